@@ -1,0 +1,446 @@
+#include "amounts.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace calc {
+
+ImporteNoValido::ImporteNoValido(std::string_view text)
+    : std::runtime_error("L'import «" + std::string(text.substr(0, 40)) + "» no és un nombre vàlid")
+{
+}
+
+namespace {
+
+constexpr std::array<double, 11> kPotencies = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+
+bool esDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A decimal reading of ASCII text already in C form ("-123.45" or "1.5e10"), locale-free.
+std::optional<double> llegirC(const std::string& c, bool& fora)
+{
+    double v = 0;
+    auto [ptr, ec] = std::from_chars(c.data(), c.data() + c.size(), v, std::chars_format::general);
+    fora = ec == std::errc::result_out_of_range;
+    if (ec != std::errc() || ptr != c.data() + c.size()) return std::nullopt;
+    return v;
+}
+
+// The leading-number reader: blanks, tabs and line feeds are skipped anywhere; an optional sign,
+// digits with at most one decimal point, an optional exponent (E or D); it stops at the first
+// character that does not fit. Text that does not begin with a number reads 0.
+double llegirNombreInicial(std::string_view text)
+{
+    std::string c;
+    c.reserve(std::min<std::size_t>(text.size(), 64));
+    enum class Fase { Signe, Mantissa, ExpSigne, Exponent } fase = Fase::Signe;
+    bool punt = false;
+    bool digitsMantissa = false;
+    std::size_t abansExponent = 0;
+    bool digitsExponent = false;
+    for (char ch : text) {
+        if (ch == ' ' || ch == '\t' || ch == '\n') continue;
+        if (fase == Fase::Signe) {
+            fase = Fase::Mantissa;
+            if (ch == '-' || ch == '+') {
+                c.push_back(ch);
+                continue;
+            }
+        }
+        if (fase == Fase::Mantissa) {
+            if (esDigit(ch)) {
+                c.push_back(ch);
+                digitsMantissa = true;
+                continue;
+            }
+            if (ch == '.' && !punt) {
+                c.push_back(ch);
+                punt = true;
+                continue;
+            }
+            if ((ch == 'E' || ch == 'e' || ch == 'D' || ch == 'd') && digitsMantissa) {
+                abansExponent = c.size();
+                c.push_back('e');
+                fase = Fase::ExpSigne;
+                continue;
+            }
+            break;
+        }
+        if (fase == Fase::ExpSigne) {
+            fase = Fase::Exponent;
+            if (ch == '-' || ch == '+') {
+                c.push_back(ch);
+                continue;
+            }
+        }
+        if (esDigit(ch)) {
+            c.push_back(ch);
+            digitsExponent = true;
+            continue;
+        }
+        break;
+    }
+    if (!digitsMantissa) return 0;
+    if (fase == Fase::ExpSigne || (fase == Fase::Exponent && !digitsExponent)) c.resize(abansExponent);
+    if (!c.empty() && c.front() == '+') c.erase(c.begin());
+    if (!c.empty() && c.back() == '.') c.pop_back();
+    if (!c.empty() && (c.front() == '.' || (c.front() == '-' && c.size() > 1 && c[1] == '.')))
+        c.insert(c.front() == '-' ? 1 : 0, "0");
+    bool fora = false;
+    auto v = llegirC(c, fora);
+    return v ? *v : 0.0; // beyond the double range: not an amount, reads 0
+}
+
+struct Digits {
+    bool negatiu = false;
+    char d[16] = {}; // 15 significant digits, d[0] is the leading one
+    int n = 0;       // significant digits kept after dropping trailing zeros
+    int exp = 0;     // decimal exponent of d[0]
+};
+
+// The value with 15 significant digits, as the locale writer would round it.
+Digits digits15(double v)
+{
+    Digits r;
+    char buf[40];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+    const char* p = buf;
+    if (*p == '-') {
+        r.negatiu = true;
+        ++p;
+    }
+    r.d[0] = *p++;
+    ++p; // '.'
+    std::memcpy(r.d + 1, p, 14);
+    p += 14;
+    ++p; // 'e'
+    int signe = 1;
+    if (*p == '-') signe = -1;
+    ++p;
+    int e = 0;
+    for (; p < res.ptr; ++p) e = e * 10 + (*p - '0');
+    r.exp = signe * e;
+    r.n = 15;
+    while (r.n > 1 && r.d[r.n - 1] == '0') --r.n;
+    return r;
+}
+
+std::size_t escriure(const Digits& g, char* out)
+{
+    char* o = out;
+    if (g.negatiu) *o++ = '-';
+    if (g.exp >= 15 || g.exp < -10) {
+        *o++ = g.d[0];
+        if (g.n > 1) {
+            *o++ = ',';
+            std::memcpy(o, g.d + 1, g.n - 1);
+            o += g.n - 1;
+        }
+        *o++ = 'E';
+        *o++ = g.exp < 0 ? '-' : '+';
+        int e = std::abs(g.exp);
+        if (e >= 100) *o++ = char('0' + e / 100);
+        *o++ = char('0' + (e / 10) % 10);
+        *o++ = char('0' + e % 10);
+    } else if (g.exp >= 0) {
+        int enters = g.exp + 1;
+        for (int k = 0; k < enters; ++k) *o++ = k < g.n ? g.d[k] : '0';
+        if (g.n > enters) {
+            *o++ = ',';
+            std::memcpy(o, g.d + enters, g.n - enters);
+            o += g.n - enters;
+        }
+    } else {
+        *o++ = '0';
+        *o++ = ',';
+        for (int k = 0; k < -g.exp - 1; ++k) *o++ = '0';
+        std::memcpy(o, g.d, g.n);
+        o += g.n;
+    }
+    return std::size_t(o - out);
+}
+
+} // namespace
+
+std::int16_t FiltrarTecla(int codi)
+{
+    static constexpr char kTecles[] = "0123456789,\x08\x0d";
+    for (int k = 0; k < 13; ++k)
+        if (static_cast<unsigned char>(kTecles[k]) == codi) return std::int16_t(k + 1);
+    return 0;
+}
+
+double ValorImporte(std::string_view text)
+{
+    if (text.empty()) return 0;
+    std::string t(text);
+    for (char& ch : t) {
+        if (ch == ',')
+            ch = '.';
+        else if (ch == '.')
+            ch = ' ';
+    }
+    return llegirNombreInicial(t);
+}
+
+double LlegirNombreInicial(std::string_view text) { return llegirNombreInicial(text); }
+
+std::optional<double> ProvarLeerImporte(std::string_view text)
+{
+    if (text.empty()) return 0.0;
+    std::size_t a = 0, b = text.size();
+    while (a < b && text[a] == ' ') ++a;
+    while (b > a && text[b - 1] == ' ') --b;
+    std::string_view t = text.substr(a, b - a);
+    std::string c;
+    c.reserve(t.size() + 2);
+    std::size_t p = 0;
+    if (p < t.size() && (t[p] == '-' || t[p] == '+')) {
+        if (t[p] == '-') c.push_back('-');
+        ++p;
+    }
+    // Integer digits; full stops only as thousands separators between groups of three.
+    std::size_t iniciEnter = c.size();
+    int grup = 0;
+    bool ambPunts = false;
+    bool primerGrup = true;
+    bool enterSignificatiu = false;
+    for (; p < t.size(); ++p) {
+        char ch = t[p];
+        if (esDigit(ch)) {
+            c.push_back(ch);
+            if (ch != '0') enterSignificatiu = true;
+            ++grup;
+        } else if (ch == '.') {
+            if (grup == 0 || (primerGrup && grup > 3) || (!primerGrup && grup != 3)) return std::nullopt;
+            ambPunts = true;
+            primerGrup = false;
+            grup = 0;
+        } else {
+            break;
+        }
+    }
+    if (ambPunts && grup != 3) return std::nullopt;
+    bool hiHaEnter = c.size() > iniciEnter;
+    bool hiHaDecimals = false;
+    if (p < t.size() && t[p] == ',') {
+        ++p;
+        c.push_back('.');
+        for (; p < t.size() && esDigit(t[p]); ++p) {
+            c.push_back(t[p]);
+            hiHaDecimals = true;
+        }
+        if (!hiHaDecimals) c.pop_back();
+    }
+    if (p != t.size() || (!hiHaEnter && !hiHaDecimals)) return std::nullopt;
+    if (!hiHaEnter) c.insert(iniciEnter, "0");
+    bool fora = false;
+    auto v = llegirC(c, fora);
+    if (!v && fora) {
+        if (enterSignificatiu) return std::nullopt; // beyond the double range
+        return c.front() == '-' ? -0.0 : 0.0;       // a fraction too small to represent
+    }
+    return v;
+}
+
+double LeerImporte(std::string_view text)
+{
+    auto v = ProvarLeerImporte(text);
+    if (!v) throw ImporteNoValido(text);
+    return *v;
+}
+
+std::size_t EscribirImporte(double valor, char* buffer)
+{
+    if (valor == 0) {
+        buffer[0] = '0';
+        return 1;
+    }
+    if (std::isnan(valor)) {
+        std::memcpy(buffer, "NaN", 3);
+        return 3;
+    }
+    if (std::isinf(valor)) {
+        if (valor < 0) {
+            std::memcpy(buffer, "-Inf", 4);
+            return 4;
+        }
+        std::memcpy(buffer, "Inf", 3);
+        return 3;
+    }
+    return escriure(digits15(valor), buffer);
+}
+
+std::string EscribirImporte(double valor)
+{
+    char buf[40];
+    return std::string(buf, EscribirImporte(valor, buf));
+}
+
+namespace {
+
+// The value written with 15 significant digits, rounded half away from zero at the cent, as
+// decimal digits: enter holds the whole cents. Returns false when the 15 digits already stop
+// at or above the cent (the written value is then the result as it stands).
+struct Centims {
+    bool negatiu = false;
+    char d[24] = {}; // digits of the whole number of cents, most significant first
+    int n = 0;
+};
+
+bool centims(const Digits& g, Centims& c)
+{
+    const int posCentims = g.exp + 2; // index in d[] of the hundredths digit
+    if (posCentims >= 14) return false;
+    c.negatiu = g.negatiu;
+    c.n = 0;
+    if (posCentims < -1) return true; // rounds to zero
+    // digits 0..posCentims, then carry from the next one
+    char buf[24];
+    int n = 0;
+    buf[n++] = '0'; // room for a carry
+    for (int k = 0; k <= posCentims; ++k) buf[n++] = g.d[k];
+    if (g.d[posCentims + 1] >= '5') {
+        int k = n - 1;
+        while (buf[k] == '9') buf[k--] = '0';
+        ++buf[k];
+    }
+    int a = 0;
+    while (a < n - 1 && buf[a] == '0') ++a;
+    if (a == n - 1 && buf[a] == '0') return true; // zero cents
+    std::memcpy(c.d, buf + a, std::size_t(n - a));
+    c.n = n - a;
+    return true;
+}
+
+// Writes a whole number of cents as amount text ("12345" -> "123,45", "5" -> "0,05").
+std::size_t escriureCentims(const Centims& c, char* out)
+{
+    char* o = out;
+    if (c.n == 0) {
+        *o++ = '0';
+        return 1;
+    }
+    if (c.negatiu) *o++ = '-';
+    if (c.n <= 2) {
+        *o++ = '0';
+    } else {
+        std::memcpy(o, c.d, std::size_t(c.n - 2));
+        o += c.n - 2;
+    }
+    char dec[2] = {c.n >= 2 ? c.d[c.n - 2] : '0', c.d[c.n - 1]};
+    if (dec[1] != '0') {
+        *o++ = ',';
+        *o++ = dec[0];
+        *o++ = dec[1];
+    } else if (dec[0] != '0') {
+        *o++ = ',';
+        *o++ = dec[0];
+    }
+    return std::size_t(o - out);
+}
+
+} // namespace
+
+double NormalizarImporte(double valor)
+{
+    if (valor == 0 || !std::isfinite(valor)) return valor;
+    Digits g = digits15(valor);
+    char buf[48];
+    std::size_t n;
+    Centims c;
+    if (centims(g, c)) {
+        if (c.n == 0) return 0.0;
+        n = 0;
+        if (c.negatiu) buf[n++] = '-';
+        std::memcpy(buf + n, c.d, std::size_t(c.n));
+        n += std::size_t(c.n);
+        buf[n++] = 'e';
+        buf[n++] = '-';
+        buf[n++] = '2';
+    } else {
+        n = escriure(g, buf);
+        for (std::size_t k = 0; k < n; ++k)
+            if (buf[k] == ',') buf[k] = '.';
+        if (std::memchr(buf, 'E', n)) *static_cast<char*>(std::memchr(buf, 'E', n)) = 'e';
+    }
+    double v = 0;
+    std::from_chars(buf, buf + n, v);
+    return v;
+}
+
+std::size_t EscribirCentims(double valor, char* buffer)
+{
+    if (valor == 0 || !std::isfinite(valor)) return EscribirImporte(valor, buffer);
+    Digits g = digits15(valor);
+    Centims c;
+    if (!centims(g, c)) return escriure(g, buffer);
+    return escriureCentims(c, buffer);
+}
+
+std::string EscribirCentims(double valor)
+{
+    char buf[48];
+    return std::string(buf, EscribirCentims(valor, buf));
+}
+
+namespace {
+
+// Exact half: the value written with 15 significant digits has exactly decimals + 1 digits
+// after the comma and the last of them is 5.
+bool mitatExactaText(double valor, int decimals)
+{
+    char buf[40];
+    std::size_t n = EscribirImporte(valor, buf);
+    const char* coma = static_cast<const char*>(std::memchr(buf, ',', n));
+    if (!coma) return false;
+    std::size_t despres = n - std::size_t(coma - buf) - 1;
+    return despres == std::size_t(decimals) + 1 && buf[n - 1] == '5';
+}
+
+bool mitatExacta(double valor, int decimals)
+{
+    // Cheap rejection: when |valor| * 10^(decimals+1) is below 1e8 the written text is within
+    // 1e-7 of that product scaled back, so a product far from a whole number ending in 5 cannot
+    // be an exact half. Only the rare near-halves pay for writing the text.
+    double y = std::fabs(valor) * kPotencies[std::size_t(decimals) + 1];
+    if (y < 1e8) {
+        double k = std::nearbyint(y);
+        if (std::fabs(y - k) > 1e-6 || std::fmod(k, 10.0) != 5.0) return false;
+    }
+    return mitatExactaText(valor, decimals);
+}
+
+double arrodonir(double valor, int decimals, bool mitat)
+{
+    const std::int32_t escala = static_cast<std::int32_t>(std::pow(10.0, decimals));
+    const bool negatiu = valor < 0;
+    double a = negatiu ? -valor : valor;
+    double producte = (0.5 / escala + a) * escala;
+    double r = mitat ? producte / escala : std::trunc(producte) / escala;
+    return negatiu ? -r : r;
+}
+
+} // namespace
+
+double Redondear(double valor, int decimals)
+{
+    assert(decimals >= 0 && decimals <= 9);
+    if (decimals < 0 || decimals > 9) return 0;
+    return arrodonir(valor, decimals, mitatExacta(valor, decimals));
+}
+
+namespace detail {
+double RedondearPerText(double valor, int decimals)
+{
+    return arrodonir(valor, decimals, mitatExactaText(valor, decimals));
+}
+} // namespace detail
+
+double ArrodonirParell(double valor) { return std::nearbyint(valor); }
+
+} // namespace calc

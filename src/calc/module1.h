@@ -1,0 +1,22 @@
+// Values kept for the whole run outside any screen.
+#pragma once
+
+#include <string>
+
+namespace calc {
+
+struct Module1 {
+    double CuotaPaso2Renovar = 0;
+    double CuotaPaso2Nueva = 0;
+    double CuotaPaso3 = 0;
+    double CuotaPaso4Renovar = 0;
+    double CuotaPaso4Nueva = 0;
+    std::string PasoAyuda; // marker read by the per-screen help window
+
+    void posarQuotesAZero()
+    {
+        CuotaPaso2Renovar = CuotaPaso2Nueva = CuotaPaso3 = CuotaPaso4Renovar = CuotaPaso4Nueva = 0;
+    }
+};
+
+} // namespace calc

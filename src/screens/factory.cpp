@@ -1,0 +1,7 @@
+#include "factory.h"
+
+namespace screens {
+
+std::unique_ptr<core::Window> CrearFinestra(core::App&, const std::string&) { return nullptr; }
+
+} // namespace screens
