@@ -120,6 +120,8 @@ public:
     const std::string& caption() const { return m_caption; }
     // Reacts on the mouse press itself rather than on a completed click.
     bool enPremer = false;
+    // Clickable controls show the pointing hand; a bare area over a picture keeps the arrow.
+    bool punterMa = true;
     std::function<void()> enClicar;
 
 private:

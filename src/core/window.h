@@ -47,7 +47,7 @@ public:
     // The desktop's close control: by default the same as leaving with the exit button.
     virtual void tancar();
 
-protected:
+    // Building the window: controls are added once, in tab order for the boxes.
     Field& afegirCasella(const std::string& nom);
     Label& afegirEtiqueta(const std::string& nom, std::string caption = {});
     Button& afegirBoto(const std::string& nom, std::string caption = {}, std::string tooltip = {});

@@ -1,0 +1,34 @@
+// The windows that only inform: instructions, per-screen help, general help and links.
+#pragma once
+
+#include "core/app.h"
+
+namespace screens {
+
+class FrmPresentacion2 : public core::Window {
+public:
+    explicit FrmPresentacion2(core::App& app);
+    void carregar() override;
+    // Shows explanation k (1..7) with its frame and hides the other six.
+    void mostrar(int k);
+};
+
+class FrmMonitor : public core::Window {
+public:
+    explicit FrmMonitor(core::App& app);
+    void carregar() override;
+    void tancar() override;
+};
+
+class FrmAyuda : public core::Window {
+public:
+    explicit FrmAyuda(core::App& app);
+};
+
+class FrmLinks : public core::Window {
+public:
+    explicit FrmLinks(core::App& app);
+    static const char* const kAdreces[3];
+};
+
+} // namespace screens

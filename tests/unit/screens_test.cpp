@@ -1,0 +1,416 @@
+// The screens' rules at model level: cascades, guards, panels and the figures they produce.
+#include "support/model_platform.h"
+
+#include "calc/amounts.h"
+#include "screens/common.h"
+#include "screens/step5.h"
+
+#include <gtest/gtest.h>
+
+using testsupport::ModelApp;
+
+namespace {
+
+struct Step1Test : ::testing::Test {
+    ModelApp m;
+    std::string t(const char* nom) { return m.f("frmPaso1", nom).text(); }
+    void escriure(const char* nom, const std::string& text) { m.escriure("frmPaso1", nom, text); }
+};
+
+TEST_F(Step1Test, TotalsFollowEveryKeyAndEveryDeletion)
+{
+    m.app.obrir("frmPaso1");
+    std::vector<std::string> vist;
+    for (char c : std::string("1234")) {
+        m.teclejar("frmPaso1", "Text2", std::string(1, c));
+        vist.push_back(t("Text43"));
+    }
+    EXPECT_EQ(vist, (std::vector<std::string>{"1", "12", "123", "1234"}));
+    for (int k = 0; k < 4; ++k) m.f("frmPaso1", "Text2").teclejar(8);
+    EXPECT_EQ(t("Text43"), "0"); // never a stale 1
+}
+
+TEST_F(Step1Test, RowQuotaIsInterestPlusCapital)
+{
+    escriure("Text4", "120,5");
+    escriure("Text5", "300");
+    EXPECT_EQ(t("Text6"), "420,5");
+    EXPECT_EQ(t("Text44"), "120,5");
+    EXPECT_EQ(t("Text45"), "300");
+    EXPECT_EQ(t("Text46"), "420,5");
+    EXPECT_EQ(t("Text71"), "0");
+    EXPECT_EQ(t("Text43"), "");
+    EXPECT_EQ(t("Text47"), "");
+    escriure("Text11", "12,347");
+    EXPECT_EQ(t("Text44"), "132,85");
+    EXPECT_EQ(t("Text13"), "12,35");
+    EXPECT_EQ(t("Text71"), "12,35");
+    // Emptying both parts of a row empties its quota, and the totals drop it.
+    escriure("Text4", "");
+    escriure("Text5", "");
+    EXPECT_EQ(t("Text6"), "");
+    EXPECT_EQ(t("Text46"), "12,35");
+}
+
+TEST_F(Step1Test, TypedQuotaAndPendingCapital)
+{
+    escriure("Text13", "250");
+    EXPECT_EQ(t("Text46"), "250");
+    EXPECT_EQ(t("Text71"), "250");
+    escriure("Text7", "150000");
+    escriure("Text14", "1000");
+    EXPECT_EQ(t("Text47"), "151000");
+    EXPECT_EQ(t("Text48"), "1000");
+}
+
+TEST_F(Step1Test, UnreadableTextCountsZeroAndIsMarkedWithoutMessages)
+{
+    escriure("Text7", "1000");
+    escriure("Text14", "1,2,3");
+    EXPECT_EQ(t("Text47"), "1000");
+    EXPECT_TRUE(m.f("frmPaso1", "Text14").noValid());
+    escriure("Text14", "1.234,5");
+    EXPECT_FALSE(m.f("frmPaso1", "Text14").noValid());
+    EXPECT_EQ(t("Text47"), "2234,5");
+    EXPECT_TRUE(m.platform.missatges.empty());
+}
+
+TEST_F(Step1Test, KeyFilterAndMaximumLengths)
+{
+    m.teclejar("frmPaso1", "Text37", "123456789");
+    EXPECT_EQ(t("Text37"), "1234567"); // rows 6 to 9 take 7 characters
+    m.teclejar("frmPaso1", "Text30", "123456789012");
+    EXPECT_EQ(t("Text30"), "1234567890");
+    m.teclejar("frmPaso1", "Text1", "4.5-a ,5");
+    EXPECT_EQ(t("Text1"), "45,5");
+    EXPECT_EQ(m.platform.beeps, 4);
+    m.teclejar("frmPaso1", "Text43", "x");
+    EXPECT_EQ(m.platform.beeps, 5); // the locked totals filter keys too
+}
+
+TEST_F(Step1Test, ClearingLeavesEveryBoxEmpty)
+{
+    escriure("Text4", "10");
+    escriure("Text5", "20");
+    escriure("Text7", "500");
+    escriure("Text69", "7");
+    m.clicar("frmPaso1", "cmdBorrar");
+    for (core::Control* c : m.w("frmPaso1").controls())
+        if (c->tipus() == core::TipusControl::Casella)
+            EXPECT_EQ(static_cast<core::Field*>(c)->text(), "") << c->nom();
+    EXPECT_TRUE(m.platform.missatges.empty());
+}
+
+// --- the simulation panel ----------------------------------------------------------------
+
+struct PanelTest : ::testing::Test {
+    ModelApp m;
+    core::Window* p2 = nullptr;
+    void SetUp() override
+    {
+        m.app.obrir("frmPaso2");
+        p2 = &m.w("frmPaso2");
+    }
+    std::string cell(const char* g, int r, int c) { return p2->grid(g).cell(r, c).text; }
+    void calcular(const std::string& import, const std::string& terminis, const std::string& interes)
+    {
+        m.escriure("frmPaso2", "txtImp", import);
+        m.escriure("frmPaso2", "txtPlazos", terminis);
+        m.escriure("frmPaso2", "txtInt", interes);
+        m.clicar("frmPaso2", "Image9");
+    }
+};
+
+TEST_F(PanelTest, WorkedExampleThousandAtTwelvePercent)
+{
+    calcular("1000", "3", "12");
+    EXPECT_EQ(p2->label("Label20").caption(), "Quota de 340,02 € ");
+    EXPECT_EQ(m.app.module1().CuotaPaso2Renovar, calc::Redondear(340.02, 2));
+    const core::Grid& g = p2->grid("Grid1");
+    ASSERT_EQ(g.files(), 13);
+    EXPECT_FALSE(g.visible());
+    const std::vector<std::vector<std::string>> esperat = {
+        {"TERMINI", "QUOTA", "CAP.AMORTIZ.", "INTERESSOS", "CAP.PENDT."},
+        {"", "", "", "", ""},
+        {"", "", "", "", ""},
+        {"1", "340,02", "330,02", "10", "669,98"},
+        {"2", "340,02", "333,32", "6,7", "336,66"},
+        {"3", "340,02", "336,65", "3,37", "0,01"},
+        {"", "", "", "", ""},
+        {"", "", "", "", ""},
+        {"", "", "Total Amortitzat", "Total Interessos", ""},
+        {"", "", "999,99", "20,07", ""},
+    };
+    for (int r = 0; r < int(esperat.size()); ++r)
+        for (int c = 0; c < 5; ++c) EXPECT_EQ(g.cell(r, c).text, esperat[r][c]) << r << "," << c;
+    EXPECT_EQ(g.cell(0, 0).color, screens::kTaronja);
+    EXPECT_EQ(g.cell(1, 4).color, screens::kGroc);
+    EXPECT_EQ(g.cell(3, 2).color, screens::kTaronja);
+    EXPECT_EQ(g.cell(4, 2).color, screens::kGroc);
+    EXPECT_FALSE(g.cell(6, 0).color.has_value());
+    EXPECT_EQ(g.cell(8, 2).color, screens::kGroc);
+    EXPECT_FALSE(g.cell(8, 1).color.has_value());
+    EXPECT_EQ(g.cell(9, 3).color, screens::kTaronja);
+}
+
+TEST_F(PanelTest, LongMortgageAndEdgeTerms)
+{
+    calcular("150000", "360", "4,5");
+    const core::Grid& g = p2->grid("Grid1");
+    EXPECT_EQ(g.files(), 370);
+    EXPECT_EQ(cell("Grid1", 3, 2), "197,53");
+    EXPECT_EQ(cell("Grid1", 362, 4), "-1,54");
+    EXPECT_EQ(cell("Grid1", 366, 2), "150001,54");
+    EXPECT_EQ(cell("Grid1", 366, 3), "123609,26");
+    calcular("150000", "12,5", "4,5");
+    EXPECT_EQ(g.files(), 22);
+    calcular("150000", "13,5", "4,5");
+    EXPECT_EQ(g.files(), 24);
+    calcular("1000", "1", "12");
+    EXPECT_EQ(g.files(), 11);
+    EXPECT_EQ(cell("Grid1", 3, 4), "0");
+    calcular("1000", "32767", "1");
+    EXPECT_EQ(g.files(), 32777);
+}
+
+TEST_F(PanelTest, ChecksStopBeforeAnythingChanges)
+{
+    calcular("1000", "3", "12");
+    struct Cas {
+        const char* import;
+        const char* terminis;
+        const char* interes;
+        const char* missatge;
+        const char* focus;
+    };
+    const Cas casos[] = {
+        {"", "3", "12", "Introdueixi un import", "frmPaso2.txtImp"},
+        {"1000", "", "12", "Introdueixi el nombre de terminis", "frmPaso2.txtPlazos"},
+        {"1000", "0,5", "12", "Introdueixi el nombre de terminis", "frmPaso2.txtPlazos"},
+        {"1000", "40000", "12", "Introdueixi el nombre de terminis (d'1 a 32767)", "frmPaso2.txtPlazos"},
+        {"1000", "3", "", "Introdueixi el tipus d'interès anual (%)", "frmPaso2.txtInt"},
+        {"1000", "3", "0", "Introdueixi el tipus d'interès anual (%)", "frmPaso2.txtInt"},
+        {"1000", "3", "1,2,3", nullptr, "frmPaso2.txtInt"},
+        {"1000", "3", "3.95", nullptr, "frmPaso2.txtInt"},
+    };
+    for (const Cas& c : casos) {
+        m.platform.missatges.clear();
+        calcular(c.import, c.terminis, c.interes);
+        ASSERT_EQ(m.platform.missatges.size(), 1u) << c.import << "|" << c.terminis << "|" << c.interes;
+        if (c.missatge) EXPECT_EQ(m.platform.missatges[0], c.missatge);
+        EXPECT_EQ(m.platform.titols[0], "QUOTAMIRA");
+        EXPECT_EQ(m.platform.focusA, c.focus);
+        EXPECT_EQ(p2->grid("Grid1").files(), 13);
+        EXPECT_EQ(p2->label("Label20").caption(), "Quota de 340,02 € ");
+    }
+}
+
+TEST_F(PanelTest, LowRatesComputeAndOverflowStops)
+{
+    calcular("1000", "3", "0,75");
+    EXPECT_EQ(p2->label("Label20").caption(), "Quota de 333,75 € ");
+    m.platform.missatges.clear();
+    calcular("1000", "32767", "100000");
+    ASSERT_EQ(m.platform.missatges.size(), 1u);
+    EXPECT_EQ(m.platform.missatges[0].rfind("Error #  6 se generó por Rendalix\r", 0), 0u);
+    EXPECT_EQ(p2->label("Label20").caption(), "Quota de 333,75 € ");
+}
+
+TEST_F(PanelTest, DetailButtonsOnTwoPanels)
+{
+    core::Button& excel = p2->button("cmdExcell");
+    EXPECT_FALSE(excel.visible());
+    m.clicar("frmPaso2", "Command9");
+    EXPECT_TRUE(p2->grid("Grid1").visible());
+    EXPECT_TRUE(excel.visible());
+    m.clicar("frmPaso2", "Command13");
+    m.clicar("frmPaso2", "Command9");
+    EXPECT_TRUE(excel.visible());
+    m.clicar("frmPaso2", "Command13");
+    EXPECT_FALSE(excel.visible());
+}
+
+// --- Step 2 ------------------------------------------------------------------------------
+
+TEST(Step2, ExpensesReachTheBaseAmountAndSurviveActivation)
+{
+    ModelApp m;
+    m.escriure("frmPaso1", "Text7", "150000");
+    m.app.obrir("frmPaso2");
+    auto t = [&](const char* n) { return m.f("frmPaso2", n).text(); };
+    EXPECT_EQ(t("txtImp"), "150000");
+    EXPECT_EQ(t("txtTotal2"), "150000");
+    EXPECT_EQ(t("Text11"), "");
+    m.escriure("frmPaso2", "Text1(0)", "600");
+    m.escriure("frmPaso2", "Text1(4)", "1200,5");
+    EXPECT_EQ(t("Text11"), "1800,5");
+    EXPECT_EQ(t("txtImp"), "151800,5");
+    EXPECT_EQ(t("txtTotal1"), "151800,5");
+    EXPECT_EQ(t("txtImp2"), "150000");
+    m.escriure("frmPaso2", "Text2(3)", "3000");
+    m.escriure("frmPaso2", "Text2(3)", "");
+    EXPECT_EQ(t("Text12"), "0"); // never a stale 3000
+    EXPECT_EQ(t("txtImp2"), "150000");
+    m.escriure("frmPaso2", "txtGastos1", "5000");
+    m.f("frmPaso2", "txtGastos1").setText("");
+    EXPECT_EQ(t("txtTotal1"), "151800,5");
+    // Back from the help window: the expenses stay in the base amount.
+    m.clicar("frmPaso2", "Image1");
+    EXPECT_EQ(m.platform.ajudaVisible, 2);
+    EXPECT_EQ(m.app.module1().PasoAyuda, "");
+    EXPECT_EQ(t("txtImp"), "151800,5");
+    // Step 1 capital deleted: it does not come back at the next expense change.
+    m.escriure("frmPaso1", "Text7", "");
+    m.app.obrir("frmPaso1");
+    m.app.usuariActiva(m.w("frmPaso2"));
+    EXPECT_EQ(t("txtImp"), "1800,5");
+    m.escriure("frmPaso2", "Text1(1)", "100");
+    EXPECT_EQ(t("txtImp"), "1900,5");
+}
+
+TEST(Step2, ExitDestroysButKeepsSharedInstalments)
+{
+    ModelApp m;
+    m.app.obrir("frmPaso2");
+    m.escriure("frmPaso2", "txtImp", "1000");
+    m.escriure("frmPaso2", "txtPlazos", "3");
+    m.escriure("frmPaso2", "txtInt", "12");
+    m.clicar("frmPaso2", "Image9");
+    m.clicar("frmPaso2", "Image8");
+    EXPECT_EQ(m.app.existent("frmPaso2"), nullptr);
+    m.app.obrir("frmPaso2");
+    EXPECT_EQ(m.f("frmPaso2", "txtPlazos").text(), "");
+    EXPECT_EQ(m.w("frmPaso2").label("Label20").caption(), "Quota de ");
+    EXPECT_EQ(calc::EscribirImporte(m.app.module1().CuotaPaso2Renovar), "340,02");
+}
+
+// --- Step 3 ------------------------------------------------------------------------------
+
+TEST(Step3, BaseAmountCarriesLoansAndFees)
+{
+    ModelApp m;
+    m.escriure("frmPaso1", "Text14", "12000");
+    m.escriure("frmPaso1", "Text13", "350");
+    m.app.obrir("frmPaso3");
+    auto t = [&](const char* n) { return m.f("frmPaso3", n).text(); };
+    EXPECT_EQ(t("Text3"), "12000");
+    EXPECT_EQ(t("Text4"), "350");
+    EXPECT_EQ(t("txtImp2"), "12000");
+    m.escriure("frmPaso3", "Text1(0)", "150");
+    m.escriure("frmPaso3", "Text1(3)", "50");
+    m.escriure("frmPaso3", "Text2(0)", "100");
+    m.escriure("frmPaso3", "txtGastos2", "6000");
+    EXPECT_EQ(t("Text11"), "200");
+    EXPECT_EQ(t("Text12"), "100");
+    EXPECT_EQ(t("txtImp2"), "12300");
+    EXPECT_EQ(t("txtTotal2"), "18300");
+    m.escriure("frmPaso3", "Text1(0)", "");
+    EXPECT_EQ(t("Text11"), "50");
+    EXPECT_EQ(t("txtTotal2"), "18150");
+    EXPECT_FALSE(m.w("frmPaso3").button("cmdExcell").visible());
+}
+
+TEST(Step3, NothingFilledSimulatesFromZero)
+{
+    ModelApp m;
+    m.app.obrir("frmPaso3");
+    EXPECT_EQ(m.f("frmPaso3", "Text3").text(), "0");
+    EXPECT_EQ(m.f("frmPaso3", "txtTotal2").text(), "0");
+    EXPECT_EQ(m.f("frmPaso3", "Text11").text(), "");
+    m.escriure("frmPaso3", "txtPlazos2", "24");
+    m.escriure("frmPaso3", "txtInt2", "9");
+    m.clicar("frmPaso3", "Image10");
+    EXPECT_EQ(m.w("frmPaso3").label("Label68").caption(), "Quota de 0 € ");
+    EXPECT_EQ(m.w("frmPaso3").grid("Grid2").cell(26, 4).text, "0");
+}
+
+// --- Step 4 ------------------------------------------------------------------------------
+
+TEST(Step4, SummaryColumnsAndNewAmounts)
+{
+    ModelApp m;
+    m.app.obrir("frmPaso4");
+    auto t = [&](const char* n) { return m.f("frmPaso4", n).text(); };
+    EXPECT_EQ(t("Text1(0)"), "");
+    EXPECT_EQ(t("Text1(3)"), "0");
+    EXPECT_EQ(t("txtImp"), "0");
+    EXPECT_EQ(t("txtTotal1"), "0");
+    EXPECT_TRUE(m.w("frmPaso4").button("cmdExcell").visible());
+
+    m.escriure("frmPaso1", "Text7", "150000");
+    m.escriure("frmPaso2", "Text1(0)", "1800,5");
+    m.escriure("frmPaso2", "Text2(0)", "3000");
+    m.escriure("frmPaso3", "Text1(0)", "450");
+    EXPECT_EQ(t("Text1(0)"), ""); // only the next activation reads them
+    m.app.obrir("frmPaso1");
+    m.app.usuariActiva(m.w("frmPaso4"));
+    const std::vector<std::string> esquerra = {t("Text1(0)"), t("Text1(1)"), t("Text1(2)"), t("Text1(3)"), t("Text1(4)")};
+    EXPECT_EQ(esquerra, (std::vector<std::string>{"150000", "1800,5", "450", "2250,5", "152250,5"}));
+    const std::vector<std::string> dreta = {t("Text2(0)"), t("Text2(1)"), t("Text2(2)"), t("Text2(3)"), t("Text2(4)")};
+    EXPECT_EQ(dreta, (std::vector<std::string>{"150000", "3000", "450", "3450", "153450"}));
+    EXPECT_EQ(t("txtTotal1"), "152250,5");
+    EXPECT_EQ(t("txtTotal2"), "153450");
+    m.escriure("frmPaso4", "txtGastos1", "10000");
+    EXPECT_EQ(t("txtTotal1"), "162250,5");
+    m.escriure("frmPaso4", "txtGastos1", "");
+    EXPECT_EQ(t("txtTotal1"), "152250,5");
+}
+
+// --- Step 5 ------------------------------------------------------------------------------
+
+TEST(Step5, BandsAtTheirEdges)
+{
+    struct Cas {
+        const char* quota;
+        const char* text;
+        std::uint32_t color;
+    };
+    const Cas casos[] = {{"599", "29,95 %", screens::FrmPaso5::kVerd},
+                         {"600", "30 %", screens::FrmPaso5::kGroc},
+                         {"800", "40 %", screens::FrmPaso5::kGroc},
+                         {"801", "40,05 %", screens::FrmPaso5::kVermell}};
+    for (const Cas& c : casos) {
+        ModelApp m;
+        m.escriure("frmPaso1", "Text6", c.quota);
+        m.app.obrir("frmPaso5");
+        m.escriure("frmPaso5", "txtIngMensu", "2000");
+        m.clicar("frmPaso5", "Image10");
+        EXPECT_EQ(m.f("frmPaso5", "Text1(4)").text(), c.text) << c.quota;
+        EXPECT_EQ(m.f("frmPaso5", "Text1(4)").colorFons(), c.color) << c.quota;
+        EXPECT_EQ(m.f("frmPaso5", "Text4(3)").text(), c.text) << c.quota;
+        EXPECT_EQ(m.f("frmPaso5", "Text2(1)").text(), "0 %");
+        EXPECT_EQ(m.f("frmPaso5", "Text2(1)").colorFons(), screens::FrmPaso5::kVerd);
+    }
+}
+
+TEST(Step5, EveryLoanRowCountsAndIncomeChecks)
+{
+    ModelApp m;
+    m.escriure("frmPaso1", "Text6", "600");
+    for (const char* n : {"Text13", "Text20", "Text27", "Text41"}) m.escriure("frmPaso1", n, "100");
+    m.escriure("frmPaso1", "Text34", "50");
+    m.escriure("frmPaso1", "Text3", "240");
+    m.app.obrir("frmPaso5");
+    auto t = [&](const char* n) { return m.f("frmPaso5", n).text(); };
+    EXPECT_EQ(t("Text1(2)"), "450");
+    EXPECT_EQ(t("Text1(3)"), "1050");
+    EXPECT_EQ(t("Text1(5)"), "240");
+    EXPECT_EQ(t("Text2(2)"), "0");
+    m.clicar("frmPaso5", "Image10");
+    EXPECT_EQ(m.platform.missatges.back(), "Introdueixi un import");
+    EXPECT_EQ(m.platform.focusA, "frmPaso5.txtIngMensu");
+    m.escriure("frmPaso5", "txtIngMensu", "0");
+    m.clicar("frmPaso5", "Image10");
+    EXPECT_EQ(m.platform.missatges.size(), 1u);
+    EXPECT_EQ(t("Text1(4)"), "");
+    m.escriure("frmPaso5", "txtIngMensu", "1,2,3");
+    m.clicar("frmPaso5", "Image10");
+    EXPECT_EQ(m.platform.missatges.size(), 2u); // one message, never six
+    EXPECT_EQ(t("Text1(4)"), "");
+    m.escriure("frmPaso5", "txtIngMensu", "2100");
+    m.clicar("frmPaso5", "Image10");
+    EXPECT_EQ(t("Text1(4)"), "50 %");
+    EXPECT_EQ(m.f("frmPaso5", "Text1(4)").colorFons(), screens::FrmPaso5::kVermell);
+}
+
+} // namespace
