@@ -95,9 +95,11 @@ TEST_F(Step1Test, ClearingLeavesEveryBoxEmpty)
     escriure("Text7", "500");
     escriure("Text69", "7");
     m.clicar("frmPaso1", "cmdBorrar");
-    for (core::Control* c : m.w("frmPaso1").controls())
-        if (c->tipus() == core::TipusControl::Casella)
+    for (core::Control* c : m.w("frmPaso1").controls()) {
+        if (c->tipus() == core::TipusControl::Casella) {
             EXPECT_EQ(static_cast<core::Field*>(c)->text(), "") << c->nom();
+        }
+    }
     EXPECT_TRUE(m.platform.missatges.empty());
 }
 
@@ -197,7 +199,9 @@ TEST_F(PanelTest, ChecksStopBeforeAnythingChanges)
         m.platform.missatges.clear();
         calcular(c.import, c.terminis, c.interes);
         ASSERT_EQ(m.platform.missatges.size(), 1u) << c.import << "|" << c.terminis << "|" << c.interes;
-        if (c.missatge) EXPECT_EQ(m.platform.missatges[0], c.missatge);
+        if (c.missatge) {
+            EXPECT_EQ(m.platform.missatges[0], c.missatge);
+        }
         EXPECT_EQ(m.platform.titols[0], "QUOTAMIRA");
         EXPECT_EQ(m.platform.focusA, c.focus);
         EXPECT_EQ(p2->grid("Grid1").files(), 13);
