@@ -75,14 +75,23 @@ TEST(FitxerXlsx, NoSobreescriuUnFitxerQueJaHiEra) {
     EXPECT_EQ(app.fitxer(), "");
 }
 
-TEST(FitxerXlsx, UnaCarpetaOnNoEsPotEscriureNoDeixaRes) {
+TEST(FitxerXlsx, UnaCarpetaQueNoExisteixEsDiuAmbElMissatgeDError) {
     CarpetaTemporal carpeta;
-    {
-        XlsxApplication app(carpeta.cami() / "no-hi-es" / "llibre.xlsx");
-        escriureFull(app, 3);
-        EXPECT_EQ(numeroError([&] { app.setVisible(true); }), calc::errnum::kFitxer);
-    }
+    reportstest::PlataformaProva plataforma;
+    plataforma.carpeta = carpeta.cami() / "no-hi-es";
+    auto app = reportstest::AppProva(plataforma);
+    GenerarInforme(app->window("frmPaso3"));
+    ASSERT_EQ(plataforma.missatges.size(), 1u);
+    EXPECT_EQ(plataforma.missatges[0].text,
+              "Error #  75 se generó por Rendalix\rNo s'ha pogut desar el full de càlcul " +
+                  (plataforma.carpeta / "1-Pas3.xlsx").string() + ": la carpeta no existeix.");
+    EXPECT_TRUE(plataforma.llibresOberts.empty());
+    EXPECT_TRUE(carpeta.fitxers().empty());
+}
+
+TEST(FitxerXlsx, UnaCarpetaOnNoEsPotEscriureNoDeixaRes) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    CarpetaTemporal carpeta;
     fs::permissions(carpeta.cami(), fs::perms::owner_read | fs::perms::owner_exec);
     XlsxApplication app(carpeta.cami() / "llibre.xlsx");
     escriureFull(app, 3);

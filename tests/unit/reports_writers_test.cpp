@@ -1,6 +1,7 @@
 // The four workbook writers and the report frame, on the recording application: every setting
 // in the order the layouts give, what a click reads from the screen, and the error path.
 #include "reports_support.h"
+#include "support/model_platform.h"
 
 #include "reports/recording_application.h"
 #include "reports/report_frame.h"
@@ -351,6 +352,85 @@ TEST_F(Informes, UnaFabricaQueFallaTambeVaAlCamiDError) {
     ASSERT_EQ(plataforma.missatges.size(), 1u);
     EXPECT_EQ(plataforma.missatges[0].text,
               "Error #  75 se generó por Rendalix\rNo es pot fer servir la carpeta");
+}
+
+// The real screens: their buttons reach the writers through app.informe, and the writers find
+// every control they read under its name.
+class PantallesReals : public ::testing::Test {
+protected:
+    PantallesReals() {
+        m.app.informe = [this](core::Window& w) {
+            GenerarInforme(w, [this](core::App&, const std::string& pas) -> std::unique_ptr<Application> {
+                pasos.push_back(pas);
+                return std::make_unique<RecordingApplication>(linies, "/carpeta/" + pas + ".xlsx");
+            });
+        };
+    }
+    bool escrit(const std::string& linia) const {
+        return std::find(linies.begin(), linies.end(), linia) != linies.end();
+    }
+
+    testsupport::ModelApp m;
+    Linies linies;
+    std::vector<std::string> pasos;
+};
+
+TEST_F(PantallesReals, Pas1CopiaElQueMostraLaPantallaINoElsTotalsSenseHipoteca) {
+    m.app.obrir("frmPaso1");
+    m.escriure("frmPaso1", "Text7", "150000");
+    m.escriure("frmPaso1", "Text14", "12000");
+    m.escriure("frmPaso1", "Text13", "350");
+    m.escriure("frmPaso1", "Text37", "1.234,56"); // pasted with thousands separators
+    m.clicar("frmPaso1", "cmdExcelActual");
+
+    EXPECT_EQ(pasos, Linies{"Pas1"});
+    EXPECT_EQ(linies.back(), "Application.Visible = true");
+    EXPECT_TRUE(escrit(text(3, 1, "Hipoteca")));
+    EXPECT_TRUE(escrit(text(4, 1, "Préstec  Personal 1")));
+    EXPECT_TRUE(escrit(text(5, 1, "Préstec  Personal 2")));
+    EXPECT_TRUE(escrit(text(11, 1, "Altres 2")));
+    EXPECT_TRUE(escrit(text(3, 8, "150000")));
+    EXPECT_TRUE(escrit(text(4, 8, "12000")));
+    EXPECT_TRUE(escrit(text(8, 3, "1.234,56")));
+    const core::Window& p = m.w("frmPaso1");
+    EXPECT_TRUE(escrit(text(14, 8, p.text("Text47"))));
+    EXPECT_TRUE(escrit(text(14, 6, p.text("Text45"))));
+    // Text48 and Text71 (outstanding capital and instalments without the mortgage) are not written.
+    ASSERT_EQ(p.text("Text48"), "12000");
+    EXPECT_EQ(std::count_if(linies.begin(), linies.end(),
+                            [](const std::string& l) { return l.ends_with("= \"12000\""); }),
+              1);
+    EXPECT_EQ(m.platform.punterActual, core::Punter::Normal);
+}
+
+TEST_F(PantallesReals, ElsBotonsDeLesPantallesDeQuadres) {
+    struct Cas {
+        const char *pantalla, *calcular, *terminis, *pas, *titol;
+        int columna;
+    };
+    const Cas casos[] = {
+        {"frmPaso2", "Image9", "txtPlazos", "Pas2", "DETALLS RENOVAR HIPOTECA", 1},
+        {"frmPaso3", "Image10", "txtPlazos2", "Pas3", "DEMANAR NOU PRÉSTEC", 1},
+        {"frmPaso4", "Image10", "txtPlazos2", "Pas4", "RENOVANT HIPOTECA ACTUAL", 7},
+    };
+    for (const Cas& c : casos) {
+        SCOPED_TRACE(c.pantalla);
+        linies.clear();
+        pasos.clear();
+        m.app.obrir(c.pantalla);
+        const std::string sufix = std::string(c.terminis).ends_with("2") ? "2" : "";
+        m.escriure(c.pantalla, "txtImp" + sufix, "1000");
+        m.escriure(c.pantalla, c.terminis, "3");
+        m.escriure(c.pantalla, "txtInt" + sufix, "12");
+        m.clicar(c.pantalla, c.calcular);
+        m.clicar(c.pantalla, "cmdExcell");
+        EXPECT_EQ(pasos, Linies{c.pas});
+        EXPECT_EQ(linies[3], std::string("Range(A1:E1).Value = \"") + c.titol + "\"");
+        EXPECT_TRUE(escrit(text(7, c.columna + 1, "340,02")));
+        EXPECT_TRUE(escrit(text(7, c.columna + 4, "0,01")));
+        EXPECT_EQ(linies.back(), "Application.Visible = true");
+        EXPECT_TRUE(m.platform.missatges.empty()) << m.platform.missatges.back();
+    }
 }
 
 } // namespace
