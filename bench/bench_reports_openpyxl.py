@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The Step 2 workbook with two 32 762-term schedules written with openpyxl, for comparison with
 quotamira_bench_reports: the same merged titles, header styles, alignments, widths and cells
-(numbers with the same number formats). Prints the seconds per workbook and the peak memory.
+(numbers with the same number formats). Prints the seconds per workbook (wall clock and CPU,
+the latter comparable on a busy machine) and the peak memory.
 
     bench_reports_openpyxl.py [TERMS] [REPEATS]
 """
@@ -82,16 +83,19 @@ def main():
     right = schedule(98765.43, 3.15, n)
     rest = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
     times = []
+    cpu = []
     with tempfile.TemporaryDirectory() as d:
         for k in range(repeats):
             path = os.path.join(d, f"{k}.xlsx")
-            start = time.perf_counter()
+            start, start_cpu = time.perf_counter(), time.process_time()
             write(path, left, right)
             times.append(time.perf_counter() - start)
+            cpu.append(time.process_time() - start_cpu)
             size = os.path.getsize(path)
     peak = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
     print(f"openpyxl {openpyxl.__version__}: {n} terms x 2, {size / 1024:.0f} KiB")
     print(f"seconds per workbook: best {min(times):.3f}, mean {sum(times) / len(times):.3f} ({repeats} runs)")
+    print(f"CPU seconds per workbook: best {min(cpu):.3f}, mean {sum(cpu) / len(cpu):.3f}")
     print(f"peak memory: {peak / 1024:.1f} MiB ({(peak - rest) / 1024:.1f} MiB above the data at rest)")
 
 
