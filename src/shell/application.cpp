@@ -1,0 +1,51 @@
+#include "application.h"
+
+#include "pictures.h"
+#include "screens/factory.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace shell {
+
+Application::Application(const Options& options)
+    : m_app(m_platform, screens::CrearFinestra)
+    , m_windows(m_app) {
+    m_platform.setScripted(options.scripted, options.workbooksDir);
+    m_platform.setWindowManager(&m_windows);
+    m_windows.setSplashInterval(options.splashIntervalMs);
+}
+
+Application::~Application() {
+    m_platform.setWindowManager(nullptr);
+}
+
+void Application::start() {
+    m_app.obrir("frmSplash");
+}
+
+void setUpApplication() {
+    QGuiApplication::setApplicationName(QStringLiteral("Quotamira"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quotamira"));
+    QGuiApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QGuiApplication::setOrganizationDomain(QStringLiteral("oriventa.cat"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("cat.oriventa.Quotamira"));
+    QGuiApplication::setWindowIcon(QIcon(picturePath("icona.svg")));
+    // Windows are hidden and shown by the model; only the model ends the program.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QLocale::setDefault(QLocale(QLocale::Catalan, QLocale::Spain));
+
+    // Standard dialog buttons in Catalan when the translations are installed.
+    auto* qtbase = new QTranslator(qApp);
+    if (qtbase->load(QLocale(QLocale::Catalan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtbase);
+    else
+        delete qtbase;
+}
+
+} // namespace shell

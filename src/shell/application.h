@@ -1,0 +1,43 @@
+// The program put together: the desktop (QtPlatform), the model (core::App with the screens'
+// windows) and its view (WindowManager). main() runs one; the scenario runner and the widget
+// tests make a fresh one per scenario or test, scripted.
+#pragma once
+
+#include "core/app.h"
+#include "qt_platform.h"
+#include "window_manager.h"
+
+#include <QString>
+
+namespace shell {
+
+class Application {
+public:
+    struct Options {
+        bool scripted = false;
+        QString workbooksDir; // scripted: where workbooks go as 1.xlsx, 2.xlsx...
+        int splashIntervalMs = 2000;
+    };
+
+    explicit Application(const Options& options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Shows the splash; the main menu follows after its interval or a key press.
+    void start();
+
+    core::App& app() { return m_app; }
+    QtPlatform& platform() { return m_platform; }
+    WindowManager& windows() { return m_windows; }
+
+private:
+    QtPlatform m_platform;
+    core::App m_app;
+    WindowManager m_windows;
+};
+
+// Application-wide settings done once before any window: names, icon, translations.
+void setUpApplication();
+
+} // namespace shell

@@ -1,0 +1,223 @@
+#include "binder.h"
+
+#include "grid_model.h"
+#include "pictures.h"
+#include "units.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace shell {
+
+namespace {
+
+Qt::Alignment toQt(core::Alineacio a) {
+    switch (a) {
+    case core::Alineacio::Esquerra:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case core::Alineacio::Centre:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case core::Alineacio::Dreta:
+        break;
+    }
+    return Qt::AlignRight | Qt::AlignVCenter;
+}
+
+QString toQt(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+int typedKeyCode(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    if (key == Qt::Key_Backspace) return 8;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return 13;
+    // Shortcuts (copy, paste, undo, select all...) are the box's own business, not typing.
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return -1;
+    if (text.isEmpty()) return -1;
+    const char32_t c = text.toUcs4().value(0);
+    if (c < 0x20 || c == 0x7f) return -1; // Tab, Escape, Delete and the like
+    return int(c);
+}
+
+Binder::Binder(core::App& app, core::Window& window, QWidget* root)
+    : QObject(nullptr)
+    , m_app(app)
+    , m_window(window) {
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->objectName().isEmpty()) m_widgets.emplace(w->objectName().toStdString(), w);
+    }
+    if (!root->objectName().isEmpty()) m_widgets.emplace(root->objectName().toStdString(), root);
+
+    for (core::Control* c : window.controls()) {
+        QWidget* w = widget(c->nom());
+        bool ok = false;
+        switch (c->tipus()) {
+        case core::TipusControl::Casella:
+            if ((ok = qobject_cast<QLineEdit*>(w) != nullptr)) bindField(static_cast<core::Field&>(*c), w);
+            break;
+        case core::TipusControl::Etiqueta:
+            if ((ok = qobject_cast<QLabel*>(w) != nullptr)) bindLabel(static_cast<core::Label&>(*c), w);
+            break;
+        case core::TipusControl::Boto:
+            if ((ok = qobject_cast<QAbstractButton*>(w) != nullptr))
+                bindButton(static_cast<core::Button&>(*c), w);
+            break;
+        case core::TipusControl::Graella:
+            if ((ok = qobject_cast<QTableView*>(w) != nullptr)) bindGrid(static_cast<core::Grid&>(*c), w);
+            break;
+        }
+        if (ok) {
+            m_bound.push_back(c);
+        } else {
+            m_unbound.push_back(c->nom());
+        }
+    }
+}
+
+Binder::~Binder() {
+    unbind();
+}
+
+void Binder::unbind() {
+    for (core::Control* c : m_bound)
+        c->vista = nullptr;
+    m_bound.clear();
+    for (auto& [obj, field] : m_keyFiltered)
+        obj->removeEventFilter(this);
+    m_keyFiltered.clear();
+    for (auto& [name, w] : m_widgets) {
+        if (!w) continue;
+        w->disconnect(this);
+        if (auto* view = qobject_cast<QTableView*>(w.data())) {
+            if (auto* model = qobject_cast<GridModel*>(view->model())) model->detach();
+        }
+    }
+}
+
+QWidget* Binder::widget(const std::string& control) const {
+    auto it = m_widgets.find(control);
+    return it == m_widgets.end() ? nullptr : it->second.data();
+}
+
+void Binder::showField(core::Field& field, QLineEdit* edit) {
+    const QString text = toQt(field.text());
+    if (edit->text() != text) {
+        // A cascade may rewrite the box being typed in: the caret stays where the user was.
+        const int caret = edit->cursorPosition();
+        const bool typing = edit->hasFocus();
+        edit->setText(text);
+        if (typing) edit->setCursorPosition(std::min(caret, int(text.size())));
+    }
+    edit->setReadOnly(field.bloquejada());
+    edit->setMaxLength(field.longitudMaxima() > 0 ? field.longitudMaxima() : 32767);
+    edit->setAlignment(toQt(field.alineacio()));
+    edit->setVisible(field.visible());
+
+    QColor base = QPalette().color(QPalette::Base);
+    if (field.colorFons()) base = QColor::fromRgb(QRgb(*field.colorFons()));
+    if (field.noValid()) {
+        // Text the amount reading cannot take counts 0: the box says so until it reads again.
+        edit->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d00000; background-color: %1; }")
+                                .arg(base.name()));
+        edit->setToolTip(QString::fromUtf8(kTooltipNoValid));
+    } else {
+        if (!edit->styleSheet().isEmpty()) edit->setStyleSheet(QString());
+        edit->setToolTip(toQt(field.tooltip()));
+    }
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Base, base);
+    edit->setPalette(pal);
+    edit->setProperty("noValid", field.noValid());
+}
+
+void Binder::bindField(core::Field& field, QWidget* w) {
+    auto* edit = static_cast<QLineEdit*>(w);
+    field.vista = [this, &field, edit] { showField(field, edit); };
+    showField(field, edit);
+    edit->installEventFilter(this);
+    m_keyFiltered[edit] = &field;
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, &field](const QString& text) { m_app.usuariEdita(field, text.toStdString()); });
+}
+
+bool Binder::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto it = m_keyFiltered.find(watched);
+    if (it == m_keyFiltered.end()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int code = typedKeyCode(key->key(), key->modifiers(), key->text());
+    if (code < 0) return false;
+    // The model's key filter; a refused key has already beeped and goes no further.
+    return !m_app.usuariTecla(*it->second, code);
+}
+
+void Binder::bindLabel(core::Label& label, QWidget* w) {
+    auto* l = static_cast<QLabel*>(w);
+    l->setTextFormat(Qt::PlainText);
+    auto show = [&label, l] {
+        l->setText(toQt(label.caption()));
+        l->setVisible(label.visible());
+        l->setToolTip(toQt(label.tooltip()));
+    };
+    label.vista = show;
+    show();
+}
+
+void Binder::bindButton(core::Button& button, QWidget* w) {
+    auto* b = static_cast<QAbstractButton*>(w);
+    auto* picture = qobject_cast<PictureButton*>(b);
+    auto show = [&button, b, picture] {
+        if (!picture) b->setText(toQt(button.caption()));
+        b->setToolTip(toQt(button.tooltip()));
+        b->setVisible(button.visible());
+        if (button.punterMa)
+            b->setCursor(Qt::PointingHandCursor);
+        else
+            b->setCursor(Qt::ArrowCursor);
+        if (picture) picture->setReactOnPress(button.enPremer);
+    };
+    button.vista = show;
+    show();
+    if (picture) {
+        connect(picture, &PictureButton::activated, this, [this, &button] { m_app.usuariClica(button); });
+    } else if (button.enPremer) {
+        connect(b, &QAbstractButton::pressed, this, [this, &button, b] {
+            b->setDown(false);
+            m_app.usuariClica(button);
+        });
+    } else {
+        connect(b, &QAbstractButton::clicked, this, [this, &button] { m_app.usuariClica(button); });
+    }
+}
+
+void Binder::bindGrid(core::Grid& grid, QWidget* w) {
+    auto* view = static_cast<QTableView*>(w);
+    auto* model = new GridModel(&grid, view);
+    view->setModel(model);
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    // Rows of one height: a schedule of any length lays out at once.
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setWordWrap(false);
+    auto show = [&grid, view, model] {
+        model->reload();
+        for (int c = 0; c < GridModel::kColumns; ++c) {
+            const int twips = grid.ampladesTwips[std::size_t(c)];
+            if (twips > 0) view->setColumnWidth(c, twipsToPixels(twips, view));
+        }
+        view->setVisible(grid.visible());
+        view->setToolTip(toQt(grid.tooltip()));
+    };
+    grid.vista = show;
+    show();
+}
+
+} // namespace shell

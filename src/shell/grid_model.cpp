@@ -1,0 +1,60 @@
+#include "grid_model.h"
+
+#include <QBrush>
+#include <QColor>
+
+#include <cctype>
+
+namespace shell {
+
+GridModel::GridModel(const core::Grid* grid, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_grid(grid) {}
+
+void GridModel::reload() {
+    beginResetModel();
+    endResetModel();
+}
+
+void GridModel::detach() {
+    beginResetModel();
+    m_grid = nullptr;
+    endResetModel();
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid() || !m_grid) return 0;
+    return m_grid->files();
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumns;
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (!m_grid || !index.isValid() || index.row() >= m_grid->files() || index.column() >= kColumns)
+        return {};
+    const core::Cell& cell = m_grid->cell(index.row(), index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::fromStdString(cell.text);
+    case Qt::BackgroundRole:
+        if (cell.color) return QBrush(QColor::fromRgb(QRgb(*cell.color)));
+        return {};
+    case Qt::TextAlignmentRole: {
+        // Figures to the right, words to the left, as a grid aligns them by default.
+        const bool figure = !cell.text.empty() &&
+                            (std::isdigit(static_cast<unsigned char>(cell.text[0])) || cell.text[0] == '-');
+        return int((figure ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+} // namespace shell

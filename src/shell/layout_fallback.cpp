@@ -1,0 +1,65 @@
+// The generic layout: every control of the window, in the model's order, in a scrolling form.
+// It keeps each window usable and each control reachable by name until it has a designed layout.
+#include "layouts.h"
+
+#include "pictures.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableView>
+
+namespace shell {
+
+QWidget* buildGenericLayout(core::Window& window, WindowManager&) {
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    auto* form = new QFormLayout(content);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+
+    for (core::Control* c : window.controls()) {
+        const QString name = QString::fromStdString(c->nom());
+        switch (c->tipus()) {
+        case core::TipusControl::Etiqueta: {
+            QLabel* l = labelFor(window, c->nom(), content);
+            l->setWordWrap(true);
+            form->addRow(l);
+            break;
+        }
+        case core::TipusControl::Casella: {
+            const auto& f = static_cast<const core::Field&>(*c);
+            QLineEdit* e = boxFor(window, c->nom(), content);
+            form->addRow(caption(f.etiqueta().empty() ? name : QString::fromStdString(f.etiqueta()), content),
+                         e);
+            break;
+        }
+        case core::TipusControl::Boto: {
+            const auto& b = static_cast<const core::Button&>(*c);
+            if (b.caption().empty()) {
+                QWidget* p = pictureButtonFor(window, c->nom(), content);
+                form->addRow(caption(QString::fromStdString(b.tooltip()), content), p);
+            } else {
+                form->addRow(commandButtonFor(window, c->nom(), content));
+            }
+            break;
+        }
+        case core::TipusControl::Graella: {
+            auto* view = new QTableView(content);
+            view->setObjectName(name);
+            view->setMinimumHeight(200);
+            form->addRow(view);
+            break;
+        }
+        }
+    }
+    scroll->setWidget(content);
+    scroll->resize(720, 560);
+    return scroll;
+}
+
+} // namespace shell

@@ -1,0 +1,128 @@
+// The start-up splash and the main menu.
+#include "layouts.h"
+
+#include "pictures.h"
+#include "screens/menu.h"
+#include "window_manager.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+
+// The splash waits its interval, or a key, then hands over to the main menu (once).
+class SplashWidget : public QWidget {
+public:
+    SplashWidget(core::Window& model, WindowManager& wm)
+        : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+        , m_model(model)
+        , m_app(wm.app()) {
+        setFocusPolicy(Qt::StrongFocus);
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(wm.splashInterval());
+        connect(&m_timer, &QTimer::timeout, this, [this] { acabar(); });
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QWidget::showEvent(e);
+        if (!m_started) {
+            m_started = true;
+            m_timer.start();
+        }
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        e->accept();
+        acabar();
+    }
+
+private:
+    void acabar() {
+        m_timer.stop();
+        core::Window& model = m_model;
+        core::App& app = m_app;
+        app.tick([&model, &app] {
+            if (auto* splash = dynamic_cast<screens::FrmSplash*>(&model)) {
+                splash->continuar();
+            } else {
+                app.obrir("Form2");
+                app.destruir(model);
+            }
+        });
+    }
+
+    core::Window& m_model;
+    core::App& m_app;
+    QTimer m_timer;
+    bool m_started = false;
+};
+
+QLabel* labelOrCaption(const core::Window& window, const char* name, const char* text, QWidget* parent) {
+    if (window.buscar(name)) return labelFor(window, name, parent);
+    return caption(QString::fromUtf8(text), parent);
+}
+
+} // namespace
+
+QWidget* buildSplash(core::Window& window, WindowManager& wm) {
+    auto* top = new SplashWidget(window, wm);
+    paintBackground(top, Qt::white);
+    auto* layout = new QVBoxLayout(top);
+    layout->setContentsMargins(24, 24, 24, 18);
+    layout->setSpacing(10);
+
+    auto* illustration = new Picture(picturePath("splash.svg"), top);
+    illustration->setPreferredWidth(400);
+    illustration->setFixedSize(illustration->sizeHint());
+    layout->addWidget(illustration, 0, Qt::AlignHCenter);
+
+    QLabel* title = labelOrCaption(window, "lblTitol", "QUOTAMIRA", top);
+    QFont big = title->font();
+    big.setPointSizeF(big.pointSizeF() * 2.6);
+    big.setBold(true);
+    big.setLetterSpacing(QFont::PercentageSpacing, 110);
+    title->setFont(big);
+    title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title);
+
+    auto* strip = new Picture(picturePath("tira.svg"), top);
+    strip->setPreferredWidth(288);
+    strip->setFixedSize(strip->sizeHint());
+    layout->addWidget(strip, 0, Qt::AlignHCenter);
+
+    QLabel* version = labelOrCaption(window, "lblVersio", "Versió 2.0", top);
+    version->setEnabled(false); // greyed, as a version note is
+    version->setAlignment(Qt::AlignRight);
+    layout->addWidget(version);
+    return top;
+}
+
+QWidget* buildMainMenu(core::Window& window, WindowManager&) {
+    auto* top = new QWidget;
+    paintBackground(top, QColor(0xF4, 0xF8, 0xFF));
+    auto* layout = new QVBoxLayout(top);
+    layout->setContentsMargins(12, 10, 12, 12);
+    layout->setSpacing(10);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    // Left to right as the user reads them: instructions, the five steps, help, links, leave.
+    for (const char* name :
+         {"Image7", "Image6", "Image4", "Image5", "Image15", "Image16", "Image2", "Image9", "Image3"})
+        row->addWidget(pictureButtonFor(window, name, top, 48));
+    row->addStretch(1);
+    layout->addLayout(row);
+
+    auto* illustration = new Picture(picturePath("menu.svg"), top);
+    illustration->setPreferredWidth(640);
+    illustration->setMinimumSize(illustration->sizeHint());
+    layout->addWidget(illustration, 1);
+    return top;
+}
+
+} // namespace shell

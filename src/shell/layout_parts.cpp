@@ -1,0 +1,330 @@
+#include "layout_parts.h"
+
+#include "layouts.h"
+#include "pictures.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <string_view>
+
+namespace shell::parts {
+
+namespace {
+
+class WrappedHeight : public QObject {
+public:
+    explicit WrappedHeight(QLabel* label)
+        : QObject(label) {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            auto* l = static_cast<QLabel*>(watched);
+            const int needed = l->heightForWidth(l->width());
+            if (needed > 0 && l->minimumHeight() != needed) l->setMinimumHeight(needed);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+QLabel* wrapped(QLabel* label) {
+    label->setWordWrap(true);
+    new WrappedHeight(label);
+    return label;
+}
+
+void keepPlaceWhenHidden(QWidget* w) {
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+}
+
+QFrame* titledFrame(const QString& title, QWidget* parent, QWidget** content) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    auto* v = new QVBoxLayout(frame);
+    v->setContentsMargins(8, 4, 8, 8);
+    v->setSpacing(4);
+    QLabel* t = caption(title, frame);
+    t->setFont(displayFont(kCaptionPoints));
+    v->addWidget(t);
+    *content = new QWidget(frame);
+    v->addWidget(*content, 1);
+    return frame;
+}
+
+QLabel* instructionStrip(const core::Window& window, const char* name, QWidget* parent) {
+    QLabel* l = wrapped(labelFor(window, name, parent));
+    l->setFont(displayFont(kCaptionPoints));
+    l->setFrameShape(QFrame::Box);
+    l->setMargin(6);
+    return l;
+}
+
+QLabel* fieldCaption(const core::Window& window, const std::string& box, QWidget* parent) {
+    return caption(QString::fromStdString(window.field(box).etiqueta()), parent);
+}
+
+QLabel* note(const QString& text, QWidget* parent) {
+    QLabel* l = caption(text, parent);
+    QFont f = l->font();
+    f.setPointSizeF(f.pointSizeF() * 0.85);
+    f.setItalic(true);
+    l->setFont(f);
+    return l;
+}
+
+QLabel* sign(const char* text, QWidget* parent) {
+    QLabel* s = caption(QString::fromLatin1(text), parent);
+    s->setAlignment(Qt::AlignCenter);
+    QFont f = s->font();
+    f.setPointSizeF(f.pointSizeF() * 1.6);
+    f.setBold(true);
+    s->setFont(f);
+    return s;
+}
+
+QFrame* verticalLine(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+int boxWidth(const QWidget* w, int characters) {
+    return w->fontMetrics().horizontalAdvance(QString(characters, u'0')) + 14;
+}
+
+void emphasiseTotal(QLineEdit* box, qreal factor) {
+    QFont f = box->font();
+    f.setPointSizeF(f.pointSizeF() * factor);
+    f.setBold(true);
+    box->setFont(f);
+}
+
+QPushButton* colouredButton(const core::Window& window, const char* name, const QColor& colour,
+                            QWidget* parent) {
+    QPushButton* b = commandButtonFor(window, name, parent);
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid %2;"
+                                    " border-radius: 3px; padding: 5px 12px; }"
+                                    "QPushButton:hover { background-color: %3; }"
+                                    "QPushButton:pressed { background-color: %2; }"
+                                    "QPushButton:focus { border: 2px solid %2; }")
+                         .arg(colour.name(), colour.darker(150).name(), colour.lighter(104).name()));
+    return b;
+}
+
+QLabel* instalmentLabel(const core::Window& window, const char* name, QWidget* parent) {
+    QLabel* l = labelFor(window, name, parent);
+    l->setFont(displayFont(kCaptionPoints));
+    l->setEnabled(false); // the greyed look of the instalment, as designed
+    return l;
+}
+
+QWidget* decoration(const char* file, QWidget* parent, int side) {
+    auto* p = new Picture(picturePath(file), parent);
+    p->setFixedSize(side, side);
+    return p;
+}
+
+QTableView* scheduleGrid(const core::Window& window, const char* name, QWidget* host) {
+    (void)window.grid(name);
+    auto* view = new QTableView(host);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setFrameShape(QFrame::Box);
+    view->setLineWidth(1);
+    // A narrow face: the columns keep their designed widths and the figures still fit them.
+    QFont f = view->font();
+    f.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
+                   QStringLiteral("Arial Narrow"), f.family()});
+    f.setPointSizeF(8);
+    view->setFont(f);
+    // No heading is ever cut: a column narrower than "TERMINI" in this face is widened to it.
+    const QFontMetrics m(f);
+    view->horizontalHeader()->setMinimumSectionSize(m.horizontalAdvance(QStringLiteral("TERMINI")) + 10);
+    // A grid wider than its five columns lets the last one take the rest, not a white band.
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->hide();
+    return view;
+}
+
+Panel mortgagePanel(const core::Window& window, const screens::MembresPanell& m, const QString& title,
+                    const QString& baseNote, QWidget* parent) {
+    Panel p;
+    QWidget* content = nullptr;
+    p.frame = titledFrame(title, parent, &content);
+    auto* v = new QVBoxLayout(content);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(6);
+
+    p.upper = new QWidget(content);
+    auto* g = new QGridLayout(p.upper);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setHorizontalSpacing(4);
+    g->setVerticalSpacing(3);
+    enum { Base = 0, Plus = 1, Extra = 2, Equals = 3, New = 4 };
+    const std::pair<const char*, int> amounts[] = {{m.base, Base}, {m.addicional, Extra}, {m.nou, New}};
+    for (auto [name, col] : amounts) {
+        QLabel* c = fieldCaption(window, name, p.upper);
+        c->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        wrapped(c);
+        g->addWidget(c, 0, col);
+        QLineEdit* box = boxFor(window, name, p.upper);
+        box->setMinimumWidth(boxWidth(box, std::string_view(name) == m.addicional ? 8 : 10));
+        c->setBuddy(box);
+        g->addWidget(box, 1, col);
+    }
+    g->addWidget(sign("+", p.upper), 1, Plus);
+    g->addWidget(sign("=", p.upper), 1, Equals);
+    if (!baseNote.isEmpty()) {
+        QLabel* n = wrapped(note(baseNote, p.upper));
+        n->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        g->addWidget(n, 2, Base, 1, 3);
+    }
+    g->setRowMinimumHeight(3, 6);
+    // Terms and rate each with its caption on the left; the calculate button under the new amount.
+    const std::pair<const char*, int> rates[] = {{m.terminis, Base}, {m.interes, Extra}};
+    for (auto [name, col] : rates) {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(6);
+        QLabel* c = fieldCaption(window, name, p.upper);
+        QLineEdit* box = boxFor(window, name, p.upper);
+        box->setFixedWidth(boxWidth(box, 6));
+        c->setBuddy(box);
+        h->addStretch(1);
+        h->addWidget(c);
+        h->addWidget(box);
+        h->addStretch(1);
+        g->addLayout(h, 4, col);
+    }
+    QWidget* calc = pictureButtonFor(window, m.calcular, p.upper, 40);
+    g->addWidget(calc, 4, New, Qt::AlignCenter);
+    for (int col : {Base, Extra, New})
+        g->setColumnStretch(col, 1);
+    v->addWidget(p.upper);
+    v->addStretch(1);
+
+    auto* lower = new QHBoxLayout;
+    lower->setSpacing(8);
+    p.instalment = instalmentLabel(window, m.etiqueta, content);
+    lower->addWidget(p.instalment, 1);
+    p.detail = colouredButton(window, m.detall, kPaleYellow, content);
+    lower->addWidget(p.detail);
+    v->addLayout(lower);
+
+    p.tabOrder = {window.field(m.base).bloquejada() ? nullptr : p.upper->findChild<QLineEdit*>(m.base),
+                  p.upper->findChild<QLineEdit*>(m.addicional), p.upper->findChild<QLineEdit*>(m.terminis),
+                  p.upper->findChild<QLineEdit*>(m.interes)};
+    std::erase(p.tabOrder, nullptr);
+    return p;
+}
+
+OverlayPlacer::OverlayPlacer(QWidget* overlay, Edges edges)
+    : QObject(overlay)
+    , m_overlay(overlay)
+    , m_edges(edges) {
+    QWidget* host = overlay->parentWidget();
+    host->installEventFilter(this);
+    overlay->installEventFilter(this);
+    for (QWidget* anchor : {edges.left, edges.top, edges.right, edges.bottom}) {
+        // The anchor and every frame between it and the window: any of them moving moves it.
+        for (QWidget* w = anchor; w && w != host; w = w->parentWidget())
+            watch(w);
+    }
+    overlay->raise();
+}
+
+void OverlayPlacer::watch(QWidget* w) {
+    w->removeEventFilter(this); // once, however many anchors share it
+    w->installEventFilter(this);
+}
+
+QRect OverlayPlacer::target() const {
+    QWidget* host = m_overlay->parentWidget();
+    auto rectOf = [host](const QWidget* w) { return QRect(w->mapTo(host, QPoint(0, 0)), w->size()); };
+    const int left = rectOf(m_edges.left).left();
+    const int top = rectOf(m_edges.top).top();
+    const int right = rectOf(m_edges.right).right();
+    const int bottom = rectOf(m_edges.bottom).bottom();
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void OverlayPlacer::place() {
+    m_pending = false;
+    if (!m_overlay) return;
+    m_overlay->setGeometry(target());
+    m_overlay->raise();
+}
+
+bool OverlayPlacer::eventFilter(QObject* watched, QEvent* event) {
+    if (!m_overlay) return false;
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+        place();
+        break;
+    case QEvent::LayoutRequest:
+        // The window's layout runs after this event: place again once it has.
+        if (watched == m_overlay->parentWidget() && !m_pending) {
+            m_pending = true;
+            QTimer::singleShot(0, this, &OverlayPlacer::place);
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void keepOver(QWidget* overlay, OverlayPlacer::Edges edges) {
+    new OverlayPlacer(overlay, edges);
+}
+
+QHBoxLayout* bottomRow(const core::Window& window, std::initializer_list<const char*> left, QWidget* centre,
+                       std::initializer_list<const char*> right, QWidget* parent,
+                       std::vector<QWidget*>* tabOrder) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    for (const char* name : left) {
+        QWidget* b = pictureButtonFor(window, name, parent, 40);
+        row->addWidget(b);
+        if (tabOrder) tabOrder->push_back(b);
+    }
+    row->addStretch(1);
+    if (centre) row->addWidget(centre, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    for (const char* name : right) {
+        QWidget* b = pictureButtonFor(window, name, parent, 40);
+        row->addWidget(b);
+        if (tabOrder) tabOrder->push_back(b);
+    }
+    return row;
+}
+
+void chainTabOrder(const std::vector<QWidget*>& widgets) {
+    for (std::size_t k = 1; k < widgets.size(); ++k)
+        QWidget::setTabOrder(widgets[k - 1], widgets[k]);
+}
+
+} // namespace shell::parts

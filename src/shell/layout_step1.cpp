@@ -1,0 +1,233 @@
+// Step 1: the banner, the nine loan rows of the last receipts, the totals, and the buttons.
+#include "layouts.h"
+
+#include "pictures.h"
+#include "screens/step1.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+
+using screens::FrmPaso1;
+
+const QColor kVerdClar(0xC0, 0xFF, 0xC0);
+
+// A frame with its caption in the display face above its content.
+QFrame* captionedFrame(const QString& title, QWidget* parent, QWidget** content) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    paintBackground(frame, kVerdClar);
+    auto* v = new QVBoxLayout(frame);
+    v->setContentsMargins(8, 4, 8, 8);
+    v->setSpacing(4);
+    QLabel* t = caption(title, frame);
+    t->setFont(displayFont(11));
+    v->addWidget(t);
+    *content = new QWidget(frame);
+    v->addWidget(*content);
+    return frame;
+}
+
+QFrame* raisedPanel(QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setLineWidth(2);
+    paintBackground(panel, kVerdClar);
+    return panel;
+}
+
+// Wide enough for the given number of digits and a little air.
+int boxWidth(const QWidget* w, int characters) {
+    return w->fontMetrics().horizontalAdvance(QString(characters, u'0')) + 14;
+}
+
+QPushButton* colouredButton(const core::Window& window, const char* name, const QColor& colour,
+                            QWidget* parent) {
+    QPushButton* b = commandButtonFor(window, name, parent);
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; border-radius: 3px;"
+                       " padding: 5px 14px; }"
+                       "QPushButton:hover { background-color: %3; }"
+                       "QPushButton:pressed { background-color: %2; }"
+                       "QPushButton:focus { border: 2px solid %2; }")
+            .arg(colour.name(), colour.darker(150).name(), colour.lighter(110).name()));
+    return b;
+}
+
+} // namespace
+
+QWidget* buildStep1(core::Window& window, WindowManager&) {
+    auto* top = new QWidget;
+    auto* layout = new QVBoxLayout(top);
+    layout->setContentsMargins(10, 10, 10, 8);
+    layout->setSpacing(8);
+    layout->setSizeConstraint(QLayout::SetMinimumSize); // never squeezed below what the rows need
+
+    // Banner.
+    QLabel* banner =
+        caption(QStringLiteral("Agafa l'últim rebut dels teus préstecs personals i hipotecari i omple les "
+                               "caselles per conèixer el total dels teus deutes. Si necessites ajuda, "
+                               "marca al botó d'ajuda d'aquesta pantalla."),
+                top);
+    banner->setObjectName(QStringLiteral("banner"));
+    banner->setWordWrap(true);
+    // The grid sets the window's width; the banner wraps to it.
+    banner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    banner->setFont(displayFont(11));
+    banner->setFrameShape(QFrame::Box);
+    banner->setMargin(6);
+    paintBackground(banner, kVerdClar);
+    layout->addWidget(banner);
+
+    // The grid of the last receipts. One grid layout holds captions, boxes and the two raised
+    // panels (placed first, behind the boxes), so that every row lines up across the panels.
+    QWidget* dades = nullptr;
+    layout->addWidget(captionedFrame(QStringLiteral("DADES ÚLTIM REBUT"), top, &dades));
+    // Centred in its frame: extra width goes around the grid, never between its columns.
+    auto* centred = new QHBoxLayout(dades);
+    centred->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout;
+    centred->addStretch(1);
+    centred->addLayout(grid);
+    centred->addStretch(1);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(3);
+    enum Col {
+        Rows,
+        Tipus,
+        Inicial,
+        Terminis,
+        PadA,
+        Interessos,
+        Plus,
+        Amortitzat,
+        Equals,
+        Quota,
+        PadA2,
+        Gap,
+        PadB,
+        Pendent,
+        PadB2
+    };
+    const int lastRow = 1 + FrmPaso1::kFiles + 1; // captions at 1, boxes 2..10, panel padding at 0 and 11
+    grid->addWidget(raisedPanel(dades), 0, PadA, lastRow + 1, PadA2 - PadA + 1);
+    grid->addWidget(raisedPanel(dades), 0, PadB, lastRow + 1, PadB2 - PadB + 1);
+    for (int c : {PadA, PadA2, PadB, PadB2})
+        grid->setColumnMinimumWidth(c, 4);
+    grid->setColumnMinimumWidth(Gap, 10);
+    grid->setRowMinimumHeight(0, 6);
+    grid->setRowMinimumHeight(lastRow, 4);
+
+    const std::array<int, FrmPaso1::kColumnes> columns = {Tipus,      Inicial, Terminis, Interessos,
+                                                          Amortitzat, Quota,   Pendent};
+    // The captions over the narrow columns of the first panel take two lines.
+    static const char* const kColumnCaptions[] = {
+        "% Tipus",          "Cap. Inicial",  "Terminis",    "Interessos\nActuals",
+        "Cap.\nAmortitzat", "Quota\nActual", "Cap. Pendent"};
+    for (int c = 0; c < FrmPaso1::kColumnes; ++c) {
+        QLabel* head = caption(QString::fromUtf8(kColumnCaptions[c]), dades);
+        head->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        QFont f = head->font();
+        f.setBold(true);
+        head->setFont(f);
+        grid->addWidget(head, 1, columns[std::size_t(c)]);
+    }
+
+    std::vector<QWidget*> tabOrder;
+    for (int r = 0; r < FrmPaso1::kFiles; ++r) {
+        const int row = 2 + r;
+        QLabel* rowCaption = labelFor(window, FrmPaso1::kEtiquetesFiles[std::size_t(r)], dades);
+        rowCaption->setFont(
+            QFont(rowCaption->font().family(), rowCaption->font().pointSize(), QFont::DemiBold));
+        grid->addWidget(rowCaption, row, Rows);
+        for (int c = 0; c < FrmPaso1::kColumnes; ++c) {
+            QLineEdit* box = boxFor(window, FrmPaso1::nomCasella(r, c), dades);
+            const bool wide = c == FrmPaso1::CapInicial || c == FrmPaso1::Pendent;
+            box->setFixedWidth(boxWidth(box, wide ? 11 : 8));
+            grid->addWidget(box, row, columns[std::size_t(c)], Qt::AlignHCenter);
+            tabOrder.push_back(box);
+        }
+        for (auto [col, sign] : {std::pair{int(Plus), "+"}, std::pair{int(Equals), "="}}) {
+            QLabel* s = caption(QString::fromLatin1(sign), dades);
+            s->setAlignment(Qt::AlignCenter);
+            QFont f = s->font();
+            f.setBold(true);
+            s->setFont(f);
+            s->setFixedWidth(s->fontMetrics().horizontalAdvance(u'=') + 10);
+            grid->addWidget(s, row, col);
+        }
+    }
+
+    // Totals, each under its caption.
+    QWidget* totals = nullptr;
+    layout->addWidget(captionedFrame(QStringLiteral("Totals"), top, &totals));
+    auto* tgrid = new QGridLayout(totals);
+    tgrid->setContentsMargins(0, 0, 0, 0);
+    tgrid->setHorizontalSpacing(8);
+    tgrid->setVerticalSpacing(2);
+    static const std::pair<const char*, const char*> kTotals[] = {
+        {"Text43", "Cap. Inicial"},         {"Text44", "Interessos Actuals"},
+        {"Text45", "Cap. Amortitzat"},      {"Text46", "Total Quota"},
+        {"Text71", "Quota resta préstecs"}, {"Text48", "Pendent sense hipoteca"},
+        {"Text47", "Total Cap. Pendent"},
+    };
+    for (int k = 0; k < int(std::size(kTotals)); ++k) {
+        QLabel* head = caption(QString::fromUtf8(kTotals[k].second), totals);
+        head->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        head->setWordWrap(true);
+        head->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // wraps over its box
+        tgrid->setColumnStretch(k, 1);
+        tgrid->addWidget(head, 0, k);
+        QLineEdit* box = boxFor(window, kTotals[k].first, totals);
+        box->setFixedWidth(boxWidth(box, 10));
+        tgrid->addWidget(box, 1, k, Qt::AlignHCenter);
+        tabOrder.push_back(box);
+    }
+
+    // Command buttons, then the picture buttons along the bottom.
+    auto* commands = new QHBoxLayout;
+    commands->addStretch(1);
+    QPushButton* borrar = colouredButton(window, "cmdBorrar", QColor(0x80, 0xE0, 0x80), top);
+    QPushButton* excel = colouredButton(window, "cmdExcelActual", QColor(0xFF, 0xC0, 0x80), top);
+    commands->addWidget(borrar);
+    commands->addSpacing(16);
+    commands->addWidget(excel);
+    commands->addStretch(1);
+    layout->addLayout(commands);
+    tabOrder.push_back(borrar);
+    tabOrder.push_back(excel);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(8);
+    QWidget* help = pictureButtonFor(window, "Image1", top, 40);
+    bottom->addWidget(help);
+    bottom->addStretch(1);
+    auto* strip = new Picture(picturePath("tira.svg"), top);
+    strip->setPreferredWidth(216);
+    strip->setFixedSize(strip->sizeHint());
+    bottom->addWidget(strip, 0, Qt::AlignVCenter);
+    bottom->addStretch(1);
+    QWidget* next = pictureButtonFor(window, "Image14", top, 40);
+    QWidget* exit = pictureButtonFor(window, "Image12", top, 40);
+    bottom->addWidget(next);
+    bottom->addWidget(exit);
+    layout->addLayout(bottom);
+    tabOrder.insert(tabOrder.end(), {help, next, exit});
+
+    for (std::size_t k = 1; k < tabOrder.size(); ++k)
+        QWidget::setTabOrder(tabOrder[k - 1], tabOrder[k]);
+    return top;
+}
+
+} // namespace shell

@@ -1,0 +1,145 @@
+// Step 2: the expenses of renewing the mortgage or taking a new one side by side, a simulation
+// panel for each under them, and the buttons.
+#include "layout_parts.h"
+#include "layouts.h"
+
+#include "screens/common.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+
+using namespace parts;
+
+struct ExpenseFrame {
+    QFrame* frame = nullptr;
+    QWidget* totalRow = nullptr; // the "TOTAL DESPESES" row, which a shown grid covers
+    std::vector<QWidget*> boxes;
+};
+
+// Two columns of expenses, notary and bank, with their total underneath.
+ExpenseFrame expenseFrame(const core::Window& window, const QString& title, const char* array, int notaria,
+                          int bancaries, const char* total, QWidget* parent) {
+    ExpenseFrame e;
+    QWidget* content = nullptr;
+    e.frame = titledFrame(title, parent, &content);
+    auto* v = new QVBoxLayout(content);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(6);
+
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(3);
+    enum { CaptionA = 0, BoxA = 1, Line = 2, CaptionB = 3, BoxB = 4 };
+    const std::pair<const char*, int> heads[] = {{"NOTARIA", CaptionA}, {"BANCÀRIES", CaptionB}};
+    for (auto [text, col] : heads) {
+        QLabel* h = caption(QString::fromUtf8(text), content);
+        QFont f = h->font();
+        f.setBold(true);
+        h->setFont(f);
+        h->setAlignment(Qt::AlignCenter);
+        g->addWidget(h, 0, col, 1, 2);
+    }
+    for (int k = 0; k < notaria + bancaries; ++k) {
+        const bool first = k < notaria;
+        const int row = 1 + (first ? k : k - notaria);
+        const std::string name = screens::Indexat(array, k);
+        QLabel* c = fieldCaption(window, name, content);
+        QLineEdit* box = boxFor(window, name, content);
+        box->setFixedWidth(boxWidth(box, 8));
+        c->setBuddy(box);
+        g->addWidget(c, row, first ? CaptionA : CaptionB);
+        g->addWidget(box, row, first ? BoxA : BoxB);
+        e.boxes.push_back(box);
+    }
+    g->addWidget(verticalLine(content), 0, Line, 1 + std::max(notaria, bancaries), 1);
+    g->setColumnStretch(CaptionA, 1);
+    g->setColumnStretch(CaptionB, 1);
+    v->addLayout(g);
+    v->addStretch(1);
+
+    e.totalRow = new QWidget(content);
+    auto* h = new QHBoxLayout(e.totalRow);
+    h->setContentsMargins(0, 2, 0, 0);
+    h->addStretch(1);
+    QLabel* c = caption(QStringLiteral("TOTAL DESPESES"), e.totalRow);
+    QFont f = c->font();
+    f.setBold(true);
+    c->setFont(f);
+    h->addWidget(c);
+    QLineEdit* box = boxFor(window, total, e.totalRow);
+    emphasiseTotal(box);
+    box->setFixedWidth(boxWidth(box, 10));
+    c->setBuddy(box);
+    h->addWidget(box);
+    h->addStretch(1);
+    v->addWidget(e.totalRow);
+    return e;
+}
+
+} // namespace
+
+QWidget* buildStep2(core::Window& window, WindowManager&) {
+    auto* top = new QWidget;
+    auto* layout = new QVBoxLayout(top);
+    layout->setContentsMargins(10, 10, 10, 8);
+    layout->setSpacing(8);
+    layout->addWidget(instructionStrip(window, "Label1", top));
+
+    auto* expenses = new QHBoxLayout;
+    expenses->setSpacing(10);
+    ExpenseFrame renovar = expenseFrame(window, QStringLiteral("Despeses per renovar hipoteca actual"),
+                                        "Text1", 4, 4, "Text11", top);
+    ExpenseFrame nova = expenseFrame(window, QStringLiteral("Despeses per demanar hipoteca nova"), "Text2", 6,
+                                     6, "Text12", top);
+    expenses->addWidget(renovar.frame, 1);
+    expenses->addWidget(nova.frame, 1);
+    layout->addLayout(expenses);
+
+    const QString note = QStringLiteral("(suma de pantalla 1 més despeses d'aquesta pantalla)");
+    auto* panels = new QHBoxLayout;
+    panels->setSpacing(10);
+    Panel first =
+        mortgagePanel(window, screens::kPrimerPanell, QStringLiteral("RENOVAR HIPOTECA ACTUAL"), note, top);
+    Panel second =
+        mortgagePanel(window, screens::kSegonPanell, QStringLiteral("DEMANAR HIPOTECA NOVA"), note, top);
+    QPushButton* excel = colouredButton(window, "cmdExcell", kOrange, top);
+    keepPlaceWhenHidden(excel); // the panels keep their width when the button comes and goes
+    panels->addWidget(first.frame, 1);
+    panels->addWidget(excel, 0, Qt::AlignBottom);
+    panels->addWidget(second.frame, 1);
+    layout->addLayout(panels, 1);
+
+    std::vector<QWidget*> buttons;
+    layout->addLayout(
+        bottomRow(window, {"Image1", "Image5"}, decoration("decoracio.svg", top), {"Image8"}, top, &buttons));
+
+    // Each grid as wide as its side's expense frame, from the expense total down over the amounts
+    // of its panel, above everything; cmdExcell, at the bottom between the panels, stays below it.
+    QTableView* grid1 = scheduleGrid(window, "Grid1", top);
+    keepOver(grid1, {renovar.frame, renovar.totalRow, renovar.frame, first.upper});
+    QTableView* grid2 = scheduleGrid(window, "Grid2", top);
+    keepOver(grid2, {nova.frame, nova.totalRow, nova.frame, second.upper});
+
+    // The expenses first, then terms and rate of both panels, then the rest.
+    std::vector<QWidget*> order = renovar.boxes;
+    order.insert(order.end(), nova.boxes.begin(), nova.boxes.end());
+    for (const char* name : {"txtPlazos", "txtInt", "txtPlazos2", "txtInt2", "txtImp", "txtGastos1", "Image9",
+                             "txtGastos2", "Image10"})
+        order.push_back(top->findChild<QWidget*>(QString::fromLatin1(name)));
+    order.insert(order.end(), {first.detail, excel, second.detail});
+    order.insert(order.end(), buttons.begin(), buttons.end());
+    chainTabOrder(order);
+    return top;
+}
+
+} // namespace shell

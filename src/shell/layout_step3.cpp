@@ -1,0 +1,249 @@
+// Step 3: the current loans, the fees of cancelling them and of taking a new loan, and the
+// simulation of the new personal loan, in four frames, with the buttons along the bottom.
+#include "layout_parts.h"
+#include "layouts.h"
+
+#include "screens/common.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace shell {
+
+namespace {
+
+using namespace parts;
+
+QLabel* bold(QLabel* l) {
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+struct Row {
+    QLabel* caption;
+    QLineEdit* box;
+};
+
+// A caption with the box on its right, in a grid row; the caption's note, if any, under it.
+Row addRow(QGridLayout* g, const core::Window& window, const std::string& box, const QString& text,
+           const char* noteText, QWidget* parent, int width = 8) {
+    const int row = g->rowCount();
+    QLabel* c = wrapped(caption(text, parent));
+    QLineEdit* e = boxFor(window, box, parent);
+    e->setFixedWidth(boxWidth(e, width));
+    c->setBuddy(e);
+    g->addWidget(c, row, 0);
+    if (noteText) {
+        g->addWidget(note(QString::fromUtf8(noteText), parent), row + 1, 0);
+        g->addWidget(e, row, 1, 2, 1, Qt::AlignVCenter);
+    } else {
+        g->addWidget(e, row, 1);
+    }
+    return {c, e};
+}
+
+QGridLayout* rowsGrid(QWidget* holder) {
+    auto* g = new QGridLayout(holder);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(3);
+    g->setColumnStretch(0, 1);
+    return g;
+}
+
+void totalRow(QGridLayout* g, const core::Window& window, const char* box, QWidget* parent) {
+    Row r = addRow(g, window, box, QStringLiteral("TOTAL"), nullptr, parent, 10);
+    emphasiseTotal(r.box);
+    bold(r.caption)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+} // namespace
+
+QWidget* buildStep3(core::Window& window, WindowManager&) {
+    auto* top = new QWidget;
+    auto* layout = new QVBoxLayout(top);
+    layout->setContentsMargins(10, 10, 10, 8);
+    layout->setSpacing(8);
+    layout->addWidget(instructionStrip(window, "Label1", top));
+
+    auto* frames = new QGridLayout;
+    frames->setSpacing(10);
+    frames->setColumnStretch(0, 1);
+    frames->setColumnStretch(1, 1);
+    layout->addLayout(frames, 1);
+    std::vector<QWidget*> order;
+
+    // Upper left: what the current loans other than the mortgage owe and cost, from Step 1. Boxes
+    // under their captions, on the left: the shown grid may reach into this frame's right part.
+    QWidget* content = nullptr;
+    frames->addWidget(titledFrame(QStringLiteral("PRÉSTECS ACTUALS"), top, &content), 0, 0);
+    {
+        auto* v = new QVBoxLayout(content);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(0);
+        const QString fromStep1 = QStringLiteral("(suma imports de la pantalla 1)");
+        const std::pair<const char*, const char*> rows[] = {{"Text3", "TOTAL IMPORT PRÉSTECS ACTUALS"},
+                                                            {"Text4", "QUOTA ACTUAL DE TOTS ELS PRÉSTECS"}};
+        for (auto [name, text] : rows) {
+            QLabel* c = caption(QString::fromUtf8(text), content);
+            QLineEdit* box = boxFor(window, name, content);
+            box->setFixedWidth(boxWidth(box, 11));
+            c->setBuddy(box);
+            v->addWidget(c);
+            v->addWidget(note(fromStep1, content));
+            v->addSpacing(2);
+            v->addWidget(box);
+            v->addSpacing(8);
+        }
+        v->addStretch(1);
+    }
+
+    // Upper right: the fees of the new loan and their total.
+    QWidget* newTotal = nullptr;
+    frames->addWidget(titledFrame(QStringLiteral("DESPESES PER DEMANAR PRÉSTEC NOU"), top, &content), 0, 1);
+    {
+        auto* v = new QVBoxLayout(content);
+        v->setContentsMargins(0, 0, 0, 0);
+        auto* g = new QGridLayout;
+        g->setHorizontalSpacing(8);
+        g->setVerticalSpacing(3);
+        g->setColumnStretch(0, 1);
+        for (int k = 0; k < 2; ++k) {
+            const std::string name = screens::Indexat("Text2", k);
+            order.push_back(addRow(g, window, name, QString::fromStdString(window.field(name).etiqueta()),
+                                   nullptr, content)
+                                .box);
+        }
+        v->addLayout(g);
+        v->addStretch(1);
+        newTotal = new QWidget(content);
+        totalRow(rowsGrid(newTotal), window, "Text12", newTotal);
+        v->addWidget(newTotal);
+    }
+
+    // Lower left: the cancellation fee of each current loan, in two columns, and their total.
+    QWidget* cardsColumn = nullptr;
+    frames->addWidget(
+        titledFrame(QStringLiteral("DESPESES PER CANCEL·LACIÓ PRÉSTECS ACTUALS"), top, &content), 1, 0);
+    {
+        auto* v = new QVBoxLayout(content);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(6);
+        QLabel* text =
+            wrapped(caption(QStringLiteral("COMISSIONS BANCÀRIES PER CANCEL·LACIÓ: Introdueix l´import que "
+                                           "et surt per cancel·lar cada préstec, en funció del que indiqui "
+                                           "el contracte."),
+                            content));
+        v->addWidget(text);
+        auto* columns = new QHBoxLayout;
+        columns->setSpacing(12);
+        auto* loans = new QWidget(content);
+        cardsColumn = new QWidget(content);
+        QGridLayout* left = rowsGrid(loans);
+        QGridLayout* right = rowsGrid(cardsColumn);
+        for (int k = 0; k < 7; ++k) {
+            const std::string name = screens::Indexat("Text1", k);
+            QWidget* holder = k < 4 ? loans : cardsColumn;
+            order.push_back(addRow(k < 4 ? left : right, window, name,
+                                   QString::fromStdString(window.field(name).etiqueta()), nullptr, holder)
+                                .box);
+        }
+        right->setRowMinimumHeight(right->rowCount(), 6);
+        totalRow(right, window, "Text11", cardsColumn);
+        left->setRowStretch(left->rowCount(), 1);
+        columns->addWidget(loans, 1);
+        columns->addWidget(verticalLine(content));
+        columns->addWidget(cardsColumn, 1);
+        v->addLayout(columns);
+        v->addStretch(1);
+    }
+    // The cancellation fees come first for the keyboard, then the fees of the new loan.
+    std::rotate(order.begin(), order.begin() + 2, order.end());
+
+    // Lower right: the new loan. The shown grid covers its sum, terms and rate, down to the
+    // instalment label; the calculate button stands to the right of them and stays uncovered.
+    frames->addWidget(titledFrame(QStringLiteral("DEMANAR PRÉSTEC NOU"), top, &content), 1, 1);
+    auto* amounts = new QWidget(content);
+    QLineEdit* newAmount = nullptr;
+    {
+        auto* v = new QVBoxLayout(content);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(6);
+        auto* g = new QGridLayout(amounts);
+        g->setContentsMargins(0, 0, 0, 0);
+        g->setHorizontalSpacing(4);
+        g->setVerticalSpacing(3);
+        enum { Extra = 0, Plus = 1, Base = 2, Equals = 3, New = 4, Calc = 5 };
+        const std::pair<const char*, int> sum[] = {{"txtGastos2", Extra}, {"txtImp2", Base}, {"txtTotal2", New}};
+        for (auto [name, col] : sum) {
+            QLabel* c = wrapped(fieldCaption(window, name, amounts));
+            c->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+            g->addWidget(c, 0, col);
+            QLineEdit* box = boxFor(window, name, amounts);
+            box->setMinimumWidth(boxWidth(box, 9));
+            c->setBuddy(box);
+            g->addWidget(box, 1, col);
+            g->setColumnStretch(col, 1);
+            if (col == New) newAmount = box;
+        }
+        g->addWidget(sign("+", amounts), 1, Plus);
+        g->addWidget(sign("=", amounts), 1, Equals);
+        g->setRowMinimumHeight(2, 6);
+        order.push_back(amounts->findChild<QWidget*>(QStringLiteral("txtGastos2")));
+        const std::pair<const char*, int> rates[] = {{"txtPlazos2", Extra}, {"txtInt2", Base}};
+        for (auto [name, col] : rates) {
+            auto* r = new QHBoxLayout;
+            r->setSpacing(6);
+            QLabel* c = fieldCaption(window, name, amounts);
+            QLineEdit* box = boxFor(window, name, amounts);
+            box->setFixedWidth(boxWidth(box, 6));
+            c->setBuddy(box);
+            r->addStretch(1);
+            r->addWidget(c);
+            r->addWidget(box);
+            r->addStretch(1);
+            g->addLayout(r, 3, col);
+            order.push_back(box);
+        }
+        QWidget* calc = pictureButtonFor(window, "Image10", amounts, 40);
+        g->addWidget(calc, 1, Calc, 3, 1, Qt::AlignCenter);
+        g->setColumnMinimumWidth(Calc, calc->sizeHint().width() + 12);
+        g->setRowStretch(4, 1);
+        order.push_back(calc);
+        v->addWidget(amounts, 1);
+        v->addWidget(instalmentLabel(window, "Label68", content));
+        auto* buttons = new QHBoxLayout;
+        QPushButton* excel = colouredButton(window, "cmdExcell", kOrange, content);
+        keepPlaceWhenHidden(excel);
+        QPushButton* detail = colouredButton(window, "Command13", kPaleYellow, content);
+        buttons->addWidget(excel);
+        buttons->addStretch(1);
+        buttons->addWidget(detail);
+        v->addLayout(buttons);
+        order.insert(order.end(), {detail, excel});
+    }
+
+    std::vector<QWidget*> pictures;
+    layout->addLayout(bottomRow(window, {"Image2", "Image15"}, decoration("decoracio.svg", top), {"Image8"},
+                                top, &pictures));
+    order.insert(order.end(), pictures.begin(), pictures.end());
+
+    // The grid over the middle of the screen: from the new loan's fee total down to the instalment
+    // label, from the cards' column of the cancellation fees to the new amount.
+    QTableView* grid = scheduleGrid(window, "Grid2", top);
+    keepOver(grid, {cardsColumn, newTotal, newAmount, amounts});
+    chainTabOrder(order);
+    return top;
+}
+
+} // namespace shell

@@ -1,0 +1,140 @@
+// Step 4: what the earlier screens gathered, in a summary column for renewing and one for a new
+// mortgage, a simulation panel under each, and the buttons.
+#include "layout_parts.h"
+#include "layouts.h"
+
+#include "screens/common.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+
+using namespace parts;
+
+struct SummaryRow {
+    const char* caption;
+    const char* captionNew; // the right column's caption where it differs
+    const char* note;
+    bool bold;
+};
+
+constexpr SummaryRow kRows[] = {
+    {"TOTAL CAPITAL PENDENT", nullptr, "(ve de la pantalla 1)", true},
+    {"TOTAL DESPESES RENOVAR HIPOTECA", "TOTAL DESPESES HIPOTECA NOVA", "(ve de la pantalla 2)", false},
+    {"TOTAL DESPESES CANCEL·LACIÓ PRÉSTECS", nullptr, "(ve de la pantalla 3)", false},
+    {"TOTAL DESPESES", nullptr, nullptr, true},
+    {"TOTAL CAPITAL PENDENT + DESPESES", nullptr, nullptr, true},
+};
+
+struct Summary {
+    QFrame* frame = nullptr;
+    QWidget* totals = nullptr; // rows 3 and 4, which a shown grid covers
+};
+
+Summary summaryFrame(const core::Window& window, const QString& title, const char* array, bool renewal,
+                     QWidget* parent) {
+    Summary s;
+    QWidget* content = nullptr;
+    s.frame = titledFrame(title, parent, &content);
+    auto* v = new QVBoxLayout(content);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(4);
+    QWidget* rows[2] = {new QWidget(content), new QWidget(content)}; // rows 0 to 2, rows 3 and 4
+    for (int k = 0; k < int(std::size(kRows)); ++k) {
+        const SummaryRow& r = kRows[k];
+        QWidget* holder = rows[k < 3 ? 0 : 1];
+        auto* g = holder->layout() ? static_cast<QGridLayout*>(holder->layout()) : new QGridLayout(holder);
+        g->setContentsMargins(0, 0, 0, 0);
+        g->setHorizontalSpacing(8);
+        g->setVerticalSpacing(0);
+        g->setColumnStretch(0, 1);
+        const int row = g->rowCount();
+        QLabel* c = caption(QString::fromUtf8(!renewal && r.captionNew ? r.captionNew : r.caption), holder);
+        QFont f = c->font();
+        f.setBold(r.bold);
+        c->setFont(f);
+        g->addWidget(c, row, 0);
+        QLineEdit* box = boxFor(window, screens::Indexat(array, k), holder);
+        box->setFixedWidth(boxWidth(box, 11));
+        c->setBuddy(box);
+        if (r.note) {
+            g->addWidget(box, row, 1, 2, 1, Qt::AlignVCenter);
+            g->addWidget(note(QString::fromUtf8(r.note), holder), row + 1, 0);
+            g->setRowMinimumHeight(row + 2, 6);
+        } else {
+            g->addWidget(box, row, 1);
+            g->setRowMinimumHeight(row + 1, 6);
+        }
+    }
+    v->addWidget(rows[0]);
+    v->addStretch(1);
+    v->addWidget(rows[1]);
+    s.totals = rows[1];
+    // The same columns in both groups of rows.
+    for (QWidget* w : rows)
+        static_cast<QGridLayout*>(w->layout())->setColumnMinimumWidth(1, boxWidth(w, 11));
+    return s;
+}
+
+} // namespace
+
+QWidget* buildStep4(core::Window& window, WindowManager&) {
+    auto* top = new QWidget;
+    auto* layout = new QVBoxLayout(top);
+    layout->setContentsMargins(10, 10, 10, 8);
+    layout->setSpacing(8);
+    layout->addWidget(instructionStrip(window, "Label1", top));
+
+    auto* summaries = new QHBoxLayout;
+    summaries->setSpacing(10);
+    Summary renovar = summaryFrame(window, QStringLiteral("RENOVAR HIPOTECA ACTUAL"), "Text1", true, top);
+    Summary nova = summaryFrame(window, QStringLiteral("DEMANAR HIPOTECA NOVA"), "Text2", false, top);
+    summaries->addWidget(renovar.frame, 1);
+    summaries->addWidget(nova.frame, 1);
+    layout->addLayout(summaries);
+
+    auto* panels = new QHBoxLayout;
+    panels->setSpacing(10);
+    Panel first =
+        mortgagePanel(window, screens::kPrimerPanell, QStringLiteral("RENOVAR HIPOTECA ACTUAL"), {}, top);
+    Panel second =
+        mortgagePanel(window, screens::kSegonPanell, QStringLiteral("DEMANAR HIPOTECA NOVA"), {}, top);
+    QPushButton* excel = colouredButton(window, "cmdExcell", kOrange, top);
+    keepPlaceWhenHidden(excel);
+    panels->addWidget(first.frame, 1);
+    panels->addWidget(excel, 0, Qt::AlignBottom);
+    panels->addWidget(second.frame, 1);
+    layout->addLayout(panels, 1);
+
+    std::vector<QWidget*> buttons;
+    layout->addLayout(bottomRow(window, {"Image1", "Image16"}, decoration("decoracio.svg", top), {"Image8"},
+                                top, &buttons));
+
+    QTableView* grid1 = scheduleGrid(window, "Grid1", top);
+    // Each grid as wide as its summary column, down over the amounts of its panel; cmdExcell, at
+    // the bottom between the panels, stays below it.
+    keepOver(grid1, {renovar.frame, renovar.totals, renovar.frame, first.upper});
+    QTableView* grid2 = scheduleGrid(window, "Grid2", top);
+    keepOver(grid2, {nova.frame, nova.totals, nova.frame, second.upper});
+
+    std::vector<QWidget*> order = first.tabOrder;
+    order.push_back(top->findChild<QWidget*>(QStringLiteral("Image9")));
+    order.insert(order.end(), second.tabOrder.begin(), second.tabOrder.end());
+    order.push_back(top->findChild<QWidget*>(QStringLiteral("Image10")));
+    order.insert(order.end(),
+                 {first.detail, excel, second.detail, top->findChild<QWidget*>(QStringLiteral("Text2(4)"))});
+    order.insert(order.end(), buttons.begin(), buttons.end());
+    chainTabOrder(order);
+    return top;
+}
+
+} // namespace shell

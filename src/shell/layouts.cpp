@@ -1,0 +1,76 @@
+#include "layouts.h"
+
+#include "pictures.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <map>
+
+namespace shell {
+
+LayoutBuilder layoutFor(const std::string& window) {
+    static const std::map<std::string, LayoutBuilder, std::less<>> registry = {
+        {"frmSplash", buildSplash}, {"Form2", buildMainMenu}, {"frmPaso1", buildStep1},
+        {"frmPaso2", buildStep2},   {"frmPaso3", buildStep3}, {"frmPaso4", buildStep4},
+    };
+    auto it = registry.find(window);
+    return it == registry.end() ? LayoutBuilder() : it->second;
+}
+
+QFont displayFont(qreal pointSize) {
+    QFont f;
+    // The informal face of the program; the fallbacks keep the same spirit where it is missing.
+    f.setFamilies(
+        {QStringLiteral("Comic Neue"), QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Relief")});
+    f.setStyleHint(QFont::Cursive);
+    f.setPointSizeF(pointSize);
+    f.setBold(true);
+    return f;
+}
+
+QLineEdit* boxFor(const core::Window& window, const std::string& name, QWidget* parent) {
+    (void)window.field(name); // a layout naming a box the window lacks is a programming error
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromStdString(name));
+    return e;
+}
+
+QLabel* labelFor(const core::Window& window, const std::string& name, QWidget* parent) {
+    (void)window.label(name);
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromStdString(name));
+    return l;
+}
+
+QPushButton* commandButtonFor(const core::Window& window, const std::string& name, QWidget* parent) {
+    (void)window.button(name);
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QString::fromStdString(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QWidget* pictureButtonFor(const core::Window& window, const std::string& name, QWidget* parent, int side) {
+    (void)window.button(name);
+    auto* b = new PictureButton(pictureFor(window.nom(), name), parent);
+    b->setObjectName(QString::fromStdString(name));
+    b->setPictureSize(side);
+    return b;
+}
+
+QLabel* caption(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+void paintBackground(QWidget* w, const QColor& colour) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colour);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace shell

@@ -1,0 +1,14 @@
+// Quotamira: what a household's loans cost, today and if it changed them.
+#include "shell/application.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    // High-DPI scaling is on by default in Qt 6; fractional factors are kept as the desktop gives them.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication qapp(argc, argv);
+    shell::setUpApplication();
+    shell::Application program(shell::Application::Options{});
+    program.start();
+    return QApplication::exec();
+}

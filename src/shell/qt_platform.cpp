@@ -1,0 +1,229 @@
+#include "qt_platform.h"
+
+#include "core/app.h"
+#include "window_manager.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace shell {
+
+namespace {
+
+QString toQt(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QMessageBox::Icon toQt(core::Icona i) {
+    switch (i) {
+    case core::Icona::Informacio:
+        return QMessageBox::Information;
+    case core::Icona::Pregunta:
+        return QMessageBox::Question;
+    case core::Icona::Cap:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Ends a modal run when its window is hidden or goes away, whoever did it.
+class ModalEnd : public QObject {
+public:
+    explicit ModalEnd(QEventLoop& loop)
+        : m_loop(loop) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide) m_loop.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& m_loop;
+};
+
+// A file name part made only of safe characters.
+QString safeName(const std::string& s) {
+    QString out;
+    for (QChar c : toQt(s)) {
+        if (c.isLetterOrNumber() && c.unicode() < 0x80)
+            out += c;
+        else if (c == u'-' || c == u'_')
+            out += c;
+    }
+    return out.isEmpty() ? QStringLiteral("llibre") : out;
+}
+
+} // namespace
+
+void QtPlatform::setScripted(bool on, const QString& workbooksDir) {
+    m_scripted = on;
+    m_workbooksDir = workbooksDir;
+}
+
+core::Resposta QtPlatform::scriptedAnswer(const std::string& text, core::Botons botons) {
+    const core::Resposta fallback = botons == core::Botons::SiNo ? core::Resposta::No : core::Resposta::Ok;
+    if (m_answers.empty()) {
+        m_log.failures.push_back("no message box, got \"" + text + "\"");
+        return fallback;
+    }
+    const core::Resposta r = m_answers.front();
+    m_answers.pop_front();
+    const bool fits = botons == core::Botons::SiNo ? r != core::Resposta::Ok : r == core::Resposta::Ok;
+    if (!fits) {
+        m_log.failures.push_back(
+            std::string(botons == core::Botons::SiNo ? "an answer yes or no" : "an answer ok") + " to \"" +
+            text + "\", got " +
+            (r == core::Resposta::Ok   ? "ok"
+             : r == core::Resposta::Si ? "yes"
+                                       : "no"));
+        return fallback;
+    }
+    return r;
+}
+
+core::Resposta QtPlatform::missatge(const std::string& text, const std::string& titol, core::Botons botons,
+                                    core::Icona icona) {
+    if (m_scripted) {
+        m_log.messages.push_back({text, titol, botons, icona});
+        return scriptedAnswer(text, botons);
+    }
+    QString shown = toQt(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QMessageBox box(toQt(icona), toQt(titol), shown, QMessageBox::NoButton, QApplication::activeWindow());
+    if (botons == core::Botons::SiNo) {
+        box.addButton(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
+        box.addButton(QMessageBox::No)->setText(QStringLiteral("No"));
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.addButton(QMessageBox::Ok)->setText(QStringLiteral("D'acord"));
+    }
+    // The message is about the program's state, not any one window: the hourglass never stays.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int r = box.exec();
+    QApplication::restoreOverrideCursor();
+    if (botons == core::Botons::SiNo) return r == QMessageBox::Yes ? core::Resposta::Si : core::Resposta::No;
+    return core::Resposta::Ok;
+}
+
+void QtPlatform::beep() {
+    if (m_scripted) {
+        ++m_log.beeps;
+        return;
+    }
+    QApplication::beep();
+}
+
+void QtPlatform::punter(core::Punter p) {
+    const bool wait = p == core::Punter::RellotgeSorra;
+    if (wait == m_waitCursor) return;
+    m_waitCursor = wait;
+    if (wait)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void QtPlatform::focus(core::Field& casella) {
+    if (!m_windows) return;
+    if (QWidget* w = m_windows->controlWidget(casella)) w->setFocus(Qt::OtherFocusReason);
+}
+
+void QtPlatform::executarModal(core::Window& finestra) {
+    if (m_scripted) {
+        // Opened and closed again at once, as a user would; what it was opened for is kept.
+        m_log.helpMarkers.push_back(finestra.app().module1().PasoAyuda);
+        return;
+    }
+    QWidget* w = m_windows ? m_windows->widget(finestra) : nullptr;
+    if (!w) return;
+    QEventLoop loop;
+    ModalEnd end(loop);
+    QPointer<QWidget> guard(w);
+    w->installEventFilter(&end);
+    QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
+    w->setWindowModality(Qt::ApplicationModal);
+    if (!w->isVisible()) w->show();
+    w->raise();
+    w->activateWindow();
+    m_modalLoops[&finestra] = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    m_modalLoops.erase(&finestra);
+    if (guard) guard->removeEventFilter(&end);
+}
+
+void QtPlatform::tancarModal(core::Window& finestra) {
+    auto it = m_modalLoops.find(&finestra);
+    if (it != m_modalLoops.end()) it->second->quit();
+}
+
+void QtPlatform::obrirAdreca(const std::string& adreca) {
+    if (m_scripted) {
+        m_log.opened.push_back(adreca);
+        return;
+    }
+    // The result is not looked at: no browser simply means nothing opens.
+    QDesktopServices::openUrl(QUrl(toQt(adreca)));
+}
+
+QString QtPlatform::privateWorkbookFolder() {
+    const QString path = QDir::tempPath() + QStringLiteral("/quotamira-") + QString::number(::getuid());
+    const QByteArray native = QFile::encodeName(path);
+    ::mkdir(native.constData(), 0700);
+    struct stat st {};
+    // Only a real folder of ours that nobody else can read will do.
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return {};
+    if ((st.st_mode & 0777) != 0700 && ::chmod(native.constData(), 0700) != 0) return {};
+    return path;
+}
+
+std::string QtPlatform::rutaLlibreNou(const std::string& pas) {
+    if (m_scripted && !m_workbooksDir.isEmpty()) {
+        QDir().mkpath(m_workbooksDir);
+        const QString path = QDir(m_workbooksDir)
+                                 .filePath(QString::number(m_firstWorkbook + int(m_log.workbooks.size())) +
+                                           QStringLiteral(".xlsx"));
+        m_log.workbooks.push_back(path.toStdString());
+        return path.toStdString();
+    }
+    const QString folder = privateWorkbookFolder();
+    if (folder.isEmpty()) return {};
+    const QString stem =
+        safeName(pas) + u'-' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString path = folder + u'/' + stem + QStringLiteral(".xlsx");
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder + u'/' + stem + u'-' + QString::number(n) + ".xlsx";
+    if (m_scripted) m_log.workbooks.push_back(path.toStdString());
+    return path.toStdString();
+}
+
+bool QtPlatform::obrirLlibre(const std::string& ruta) {
+    if (m_scripted) return true; // written, never handed to the desktop
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(toQt(ruta)));
+}
+
+void QtPlatform::sortir() {
+    if (m_windows) m_windows->closeAll();
+    if (m_scripted) {
+        m_log.ended = true;
+        return;
+    }
+    QCoreApplication::exit(0);
+}
+
+} // namespace shell

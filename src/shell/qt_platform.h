@@ -1,0 +1,86 @@
+// The desktop as the model sees it, done with Qt: message boxes, beep, pointer, focus, modal
+// windows, addresses, workbooks, ending the program.
+//
+// In scripted mode (tests and the scenario runner) nothing ever blocks or leaves the process:
+// message boxes are answered from a queue, beeps and addresses are counted and recorded, workbooks
+// go to a given folder and the modal help window is closed again at once, as a user would.
+#pragma once
+
+#include "core/platform.h"
+
+#include <QString>
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+class QEventLoop;
+
+namespace shell {
+
+class WindowManager;
+
+// What happened on the desktop while scripted.
+struct ScriptLog {
+    struct Message {
+        std::string text;
+        std::string title;
+        core::Botons botons = core::Botons::Ok;
+        core::Icona icona = core::Icona::Cap;
+    };
+    std::vector<Message> messages;
+    // Message boxes nobody expected (no queued answer) or answered with a button they lack.
+    std::vector<std::string> failures;
+    int beeps = 0;
+    std::vector<std::string> opened;
+    std::vector<std::string> workbooks;   // paths written, in order
+    std::vector<std::string> helpMarkers; // PasoAyuda each time the per-screen help opened
+    bool ended = false;
+};
+
+class QtPlatform : public core::Platform {
+public:
+    QtPlatform() = default;
+
+    void setWindowManager(WindowManager* wm) { m_windows = wm; }
+
+    // Scripted mode: answers from the queue, nothing shown. workbooksDir receives 1.xlsx, 2.xlsx...
+    void setScripted(bool on, const QString& workbooksDir = {});
+    bool scripted() const { return m_scripted; }
+    // Workbooks of a scripted run are numbered on from here (several scenarios, one folder).
+    void setFirstWorkbookNumber(int n) { m_firstWorkbook = n; }
+    void queueAnswer(core::Resposta r) { m_answers.push_back(r); }
+    std::size_t pendingAnswers() const { return m_answers.size(); }
+    void clearAnswers() { m_answers.clear(); }
+    ScriptLog& log() { return m_log; }
+
+    core::Resposta missatge(const std::string& text, const std::string& titol, core::Botons botons,
+                            core::Icona icona) override;
+    void beep() override;
+    void punter(core::Punter p) override;
+    void focus(core::Field& casella) override;
+    void executarModal(core::Window& finestra) override;
+    void tancarModal(core::Window& finestra) override;
+    void obrirAdreca(const std::string& adreca) override;
+    std::string rutaLlibreNou(const std::string& pas) override;
+    bool obrirLlibre(const std::string& ruta) override;
+    void sortir() override;
+
+    // The private folder (mode 0700) that holds the workbooks handed to the desktop.
+    static QString privateWorkbookFolder();
+
+private:
+    core::Resposta scriptedAnswer(const std::string& text, core::Botons botons);
+
+    WindowManager* m_windows = nullptr;
+    bool m_scripted = false;
+    QString m_workbooksDir;
+    int m_firstWorkbook = 1;
+    std::deque<core::Resposta> m_answers;
+    ScriptLog m_log;
+    bool m_waitCursor = false;
+    std::map<const core::Window*, QEventLoop*> m_modalLoops;
+};
+
+} // namespace shell

@@ -1,0 +1,203 @@
+#include "window_manager.h"
+
+#include "layouts.h"
+#include "units.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QTimer>
+
+namespace shell {
+
+namespace {
+
+QScreen* screenOf(const QWidget* w) {
+    QScreen* s = w ? w->screen() : nullptr;
+    return s ? s : QGuiApplication::primaryScreen();
+}
+
+// How long an activation the program asked for may take to come back from the desktop.
+constexpr qint64 kActivationEchoMs = 1000;
+
+} // namespace
+
+WindowManager::WindowManager(core::App& app, QObject* parent)
+    : QObject(parent)
+    , m_app(app) {
+    m_app.setObserver(this);
+}
+
+WindowManager::~WindowManager() {
+    m_app.setObserver(nullptr);
+    m_closing = true;
+    for (auto& [name, e] : m_entries) {
+        e.binder.reset();
+        delete e.widget.data();
+    }
+    m_entries.clear();
+}
+
+QWidget* WindowManager::widget(const std::string& window) const {
+    auto it = m_entries.find(window);
+    return it == m_entries.end() ? nullptr : it->second.widget.data();
+}
+
+QWidget* WindowManager::controlWidget(const std::string& window, const std::string& control) const {
+    auto it = m_entries.find(window);
+    if (it == m_entries.end() || !it->second.binder) return nullptr;
+    return it->second.binder->widget(control);
+}
+
+const Binder* WindowManager::binder(const std::string& window) const {
+    auto it = m_entries.find(window);
+    return it == m_entries.end() ? nullptr : it->second.binder.get();
+}
+
+WindowManager::Entry* WindowManager::entryFor(const QObject* widget) {
+    for (auto& [name, e] : m_entries) {
+        if (e.widget == widget) return &e;
+    }
+    return nullptr;
+}
+
+void WindowManager::creada(core::Window& w) {
+    const LayoutBuilder build = layoutFor(w.nom());
+    QWidget* top = build ? build(w, *this) : buildGenericLayout(w, *this);
+    if (!top->isWindow()) top->setWindowFlag(Qt::Window);
+    top->setWindowTitle(QString::fromStdString(w.caption()));
+    if (w.colorFons) paintBackground(top, QColor::fromRgb(QRgb(*w.colorFons)));
+    top->installEventFilter(this);
+
+    Entry& e = m_entries[w.nom()];
+    e.model = &w;
+    e.widget = top;
+    e.binder = std::make_unique<Binder>(m_app, w, top);
+    for (const std::string& name : e.binder->unbound())
+        qWarning("quotamira: %s.%s has no widget in its layout", w.nom().c_str(), name.c_str());
+}
+
+void WindowManager::mostrada(core::Window& w) {
+    auto it = m_entries.find(w.nom());
+    if (it == m_entries.end() || !it->second.widget) return;
+    Entry& e = it->second;
+    QWidget* top = e.widget;
+    if (!top->testAttribute(Qt::WA_Resized)) sizeToContents(top);
+    if (w.posicioTwips) {
+        moguda(w, w.posicioTwips->first, w.posicioTwips->second);
+    } else if (!e.placed) {
+        centre(top);
+    }
+    e.placed = true;
+    top->show();
+    top->raise();
+}
+
+void WindowManager::amagada(core::Window& w) {
+    if (QWidget* top = widget(w)) top->hide();
+}
+
+void WindowManager::destruida(core::Window& w) {
+    auto it = m_entries.find(w.nom());
+    if (it == m_entries.end()) return;
+    Entry e = std::move(it->second);
+    m_entries.erase(it);
+    // Unbound first: the model window is freed once the current event ends, the widget later.
+    e.binder.reset();
+    if (QWidget* top = e.widget) {
+        top->removeEventFilter(this);
+        top->hide();
+        top->deleteLater();
+    }
+}
+
+void WindowManager::activada(core::Window& w) {
+    QWidget* top = widget(w);
+    if (!top || !top->isVisible()) return;
+    top->raise();
+    if (QApplication::activeWindow() != top) {
+        m_requested = top;
+        m_requestedAt.start();
+        top->activateWindow();
+    }
+}
+
+void WindowManager::moguda(core::Window& w, int xTwips, int yTwips) {
+    QWidget* top = widget(w);
+    if (!top) return;
+    const QScreen* s = screenOf(top);
+    const qreal dpi = s ? s->logicalDotsPerInchX() : 96.0;
+    const QPoint origin = s ? s->geometry().topLeft() : QPoint();
+    top->move(origin + QPoint(twipsToPixels(xTwips, dpi), twipsToPixels(yTwips, dpi)));
+}
+
+void WindowManager::sizeToContents(QWidget* w) {
+    QSize size = w->sizeHint().expandedTo(w->minimumSizeHint());
+    if (w->hasHeightForWidth()) size.setHeight(std::max(size.height(), w->heightForWidth(size.width())));
+    // On a real desktop a window never starts larger than the screen; offscreen the whole
+    // layout is kept, so that snapshots show it as designed.
+    const QScreen* s = screenOf(w);
+    if (s && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        size = size.boundedTo(s->availableGeometry().size());
+    w->resize(size);
+}
+
+void WindowManager::centre(QWidget* w) {
+    const QScreen* s = screenOf(w);
+    if (!s) return;
+    const QRect area = s->availableGeometry();
+    w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+}
+
+void WindowManager::closeAll() {
+    m_closing = true;
+    for (auto& [name, e] : m_entries) {
+        if (e.widget) e.widget->hide();
+    }
+}
+
+void WindowManager::userActivated(const std::string& window) {
+    auto it = m_entries.find(window);
+    if (it == m_entries.end() || !it->second.widget || !it->second.model) return;
+    // Only if the desktop still has it active once the pending activations have come through.
+    if (QApplication::activeWindow() != it->second.widget) return;
+    m_app.usuariActiva(*it->second.model);
+}
+
+bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
+    if (m_closing) return false;
+    switch (event->type()) {
+    case QEvent::WindowActivate: {
+        Entry* e = entryFor(watched);
+        if (!e || !e->model) return false;
+        if (watched == m_requested) {
+            m_requested = nullptr; // our own request confirmed: the model already has it active
+            return false;
+        }
+        if (m_requested && m_requestedAt.elapsed() < kActivationEchoMs) return false;
+        const std::string name = e->model->nom();
+        QTimer::singleShot(0, this, [this, name] { userActivated(name); });
+        return false;
+    }
+    case QEvent::Close: {
+        Entry* e = entryFor(watched);
+        if (!e || !e->model) return false;
+        // The model decides what closing means; the desktop's close itself never goes through.
+        event->ignore();
+        core::Window& model = *e->model;
+        m_app.usuariTanca(model);
+        bool anyShown = false;
+        for (auto& [name, other] : m_entries)
+            anyShown = anyShown || (other.model && other.model->mostrada());
+        // The program never stays running without a window the user can see.
+        if (!anyShown && m_app.enMarxa()) m_app.sortir();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace shell

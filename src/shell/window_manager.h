@@ -1,0 +1,80 @@
+// The view of the model's windows: one top-level widget per model window, built from its layout
+// when the model creates the window, bound to it by name, shown, hidden, raised, moved and
+// destroyed as the model says. Activation and the desktop's close control go back to the model,
+// which decides (the Qt close itself is always refused).
+#pragma once
+
+#include "binder.h"
+#include "core/app.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace shell {
+
+class WindowManager : public QObject, public core::AppObserver {
+    Q_OBJECT
+public:
+    explicit WindowManager(core::App& app, QObject* parent = nullptr);
+    ~WindowManager() override;
+
+    core::App& app() { return m_app; }
+
+    // The splash's wait before the main menu (2000 ms; tests shorten it).
+    void setSplashInterval(int ms) { m_splashInterval = ms; }
+    int splashInterval() const { return m_splashInterval; }
+
+    // The top-level widget of a window, or null when the window does not exist.
+    QWidget* widget(const std::string& window) const;
+    QWidget* widget(const core::Window& window) const { return widget(window.nom()); }
+    // The widget bound to a control, or null.
+    QWidget* controlWidget(const std::string& window, const std::string& control) const;
+    QWidget* controlWidget(const core::Control& c) const {
+        return controlWidget(c.finestra().nom(), c.nom());
+    }
+    const Binder* binder(const std::string& window) const;
+
+    // The program is ending: every window goes away without asking the model.
+    void closeAll();
+
+    // AppObserver
+    void creada(core::Window& w) override;
+    void mostrada(core::Window& w) override;
+    void amagada(core::Window& w) override;
+    void destruida(core::Window& w) override;
+    void activada(core::Window& w) override;
+    void moguda(core::Window& w, int xTwips, int yTwips) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Entry {
+        core::Window* model = nullptr;
+        QPointer<QWidget> widget;
+        std::unique_ptr<Binder> binder;
+        bool placed = false; // shown once already (centred windows are centred only then)
+    };
+
+    Entry* entryFor(const QObject* widget);
+    void userActivated(const std::string& window);
+    void centre(QWidget* w);
+    static void sizeToContents(QWidget* w);
+
+    core::App& m_app;
+    std::map<std::string, Entry, std::less<>> m_entries;
+    int m_splashInterval = 2000;
+    bool m_closing = false;
+    // The window the program itself asked the desktop to activate last, until the desktop
+    // confirms it: activations of other windows arriving meanwhile are echoes of older requests.
+    QPointer<QWidget> m_requested;
+    QElapsedTimer m_requestedAt;
+};
+
+} // namespace shell

@@ -1,0 +1,54 @@
+// quotamira-scenario [--workbooks DIR] FILE...: runs scenario files against the real program.
+// Exit status: 0 every expectation held, 1 one failed, 2 a line that cannot be run.
+#include "scenario_runner.h"
+#include "shell/application.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+// The offscreen platform's own chatter (it cannot raise windows, has no runtime folder) says
+// nothing about the scenario; everything else goes through.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support")) ||
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qInstallMessageHandler(quietHandler);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    shell::setUpApplication();
+
+    scenario::ScenarioRunner::Options options;
+    QStringList files;
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    for (int k = 0; k < args.size(); ++k) {
+        if (args[k] == QLatin1String("--workbooks") && k + 1 < args.size()) {
+            options.workbooksDir = args[++k];
+        } else if (args[k].startsWith(QLatin1String("--"))) {
+            std::cerr << "quotamira-scenario: opció desconeguda " << args[k].toStdString() << '\n';
+            return 2;
+        } else {
+            files << args[k];
+        }
+    }
+    if (files.isEmpty()) {
+        std::cerr << "Ús: quotamira-scenario [--workbooks CARPETA] FITXER...\n";
+        return 2;
+    }
+
+    scenario::ScenarioRunner runner(options);
+    int result = 0;
+    for (const QString& f : files)
+        result = std::max(result, runner.runFile(f, std::cout));
+    std::cout.flush();
+    return result;
+}

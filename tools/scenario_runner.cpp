@@ -1,0 +1,798 @@
+#include "scenario_runner.h"
+
+#include "calc/amounts.h"
+#include "screens/factory.h"
+#include "shell/application.h"
+#include "shell/grid_model.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+namespace scenario {
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Parsed lines
+
+enum class Kind {
+    Open,
+    Click,
+    Type,
+    Clear,
+    Paste,
+    Activate,
+    Answer,
+    ExpectText,
+    ExpectColour,
+    ExpectVisible,
+    ExpectRows,
+    ExpectState,
+    ExpectMessage,
+    ExpectMessageBegins,
+    ExpectMessages,
+    ExpectBeeps,
+    ExpectHelp,
+    ExpectShared,
+    ExpectOpened,
+    ExpectOpenedEnds,
+    ExpectRunning,
+    Print,
+    Snapshot,
+};
+
+struct Target {
+    std::string window;
+    std::string control;
+    bool cell = false;
+    int row = 0;
+    int column = 0;
+    std::string spelled; // as written in the scenario
+};
+
+struct Step {
+    int line = 0;
+    Kind kind = Kind::Open;
+    Target target;
+    std::string text; // TEXT, URL, marker, shared name's expected text, file name...
+    std::string name; // shared value name
+    long number = 0;  // N, or yes(1)/no(0)
+    core::Resposta answer = core::Resposta::Ok;
+};
+
+// The main-menu button that opens each window.
+const std::map<std::string, std::string>& menuButtons() {
+    static const std::map<std::string, std::string> m = {
+        {"frmPresentacion2", "Image7"}, {"frmPaso1", "Image6"},  {"frmPaso2", "Image4"},
+        {"frmPaso3", "Image5"},         {"frmPaso4", "Image15"}, {"frmPaso5", "Image16"},
+        {"frmAyuda", "Image2"},         {"frmLinks", "Image9"},
+    };
+    return m;
+}
+
+const char* const kSharedNames[] = {"CuotaPaso2Renovar", "CuotaPaso2Nueva", "CuotaPaso3",
+                                    "CuotaPaso4Renovar", "CuotaPaso4Nueva", "PasoAyuda"};
+
+class ParseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Splits off the first word (up to a blank); the rest keeps every character after that one blank.
+std::pair<std::string, std::string> firstWord(const std::string& s) {
+    const auto blank = s.find(' ');
+    if (blank == std::string::npos) return {s, {}};
+    return {s.substr(0, blank), s.substr(blank + 1)};
+}
+
+// A control or cell reference at the start of s; rest gets what follows its blank.
+Target parseTarget(const std::string& s, std::string& rest, bool allowCell) {
+    std::size_t end = 0;
+    int depth = 0;
+    while (end < s.size() && (s[end] != ' ' || depth > 0)) {
+        if (s[end] == '[') ++depth;
+        if (s[end] == ']') --depth;
+        ++end;
+    }
+    Target t;
+    t.spelled = s.substr(0, end);
+    rest = end < s.size() ? s.substr(end + 1) : std::string();
+    const auto dot = t.spelled.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == t.spelled.size())
+        throw ParseError("expected WINDOW.CONTROL, got \"" + t.spelled + "\"");
+    t.window = t.spelled.substr(0, dot);
+    std::string control = t.spelled.substr(dot + 1);
+    const auto open = control.find('[');
+    if (open != std::string::npos) {
+        if (!allowCell) throw ParseError("a grid cell cannot be used here: \"" + t.spelled + "\"");
+        const auto close = control.find(']', open);
+        const auto comma = control.find(',', open);
+        if (close == std::string::npos || close + 1 != control.size() || comma == std::string::npos ||
+            comma > close)
+            throw ParseError("expected GRID[ROW,COL], got \"" + t.spelled + "\"");
+        try {
+            std::size_t used = 0;
+            const std::string r = control.substr(open + 1, comma - open - 1);
+            const std::string c = control.substr(comma + 1, close - comma - 1);
+            t.row = std::stoi(r, &used);
+            if (r.find_first_not_of(" 0123456789") != std::string::npos) throw ParseError("");
+            t.column = std::stoi(c, &used);
+            if (c.find_first_not_of(" 0123456789") != std::string::npos) throw ParseError("");
+        } catch (const std::exception&) {
+            throw ParseError("expected GRID[ROW,COL] with whole numbers, got \"" + t.spelled + "\"");
+        }
+        t.cell = true;
+        control = control.substr(0, open);
+    }
+    t.control = control;
+    return t;
+}
+
+long parseCount(const std::string& s) {
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos)
+        throw ParseError("expected a whole number, got \"" + s + "\"");
+    return std::stol(s);
+}
+
+bool parseYesNo(const std::string& s) {
+    if (s == "yes") return true;
+    if (s == "no") return false;
+    throw ParseError("expected yes or no, got \"" + s + "\"");
+}
+
+// "= TEXT" (TEXT possibly empty) after a keyword.
+std::string afterEquals(const std::string& rest) {
+    if (rest == "=") return {};
+    if (rest.rfind("= ", 0) == 0) return rest.substr(2);
+    throw ParseError("expected \"= ...\", got \"" + rest + "\"");
+}
+
+Step parseExpect(const std::string& body) {
+    Step st;
+    auto [head, rest] = firstWord(body);
+    if (head == "message") {
+        auto [w, r] = firstWord(rest);
+        if (w == "begins") {
+            st.kind = Kind::ExpectMessageBegins;
+            st.text = afterEquals(r);
+        } else {
+            st.kind = Kind::ExpectMessage;
+            st.text = afterEquals(rest);
+        }
+    } else if (head == "messages") {
+        st.kind = Kind::ExpectMessages;
+        st.number = parseCount(afterEquals(rest));
+    } else if (head == "beeps") {
+        st.kind = Kind::ExpectBeeps;
+        st.number = parseCount(afterEquals(rest));
+    } else if (head == "help") {
+        st.kind = Kind::ExpectHelp;
+        st.text = afterEquals(rest);
+    } else if (head == "shared") {
+        auto [name, r] = firstWord(rest);
+        if (std::find(std::begin(kSharedNames), std::end(kSharedNames), name) == std::end(kSharedNames))
+            throw ParseError("no shared value called \"" + name + "\"");
+        st.kind = Kind::ExpectShared;
+        st.name = name;
+        st.text = afterEquals(r);
+    } else if (head == "opened") {
+        auto [w, r] = firstWord(rest);
+        if (w == "ends") {
+            st.kind = Kind::ExpectOpenedEnds;
+            st.text = afterEquals(r);
+        } else {
+            st.kind = Kind::ExpectOpened;
+            st.text = afterEquals(rest);
+        }
+    } else if (head == "running") {
+        st.kind = Kind::ExpectRunning;
+        st.number = parseYesNo(afterEquals(rest));
+    } else if (head.find('.') == std::string::npos && head.find('[') == std::string::npos) {
+        // WINDOW state = absent|hidden|shown
+        auto [w, r] = firstWord(rest);
+        if (w != "state") throw ParseError("expected \"" + head + " state = ...\", got \"" + body + "\"");
+        st.kind = Kind::ExpectState;
+        st.target.window = head;
+        st.target.spelled = head;
+        st.text = afterEquals(r);
+        if (st.text != "absent" && st.text != "hidden" && st.text != "shown")
+            throw ParseError("expected absent, hidden or shown, got \"" + st.text + "\"");
+    } else {
+        std::string r;
+        st.target = parseTarget(body, r, true);
+        auto [w, r2] = firstWord(r);
+        if (w == "colour") {
+            st.kind = Kind::ExpectColour;
+            st.text = afterEquals(r2);
+            const QString c = QString::fromStdString(st.text);
+            if (c.size() != 7 || c[0] != u'#' || !QColor::isValidColorName(c))
+                throw ParseError("expected a colour #RRGGBB, got \"" + st.text + "\"");
+        } else if (w == "visible") {
+            st.kind = Kind::ExpectVisible;
+            st.number = parseYesNo(afterEquals(r2));
+        } else if (w == "rows") {
+            if (st.target.cell) throw ParseError("rows is counted on a grid, not a cell");
+            st.kind = Kind::ExpectRows;
+            st.number = parseCount(afterEquals(r2));
+        } else {
+            st.kind = Kind::ExpectText;
+            st.text = afterEquals(r);
+        }
+    }
+    return st;
+}
+
+Step parseLine(const std::string& line) {
+    auto [verb, rest] = firstWord(line);
+    Step st;
+    if (verb == "open") {
+        st.kind = Kind::Open;
+        if (!menuButtons().count(rest))
+            throw ParseError("the main menu opens no window called \"" + rest + "\"");
+        st.target.window = rest;
+        st.target.spelled = rest;
+    } else if (verb == "click" || verb == "clear" || verb == "print") {
+        std::string r;
+        st.kind = verb == "click" ? Kind::Click : verb == "clear" ? Kind::Clear : Kind::Print;
+        st.target = parseTarget(rest, r, st.kind == Kind::Print);
+        if (!r.empty()) throw ParseError("unexpected \"" + r + "\" after " + st.target.spelled);
+    } else if (verb == "type" || verb == "paste") {
+        st.kind = verb == "type" ? Kind::Type : Kind::Paste;
+        st.target = parseTarget(rest, st.text, false);
+    } else if (verb == "activate") {
+        st.kind = Kind::Activate;
+        if (rest.empty() || rest.find(' ') != std::string::npos) throw ParseError("expected activate WINDOW");
+        st.target.window = rest;
+        st.target.spelled = rest;
+    } else if (verb == "answer") {
+        st.kind = Kind::Answer;
+        if (rest == "yes")
+            st.answer = core::Resposta::Si;
+        else if (rest == "no")
+            st.answer = core::Resposta::No;
+        else if (rest == "ok")
+            st.answer = core::Resposta::Ok;
+        else
+            throw ParseError("expected answer yes, no or ok, got \"" + rest + "\"");
+    } else if (verb == "expect") {
+        st = parseExpect(rest);
+    } else if (verb == "snapshot") {
+        auto [window, file] = firstWord(rest);
+        if (window.empty() || file.empty()) throw ParseError("expected snapshot WINDOW FILE.png");
+        st.kind = Kind::Snapshot;
+        st.target.window = window;
+        st.target.spelled = window;
+        st.text = file;
+    } else {
+        throw ParseError("unknown action \"" + verb + "\"");
+    }
+    return st;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Names: checked against the windows as the screens build them, before anything runs.
+
+class NullPlatform : public core::Platform {
+public:
+    core::Resposta missatge(const std::string&, const std::string&, core::Botons, core::Icona) override {
+        return core::Resposta::Ok;
+    }
+    void beep() override {}
+    void punter(core::Punter) override {}
+    void focus(core::Field&) override {}
+    void executarModal(core::Window&) override {}
+    void tancarModal(core::Window&) override {}
+    void obrirAdreca(const std::string&) override {}
+    std::string rutaLlibreNou(const std::string&) override { return {}; }
+    bool obrirLlibre(const std::string&) override { return false; }
+    void sortir() override {}
+};
+
+class NameCatalogue {
+public:
+    NameCatalogue()
+        : m_app(m_platform, [](core::App&, const std::string&) { return std::unique_ptr<core::Window>(); }) {}
+
+    const core::Window* window(const std::string& name) {
+        auto it = m_windows.find(name);
+        if (it == m_windows.end()) {
+            std::unique_ptr<core::Window> w;
+            try {
+                w = screens::CrearFinestra(m_app, name);
+            } catch (const std::exception&) {
+                // a window that cannot be built alone is looked up again when the scenario runs
+            }
+            it = m_windows.emplace(name, std::move(w)).first;
+        }
+        return it->second.get();
+    }
+
+private:
+    NullPlatform m_platform;
+    core::App m_app;
+    std::map<std::string, std::unique_ptr<core::Window>> m_windows;
+};
+
+void checkNames(const Step& st, NameCatalogue& names) {
+    const Target& t = st.target;
+    if (t.window.empty()) return;
+    const core::Window* w = names.window(t.window);
+    if (!w) throw ParseError("no window called \"" + t.window + "\"");
+    if (t.control.empty()) return;
+    const core::Control* c = w->buscar(t.control);
+    if (!c) throw ParseError("no control called \"" + t.spelled + "\"");
+    auto need = [&](bool ok, const char* what) {
+        if (!ok) throw ParseError(t.spelled + " is not " + what);
+    };
+    const auto type = c->tipus();
+    if (t.cell) need(type == core::TipusControl::Graella, "a grid");
+    switch (st.kind) {
+    case Kind::Click:
+        need(type == core::TipusControl::Boto, "a button, picture button or link");
+        break;
+    case Kind::Type:
+    case Kind::Clear:
+    case Kind::Paste:
+        need(type == core::TipusControl::Casella, "a text box");
+        break;
+    case Kind::ExpectText:
+    case Kind::Print:
+        need(t.cell || type != core::TipusControl::Graella, "something with a text (a grid has cells)");
+        break;
+    case Kind::ExpectColour:
+        need(t.cell || type == core::TipusControl::Casella || type == core::TipusControl::Etiqueta,
+             "a box, a label or a grid cell");
+        break;
+    case Kind::ExpectRows:
+        need(type == core::TipusControl::Graella, "a grid");
+        break;
+    default:
+        break;
+    }
+}
+
+std::string escapeMessage(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string hex(const QColor& c) {
+    return c.name(QColor::HexRgb).toUpper().toStdString();
+}
+
+// What a widget's background shows: its own painted background, or the nearest one behind it.
+QColor shownBackground(const QWidget* w, QPalette::ColorRole role) {
+    if (w->testAttribute(Qt::WA_StyledBackground) || w->autoFillBackground() || w->isWindow())
+        return w->palette().color(role);
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (p->autoFillBackground() || p->isWindow()) return p->palette().color(QPalette::Window);
+    }
+    return w->palette().color(role);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+struct ScenarioRunner::Impl {
+    Options options;
+    NameCatalogue names;
+    std::optional<QTemporaryDir> scratchDir;
+    int workbooksWritten = 0;
+
+    // Per file.
+    std::string file;
+    std::ostream* out = nullptr;
+    int result = 0;
+    std::unique_ptr<shell::Application> program;
+    std::vector<int> answerLines;
+
+    QString workbooksDir() {
+        if (!options.workbooksDir.isEmpty()) return options.workbooksDir;
+        if (!scratchDir) scratchDir.emplace();
+        return scratchDir->path();
+    }
+
+    void fail(int line, const std::string& expected, const std::string& got) {
+        *out << file << ':' << line << ": expected " << expected << ", got " << got << '\n';
+        result = std::max(result, 1);
+    }
+
+    static void settle() {
+        for (int k = 0; k < 3; ++k) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+    }
+
+    core::App& app() { return program->app(); }
+    shell::QtPlatform& platform() { return program->platform(); }
+
+    void reportMessageBoxes(int line) {
+        auto& failures = platform().log().failures;
+        for (const std::string& f : failures) {
+            *out << file << ':' << line << ": expected " << f << '\n';
+            result = std::max(result, 1);
+        }
+        failures.clear();
+    }
+
+    void start() {
+        shell::Application::Options o;
+        o.scripted = true;
+        o.workbooksDir = workbooksDir();
+        program = std::make_unique<shell::Application>(o);
+        platform().setFirstWorkbookNumber(workbooksWritten + 1);
+        program->start();
+        settle();
+        // The splash skipped as by a key press.
+        if (QWidget* splash = program->windows().widget("frmSplash")) QTest::keyClick(splash, Qt::Key_Space);
+        settle();
+        answerLines.clear();
+    }
+
+    void finish() {
+        workbooksWritten += int(platform().log().workbooks.size());
+        program.reset();
+        settle();
+    }
+
+    // A window as the user can see it now, or a failure.
+    QWidget* shownWindow(const Step& st) {
+        QWidget* w = program->windows().widget(st.target.window);
+        if (!w || !w->isVisible()) {
+            fail(st.line, st.target.window + " shown", w ? "hidden" : "absent");
+            return nullptr;
+        }
+        return w;
+    }
+
+    // The widget of a control the user acts on: its window shown and the control visible.
+    QWidget* usableControl(const Step& st) {
+        QWidget* top = shownWindow(st);
+        if (!top) return nullptr;
+        QWidget* w = program->windows().controlWidget(st.target.window, st.target.control);
+        if (!w) {
+            fail(st.line, st.target.spelled + " on the screen", "no widget for it");
+            result = 2;
+            return nullptr;
+        }
+        if (!w->isVisibleTo(top)) {
+            fail(st.line, st.target.spelled + " visible", "hidden");
+            return nullptr;
+        }
+        return w;
+    }
+
+    // A control's widget for reading; null (with a failure) when its window does not exist.
+    QWidget* readableControl(const Step& st) {
+        if (!program->windows().widget(st.target.window)) {
+            fail(st.line, st.target.spelled + " on an existing window", st.target.window + " absent");
+            return nullptr;
+        }
+        QWidget* w = program->windows().controlWidget(st.target.window, st.target.control);
+        if (!w) {
+            fail(st.line, st.target.spelled + " on the screen", "no widget for it");
+            result = 2;
+        }
+        return w;
+    }
+
+    static void typeInto(QLineEdit* edit, const QString& text) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->deselect();
+        edit->end(false);
+        const QList<uint> chars = text.toUcs4();
+        for (qsizetype k = 0; k < chars.size(); ++k) {
+            const QString rest =
+                QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData() + k), chars.size() - k);
+            if (rest.startsWith(QLatin1String("{BS}"))) {
+                QTest::keyClick(edit, Qt::Key_Backspace);
+                k += 3;
+            } else if (rest.startsWith(QLatin1String("{ENTER}"))) {
+                QTest::keyClick(edit, Qt::Key_Return);
+                k += 6;
+            } else if (chars[k] >= 0x20 && chars[k] < 0x7f) {
+                QTest::keyClick(edit, char(chars[k]));
+            } else {
+                const char32_t c = char32_t(chars[k]);
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                                    Qt::NoModifier);
+            }
+        }
+    }
+
+    std::optional<std::string> cellText(const Step& st, QWidget* w) {
+        auto* view = qobject_cast<QTableView*>(w);
+        const QModelIndex index =
+            view && view->model() ? view->model()->index(st.target.row, st.target.column) : QModelIndex();
+        if (!index.isValid()) {
+            fail(st.line, st.target.spelled + " inside the grid",
+                 "a grid of " + std::to_string(view && view->model() ? view->model()->rowCount() : 0) +
+                     " rows");
+            return std::nullopt;
+        }
+        return index.data(Qt::DisplayRole).toString().toStdString();
+    }
+
+    std::optional<std::string> shownText(const Step& st) {
+        QWidget* w = readableControl(st);
+        if (!w) return std::nullopt;
+        if (st.target.cell) return cellText(st, w);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().toStdString();
+        if (auto* l = qobject_cast<QLabel*>(w)) return l->text().toStdString();
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().toStdString();
+        return std::string();
+    }
+
+    std::optional<QColor> shownColour(const Step& st) {
+        QWidget* w = readableControl(st);
+        if (!w) return std::nullopt;
+        if (st.target.cell) {
+            auto* view = qobject_cast<QTableView*>(w);
+            if (!cellText(st, w)) return std::nullopt;
+            const QVariant bg =
+                view->model()->index(st.target.row, st.target.column).data(Qt::BackgroundRole);
+            if (bg.canConvert<QBrush>() && bg.value<QBrush>().style() != Qt::NoBrush)
+                return bg.value<QBrush>().color();
+            return view->palette().color(QPalette::Base);
+        }
+        if (auto* e = qobject_cast<QLineEdit*>(w)) return e->palette().color(QPalette::Base);
+        return shownBackground(w, QPalette::Window);
+    }
+
+    void run(const Step& st) {
+        switch (st.kind) {
+        case Kind::Open: {
+            Step menu = st;
+            menu.target.window = "Form2";
+            menu.target.control = menuButtons().at(st.target.window);
+            menu.target.spelled = "Form2." + menu.target.control;
+            if (QWidget* b = usableControl(menu)) QTest::mouseClick(b, Qt::LeftButton);
+            break;
+        }
+        case Kind::Click:
+            if (QWidget* b = usableControl(st)) QTest::mouseClick(b, Qt::LeftButton);
+            break;
+        case Kind::Type:
+            if (auto* e = qobject_cast<QLineEdit*>(usableControl(st)))
+                typeInto(e, QString::fromStdString(st.text));
+            break;
+        case Kind::Clear:
+            if (auto* e = qobject_cast<QLineEdit*>(usableControl(st))) {
+                e->setFocus(Qt::OtherFocusReason);
+                e->selectAll();
+                QTest::keyClick(e, Qt::Key_Delete);
+            }
+            break;
+        case Kind::Paste:
+            if (auto* e = qobject_cast<QLineEdit*>(usableControl(st))) {
+                QApplication::clipboard()->setText(QString::fromStdString(st.text));
+                e->setFocus(Qt::OtherFocusReason);
+                e->selectAll();
+                QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            }
+            break;
+        case Kind::Activate:
+            if (QWidget* w = shownWindow(st)) {
+                w->raise();
+                w->activateWindow();
+                settle();
+                if (core::Window* model = app().existent(st.target.window)) app().usuariActiva(*model);
+            }
+            break;
+        case Kind::Answer:
+            platform().queueAnswer(st.answer);
+            answerLines.push_back(st.line);
+            break;
+        case Kind::ExpectText:
+            if (auto got = shownText(st); got && *got != st.text)
+                fail(st.line, st.target.spelled + " = " + st.text, *got);
+            break;
+        case Kind::Print:
+            if (auto got = shownText(st)) *out << st.target.spelled << " = " << *got << '\n';
+            break;
+        case Kind::ExpectColour:
+            if (auto got = shownColour(st)) {
+                const std::string want = QString::fromStdString(st.text).toUpper().toStdString();
+                if (hex(*got) != want) fail(st.line, st.target.spelled + " colour = " + want, hex(*got));
+            }
+            break;
+        case Kind::ExpectVisible:
+            if (QWidget* w = readableControl(st)) {
+                const bool visible = w->isVisibleTo(w->window());
+                if (visible != bool(st.number))
+                    fail(st.line, st.target.spelled + " visible = " + (st.number ? "yes" : "no"),
+                         visible ? "yes" : "no");
+            }
+            break;
+        case Kind::ExpectRows:
+            if (auto* view = qobject_cast<QTableView*>(readableControl(st))) {
+                const long rows = view->model() ? view->model()->rowCount() : 0;
+                if (rows != st.number)
+                    fail(st.line, st.target.spelled + " rows = " + std::to_string(st.number),
+                         std::to_string(rows));
+            }
+            break;
+        case Kind::ExpectState: {
+            QWidget* w = program->windows().widget(st.target.window);
+            const std::string got = !w ? "absent" : w->isVisible() ? "shown" : "hidden";
+            if (got != st.text) fail(st.line, st.target.window + " state = " + st.text, got);
+            break;
+        }
+        case Kind::ExpectMessage:
+        case Kind::ExpectMessageBegins: {
+            const auto& messages = platform().log().messages;
+            if (messages.empty()) {
+                fail(st.line,
+                     std::string("message ") + (st.kind == Kind::ExpectMessageBegins ? "begins = " : "= ") +
+                         st.text,
+                     "no message");
+                break;
+            }
+            const std::string got = escapeMessage(messages.back().text);
+            const bool ok = st.kind == Kind::ExpectMessage ? got == st.text : got.rfind(st.text, 0) == 0;
+            if (!ok)
+                fail(st.line,
+                     std::string("message ") + (st.kind == Kind::ExpectMessageBegins ? "begins = " : "= ") +
+                         st.text,
+                     got);
+            break;
+        }
+        case Kind::ExpectMessages: {
+            const long n = long(platform().log().messages.size());
+            if (n != st.number) fail(st.line, "messages = " + std::to_string(st.number), std::to_string(n));
+            break;
+        }
+        case Kind::ExpectBeeps: {
+            const long n = platform().log().beeps;
+            if (n != st.number) fail(st.line, "beeps = " + std::to_string(st.number), std::to_string(n));
+            break;
+        }
+        case Kind::ExpectHelp: {
+            const auto& markers = platform().log().helpMarkers;
+            const std::string got = markers.empty() ? std::string() : markers.back();
+            if (got != st.text) fail(st.line, "help = " + st.text, markers.empty() ? "no help opened" : got);
+            break;
+        }
+        case Kind::ExpectShared: {
+            const calc::Module1& m = app().module1();
+            std::string got;
+            if (st.name == "PasoAyuda")
+                got = m.PasoAyuda;
+            else if (st.name == "CuotaPaso2Renovar")
+                got = calc::EscribirImporte(m.CuotaPaso2Renovar);
+            else if (st.name == "CuotaPaso2Nueva")
+                got = calc::EscribirImporte(m.CuotaPaso2Nueva);
+            else if (st.name == "CuotaPaso3")
+                got = calc::EscribirImporte(m.CuotaPaso3);
+            else if (st.name == "CuotaPaso4Renovar")
+                got = calc::EscribirImporte(m.CuotaPaso4Renovar);
+            else if (st.name == "CuotaPaso4Nueva")
+                got = calc::EscribirImporte(m.CuotaPaso4Nueva);
+            if (got != st.text) fail(st.line, "shared " + st.name + " = " + st.text, got);
+            break;
+        }
+        case Kind::ExpectOpened:
+        case Kind::ExpectOpenedEnds: {
+            const auto& opened = platform().log().opened;
+            const std::string what =
+                std::string("opened ") + (st.kind == Kind::ExpectOpenedEnds ? "ends = " : "= ") + st.text;
+            if (opened.empty()) {
+                fail(st.line, what, "nothing opened");
+                break;
+            }
+            const std::string& got = opened.back();
+            const bool ok = st.kind == Kind::ExpectOpened
+                                ? got == st.text
+                                : got.size() >= st.text.size() &&
+                                      got.compare(got.size() - st.text.size(), st.text.size(), st.text) == 0;
+            if (!ok) fail(st.line, what, got);
+            break;
+        }
+        case Kind::ExpectRunning: {
+            const bool running = app().enMarxa() && !platform().log().ended;
+            if (running != bool(st.number))
+                fail(st.line, std::string("running = ") + (st.number ? "yes" : "no"), running ? "yes" : "no");
+            break;
+        }
+        case Kind::Snapshot: {
+            QWidget* w = program->windows().widget(st.target.window);
+            if (!w) {
+                fail(st.line, "a snapshot of " + st.target.window, st.target.window + " absent");
+                break;
+            }
+            const QString path = QString::fromStdString(st.text);
+            if (!w->grab().save(path, "PNG"))
+                fail(st.line, "a snapshot written to " + st.text, "an error writing it");
+            break;
+        }
+        }
+    }
+
+    int runText(const std::string& name, const QString& text, std::ostream& o) {
+        file = name;
+        out = &o;
+        result = 0;
+
+        // Parse and check every line first: a scenario that cannot be read runs nothing.
+        std::vector<Step> steps;
+        const QStringList lines = text.split(u'\n');
+        for (int k = 0; k < lines.size(); ++k) {
+            QString line = lines[k];
+            if (line.endsWith(u'\r')) line.chop(1);
+            const QString trimmed = line.trimmed();
+            if (trimmed.isEmpty() || trimmed.startsWith(u'#')) continue;
+            // Leading blanks are layout; trailing ones may be part of an expected text.
+            while (!line.isEmpty() && line.front().isSpace())
+                line.remove(0, 1);
+            try {
+                Step st = parseLine(line.toStdString());
+                st.line = k + 1;
+                checkNames(st, names);
+                steps.push_back(std::move(st));
+            } catch (const ParseError& e) {
+                *out << file << ':' << (k + 1) << ": " << e.what() << '\n';
+                result = 2;
+            }
+        }
+        if (result == 2) return result;
+
+        start();
+        for (const Step& st : steps) {
+            run(st);
+            settle();
+            reportMessageBoxes(st.line);
+        }
+        // Answers nobody asked for: the message box the scenario waited for never came.
+        const std::size_t unused = platform().pendingAnswers();
+        if (unused > 0) fail(answerLines[answerLines.size() - unused], "a message box to answer", "none");
+        finish();
+        return result;
+    }
+};
+
+ScenarioRunner::ScenarioRunner(Options options)
+    : m_impl(std::make_unique<Impl>()) {
+    m_impl->options = std::move(options);
+}
+
+ScenarioRunner::~ScenarioRunner() = default;
+
+int ScenarioRunner::runText(const QString& name, const QString& text, std::ostream& out) {
+    return m_impl->runText(name.toStdString(), text, out);
+}
+
+int ScenarioRunner::runFile(const QString& path, std::ostream& out) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        out << path.toStdString() << ":0: cannot be read\n";
+        return 2;
+    }
+    return runText(path, QString::fromUtf8(f.readAll()), out);
+}
+
+} // namespace scenario

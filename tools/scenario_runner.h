@@ -1,0 +1,44 @@
+// ScenarioRunner: runs a scenario file (one action per line) against a fresh scripted instance of
+// the program, driving the real widgets by window and control name.
+//
+//   open WINDOW                     the main-menu button for WINDOW
+//   click WINDOW.CONTROL            a mouse click (a press where the control reacts to presses)
+//   type WINDOW.CONTROL TEXT        keys typed at the end of the box; {BS} backspace, {ENTER} return
+//   clear WINDOW.CONTROL            select all and delete
+//   paste WINDOW.CONTROL TEXT       select all and paste TEXT from the clipboard
+//   activate WINDOW                 the user brings WINDOW forward
+//   answer yes|no|ok                the answer to the next message box
+//   expect ...                      see the parser; a failed expectation does not stop the run
+//   print WINDOW.CONTROL            prints "WINDOW.CONTROL = TEXT"
+//   snapshot WINDOW FILE.png        renders the window into a PNG
+//
+// Result of a file: 0 every expectation held, 1 some failed, 2 a line that cannot be run.
+#pragma once
+
+#include <QString>
+
+#include <iosfwd>
+#include <memory>
+
+namespace scenario {
+
+class ScenarioRunner {
+public:
+    struct Options {
+        QString workbooksDir; // empty: a temporary folder for the run
+    };
+
+    explicit ScenarioRunner(Options options);
+    ~ScenarioRunner();
+
+    // Runs one file; failures and printed values go to out.
+    int runFile(const QString& path, std::ostream& out);
+    // Runs scenario text as if read from a file called name.
+    int runText(const QString& name, const QString& text, std::ostream& out);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace scenario
