@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "pictures.h"
+#include "reports/report_frame.h"
 #include "screens/factory.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ Application::Application(const Options& options)
     m_platform.setScripted(options.scripted, options.workbooksDir);
     m_platform.setWindowManager(&m_windows);
     m_windows.setSplashInterval(options.splashIntervalMs);
+    m_app.informe = [](core::Window& w) { reports::GenerarInforme(w); };
 }
 
 Application::~Application() {

@@ -1,24 +1,19 @@
 #include "qt_platform.h"
 
 #include "core/app.h"
+#include "reports/workbook_folder.h"
 #include "window_manager.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QUrl>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace shell {
 
@@ -55,18 +50,6 @@ protected:
 private:
     QEventLoop& m_loop;
 };
-
-// A file name part made only of safe characters.
-QString safeName(const std::string& s) {
-    QString out;
-    for (QChar c : toQt(s)) {
-        if (c.isLetterOrNumber() && c.unicode() < 0x80)
-            out += c;
-        else if (c == u'-' || c == u'_')
-            out += c;
-    }
-    return out.isEmpty() ? QStringLiteral("llibre") : out;
-}
 
 } // namespace
 
@@ -181,17 +164,6 @@ void QtPlatform::obrirAdreca(const std::string& adreca) {
     QDesktopServices::openUrl(QUrl(toQt(adreca)));
 }
 
-QString QtPlatform::privateWorkbookFolder() {
-    const QString path = QDir::tempPath() + QStringLiteral("/quotamira-") + QString::number(::getuid());
-    const QByteArray native = QFile::encodeName(path);
-    ::mkdir(native.constData(), 0700);
-    struct stat st {};
-    // Only a real folder of ours that nobody else can read will do.
-    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return {};
-    if ((st.st_mode & 0777) != 0700 && ::chmod(native.constData(), 0700) != 0) return {};
-    return path;
-}
-
 std::string QtPlatform::rutaLlibreNou(const std::string& pas) {
     if (m_scripted && !m_workbooksDir.isEmpty()) {
         QDir().mkpath(m_workbooksDir);
@@ -201,15 +173,11 @@ std::string QtPlatform::rutaLlibreNou(const std::string& pas) {
         m_log.workbooks.push_back(path.toStdString());
         return path.toStdString();
     }
-    const QString folder = privateWorkbookFolder();
-    if (folder.isEmpty()) return {};
-    const QString stem =
-        safeName(pas) + u'-' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString path = folder + u'/' + stem + QStringLiteral(".xlsx");
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = folder + u'/' + stem + u'-' + QString::number(n) + ".xlsx";
-    if (m_scripted) m_log.workbooks.push_back(path.toStdString());
-    return path.toStdString();
+    // A private folder (mode 0700) under the temporary directory, a name never taken twice;
+    // a folder that cannot be made private is an error the report frame tells the user.
+    const std::string path = reports::RutaLlibre(reports::CarpetaPrivada(), pas).string();
+    if (m_scripted) m_log.workbooks.push_back(path);
+    return path;
 }
 
 bool QtPlatform::obrirLlibre(const std::string& ruta) {

@@ -67,9 +67,6 @@ public:
     bool obrirLlibre(const std::string& ruta) override;
     void sortir() override;
 
-    // The private folder (mode 0700) that holds the workbooks handed to the desktop.
-    static QString privateWorkbookFolder();
-
 private:
     core::Resposta scriptedAnswer(const std::string& text, core::Botons botons);
 
