@@ -108,12 +108,17 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
         v->addStretch(1);
     }
 
+    // The column of the new loan's calculate button, which the boxes above it leave free too, so
+    // that the fee total lines up with the new amount under the shown grid.
+    constexpr int kCalcSide = 40;
+    const int calcColumn = kCalcSide + 8 + 12;
+
     // Upper right: the fees of the new loan and their total.
     QWidget* newTotal = nullptr;
     frames->addWidget(titledFrame(QStringLiteral("DESPESES PER DEMANAR PRÉSTEC NOU"), top, &content), 0, 1);
     {
         auto* v = new QVBoxLayout(content);
-        v->setContentsMargins(0, 0, 0, 0);
+        v->setContentsMargins(0, 0, calcColumn + 4, 0);
         auto* g = new QGridLayout;
         g->setHorizontalSpacing(8);
         g->setVerticalSpacing(3);
@@ -184,7 +189,8 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
         g->setHorizontalSpacing(4);
         g->setVerticalSpacing(3);
         enum { Extra = 0, Plus = 1, Base = 2, Equals = 3, New = 4, Calc = 5 };
-        const std::pair<const char*, int> sum[] = {{"txtGastos2", Extra}, {"txtImp2", Base}, {"txtTotal2", New}};
+        const std::pair<const char*, int> sum[] = {
+            {"txtGastos2", Extra}, {"txtImp2", Base}, {"txtTotal2", New}};
         for (auto [name, col] : sum) {
             QLabel* c = wrapped(fieldCaption(window, name, amounts));
             c->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -215,9 +221,9 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
             g->addLayout(r, 3, col);
             order.push_back(box);
         }
-        QWidget* calc = pictureButtonFor(window, "Image10", amounts, 40);
+        QWidget* calc = pictureButtonFor(window, "Image10", amounts, kCalcSide);
         g->addWidget(calc, 1, Calc, 3, 1, Qt::AlignCenter);
-        g->setColumnMinimumWidth(Calc, calc->sizeHint().width() + 12);
+        g->setColumnMinimumWidth(Calc, calcColumn);
         g->setRowStretch(4, 1);
         order.push_back(calc);
         v->addWidget(amounts, 1);

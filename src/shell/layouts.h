@@ -32,6 +32,7 @@ QWidget* buildStep1(core::Window& window, WindowManager& wm);
 QWidget* buildStep2(core::Window& window, WindowManager& wm);
 QWidget* buildStep3(core::Window& window, WindowManager& wm);
 QWidget* buildStep4(core::Window& window, WindowManager& wm);
+QWidget* buildStep5(core::Window& window, WindowManager& wm);
 
 // Helpers shared by the layouts.
 // The informal bold display face of frame captions and banners.

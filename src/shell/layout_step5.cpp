@@ -1,0 +1,231 @@
+// Step 5: the monthly income at the top, the share of it that each scenario's instalments take
+// in four groups, and the legend of the three risk bands along the bottom.
+#include "layout_parts.h"
+#include "layouts.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <string_view>
+
+namespace shell {
+
+namespace {
+
+using namespace parts;
+
+struct Result {
+    const char* box;
+    const char* caption;
+    const char* note; // where the figure comes from, or none
+};
+
+bool isPercentage(const Result& r) {
+    return std::string_view(r.caption).starts_with("PERCENTATGE");
+}
+
+// Percentages stand out: centred (as the model aligns them) in a larger bold face.
+void percentageBox(QLineEdit* box) {
+    QFont f = box->font();
+    f.setPointSizeF(f.pointSizeF() * 1.25);
+    f.setBold(true);
+    box->setFont(f);
+}
+
+QLineEdit* resultBox(const core::Window& window, const Result& r, QWidget* parent) {
+    QLineEdit* box = boxFor(window, r.box, parent);
+    if (isPercentage(r)) {
+        percentageBox(box);
+        box->setFixedWidth(boxWidth(box, 8));
+    } else {
+        box->setFixedWidth(boxWidth(box, 9));
+    }
+    return box;
+}
+
+// A group whose boxes stand in one column, each caption (and its note) on the left.
+QFrame* columnGroup(const core::Window& window, const QString& title, std::initializer_list<Result> rows,
+                    QWidget* parent) {
+    QWidget* content = nullptr;
+    QFrame* frame = titledFrame(title, parent, &content);
+    auto* g = new QGridLayout(content);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setHorizontalSpacing(10);
+    g->setVerticalSpacing(0);
+    g->setColumnStretch(0, 1);
+    int row = 0;
+    for (const Result& r : rows) {
+        QLabel* c = wrapped(caption(QString::fromUtf8(r.caption), content));
+        QLineEdit* box = resultBox(window, r, content);
+        c->setBuddy(box);
+        g->addWidget(c, row, 0);
+        if (r.note) {
+            g->addWidget(note(QString::fromUtf8(r.note), content), row + 1, 0);
+            g->addWidget(box, row, 1, 2, 1, Qt::AlignVCenter);
+            row += 2;
+        } else {
+            g->addWidget(box, row, 1, Qt::AlignVCenter);
+            row += 1;
+        }
+        g->setRowMinimumHeight(row++, 5);
+    }
+    g->setRowStretch(row, 1);
+    return frame;
+}
+
+// A mortgage group: instalment, term and percentage in three columns, the Step 2 row above the
+// Step 4 row, each box under its caption and note.
+QFrame* mortgageGroup(const core::Window& window, const QString& title, std::initializer_list<Result> step2,
+                      std::initializer_list<Result> step4, QWidget* parent) {
+    QWidget* content = nullptr;
+    QFrame* frame = titledFrame(title, parent, &content);
+    auto* g = new QGridLayout(content);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setHorizontalSpacing(12);
+    g->setVerticalSpacing(1);
+    int row = 0;
+    for (const auto& boxes : {step2, step4}) {
+        int col = 0;
+        for (const Result& r : boxes) {
+            QLabel* c = wrapped(caption(QString::fromUtf8(r.caption), content));
+            c->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+            g->addWidget(c, row, col);
+            if (r.note) {
+                QLabel* n = note(QString::fromUtf8(r.note), content);
+                n->setAlignment(Qt::AlignHCenter);
+                g->addWidget(n, row + 1, col);
+            }
+            QLineEdit* box = resultBox(window, r, content);
+            c->setBuddy(box);
+            g->addWidget(box, row + 2, col, Qt::AlignHCenter);
+            g->setColumnStretch(col, 1);
+            ++col;
+        }
+        g->setRowMinimumHeight(row + 3, 10);
+        row += 4;
+    }
+    g->setRowStretch(row, 1);
+    return frame;
+}
+
+// A legend label on its band's colour.
+QLabel* legend(const core::Window& window, const char* name, const QColor& background, const QColor& text,
+               QWidget* parent) {
+    QLabel* l = wrapped(labelFor(window, name, parent));
+    l->setAlignment(Qt::AlignCenter);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, text);
+    l->setPalette(pal);
+    l->setAutoFillBackground(true);
+    l->setMargin(4);
+    // Two lines each: the three side by side stay within the width of the groups above.
+    const QString caption = QString::fromStdString(window.label(name).caption());
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(caption) / 2 + 24);
+    return l;
+}
+
+} // namespace
+
+QWidget* buildStep5(core::Window& window, WindowManager&) {
+    auto* top = new QWidget;
+    auto* layout = new QVBoxLayout(top);
+    layout->setContentsMargins(10, 10, 10, 8);
+    layout->setSpacing(8);
+    layout->addWidget(instructionStrip(window, "Label1", top));
+
+    // The income, in a frame without caption in the top centre.
+    auto* income = new QFrame(top);
+    income->setFrameShape(QFrame::Box);
+    income->setFrameShadow(QFrame::Sunken);
+    {
+        auto* g = new QGridLayout(income);
+        g->setContentsMargins(12, 6, 12, 6);
+        g->setHorizontalSpacing(10);
+        g->setVerticalSpacing(3);
+        QLabel* c = fieldCaption(window, "txtIngMensu", income);
+        c->setFont(displayFont(kCaptionPoints));
+        c->setAlignment(Qt::AlignCenter);
+        QLineEdit* box = boxFor(window, "txtIngMensu", income);
+        box->setFixedWidth(boxWidth(box, 12));
+        c->setBuddy(box);
+        g->addWidget(c, 0, 0);
+        g->addWidget(box, 1, 0, Qt::AlignHCenter);
+        g->addWidget(pictureButtonFor(window, "Image10", income, 40), 0, 1, 2, 1, Qt::AlignVCenter);
+    }
+    layout->addWidget(income, 0, Qt::AlignHCenter);
+
+    auto* groups = new QGridLayout;
+    groups->setSpacing(10);
+    groups->addWidget(columnGroup(window, QStringLiteral("SITUACIÓ ACTUAL"),
+                                  {{"Text1(1)", "QUOTA HIPOTECA", "(ve de la pantalla1)"},
+                                   {"Text1(2)", "TOTAL QUOTES, PRÉSTECS, TARGETES", "(ve de la pantalla 1)"},
+                                   {"Text1(3)", "TOTAL QUOTES", nullptr},
+                                   {"Text1(5)", "TERMINIS HIPOTECA", "(ve de la pantalla 1)"},
+                                   {"Text1(4)", "PERCENTATGE DEL TOTAL QUOTES SOBRE INGRESSOS", nullptr}},
+                                  top),
+                      0, 0);
+    groups->addWidget(columnGroup(window, QStringLiteral("DEMANAR PRÉSTEC PERSONAL"),
+                                  {{"Text4(0)", "QUOTA HIPOTECA", "(ve de la pantalla 1)"},
+                                   {"Text4(1)", "QUOTA PRÉSTECS", "(ve de la pantalla 3)"},
+                                   {"Text4(2)", "TOTAL QUOTES", nullptr},
+                                   {"Text4(4)", "TERMINIS", "(ve de la pantalla 3)"},
+                                   {"Text4(3)", "PERCENTATGE SOBRE INGRESSOS", nullptr}},
+                                  top),
+                      0, 1);
+    const char* step2 = "(ve de la pantalla 2)";
+    const char* step4 = "(ve de la pantalla 4)";
+    groups->addWidget(mortgageGroup(window, QStringLiteral("RENOVAR HIPOTECA ACTUAL"),
+                                    {{"Text2(0)", "QUOTA HIPOTECA", step2},
+                                     {"Text2(2)", "TERMINIS", step2},
+                                     {"Text2(1)", "PERCENTATGE SOBRE INGRESSOS", nullptr}},
+                                    {{"Text2(5)", "QUOTA HIPOTECA", step4},
+                                     {"Text2(3)", "TERMINIS", step4},
+                                     {"Text2(4)", "PERCENTATGE SOBRE INGRESSOS", nullptr}},
+                                    top),
+                      1, 0);
+    groups->addWidget(mortgageGroup(window, QStringLiteral("DEMANAR HIPOTECA NOVA"),
+                                    {{"Text3(0)", "QUOTA HIPOTECA", step2},
+                                     {"Text3(2)", "TERMINIS", step2},
+                                     {"Text3(1)", "PERCENTATGE SOBRE INGRESSOS", nullptr}},
+                                    {{"Text3(5)", "QUOTA HIPOTECA", step4},
+                                     {"Text3(3)", "TERMINIS", step4},
+                                     {"Text3(4)", "PERCENTATGE SOBRE INGRESSOS", nullptr}},
+                                    top),
+                      1, 1);
+    groups->setColumnStretch(0, 1);
+    groups->setColumnStretch(1, 1);
+    layout->addLayout(groups, 1);
+
+    // The legend of the bands between the help button on the left and the exit on the right.
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(8);
+    QWidget* help = pictureButtonFor(window, "Image2", top, 40);
+    bottom->addWidget(help);
+    bottom->addStretch(1);
+    const QColor highlighted = top->palette().color(QPalette::HighlightedText);
+    bottom->addWidget(legend(window, "Label18", QColor(0xFF, 0x00, 0x00), highlighted, top), 0,
+                      Qt::AlignVCenter);
+    bottom->addWidget(legend(window, "Label19", QColor(0xFF, 0xFF, 0x00), QColor(0x80, 0x80, 0x80), top), 0,
+                      Qt::AlignVCenter);
+    bottom->addWidget(legend(window, "Label20", QColor(0x00, 0xC0, 0x00), highlighted, top), 0,
+                      Qt::AlignVCenter);
+    bottom->addStretch(1);
+    bottom->addWidget(decoration("decoracio.svg", top));
+    QWidget* exit = pictureButtonFor(window, "Image8", top, 40);
+    bottom->addWidget(exit);
+    layout->addLayout(bottom);
+
+    chainTabOrder({top->findChild<QWidget*>(QStringLiteral("txtIngMensu")),
+                   top->findChild<QWidget*>(QStringLiteral("Image10")), help, exit});
+    return top;
+}
+
+} // namespace shell
