@@ -17,6 +17,9 @@ ImporteNoValido::ImporteNoValido(std::string_view text)
 namespace {
 
 constexpr std::array<double, 11> kPotencies = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+constexpr std::array<std::uint64_t, 16> kPotenciesEnteres = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000,
+    100000000000, 1000000000000, 10000000000000, 100000000000000, 1000000000000000};
 
 bool esDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -102,8 +105,9 @@ struct Digits {
     int exp = 0;     // decimal exponent of d[0]
 };
 
-// The value with 15 significant digits, as the locale writer would round it.
-Digits digits15(double v)
+// The value with 15 significant digits, as the locale writer would round it: the exact binary
+// value correctly rounded (std::to_chars with a precision). The reference for digits15().
+Digits digits15PerPrecisio(double v)
 {
     Digits r;
     char buf[40];
@@ -129,37 +133,169 @@ Digits digits15(double v)
     return r;
 }
 
-std::size_t escriure(const Digits& g, char* out)
+// Same digits as digits15PerPrecisio, from the shortest round-trip text, which is several times
+// cheaper to produce. Why it agrees: 15-digit decimals near v lie more than 1e-15 |v| apart and
+// the shortest text S of a normal double is within half an ulp (< 1.2e-16 |v|) of v, so
+//  - S with at most 15 digits is the 15-digit decimal nearest to v;
+//  - S with 16 or 17 digits lies on the same side as v of every 15-digit half H, since a 16-digit
+//    H between v and S would round-trip and be shorter or nearer than S; rounding S then rounds v.
+//    Only S == H (16 digits ending in 5: v may sit exactly on the half, where the reference rounds
+//    to even) is left to the reference.
+Digits digits15(double v)
+{
+    // Subnormals carry fewer than 15 significant digits of precision: the argument fails there.
+    if (!std::isnormal(v)) return digits15PerPrecisio(v);
+    char buf[40];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    const char* p = buf;
+    Digits r;
+    if (*p == '-') {
+        r.negatiu = true;
+        ++p;
+    }
+    // "d.ddde-XX": the (at most 17) mantissa digits as a whole number, then the exponent.
+    std::uint64_t m = 0;
+    int n = 0;
+    for (; *p != 'e'; ++p) {
+        if (*p == '.') continue;
+        m = m * 10 + std::uint64_t(*p - '0');
+        ++n;
+    }
+    ++p; // 'e'
+    const int signe = *p == '-' ? -1 : 1;
+    ++p;
+    int e = 0;
+    for (; p < res.ptr; ++p) e = e * 10 + (*p - '0');
+    r.exp = signe * e;
+    // Rounded or padded to exactly 15 digits; integer arithmetic, no carries through text.
+    if (n > 15) {
+        const std::uint64_t divisor = n == 16 ? 10 : 100;
+        const std::uint64_t resta = m % divisor;
+        m /= divisor;
+        if (2 * resta == divisor) return digits15PerPrecisio(v);
+        if (2 * resta > divisor) ++m;
+        if (m == 1000000000000000) {
+            m = 100000000000000;
+            ++r.exp;
+        }
+    } else {
+        m *= kPotenciesEnteres[std::size_t(15 - n)];
+    }
+    std::to_chars(r.d, r.d + 15, m); // m has exactly 15 digits
+    r.n = 15;
+    while (r.n > 1 && r.d[r.n - 1] == '0') --r.n;
+    return r;
+}
+
+// Writes n significant digits d (d[0] has the decimal exponent exp) as amount text.
+std::size_t escriureXifres(bool negatiu, const char* d, int n, int exp, char* out)
 {
     char* o = out;
-    if (g.negatiu) *o++ = '-';
-    if (g.exp >= 15 || g.exp < -10) {
-        *o++ = g.d[0];
-        if (g.n > 1) {
+    if (negatiu) *o++ = '-';
+    if (exp >= 15 || exp < -10) {
+        *o++ = d[0];
+        if (n > 1) {
             *o++ = ',';
-            std::memcpy(o, g.d + 1, g.n - 1);
-            o += g.n - 1;
+            std::memcpy(o, d + 1, std::size_t(n - 1));
+            o += n - 1;
         }
         *o++ = 'E';
-        *o++ = g.exp < 0 ? '-' : '+';
-        int e = std::abs(g.exp);
+        *o++ = exp < 0 ? '-' : '+';
+        int e = std::abs(exp);
         if (e >= 100) *o++ = char('0' + e / 100);
         *o++ = char('0' + (e / 10) % 10);
         *o++ = char('0' + e % 10);
-    } else if (g.exp >= 0) {
-        int enters = g.exp + 1;
-        for (int k = 0; k < enters; ++k) *o++ = k < g.n ? g.d[k] : '0';
-        if (g.n > enters) {
+    } else if (exp >= 0) {
+        int enters = exp + 1;
+        for (int k = 0; k < enters; ++k) *o++ = k < n ? d[k] : '0';
+        if (n > enters) {
             *o++ = ',';
-            std::memcpy(o, g.d + enters, g.n - enters);
-            o += g.n - enters;
+            std::memcpy(o, d + enters, std::size_t(n - enters));
+            o += n - enters;
         }
     } else {
         *o++ = '0';
         *o++ = ',';
-        for (int k = 0; k < -g.exp - 1; ++k) *o++ = '0';
-        std::memcpy(o, g.d, g.n);
-        o += g.n;
+        for (int k = 0; k < -exp - 1; ++k) *o++ = '0';
+        std::memcpy(o, d, std::size_t(n));
+        o += n;
+    }
+    return std::size_t(o - out);
+}
+
+std::size_t escriure(const Digits& g, char* out) { return escriureXifres(g.negatiu, g.d, g.n, g.exp, out); }
+
+// The fast path for the figures amounts have, 0.01 <= |v| < 1e15: the 15 digits as a whole
+// number m (10^14 <= m <= 10^15) with the decimal exponent of its first digit. With y = |v| 10^k
+// below 2^50 the product is off the exact one by at most 1/16, so unless y lies within 1/8 of
+// a half its nearest whole number is the correctly rounded 15 digits; otherwise the caller falls
+// back to digits15().
+struct Quinze {
+    bool negatiu;
+    int exp;
+    std::uint64_t m;
+};
+
+constexpr double kPotencies10[] = {1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
+                                   1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+double potencia10(int e) { return kPotencies10[std::size_t(e + 3)]; } // -3 <= e <= 16
+
+bool quinzeRapid(double v, Quinze& r)
+{
+    const double a = std::fabs(v);
+    if (!(a >= 0.01 && a < 1e15)) return false;
+    std::uint64_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    const int e2 = int(bits >> 52) - 1023;
+    int e = (e2 * 78913) >> 18; // floor(e2 log10 2): 10^e <= a < 10^(e + 2)
+    if (a >= potencia10(e + 1)) ++e;
+    const double y = a * potencia10(14 - e); // 10^14 <= y <= 10^15, 10^(14 - e) exact
+    const auto baix = static_cast<std::uint64_t>(y);
+    const double fraccio = y - double(baix);
+    if (std::fabs(fraccio - 0.5) < 0.125) return false;
+    r.negatiu = v < 0;
+    r.exp = e;
+    r.m = baix + (fraccio > 0.5 ? 1 : 0);
+    if (r.m == 1000000000000000) {
+        r.m = 100000000000000;
+        ++r.exp;
+    }
+    return true;
+}
+
+std::size_t escriureQuinze(const Quinze& q, char* out)
+{
+    char d[16];
+    std::to_chars(d, d + 15, q.m);
+    int n = 15;
+    while (n > 1 && d[n - 1] == '0') --n;
+    return escriureXifres(q.negatiu, d, n, q.exp, out);
+}
+
+// Whole cents of the 15-digit value, half away from zero; only for exp < 12, where the 15 digits
+// go below the cent.
+std::uint64_t centimsQuinze(const Quinze& q)
+{
+    const std::uint64_t p = kPotenciesEnteres[std::size_t(12 - q.exp)];
+    std::uint64_t c = q.m / p;
+    if (2 * (q.m % p) >= p) ++c;
+    return c;
+}
+
+std::size_t escriureCentimsEnters(bool negatiu, std::uint64_t c, char* out)
+{
+    char* o = out;
+    if (c == 0) {
+        *o++ = '0';
+        return 1;
+    }
+    if (negatiu) *o++ = '-';
+    o = std::to_chars(o, o + 20, c / 100).ptr;
+    const unsigned dec = unsigned(c % 100);
+    if (dec != 0) {
+        *o++ = ',';
+        *o++ = char('0' + dec / 10);
+        if (dec % 10 != 0) *o++ = char('0' + dec % 10);
     }
     return std::size_t(o - out);
 }
@@ -254,7 +390,9 @@ double LeerImporte(std::string_view text)
     return *v;
 }
 
-std::size_t EscribirImporte(double valor, char* buffer)
+namespace {
+
+std::size_t escriureImporte(double valor, char* buffer, Digits (*xifres)(double))
 {
     if (valor == 0) {
         buffer[0] = '0';
@@ -272,7 +410,16 @@ std::size_t EscribirImporte(double valor, char* buffer)
         std::memcpy(buffer, "Inf", 3);
         return 3;
     }
-    return escriure(digits15(valor), buffer);
+    return escriure(xifres(valor), buffer);
+}
+
+} // namespace
+
+std::size_t EscribirImporte(double valor, char* buffer)
+{
+    Quinze q;
+    if (quinzeRapid(valor, q) && q.exp < 15) return escriureQuinze(q, buffer);
+    return escriureImporte(valor, buffer, digits15);
 }
 
 std::string EscribirImporte(double valor)
@@ -344,9 +491,7 @@ std::size_t escriureCentims(const Centims& c, char* out)
     return std::size_t(o - out);
 }
 
-} // namespace
-
-double NormalizarImporte(double valor)
+double normalitzarPerDigits(double valor)
 {
     if (valor == 0 || !std::isfinite(valor)) return valor;
     Digits g = digits15(valor);
@@ -369,17 +514,40 @@ double NormalizarImporte(double valor)
         if (std::memchr(buf, 'E', n)) *static_cast<char*>(std::memchr(buf, 'E', n)) = 'e';
     }
     double v = 0;
-    std::from_chars(buf, buf + n, v);
+    // Near the top of the double range the 15 digits can round above the largest double; the
+    // value as it stands is then what the text says.
+    if (std::from_chars(buf, buf + n, v).ec != std::errc()) return valor;
     return v;
 }
 
-std::size_t EscribirCentims(double valor, char* buffer)
+std::size_t escriureCentimsPerDigits(double valor, char* buffer)
 {
-    if (valor == 0 || !std::isfinite(valor)) return EscribirImporte(valor, buffer);
+    if (valor == 0 || !std::isfinite(valor)) return escriureImporte(valor, buffer, digits15);
     Digits g = digits15(valor);
     Centims c;
     if (!centims(g, c)) return escriure(g, buffer);
     return escriureCentims(c, buffer);
+}
+
+} // namespace
+
+double NormalizarImporte(double valor)
+{
+    Quinze q;
+    if (quinzeRapid(valor, q) && q.exp < 15) {
+        // Both divisions are correctly rounded, as reading the decimal text back would be.
+        const double r = q.exp < 12 ? double(centimsQuinze(q)) / 100 : double(q.m) / potencia10(14 - q.exp);
+        return q.negatiu ? -r : r;
+    }
+    return normalitzarPerDigits(valor);
+}
+
+std::size_t EscribirCentims(double valor, char* buffer)
+{
+    Quinze q;
+    if (quinzeRapid(valor, q) && q.exp < 15)
+        return q.exp < 12 ? escriureCentimsEnters(q.negatiu, centimsQuinze(q), buffer) : escriureQuinze(q, buffer);
+    return escriureCentimsPerDigits(valor, buffer);
 }
 
 std::string EscribirCentims(double valor)
@@ -404,24 +572,31 @@ bool mitatExactaText(double valor, int decimals)
 
 bool mitatExacta(double valor, int decimals)
 {
-    // Cheap rejection: when |valor| * 10^(decimals+1) is below 1e8 the written text is within
-    // 1e-7 of that product scaled back, so a product far from a whole number ending in 5 cannot
-    // be an exact half. Only the rare near-halves pay for writing the text.
+    // Cheap rejection: y = |valor| * 10^(decimals+1) must be next to a whole number ending in 5
+    // for the written text to be an exact half. Only the rare near-halves pay for the text.
+    // Beyond 1e8 the text's 15 digits sit within 5.2e-15 y of y, so the margin grows with y; up
+    // to 1e13 it stays far below 1/2 and only the nearest whole number can be the half.
     double y = std::fabs(valor) * kPotencies[std::size_t(decimals) + 1];
-    if (y < 1e8) {
-        double k = std::nearbyint(y);
-        if (std::fabs(y - k) > 1e-6 || std::fmod(k, 10.0) != 5.0) return false;
+    if (y < 1e13) {
+        // Nearest whole number (an exact .5 is far from any whole number either way) and its
+        // last digit, in integers: no library calls on the schedule's hot path.
+        const auto k = static_cast<std::int64_t>(y + 0.5);
+        const double marge = y < 1e8 ? 1e-6 : y * 1e-14;
+        if (std::fabs(y - double(k)) > marge || k % 10 != 5) return false;
     }
     return mitatExactaText(valor, decimals);
 }
 
 double arrodonir(double valor, int decimals, bool mitat)
 {
-    const std::int32_t escala = static_cast<std::int32_t>(std::pow(10.0, decimals));
+    // 10 to the count of decimals as a 32-bit integer; the table holds exactly pow(10, decimals).
+    const auto escala = static_cast<std::int32_t>(kPotencies[std::size_t(decimals)]);
     const bool negatiu = valor < 0;
     double a = negatiu ? -valor : valor;
     double producte = (0.5 / escala + a) * escala;
-    double r = mitat ? producte / escala : std::trunc(producte) / escala;
+    // Truncation towards zero; producte is not negative, and from 2^52 on it is already whole.
+    double tallat = producte < 4503599627370496.0 ? double(static_cast<std::int64_t>(producte)) : std::trunc(producte);
+    double r = mitat ? producte / escala : tallat / escala;
     return negatiu ? -r : r;
 }
 
@@ -435,6 +610,15 @@ double Redondear(double valor, int decimals)
 }
 
 namespace detail {
+std::size_t EscribirImportePerPrecisio(double valor, char* buffer)
+{
+    return escriureImporte(valor, buffer, digits15PerPrecisio);
+}
+
+std::size_t EscribirImportePerText(double valor, char* buffer) { return escriureImporte(valor, buffer, digits15); }
+std::size_t EscribirCentimsPerText(double valor, char* buffer) { return escriureCentimsPerDigits(valor, buffer); }
+double NormalizarImportePerText(double valor) { return normalitzarPerDigits(valor); }
+
 double RedondearPerText(double valor, int decimals)
 {
     return arrodonir(valor, decimals, mitatExactaText(valor, decimals));

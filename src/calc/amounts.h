@@ -64,6 +64,13 @@ double ArrodonirParell(double valor);
 namespace detail {
 // Redondear with the exact half always decided on the written text (no shortcut); for tests.
 double RedondearPerText(double valor, int decimals);
+// The writers without their fast paths, for differential tests. The three tiers, from the
+// cheapest: whole-number arithmetic for 0.01 <= |x| < 1e15 away from a rounding half; the
+// shortest round-trip text (...PerText); a correctly rounded 15-digit conversion (...PerPrecisio).
+std::size_t EscribirImportePerPrecisio(double valor, char* buffer);
+std::size_t EscribirImportePerText(double valor, char* buffer);
+std::size_t EscribirCentimsPerText(double valor, char* buffer);
+double NormalizarImportePerText(double valor);
 } // namespace detail
 
 } // namespace calc

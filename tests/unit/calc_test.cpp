@@ -251,6 +251,77 @@ TEST(EscribirImporte, ReadsBackWithLeerImporte)
     }
 }
 
+// The writers have three tiers (whole-number arithmetic, the shortest round-trip text, a
+// correctly rounded 15-digit conversion); each must give what the slowest gives.
+::testing::AssertionResult mateixosEscrits(double x)
+{
+    char a[64], b[64], c[64];
+    const std::string rapid(a, EscribirImporte(x, a));
+    const std::string perText(b, calc::detail::EscribirImportePerText(x, b));
+    const std::string perPrecisio(c, calc::detail::EscribirImportePerPrecisio(x, c));
+    if (rapid != perPrecisio || perText != perPrecisio)
+        return ::testing::AssertionFailure() << "EscribirImporte «" << rapid << "», per text «" << perText
+                                             << "», per precisió «" << perPrecisio << "»";
+    const std::string centims(a, calc::EscribirCentims(x, a));
+    const std::string centimsText(b, calc::detail::EscribirCentimsPerText(x, b));
+    if (centims != centimsText)
+        return ::testing::AssertionFailure() << "EscribirCentims «" << centims << "» vs «" << centimsText << "»";
+    const double n = calc::NormalizarImporte(x);
+    const double nText = calc::detail::NormalizarImportePerText(x);
+    if (std::memcmp(&n, &nText, sizeof n) != 0 && !(std::isnan(n) && std::isnan(nText)))
+        return ::testing::AssertionFailure() << "NormalizarImporte " << n << " vs " << nText;
+    return ::testing::AssertionSuccess();
+}
+
+TEST(EscribirImporte, FastPathsAgreeWithTheReference)
+{
+    // Values where the tiers could part: random bits; sixteen-digit halves (the tie the reference
+    // breaks to even) and their neighbours; amounts in cents and half cents; values just around
+    // powers of ten; products whose fraction sits at the edge of the fast path's 1/8 margin.
+    std::mt19937_64 gen(7);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    std::uniform_int_distribution<long long> quinze(100000000000000, 999999999999999);
+    std::uniform_int_distribution<long long> cents(-99999999999999, 99999999999999);
+    std::uniform_int_distribution<int> exponent(-20, 20);
+    std::uniform_int_distribution<int> exponentAmount(-2, 14);
+    std::uniform_real_distribution<double> vora(0.370, 0.380);
+    for (int k = 0; k < 400000; ++k) {
+        double x;
+        switch (k % 7) {
+        case 0: {
+            const std::uint64_t b = bits(gen);
+            std::memcpy(&x, &b, sizeof x);
+            break;
+        }
+        case 1: x = (double(quinze(gen)) * 10 + 5) * std::pow(10.0, exponent(gen)); break;
+        case 2: {
+            const double h = (double(quinze(gen)) * 10 + 5) / 1e2;
+            x = std::nextafter(h, (k & 8) ? 1e300 : -1e300);
+            break;
+        }
+        case 3: x = std::nextafter(std::pow(10.0, exponent(gen)), (k & 8) ? 1e300 : 0.0); break;
+        case 4: x = double(cents(gen)) / 100 + double(cents(gen) % 1000) * 1e-12; break;
+        case 5: x = (double(cents(gen)) * 10 + 5) / 1000; break;
+        default: {
+            // y = |x| 10^(14 - e) with a fraction of about 3/8 or 5/8
+            const double f = (k & 8) ? vora(gen) : 1 - vora(gen);
+            x = (double(quinze(gen)) + f) / std::pow(10.0, 14 - exponentAmount(gen));
+        }
+        }
+        ASSERT_TRUE(mateixosEscrits(x)) << "x = " << x << " (" << std::hexfloat << x << ")";
+    }
+    const double kMin = std::numeric_limits<double>::min();
+    for (double x : {
+             1000000000000005.0, 1000000000000015.0, 999999999999999.5, 100000000000000.5, // on the half
+             999999999999999.9, 0.01, 0.009999999999999998, 0.1, 1e15, 1e-10, 1e-11,
+             // subnormals have fewer significant digits than 15 (found by fuzzing)
+             1.4631536712704346e-317, -1.6414512359191e-310, std::numeric_limits<double>::denorm_min(), kMin,
+             std::nextafter(kMin, 0.0)})
+        EXPECT_TRUE(mateixosEscrits(x)) << "x = " << x;
+    EXPECT_EQ(EscribirImporte(100000000000000.5), "100000000000000");
+    EXPECT_EQ(EscribirImporte(100000000000001.5), "100000000000002");
+}
+
 // ---------------------------------------------------------------------------------------------
 // NormalizarImporte: to the cent, half away from zero, on the value as written.
 
@@ -296,6 +367,17 @@ TEST(NormalizarImporte, ZeroIsUntouched)
     // A negative sum that rounds to no cents is shown as 0, never "-0".
     EXPECT_EQ(calc::EscribirCentims(-0.004), "0");
     EXPECT_EQ(EscribirImporte(calc::NormalizarImporte(-0.004)), "0");
+}
+
+TEST(NormalizarImporte, TopOfTheDoubleRangeIsNotLost)
+{
+    // Written with 15 digits the largest doubles round above the double range; found by fuzzing.
+    const double kMax = std::numeric_limits<double>::max();
+    for (double x : {kMax, -kMax, std::nextafter(kMax, 0.0), 1e308}) {
+        const double v = calc::NormalizarImporte(x);
+        EXPECT_EQ(EscribirImporte(v), EscribirImporte(x));
+        EXPECT_EQ(calc::EscribirCentims(x), EscribirImporte(v));
+    }
 }
 
 TEST(EscribirCentims, MatchesNormalizeThenWrite)
