@@ -114,10 +114,13 @@ void Binder::showField(core::Field& field, QLineEdit* edit) {
         edit->setText(text);
         if (typing) edit->setCursorPosition(std::min(caret, int(text.size())));
     }
-    edit->setReadOnly(field.bloquejada());
-    edit->setMaxLength(field.longitudMaxima() > 0 ? field.longitudMaxima() : 32767);
-    edit->setAlignment(toQt(field.alineacio()));
-    edit->setVisible(field.visible());
+    // Each setter only when it changes something: setting the maximum length again would put
+    // the caret at the end of the text the user is typing.
+    if (edit->isReadOnly() != field.bloquejada()) edit->setReadOnly(field.bloquejada());
+    const int maxLength = field.longitudMaxima() > 0 ? field.longitudMaxima() : 32767;
+    if (edit->maxLength() != maxLength) edit->setMaxLength(maxLength);
+    if (edit->alignment() != toQt(field.alineacio())) edit->setAlignment(toQt(field.alineacio()));
+    if (edit->isHidden() == field.visible()) edit->setVisible(field.visible());
 
     QColor base = QPalette().color(QPalette::Base);
     if (field.colorFons()) base = QColor::fromRgb(QRgb(*field.colorFons()));

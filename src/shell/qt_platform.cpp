@@ -135,15 +135,20 @@ void QtPlatform::executarModal(core::Window& finestra) {
     }
     QWidget* w = m_windows ? m_windows->widget(finestra) : nullptr;
     if (!w) return;
+    // Modality only takes when the window is shown: shown already as an independent window by
+    // the model, it is shown again as a modal one.
+    if (!w->isModal()) {
+        w->hide();
+        w->setWindowModality(Qt::ApplicationModal);
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
     QEventLoop loop;
     ModalEnd end(loop);
     QPointer<QWidget> guard(w);
     w->installEventFilter(&end);
     QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
-    w->setWindowModality(Qt::ApplicationModal);
-    if (!w->isVisible()) w->show();
-    w->raise();
-    w->activateWindow();
     m_modalLoops[&finestra] = &loop;
     loop.exec(QEventLoop::DialogExec);
     m_modalLoops.erase(&finestra);

@@ -1,0 +1,456 @@
+// What only the widgets show: the key filter through a real QLineEdit, focus, tooltips, pointer
+// shapes, the splash timing, window places, activation and closing, the modal help and the message
+// boxes of the real desktop path, and the grid adapter.
+#include "shell/application.h"
+#include "shell/binder.h"
+#include "shell/grid_model.h"
+#include "shell/pictures.h"
+#include "shell/units.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using shell::Application;
+
+namespace {
+
+std::unique_ptr<Application> scripted(int splashMs = 2000) {
+    return std::make_unique<Application>(Application::Options{true, QString(), splashMs});
+}
+
+template <class W = QWidget> W* control(Application& p, const char* window, const char* name) {
+    auto* w = qobject_cast<W*>(p.windows().controlWidget(window, name));
+    if (!w) qWarning("no widget %s.%s", window, name);
+    return w;
+}
+
+QLineEdit* box(Application& p, const char* name) {
+    return control<QLineEdit>(p, "frmPaso1", name);
+}
+
+// Runs f once the next modal widget (message box or modal window) is up.
+void whenModal(std::function<void(QWidget*)> f) {
+    QTimer::singleShot(0, [f] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m) {
+            whenModal(f); // not up yet
+            return;
+        }
+        f(m);
+    });
+}
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keyFilterThroughLineEdit_data();
+    void keyFilterThroughLineEdit();
+    void shortcutsAndNavigationAreNotFiltered();
+    void caretStaysWhileCascadesRewriteOtherBoxes();
+    void unreadableTextMarksTheBox();
+    void focusGoesToTheBoundBox();
+    void tooltipsAndPointers();
+    void splashLeavesAfterItsInterval();
+    void splashLeavesOnAKey();
+    void windowsPlacedInTwips();
+    void activationByTheUserPlacesAgainButAMessageBoxDoesNot();
+    void closeControlDoesWhatTheModelSays();
+    void messageBoxesInCatalan();
+    void modalHelpRunsUntilClosed();
+    void gridModelFollowsTheModelGrid();
+    void bigGridAppearsInOneView();
+};
+
+void ShellTest::keyFilterThroughLineEdit_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("digits and comma") << "12,50"
+                                      << "12,50" << 0;
+    QTest::newRow("full stop") << "1.5"
+                               << "15" << 1;
+    QTest::newRow("signs and blank") << "-1 +2"
+                                     << "12" << 3;
+    QTest::newRow("letters") << "a1B2"
+                             << "12" << 2;
+    QTest::newRow("beyond the maximum length") << "12345678901"
+                                               << "1234567890" << 0;
+}
+
+void ShellTest::keyFilterThroughLineEdit() {
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(int, beeps);
+    auto p = scripted();
+    p->app().obrir("frmPaso1");
+    QLineEdit* e = box(*p, "Text2");
+    QVERIFY(e);
+    QTest::keyClicks(e, keys);
+    QCOMPARE(e->text(), shown);
+    QCOMPARE(p->platform().log().beeps, beeps);
+    // The model holds what the box shows, and its total follows.
+    QCOMPARE(QString::fromStdString(p->app().window("frmPaso1").text("Text2")), shown);
+    QCOMPARE(box(*p, "Text43")->text().isEmpty(), shown.isEmpty());
+}
+
+void ShellTest::shortcutsAndNavigationAreNotFiltered() {
+    auto p = scripted();
+    p->app().obrir("frmPaso1");
+    QLineEdit* e = box(*p, "Text9");
+    QTest::keyClicks(e, "123");
+    QTest::keyClick(e, Qt::Key_Home);
+    QTest::keyClick(e, Qt::Key_Right);
+    QTest::keyClick(e, Qt::Key_Delete);
+    QCOMPARE(e->text(), QString("13"));
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(e->selectedText(), QString("13"));
+    QTest::keyClick(e, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(e->text(), QString());
+    QCOMPARE(box(*p, "Text43")->text(), QString("0"));
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(e->text(), QString("13"));
+    QCOMPARE(box(*p, "Text43")->text(), QString("13"));
+    QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box(*p, "Text43")->text(), e->text().isEmpty() ? QString("0") : e->text());
+    QTest::keyClick(e, Qt::Key_Tab);
+    QTest::keyClick(e, Qt::Key_Escape);
+    QCOMPARE(p->platform().log().beeps, 0);
+}
+
+void ShellTest::caretStaysWhileCascadesRewriteOtherBoxes() {
+    auto p = scripted();
+    p->app().obrir("frmPaso1");
+    QWidget* top = p->windows().widget("frmPaso1");
+    top->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(top));
+    QLineEdit* interest = box(*p, "Text4");
+    interest->setFocus();
+    QTest::keyClicks(interest, "1234");
+    interest->setCursorPosition(2);
+    QTest::keyClick(interest, '5');
+    QCOMPARE(interest->text(), QString("12534"));
+    QCOMPARE(interest->cursorPosition(), 3);
+    // The cascade rewrote the row's quota and the totals meanwhile.
+    QCOMPARE(box(*p, "Text6")->text(), QString("12534"));
+    QCOMPARE(box(*p, "Text46")->text(), QString("12534"));
+    QVERIFY(interest->hasFocus());
+}
+
+void ShellTest::unreadableTextMarksTheBox() {
+    auto p = scripted();
+    p->app().obrir("frmPaso1");
+    QLineEdit* e = box(*p, "Text2");
+    QVERIFY(!e->property("noValid").toBool());
+    const QString normalTooltip = e->toolTip();
+    QApplication::clipboard()->setText("1,,5");
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(e->text(), QString("1,,5"));
+    QVERIFY(e->property("noValid").toBool());
+    QCOMPARE(e->toolTip(), QString("Import no vàlid"));
+    QVERIFY(e->styleSheet().contains("border"));
+    QCOMPARE(box(*p, "Text43")->text(), QString("0"));
+    QVERIFY(p->platform().log().messages.empty());
+    // Once it reads again the mark goes.
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QCOMPARE(e->text(), QString("1"));
+    QVERIFY(!e->property("noValid").toBool());
+    QCOMPARE(e->toolTip(), normalTooltip);
+    QVERIFY(e->styleSheet().isEmpty());
+    QCOMPARE(box(*p, "Text43")->text(), QString("1"));
+}
+
+void ShellTest::focusGoesToTheBoundBox() {
+    auto p = scripted();
+    p->app().obrir("frmPaso1");
+    QWidget* top = p->windows().widget("frmPaso1");
+    p->platform().focus(p->app().window("frmPaso1").field("Text30"));
+    QCOMPARE(top->focusWidget(), box(*p, "Text30"));
+    p->platform().focus(p->app().window("frmPaso1").field("Text1"));
+    QCOMPARE(top->focusWidget(), box(*p, "Text1"));
+}
+
+void ShellTest::tooltipsAndPointers() {
+    auto p = scripted();
+    p->app().obrir("Form2");
+    struct Case {
+        const char* window;
+        const char* control;
+        const char* tooltip;
+    };
+    const Case cases[] = {
+        {"Form2", "Image7", "Instruccions"},
+        {"Form2", "Image6", "Què estic pagant de prèstecs?"},
+        {"Form2", "Image4", "Què em costaria demanar una nova hipoteca o renovar l'actual?"},
+        {"Form2", "Image5", "Què em costaria demanar un préstec personal?"},
+        {"Form2", "Image15", "Què em costaria reagrupar els meus préstecs en un préstec hipotecari?"},
+        {"Form2", "Image16",
+         "Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos"},
+        {"Form2", "Image2", "Ajuda"},
+        {"Form2", "Image9", "Ajuda Links d' interès"},
+        {"Form2", "Image3", "Sortir del programa"},
+        {"frmPaso1", "Image1", "Ajuda PAS 1"},
+        {"frmPaso1", "Image14", "Què em costaria una nova hipoteca o renovar l'actual?"},
+        {"frmPaso1", "Image12", "Sortida pantalla"},
+        {"frmPaso1", "cmdExcelActual", "Generar full Excel amb les dades presentades a la pantalla"},
+        {"frmPaso1", "cmdBorrar", ""},
+        {"frmLinks", "Label2", ""},
+    };
+    for (const Case& c : cases) {
+        p->app().window(c.window);
+        QWidget* w = control(*p, c.window, c.control);
+        QVERIFY2(w, c.control);
+        QCOMPARE(w->toolTip(), QString::fromUtf8(c.tooltip));
+        QVERIFY2(w->cursor().shape() == Qt::PointingHandCursor, c.control);
+    }
+    // The help window's closing area is bare: the normal pointer, no tooltip.
+    p->app().window("frmMonitor");
+    QWidget* area = control(*p, "frmMonitor", "Image1");
+    QVERIFY(area);
+    QCOMPARE(area->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(area->toolTip().isEmpty());
+    // Decorative pictures keep the normal pointer.
+    const auto pictures = p->windows().widget("Form2")->findChildren<shell::Picture*>();
+    QVERIFY(!pictures.isEmpty());
+    for (shell::Picture* pic : pictures)
+        QCOMPARE(pic->cursor().shape(), Qt::ArrowCursor);
+    // The boxes keep the text pointer.
+    QCOMPARE(box(*p, "Text2")->cursor().shape(), Qt::IBeamCursor);
+}
+
+void ShellTest::splashLeavesAfterItsInterval() {
+    auto p = scripted(20);
+    p->start();
+    QWidget* splash = p->windows().widget("frmSplash");
+    QVERIFY(splash);
+    QVERIFY(splash->isVisible());
+    QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!p->windows().widget("Form2"));
+    QTRY_VERIFY(p->windows().widget("Form2") && p->windows().widget("Form2")->isVisible());
+    QTRY_VERIFY(!p->windows().widget("frmSplash"));
+    QVERIFY(!p->app().existent("frmSplash"));
+}
+
+void ShellTest::splashLeavesOnAKey() {
+    auto p = scripted(3600 * 1000);
+    p->start();
+    QWidget* splash = p->windows().widget("frmSplash");
+    QVERIFY(splash);
+    p->app().module1().CuotaPaso3 = 5; // the splash set them to 0 when it loaded
+    QTest::keyClick(splash, Qt::Key_A);
+    QVERIFY(p->windows().widget("Form2")->isVisible());
+    QVERIFY(!p->app().existent("frmSplash"));
+    QTRY_VERIFY(!p->windows().widget("frmSplash"));
+    QCOMPARE(p->app().module1().CuotaPaso3, 5.0);
+}
+
+void ShellTest::windowsPlacedInTwips() {
+    auto p = scripted();
+    p->app().obrir("frmPaso1");
+    QWidget* top = p->windows().widget("frmPaso1");
+    const qreal dpi = top->screen()->logicalDotsPerInchX();
+    const QPoint origin = top->screen()->geometry().topLeft();
+    const QPoint place = origin + QPoint(shell::twipsToPixels(1320, dpi), shell::twipsToPixels(1820, dpi));
+    QCOMPARE(top->pos(), place);
+    if (qFuzzyCompare(dpi, 96.0)) QCOMPARE(top->pos() - origin, QPoint(88, 121));
+    // A window without a place is centred on the screen when it first shows.
+    p->app().obrir("frmLinks");
+    QWidget* links = p->windows().widget("frmLinks");
+    const QPoint centre = links->screen()->availableGeometry().center();
+    QVERIFY((links->geometry().center() - centre).manhattanLength() <= 2);
+}
+
+void ShellTest::activationByTheUserPlacesAgainButAMessageBoxDoesNot() {
+    Application p(Application::Options{false, QString(), 2000});
+    p.app().obrir("Form2");
+    p.app().obrir("frmPaso1");
+    QWidget* menu = p.windows().widget("Form2");
+    QWidget* step1 = p.windows().widget("frmPaso1");
+    QTRY_COMPARE(QApplication::activeWindow(), step1);
+    const QPoint place = step1->pos();
+
+    // The user drags Step 1 away, goes to the main menu and back: Step 1 is put back.
+    step1->move(place + QPoint(150, 90));
+    menu->activateWindow();
+    QTRY_COMPARE(p.app().activa(), &p.app().window("Form2"));
+    step1->activateWindow();
+    QTRY_COMPARE(p.app().activa(), &p.app().window("frmPaso1"));
+    QTRY_COMPARE(step1->pos(), place);
+
+    // A message box over Step 1 comes and goes, and the desktop gives Step 1 its activation
+    // back: that is no activation by the user, Step 1 stays where it is.
+    step1->move(place + QPoint(150, 90));
+    whenModal([](QWidget* m) { static_cast<QMessageBox*>(m)->button(QMessageBox::Ok)->click(); });
+    p.app().informacio("Prova");
+    step1->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), step1);
+    QTest::qWait(50);
+    QCOMPARE(step1->pos(), place + QPoint(150, 90));
+    QCOMPARE(p.app().activa(), &p.app().window("frmPaso1"));
+}
+
+void ShellTest::closeControlDoesWhatTheModelSays() {
+    auto p = scripted();
+    p->app().obrir("Form2");
+    p->app().obrir("frmPaso1");
+    QTest::keyClicks(box(*p, "Text2"), "700");
+    // A screen's close control is its exit button: hidden, figures kept.
+    QVERIFY(!p->windows().widget("frmPaso1")->close());
+    QVERIFY(p->app().existent("frmPaso1"));
+    QVERIFY(!p->windows().widget("frmPaso1")->isVisible());
+    QCOMPARE(box(*p, "Text2")->text(), QString("700"));
+    // The main menu's asks the exit question.
+    p->platform().queueAnswer(core::Resposta::No);
+    QVERIFY(!p->windows().widget("Form2")->close());
+    QVERIFY(p->windows().widget("Form2")->isVisible());
+    QCOMPARE(p->platform().log().messages.back().text,
+             std::string("Sortir de l'aplicació. Desitja continuar?"));
+    QVERIFY(p->app().enMarxa());
+    p->platform().queueAnswer(core::Resposta::Si);
+    p->windows().widget("Form2")->close();
+    QVERIFY(p->platform().log().ended);
+    QVERIFY(p->platform().log().failures.empty());
+}
+
+void ShellTest::messageBoxesInCatalan() {
+    Application p(Application::Options{false, QString(), 2000});
+    p.app().obrir("Form2");
+    QStringList buttons;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    whenModal([&](QWidget* m) {
+        auto* box = qobject_cast<QMessageBox*>(m);
+        for (QAbstractButton* b : box->buttons())
+            buttons << b->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        box->button(QMessageBox::No)->click();
+    });
+    QTest::mouseClick(control(p, "Form2", "Image3"), Qt::LeftButton);
+    buttons.sort();
+    QCOMPARE(buttons, QStringList({"No", "Sí"}));
+    QCOMPARE(title, QString("QUOTAMIRA"));
+    QCOMPARE(icon, QMessageBox::Question);
+    QVERIFY(p.app().enMarxa());
+    QVERIFY(p.windows().widget("Form2")->isVisible());
+}
+
+void ShellTest::modalHelpRunsUntilClosed() {
+    Application p(Application::Options{false, QString(), 2000});
+    p.app().obrir("frmPaso1");
+    bool wasModal = false;
+    bool stepText = false;
+    std::string marker;
+    whenModal([&](QWidget* m) {
+        wasModal = m == p.windows().widget("frmMonitor") && m->isModal();
+        marker = p.app().module1().PasoAyuda;
+        if (auto* t = control(p, "frmMonitor", "txtPaso1")) stepText = t->isVisibleTo(m);
+        QTest::mouseClick(control(p, "frmMonitor", "Image1"), Qt::LeftButton);
+    });
+    // The help button acts on the press itself.
+    QTest::mousePress(control(p, "frmPaso1", "Image1"), Qt::LeftButton);
+    QVERIFY(wasModal);
+    QVERIFY(stepText);
+    QCOMPARE(marker, std::string("PASO1"));
+    QVERIFY(p.app().module1().PasoAyuda.empty());
+    QVERIFY(!p.app().existent("frmMonitor"));
+    QCOMPARE(p.app().activa(), &p.app().window("frmPaso1"));
+    QTest::mouseRelease(control(p, "frmPaso1", "Image1"), Qt::LeftButton);
+}
+
+void ShellTest::gridModelFollowsTheModelGrid() {
+    shell::QtPlatform platform;
+    platform.setScripted(true);
+    core::App app(platform, [](core::App&, const std::string&) { return std::unique_ptr<core::Window>(); });
+    core::Window window(app, "prova", "");
+    core::Grid& grid = window.afegirGraella("Grid1");
+
+    shell::GridModel model(&grid);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.columnCount(), 5);
+
+    std::vector<core::FilaGraella> rows(4);
+    rows[0][0] = {"TERMINI", core::rgb(255, 192, 128)};
+    rows[3][1] = {"340,02", std::nullopt};
+    grid.omplir(std::move(rows));
+    model.reload();
+    QCOMPARE(model.rowCount(), 4);
+    QCOMPARE(model.index(0, 0).data().toString(), QString("TERMINI"));
+    QCOMPARE(model.index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 192, 128));
+    QVERIFY(!model.index(3, 1).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(model.index(3, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+             int(Qt::AlignRight));
+    QCOMPARE(model.index(0, 0).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+             int(Qt::AlignLeft));
+    QVERIFY(!(model.flags(model.index(1, 1)) & Qt::ItemIsEditable));
+
+    grid.omplir({});
+    model.reload();
+    QCOMPARE(model.rowCount(), 0);
+    grid.omplir(std::vector<core::FilaGraella>(2));
+    model.reload();
+    model.detach();
+    QCOMPARE(model.rowCount(), 0);
+}
+
+void ShellTest::bigGridAppearsInOneView() {
+    shell::QtPlatform platform;
+    platform.setScripted(true);
+    core::App app(platform, [](core::App&, const std::string&) { return std::unique_ptr<core::Window>(); });
+    core::Window window(app, "prova", "");
+    core::Grid& grid = window.afegirGraella("Grid1");
+    grid.setVisible(false);
+
+    QWidget root;
+    auto* view = new QTableView(&root);
+    view->setObjectName("Grid1");
+    view->resize(400, 300);
+    shell::Binder binder(app, window, &root);
+    QVERIFY(binder.unbound().empty());
+    root.show();
+    QVERIFY(!view->isVisibleTo(&root));
+
+    std::vector<core::FilaGraella> rows(32767);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        rows[r][0].text = std::to_string(r);
+    grid.omplir(std::move(rows));
+    grid.setAmplades({600, 1000, 1300, 1300, 1300});
+    grid.setVisible(true);
+    QVERIFY(view->isVisibleTo(&root));
+    QCOMPARE(view->model()->rowCount(), 32767);
+    QCOMPARE(view->columnWidth(1), shell::twipsToPixels(1000, view));
+    QVERIFY(view->horizontalHeader()->isHidden());
+    view->scrollToBottom();
+    QTRY_COMPARE(view->indexAt(QPoint(5, view->viewport()->height() - 3)).row(), 32766);
+    QCOMPARE(view->model()->index(32766, 0).data().toString(), QString("32766"));
+    // Unbound, the view forgets the model grid.
+    binder.unbind();
+    QCOMPARE(view->model()->rowCount(), 0);
+}
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    shell::setUpApplication();
+    ShellTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "shell_test.moc"
