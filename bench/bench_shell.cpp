@@ -1,0 +1,89 @@
+// A keystroke in a Step 1 amount box through the whole cascade at model level, and the time from
+// process start to the main menu shown (the scenario runner, splash skipped, offscreen).
+#include "screens/step1.h"
+#include "support/model_platform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+// Every row of Step 1 filled, so that each column sum reads nine boxes.
+void FillStep1(testsupport::ModelApp& m) {
+    m.app.obrir("frmPaso1");
+    for (int row = 0; row < screens::FrmPaso1::kFiles; ++row)
+        for (int col = 0; col < screens::FrmPaso1::kColumnes; ++col)
+            m.teclejar("frmPaso1", screens::FrmPaso1::nomCasella(row, col), "1234,5");
+}
+
+// One key typed and one backspace into a box whose change recomputes: Interessos Actuals runs
+// its column total, the row's quota and, through it, both quota totals.
+void KeystrokeStep1Interest(benchmark::State& state) {
+    testsupport::ModelApp m;
+    FillStep1(m);
+    core::Field& box = m.f("frmPaso1", "Text11");
+    for (auto _ : state) {
+        box.teclejar('7');
+        box.teclejar(8);
+    }
+    benchmark::DoNotOptimize(m.f("frmPaso1", "Text46").text());
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(KeystrokeStep1Interest)->Unit(benchmark::kMicrosecond);
+
+// The same on a Cap. Inicial box (one column total) and a refused key (filter and beep only).
+void KeystrokeStep1Initial(benchmark::State& state) {
+    testsupport::ModelApp m;
+    FillStep1(m);
+    core::Field& box = m.f("frmPaso1", "Text2");
+    for (auto _ : state) {
+        box.teclejar('7');
+        box.teclejar(8);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(KeystrokeStep1Initial)->Unit(benchmark::kMicrosecond);
+
+void KeystrokeRefused(benchmark::State& state) {
+    testsupport::ModelApp m;
+    FillStep1(m);
+    core::Field& box = m.f("frmPaso1", "Text2");
+    for (auto _ : state)
+        box.teclejar('x');
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(KeystrokeRefused)->Unit(benchmark::kMicrosecond);
+
+// The whole process: start, Qt set up offscreen, splash, main menu shown and checked, exit.
+void StartupToMainMenu(benchmark::State& state) {
+    const std::filesystem::path scenario =
+        std::filesystem::temp_directory_path() / ("quotamira-bench-" + std::to_string(::getpid()) + ".scn");
+    std::ofstream(scenario) << "expect Form2 state = shown\n";
+    const std::string exe = QUOTAMIRA_SCENARIO_EXE;
+    const std::string file = scenario.string();
+    char* argv[] = {const_cast<char*>(exe.c_str()), const_cast<char*>(file.c_str()), nullptr};
+    for (auto _ : state) {
+        pid_t pid = 0;
+        if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, environ) != 0) {
+            state.SkipWithError("the scenario runner could not be started");
+            break;
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the main menu was not shown");
+            break;
+        }
+    }
+    std::filesystem::remove(scenario);
+}
+BENCHMARK(StartupToMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+} // namespace
