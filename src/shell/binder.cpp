@@ -62,7 +62,8 @@ Binder::Binder(core::App& app, core::Window& window, QWidget* root)
             if ((ok = qobject_cast<QLineEdit*>(w) != nullptr)) bindField(static_cast<core::Field&>(*c), w);
             break;
         case core::TipusControl::Etiqueta:
-            if ((ok = qobject_cast<QLabel*>(w) != nullptr)) bindLabel(static_cast<core::Label&>(*c), w);
+            // A label shown as a viewer, a picture or a frame only follows the model's visibility.
+            if ((ok = w != nullptr)) bindLabel(static_cast<core::Label&>(*c), w);
             break;
         case core::TipusControl::Boto:
             if ((ok = qobject_cast<QAbstractButton*>(w) != nullptr))
@@ -161,12 +162,12 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Binder::bindLabel(core::Label& label, QWidget* w) {
-    auto* l = static_cast<QLabel*>(w);
-    l->setTextFormat(Qt::PlainText);
-    auto show = [&label, l] {
-        l->setText(toQt(label.caption()));
-        l->setVisible(label.visible());
-        l->setToolTip(toQt(label.tooltip()));
+    auto* l = qobject_cast<QLabel*>(w);
+    if (l) l->setTextFormat(Qt::PlainText);
+    auto show = [&label, w, l] {
+        if (l) l->setText(toQt(label.caption()));
+        w->setVisible(label.visible());
+        w->setToolTip(toQt(label.tooltip()));
     };
     label.vista = show;
     show();

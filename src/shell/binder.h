@@ -3,7 +3,7 @@
 // doings back through the App's entry points, so every cascade runs in the screens' handlers.
 //
 //   Field  <-> QLineEdit   text both ways, lock, maximum length, alignment, key filter, colour
-//   Label  <-> QLabel      caption
+//   Label  <-> QLabel      caption; any other widget (a viewer, a picture): visibility only
 //   Button <-> QAbstractButton (PictureButton or QPushButton)   click or press, tooltip, pointer
 //   Grid   <-> QTableView over a GridModel
 // Visibility and tooltips of every control follow the model.

@@ -12,9 +12,12 @@ namespace shell {
 
 LayoutBuilder layoutFor(const std::string& window) {
     static const std::map<std::string, LayoutBuilder, std::less<>> registry = {
-        {"frmSplash", buildSplash}, {"Form2", buildMainMenu}, {"frmPaso1", buildStep1},
-        {"frmPaso2", buildStep2},   {"frmPaso3", buildStep3}, {"frmPaso4", buildStep4},
-        {"frmPaso5", buildStep5},
+        {"frmSplash", buildSplash},      {"Form2", buildMainMenu},
+        {"frmPaso1", buildStep1},        {"frmPaso2", buildStep2},
+        {"frmPaso3", buildStep3},        {"frmPaso4", buildStep4},
+        {"frmPaso5", buildStep5},        {"frmPresentacion2", buildInstructions},
+        {"frmMonitor", buildScreenHelp}, {"frmAyuda", buildGeneralHelp},
+        {"frmLinks", buildLinks},
     };
     auto it = registry.find(window);
     return it == registry.end() ? LayoutBuilder() : it->second;
