@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-translations-l10n libgl-dev
   libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev llvm  # llvm: llvm-symbolizer, for readable sanitizer and fuzzer reports
   python3-openpyxl
   fonts-dejavu-core fonts-comic-neue
   desktop-file-utils appstream dpkg-dev file
