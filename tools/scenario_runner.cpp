@@ -11,9 +11,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 #include <deque>
 #include <map>
@@ -545,6 +547,8 @@ struct ScenarioRunner::Impl {
         if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().toStdString();
         if (auto* l = qobject_cast<QLabel*>(w)) return l->text().toStdString();
         if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().toStdString();
+        if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText().toStdString();
+        if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText().toStdString();
         return std::string();
     }
 

@@ -184,6 +184,17 @@ void ShellTest::focusGoesToTheBoundBox() {
     QCOMPARE(top->focusWidget(), box(*p, "Text30"));
     p->platform().focus(p->app().window("frmPaso1").field("Text1"));
     QCOMPARE(top->focusWidget(), box(*p, "Text1"));
+    // Tab goes through the grid row by row, left to right, across the jump in the numbering.
+    const std::pair<const char*, const char*> tabs[] = {{"Text1", "Text2"},
+                                                        {"Text7", "Text8"},
+                                                        {"Text42", "Text49"},
+                                                        {"Text55", "Text56"},
+                                                        {"Text68", "Text69"}};
+    for (auto [from, to] : tabs) {
+        box(*p, from)->setFocus();
+        QTest::keyClick(box(*p, from), Qt::Key_Tab);
+        QCOMPARE(top->focusWidget(), box(*p, to));
+    }
 }
 
 void ShellTest::tooltipsAndPointers() {
