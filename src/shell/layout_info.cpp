@@ -217,6 +217,7 @@ QWidget* buildInstructions(core::Window& window, WindowManager&) {
 
     (void)window.label("Text1");
     auto* intro = new TextViewer("presentacio_intro.html", "Text1", top, true);
+    parts::keepTallEnough(intro);
     layout->addWidget(intro);
 
     // The main menu's pictures; each shows its explanation in the panel below.
@@ -234,6 +235,7 @@ QWidget* buildInstructions(core::Window& window, WindowManager&) {
 
     // Frame2: the seven explanations at one place, each in its rounded frame sized to its text.
     auto* panel = new ExplanationPanel(top);
+    parts::keepTallEnough(panel);
     for (int k = 1; k <= 7; ++k) {
         const std::string shape = "Shape" + std::to_string(k);
         const std::string text = "txt" + std::to_string(k);

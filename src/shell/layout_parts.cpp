@@ -22,19 +22,19 @@ namespace shell::parts {
 
 namespace {
 
-class WrappedHeight : public QObject {
+class TallEnough : public QObject {
 public:
-    explicit WrappedHeight(QLabel* label)
-        : QObject(label) {
-        label->installEventFilter(this);
+    explicit TallEnough(QWidget* w)
+        : QObject(w) {
+        w->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Resize) {
-            auto* l = static_cast<QLabel*>(watched);
-            const int needed = l->heightForWidth(l->width());
-            if (needed > 0 && l->minimumHeight() != needed) l->setMinimumHeight(needed);
+            auto* w = static_cast<QWidget*>(watched);
+            const int needed = w->heightForWidth(w->width());
+            if (needed > 0 && w->minimumHeight() != needed) w->setMinimumHeight(needed);
         }
         return false;
     }
@@ -42,9 +42,13 @@ protected:
 
 } // namespace
 
+void keepTallEnough(QWidget* w) {
+    new TallEnough(w);
+}
+
 QLabel* wrapped(QLabel* label) {
     label->setWordWrap(true);
-    new WrappedHeight(label);
+    keepTallEnough(label);
     return label;
 }
 

@@ -38,6 +38,8 @@ QLabel* fieldCaption(const core::Window& window, const std::string& box, QWidget
 // Word wrap that never lets the window squeeze the label below the lines its text needs at its
 // width (a window's minimum size does not count wrapped lines on its own).
 QLabel* wrapped(QLabel* label);
+// The same for any widget whose height follows its width (heightForWidth).
+void keepTallEnough(QWidget* w);
 // A small note under a caption ("(ve de la pantalla 1)").
 QLabel* note(const QString& text, QWidget* parent);
 // A large "+" or "=" between the boxes of a sum.

@@ -38,7 +38,7 @@ struct Row {
 Row addRow(QGridLayout* g, const core::Window& window, const std::string& box, const QString& text,
            const char* noteText, QWidget* parent, int width = 8) {
     const int row = g->rowCount();
-    QLabel* c = wrapped(caption(text, parent));
+    QLabel* c = caption(text, parent);
     QLineEdit* e = boxFor(window, box, parent);
     e->setFixedWidth(boxWidth(e, width));
     c->setBuddy(e);

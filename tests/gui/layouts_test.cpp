@@ -1,0 +1,309 @@
+// The designed layouts of Steps 2 to 5 and of the information windows, through the real shell:
+// every model control has its widget, a shown schedule grid lies over what it is meant to cover
+// and never over the instalment label, the detail button, cmdExcell or Step 3's calculate button
+// (at any window size), no caption or button is cut, and each explanation and help text shows in
+// its own viewer. CTest runs it at 96 dots per inch and with 144-dpi fonts on 96-dpi pixels.
+#include "shell/application.h"
+#include "shell/binder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <memory>
+
+using shell::Application;
+
+namespace {
+
+std::unique_ptr<Application> scripted() {
+    return std::make_unique<Application>(Application::Options{true, QString(), 2000});
+}
+
+// Opens a window as its opener does; the per-screen help with the marker its screen sets.
+QWidget* open(Application& p, const QString& window, const QString& marker = QStringLiteral("PASO1")) {
+    if (window == QLatin1String("frmMonitor")) p.app().module1().PasoAyuda = marker.toStdString();
+    p.app().obrir(window.toStdString());
+    QWidget* top = p.windows().widget(window.toStdString());
+    if (top) QCoreApplication::processEvents();
+    return top;
+}
+
+QWidget* control(Application& p, const QString& window, const QString& name) {
+    return p.windows().controlWidget(window.toStdString(), name.toStdString());
+}
+
+// The centre of a widget, in its window's coordinates.
+QPoint centreIn(const QWidget* w, const QWidget* top) {
+    return w->mapTo(top, w->rect().center());
+}
+
+// What the user sees at that point: the widget there, or one of its children.
+bool shownAt(const QWidget* top, const QPoint& point, const QWidget* expected) {
+    const QWidget* there = top->childAt(point);
+    return there && (there == expected || expected->isAncestorOf(there));
+}
+
+void typeInto(Application& p, const QString& window, const char* box, const QString& text) {
+    auto* e = qobject_cast<QLineEdit*>(control(p, window, QString::fromLatin1(box)));
+    QVERIFY2(e, box);
+    e->setFocus();
+    e->end(false);
+    QTest::keyClicks(e, text);
+}
+
+void click(Application& p, const QString& window, const char* name) {
+    QWidget* w = control(p, window, QString::fromLatin1(name));
+    QVERIFY2(w, name);
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+} // namespace
+
+class LayoutsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyControlHasItsWidget_data();
+    void everyControlHasItsWidget();
+    void shownGridsCoverOnlyTheirPart_data();
+    void shownGridsCoverOnlyTheirPart();
+    void nothingIsCut_data();
+    void nothingIsCut();
+    void eachExplanationInItsFrame_data();
+    void eachExplanationInItsFrame();
+    void screenHelpShowsItsScreensText_data();
+    void screenHelpShowsItsScreensText();
+};
+
+void LayoutsTest::everyControlHasItsWidget_data() {
+    QTest::addColumn<QString>("window");
+    for (const char* w : {"frmPaso2", "frmPaso3", "frmPaso4", "frmPaso5", "frmPresentacion2", "frmMonitor",
+                          "frmAyuda", "frmLinks"})
+        QTest::newRow(w) << QString::fromLatin1(w);
+}
+
+void LayoutsTest::everyControlHasItsWidget() {
+    QFETCH(QString, window);
+    auto p = scripted();
+    QWidget* top = open(*p, window);
+    QVERIFY(top);
+    // The designed layout, not the generic scrolling list.
+    QVERIFY(!qobject_cast<QScrollArea*>(top));
+    const auto& unbound = p->windows().binder(window.toStdString())->unbound();
+    QString names;
+    for (const std::string& n : unbound)
+        names += QString::fromStdString(n) + u' ';
+    QVERIFY2(unbound.empty(), qPrintable(QStringLiteral("no widget for: ") + names));
+    // Every viewer found its text among the resources.
+    for (const QTextBrowser* viewer : top->findChildren<QTextBrowser*>())
+        QVERIFY2(!viewer->toPlainText().trimmed().isEmpty(), qPrintable(viewer->objectName()));
+}
+
+void LayoutsTest::shownGridsCoverOnlyTheirPart_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("fill");   // box, text, box, text...
+    QTest::addColumn<QStringList>("clicks"); // calculate and detail buttons, in order
+    QTest::addColumn<QStringList>("grids");
+    QTest::addColumn<QStringList>("covered");   // controls a shown grid lies over
+    QTest::addColumn<QStringList>("uncovered"); // controls that stay in sight
+    QTest::newRow("Step 2") << "frmPaso2" << QStringList{"txtPlazos",  "240", "txtInt",  "4,5",
+                                                         "txtPlazos2", "360", "txtInt2", "3"}
+                            << QStringList{"Image9", "Command9", "Image10", "Command13"}
+                            << QStringList{"Grid1", "Grid2"}
+                            << QStringList{"Text11", "Text12", "txtImp", "txtTotal2", "txtPlazos", "Image10"}
+                            << QStringList{"Label20", "Label68", "Command9", "Command13", "cmdExcell"};
+    QTest::newRow("Step 3") << "frmPaso3"
+                            << QStringList{"txtGastos2", "6000", "txtPlazos2", "24", "txtInt2", "9"}
+                            << QStringList{"Image10", "Command13"} << QStringList{"Grid2"}
+                            << QStringList{"Text12", "Text1(4)", "txtGastos2", "txtTotal2", "txtInt2"}
+                            << QStringList{"Label68", "Command13", "cmdExcell", "Image10", "Text3", "Text4"};
+    QTest::newRow("Step 4")
+        << "frmPaso4" << QStringList{"txtGastos1", "10000", "txtPlazos",  "240", "txtInt",  "4,5",
+                                     "txtGastos2", "20000", "txtPlazos2", "360", "txtInt2", "3"}
+        << QStringList{"Image9", "Command9", "Image10", "Command13"} << QStringList{"Grid1", "Grid2"}
+        << QStringList{"Text1(3)", "Text2(4)", "txtImp2", "txtGastos1", "txtInt2", "Image9"}
+        << QStringList{"Label20", "Label68", "Command9", "Command13", "cmdExcell", "Text1(2)"};
+}
+
+void LayoutsTest::shownGridsCoverOnlyTheirPart() {
+    QFETCH(QString, window);
+    QFETCH(QStringList, fill);
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, grids);
+    QFETCH(QStringList, covered);
+    QFETCH(QStringList, uncovered);
+    auto p = scripted();
+    QWidget* top = open(*p, window);
+    QVERIFY(top);
+    for (int k = 0; k + 1 < fill.size(); k += 2)
+        typeInto(*p, window, qPrintable(fill[k]), fill[k + 1]);
+    for (const QString& c : clicks)
+        click(*p, window, qPrintable(c));
+    QVERIFY(p->platform().log().messages.empty());
+
+    // As laid out first, then with the window made larger and smaller: the grids follow.
+    const QSize designed = top->size();
+    for (QSize size : {designed, designed + QSize(180, 140), designed}) {
+        top->resize(size);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(); // the placement after the window's own layout
+        for (const QString& g : grids) {
+            auto* grid = qobject_cast<QTableView*>(control(*p, window, g));
+            QVERIFY2(grid && grid->isVisible(), qPrintable(g));
+            QVERIFY(grid->model()->rowCount() > 10);
+            QVERIFY2(top->rect().contains(QRect(grid->pos(), grid->size())), qPrintable(g));
+        }
+        for (const QString& name : uncovered) {
+            QWidget* w = control(*p, window, name);
+            QVERIFY2(w && w->isVisible(), qPrintable(name));
+            const QRect r(w->mapTo(top, QPoint(0, 0)), w->size());
+            for (const QString& g : grids) {
+                QWidget* grid = control(*p, window, g);
+                QVERIFY2(!QRect(grid->pos(), grid->size()).intersects(r), qPrintable(g + " covers " + name));
+            }
+            QVERIFY2(shownAt(top, centreIn(w, top), w), qPrintable(name + " hidden"));
+        }
+        for (const QString& name : covered) {
+            QWidget* w = control(*p, window, name);
+            QVERIFY2(w, qPrintable(name));
+            bool under = false;
+            for (const QString& g : grids)
+                under = under || shownAt(top, centreIn(w, top), control(*p, window, g));
+            QVERIFY2(under, qPrintable(name + " not under a grid"));
+        }
+    }
+}
+
+void LayoutsTest::nothingIsCut_data() {
+    everyControlHasItsWidget_data();
+}
+
+// Captions, wrapped texts and buttons get at least the room their text needs; boxes are never
+// squeezed below their height; nothing lies outside the window. As the window opens, and made as
+// small as it lets itself be made.
+void LayoutsTest::nothingIsCut() {
+    QFETCH(QString, window);
+    auto p = scripted();
+    QWidget* top = open(*p, window);
+    QVERIFY(top);
+    for (const bool smallest : {false, true}) {
+        // Wrapped texts grow taller as the window narrows, and the window's minimum with them:
+        // shrink it a few times over, as a user dragging its corner would.
+        for (int k = 0; smallest && k < 5; ++k) {
+            top->resize(top->minimumSize());
+            QCoreApplication::processEvents();
+        }
+        const QRect inside = top->rect();
+        for (QWidget* w : top->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(top) || w->parentWidget()->inherits("QAbstractScrollArea")) continue;
+            const QString what = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                           : w->objectName();
+            if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
+                if (l->wordWrap()) {
+                    QVERIFY2(l->height() >= l->heightForWidth(l->width()), qPrintable(l->text()));
+                } else {
+                    QVERIFY2(l->width() >= l->sizeHint().width() && l->height() >= l->sizeHint().height(),
+                             qPrintable(l->text()));
+                }
+            } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+                QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+            } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                QVERIFY2(e->height() >= e->minimumSizeHint().height(), qPrintable(what));
+            }
+            if (qobject_cast<QTableView*>(w)) continue; // hidden grids are placed when shown
+            QVERIFY2(inside.contains(QRect(w->mapTo(top, QPoint(0, 0)), w->size())), qPrintable(what));
+        }
+    }
+}
+
+void LayoutsTest::eachExplanationInItsFrame_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Step 1") << 1 << "1.- Situació Actual";
+    QTest::newRow("Step 2") << 2 << "2.- Despeses i Simulador Hipoteca";
+    QTest::newRow("Step 3") << 3 << "3.- Altres préstecs";
+    QTest::newRow("Step 4") << 4 << "4.- Reagrupament";
+    QTest::newRow("Step 5") << 5 << "5.- Percentatge";
+    QTest::newRow("help") << 6 << "6.- Més Informació";
+    QTest::newRow("leave") << 7 << "Sortir del programa";
+}
+
+// A click on a picture of the row shows its explanation whole, in its own rounded frame inside
+// the panel, and nothing of the others.
+void LayoutsTest::eachExplanationInItsFrame() {
+    QFETCH(int, button);
+    QFETCH(QString, title);
+    auto p = scripted();
+    const QString w = QStringLiteral("frmPresentacion2");
+    QWidget* top = open(*p, w);
+    QVERIFY(top);
+    const QRect before = top->geometry();
+    click(*p, w, qPrintable(QStringLiteral("Image%1").arg(button)));
+    QCoreApplication::processEvents();
+    QWidget* panel = top->findChild<QWidget*>(QStringLiteral("Frame2"));
+    QVERIFY(panel);
+    for (int k = 1; k <= 7; ++k) {
+        auto* text = qobject_cast<QTextBrowser*>(control(*p, w, QStringLiteral("txt%1").arg(k)));
+        QWidget* shape = control(*p, w, QStringLiteral("Shape%1").arg(k));
+        QVERIFY(text && shape);
+        QCOMPARE(text->isVisibleTo(top), k == button);
+        QCOMPARE(shape->isVisibleTo(top), k == button);
+        if (k != button) continue;
+        QVERIFY2(text->toPlainText().startsWith(title), qPrintable(text->toPlainText().left(60)));
+        QVERIFY(shape->isAncestorOf(text));
+        QVERIFY(panel->rect().contains(QRect(shape->mapTo(panel, QPoint(0, 0)), shape->size())));
+        // Sized to its text: all of it shows without scrolling.
+        QCOMPARE(text->verticalScrollBar()->maximum(), 0);
+    }
+    // Choosing another explanation never moves or resizes the window.
+    QCOMPARE(top->geometry(), before);
+    QVERIFY(p->app().enMarxa());
+}
+
+void LayoutsTest::screenHelpShowsItsScreensText_data() {
+    QTest::addColumn<int>("step");
+    for (int k = 1; k <= 5; ++k)
+        QTest::newRow(qPrintable(QStringLiteral("PASO%1").arg(k))) << k;
+}
+
+// The text of the screen that asked, over the picture's page; the close area over the picture's
+// close badge (its centre at 728, 534 of the 800 x 600 picture).
+void LayoutsTest::screenHelpShowsItsScreensText() {
+    QFETCH(int, step);
+    auto p = scripted();
+    const QString w = QStringLiteral("frmMonitor");
+    QWidget* top = open(*p, w, QStringLiteral("PASO%1").arg(step));
+    QVERIFY(top);
+    for (int k = 1; k <= 5; ++k) {
+        auto* text = qobject_cast<QTextBrowser*>(control(*p, w, QStringLiteral("txtPaso%1").arg(k)));
+        QVERIFY(text);
+        QCOMPARE(text->isVisibleTo(top), k == step);
+        if (k == step) {
+            QVERIFY(text->toPlainText().startsWith(QStringLiteral("Pantalla %1").arg(step)));
+            QVERIFY(shownAt(top, centreIn(text, top), text));
+        }
+    }
+    QWidget* close = control(*p, w, QStringLiteral("Image1"));
+    const QPoint badge(top->width() * 728 / 800, top->height() * 534 / 600);
+    QVERIFY(shownAt(top, badge, close));
+    QCOMPARE(close->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(close->toolTip().isEmpty());
+}
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    shell::setUpApplication();
+    LayoutsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "layouts_test.moc"
