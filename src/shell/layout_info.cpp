@@ -285,7 +285,6 @@ QWidget* buildScreenHelp(core::Window& window, WindowManager&) {
         (void)window.label(name);
         auto* viewer = new TextViewer(kFiles[std::size_t(k - 1)], name.c_str(), top);
         seeThrough(viewer);
-        viewer->setFocusPolicy(Qt::NoFocus);
         top->place(viewer, {100.0 / 800, 110.0 / 600, 600.0 / 800, 390.0 / 600});
     }
 

@@ -5,6 +5,7 @@
 // its own viewer. CTest runs it at 96 dots per inch and with 144-dpi fonts on 96-dpi pixels.
 #include "shell/application.h"
 #include "shell/binder.h"
+#include "shell/pictures.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -73,6 +74,7 @@ class LayoutsTest : public QObject {
 private slots:
     void everyControlHasItsWidget_data();
     void everyControlHasItsWidget();
+    void step2TabOrder();
     void shownGridsCoverOnlyTheirPart_data();
     void shownGridsCoverOnlyTheirPart();
     void nothingIsCut_data();
@@ -105,29 +107,69 @@ void LayoutsTest::everyControlHasItsWidget() {
     // Every viewer found its text among the resources.
     for (const QTextBrowser* viewer : top->findChildren<QTextBrowser*>())
         QVERIFY2(!viewer->toPlainText().trimmed().isEmpty(), qPrintable(viewer->objectName()));
+    // What reacts to a click shows the pointing hand; the close area of the per-screen help and
+    // the pictures that only decorate keep the arrow.
+    for (const QAbstractButton* b : top->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(top) || b->parentWidget()->inherits("QAbstractScrollArea")) continue;
+        const bool bare = window == QLatin1String("frmMonitor") && b->objectName() == QLatin1String("Image1");
+        QVERIFY2(b->cursor().shape() == (bare ? Qt::ArrowCursor : Qt::PointingHandCursor),
+                 qPrintable(b->objectName()));
+    }
+    for (const QWidget* picture : top->findChildren<shell::Picture*>())
+        QCOMPARE(picture->cursor().shape(), Qt::ArrowCursor);
+}
+
+// The expenses first, then the terms and rates of both panels.
+void LayoutsTest::step2TabOrder() {
+    auto p = scripted();
+    const QString w = QStringLiteral("frmPaso2");
+    QWidget* top = open(*p, w);
+    QVERIFY(top);
+    QStringList expected;
+    for (int k = 0; k < 8; ++k)
+        expected << QStringLiteral("Text1(%1)").arg(k);
+    for (int k = 0; k < 12; ++k)
+        expected << QStringLiteral("Text2(%1)").arg(k);
+    expected << "txtPlazos"
+             << "txtInt"
+             << "txtPlazos2"
+             << "txtInt2";
+    QWidget* at = control(*p, w, expected.front());
+    QStringList visited;
+    for (int k = 0; k < expected.size(); ++k) {
+        visited << at->objectName();
+        at = at->nextInFocusChain();
+        while (!(at->focusPolicy() & Qt::TabFocus) || !at->isVisibleTo(top))
+            at = at->nextInFocusChain();
+    }
+    QCOMPARE(visited, expected);
 }
 
 void LayoutsTest::shownGridsCoverOnlyTheirPart_data() {
     QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("afterExit");     // left with its exit button and opened again first
     QTest::addColumn<QStringList>("fill");   // box, text, box, text...
     QTest::addColumn<QStringList>("clicks"); // calculate and detail buttons, in order
     QTest::addColumn<QStringList>("grids");
     QTest::addColumn<QStringList>("covered");   // controls a shown grid lies over
     QTest::addColumn<QStringList>("uncovered"); // controls that stay in sight
-    QTest::newRow("Step 2") << "frmPaso2" << QStringList{"txtPlazos",  "240", "txtInt",  "4,5",
-                                                         "txtPlazos2", "360", "txtInt2", "3"}
-                            << QStringList{"Image9", "Command9", "Image10", "Command13"}
-                            << QStringList{"Grid1", "Grid2"}
-                            << QStringList{"Text11", "Text12", "txtImp", "txtTotal2", "txtPlazos", "Image10"}
-                            << QStringList{"Label20", "Label68", "Command9", "Command13", "cmdExcell"};
-    QTest::newRow("Step 3") << "frmPaso3"
+    const QStringList step2Fill{"txtPlazos", "240", "txtInt", "4,5", "txtPlazos2", "360", "txtInt2", "3"};
+    const QStringList step2Clicks{"Image9", "Command9", "Image10", "Command13"};
+    const QStringList step2Covered{"Text11", "Text12", "txtImp", "txtTotal2", "txtPlazos", "Image10"};
+    const QStringList step2Uncovered{"Label20", "Label68", "Command9", "Command13", "cmdExcell"};
+    QTest::newRow("Step 2") << "frmPaso2" << false << step2Fill << step2Clicks
+                            << QStringList{"Grid1", "Grid2"} << step2Covered << step2Uncovered;
+    // Its exit button destroys Step 2: the screen made anew places its grids the same way.
+    QTest::newRow("Step 2 after its exit") << "frmPaso2" << true << step2Fill << step2Clicks
+                                           << QStringList{"Grid1", "Grid2"} << step2Covered << step2Uncovered;
+    QTest::newRow("Step 3") << "frmPaso3" << false
                             << QStringList{"txtGastos2", "6000", "txtPlazos2", "24", "txtInt2", "9"}
                             << QStringList{"Image10", "Command13"} << QStringList{"Grid2"}
                             << QStringList{"Text12", "Text1(4)", "txtGastos2", "txtTotal2", "txtInt2"}
                             << QStringList{"Label68", "Command13", "cmdExcell", "Image10", "Text3", "Text4"};
     QTest::newRow("Step 4")
-        << "frmPaso4" << QStringList{"txtGastos1", "10000", "txtPlazos",  "240", "txtInt",  "4,5",
-                                     "txtGastos2", "20000", "txtPlazos2", "360", "txtInt2", "3"}
+        << "frmPaso4" << false << QStringList{"txtGastos1", "10000", "txtPlazos",  "240", "txtInt",  "4,5",
+                                              "txtGastos2", "20000", "txtPlazos2", "360", "txtInt2", "3"}
         << QStringList{"Image9", "Command9", "Image10", "Command13"} << QStringList{"Grid1", "Grid2"}
         << QStringList{"Text1(3)", "Text2(4)", "txtImp2", "txtGastos1", "txtInt2", "Image9"}
         << QStringList{"Label20", "Label68", "Command9", "Command13", "cmdExcell", "Text1(2)"};
@@ -135,6 +177,7 @@ void LayoutsTest::shownGridsCoverOnlyTheirPart_data() {
 
 void LayoutsTest::shownGridsCoverOnlyTheirPart() {
     QFETCH(QString, window);
+    QFETCH(bool, afterExit);
     QFETCH(QStringList, fill);
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, grids);
@@ -143,10 +186,21 @@ void LayoutsTest::shownGridsCoverOnlyTheirPart() {
     auto p = scripted();
     QWidget* top = open(*p, window);
     QVERIFY(top);
-    for (int k = 0; k + 1 < fill.size(); k += 2)
-        typeInto(*p, window, qPrintable(fill[k]), fill[k + 1]);
-    for (const QString& c : clicks)
-        click(*p, window, qPrintable(c));
+    auto calculateAndShow = [&] {
+        for (int k = 0; k + 1 < fill.size(); k += 2)
+            typeInto(*p, window, qPrintable(fill[k]), fill[k + 1]);
+        for (const QString& c : clicks)
+            click(*p, window, qPrintable(c));
+    };
+    calculateAndShow();
+    if (afterExit) {
+        click(*p, window, "Image8");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!p->app().existent(window.toStdString()));
+        top = open(*p, window);
+        QVERIFY(top);
+        calculateAndShow();
+    }
     QVERIFY(p->platform().log().messages.empty());
 
     // As laid out first, then with the window made larger and smaller: the grids follow.
