@@ -55,6 +55,7 @@ enum class Kind {
     ExpectRunning,
     Print,
     Snapshot,
+    ExpectFocus,
 };
 
 struct Target {
@@ -200,6 +201,12 @@ Step parseExpect(const std::string& body) {
             st.kind = Kind::ExpectOpened;
             st.text = afterEquals(rest);
         }
+    } else if (head == "focus") {
+        // focus = WINDOW.CONTROL: the control that has the keyboard focus in its window
+        std::string r;
+        st.kind = Kind::ExpectFocus;
+        st.target = parseTarget(afterEquals(rest), r, false);
+        if (!r.empty()) throw ParseError("unexpected \"" + r + "\" after " + st.target.spelled);
     } else if (head == "running") {
         st.kind = Kind::ExpectRunning;
         st.number = parseYesNo(afterEquals(rest));
@@ -721,6 +728,15 @@ struct ScenarioRunner::Impl {
             const bool running = app().enMarxa() && !platform().log().ended;
             if (running != bool(st.number))
                 fail(st.line, std::string("running = ") + (st.number ? "yes" : "no"), running ? "yes" : "no");
+            break;
+        }
+        case Kind::ExpectFocus: {
+            QWidget* top = program->windows().widget(st.target.window);
+            QWidget* want = program->windows().controlWidget(st.target.window, st.target.control);
+            QWidget* got = top ? top->focusWidget() : nullptr;
+            if (!want || got != want)
+                fail(st.line, "focus = " + st.target.spelled,
+                     got ? st.target.window + "." + got->objectName().toStdString() : "no focus");
             break;
         }
         case Kind::Snapshot: {

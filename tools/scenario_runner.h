@@ -9,6 +9,7 @@
 //   activate WINDOW                 the user brings WINDOW forward
 //   answer yes|no|ok                the answer to the next message box
 //   expect ...                      see the parser; a failed expectation does not stop the run
+//   expect focus = WINDOW.CONTROL   the control with the keyboard focus in its window
 //   print WINDOW.CONTROL            prints "WINDOW.CONTROL = TEXT"
 //   snapshot WINDOW FILE.png        renders the window into a PNG
 //
