@@ -80,24 +80,34 @@ void App::finestraAmagada(Window& w)
 {
     if (m_activa != &w) return;
     m_activa = nullptr;
+    activarDarreraMostrada();
+}
+
+void App::activarDarreraMostrada()
+{
     for (auto it = m_ordreActivacio.rbegin(); it != m_ordreActivacio.rend(); ++it) {
-        if (*it != &w && (*it)->m_mostrada) {
+        if ((*it)->m_mostrada) {
             activar(**it);
             return;
         }
     }
 }
 
+// The window is gone before another one is activated in its place: that one's activation reads
+// the program as it now is, never the figures of the screen going away.
 void App::destruir(Window& w)
 {
+    const bool eraActiva = m_activa == &w;
+    if (eraActiva) m_activa = nullptr;
     amagar(w);
     std::erase(m_ordreActivacio, &w);
-    if (m_activa == &w) m_activa = nullptr;
     auto it = m_finestres.find(w.nom());
-    if (it == m_finestres.end() || it->second.get() != &w) return;
-    if (m_observer) m_observer->destruida(w);
-    m_perAlliberar.push_back(std::move(it->second));
-    m_finestres.erase(it);
+    if (it != m_finestres.end() && it->second.get() == &w) {
+        if (m_observer) m_observer->destruida(w);
+        m_perAlliberar.push_back(std::move(it->second));
+        m_finestres.erase(it);
+    }
+    if (eraActiva) activarDarreraMostrada();
     if (m_profunditat == 0) m_perAlliberar.clear();
 }
 

@@ -89,6 +89,7 @@ public:
 private:
     class Esdeveniment;
     void finestraAmagada(Window& w);
+    void activarDarreraMostrada(); // the shown window activated most recently
 
     Platform& m_platform;
     FabricaFinestres m_fabrica;
