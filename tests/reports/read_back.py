@@ -35,7 +35,8 @@ TITLES = {
     "pas4": ("RENOVANT HIPOTECA ACTUAL", "DEMANANT NOVA HIPOTECA"),
 }
 NUMBER_FORMAT = re.compile(r"(#,##)?0(?:\.(0+))?")
-FIGURE = re.compile(r"-?\d+(,\d+)?|-?\d{1,3}(\.\d{3})+(,\d+)?")
+# A leading zero (0240) is not a figure: no number format would show it back.
+FIGURE = re.compile(r"-?(0|[1-9]\d*)(,\d+)?|-?[1-9]\d{0,2}(\.\d{3})+(,\d+)?")
 
 
 class Checker:
