@@ -6,7 +6,7 @@
 //   Quadre               the schedule alone, into a reused Quadre;
 //   QuadreText           the schedule plus its 5 n cells as text: the term number as a whole
 //                        number, the four amounts with EscribirCentims;
-//   QuadreTextImporte    the same with EscribirImporte (what the spec's grid writes);
+//   QuadreTextImporte    the same with EscribirImporte (every digit of the double);
 //   ToChars              the floor: the same 5 n doubles written with std::to_chars
 //                        (general, 15 digits) and nothing else;
 //   Snprintf             the same with snprintf("%.15g"), for comparison.

@@ -3,15 +3,9 @@
 #include "screens/step1.h"
 #include "support/model_platform.h"
 
-#include <benchmark/benchmark.h>
+#include "scenario_process.h"
 
-#include <filesystem>
 #include <fstream>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -63,26 +57,9 @@ BENCHMARK(KeystrokeRefused)->Unit(benchmark::kMicrosecond);
 
 // The whole process: start, Qt set up offscreen, splash, main menu shown and checked, exit.
 void StartupToMainMenu(benchmark::State& state) {
-    const std::filesystem::path scenario =
-        std::filesystem::temp_directory_path() / ("quotamira-bench-" + std::to_string(::getpid()) + ".scn");
+    const std::filesystem::path scenario = bench::ScenarioPath("startup");
     std::ofstream(scenario) << "expect Form2 state = shown\n";
-    const std::string exe = QUOTAMIRA_SCENARIO_EXE;
-    const std::string file = scenario.string();
-    char* argv[] = {const_cast<char*>(exe.c_str()), const_cast<char*>(file.c_str()), nullptr};
-    for (auto _ : state) {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, environ) != 0) {
-            state.SkipWithError("the scenario runner could not be started");
-            break;
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the main menu was not shown");
-            break;
-        }
-    }
-    std::filesystem::remove(scenario);
+    bench::RunScenarioProcess(state, scenario, "the main menu was not shown");
 }
 BENCHMARK(StartupToMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 

@@ -499,7 +499,7 @@ TEST(Redondear, FastPathAgreesWithTheWrittenText)
 }
 
 // ---------------------------------------------------------------------------------------------
-// CuotaMensual and CuadroAmortizacion (Part 2.2)
+// CuotaMensual and CuadroAmortizacion
 
 struct Fila {
     const char* amortitzat;
@@ -621,7 +621,7 @@ TEST(CuadroAmortizacion, ReusedScheduleIsTheSameAsAFreshOne)
 
 TEST(CuadroAmortizacion, LongestScheduleStaysFinite)
 {
-    // 32762 is the longest schedule a grid can hold (Part 2.2).
+    // 32762 terms: the longest schedule in the benchmarks and workbook tests.
     const calc::Cuota c = calc::CuotaMensual(150000, 4.5, 32762);
     EXPECT_EQ(EscribirImporte(c.q), "562,5");
     const calc::Quadre q = calc::CuadroAmortizacion(150000, c.i, c.q, 32762);
