@@ -38,6 +38,7 @@ enum class Kind {
     Clear,
     Paste,
     Activate,
+    Close,
     Answer,
     ExpectText,
     ExpectColour,
@@ -265,6 +266,11 @@ Step parseLine(const std::string& line) {
     } else if (verb == "activate") {
         st.kind = Kind::Activate;
         if (rest.empty() || rest.find(' ') != std::string::npos) throw ParseError("expected activate WINDOW");
+        st.target.window = rest;
+        st.target.spelled = rest;
+    } else if (verb == "close") {
+        st.kind = Kind::Close;
+        if (rest.empty() || rest.find(' ') != std::string::npos) throw ParseError("expected close WINDOW");
         st.target.window = rest;
         st.target.spelled = rest;
     } else if (verb == "answer") {
@@ -615,6 +621,10 @@ struct ScenarioRunner::Impl {
                 if (core::Window* model = app().existent(st.target.window)) app().usuariActiva(*model);
             }
             break;
+        case Kind::Close:
+            // The desktop's close control: the window manager hands it to the model, which decides.
+            if (QWidget* w = shownWindow(st)) w->close();
+            break;
         case Kind::Answer:
             platform().queueAnswer(st.answer);
             answerLines.push_back(st.line);
@@ -794,6 +804,54 @@ struct ScenarioRunner::Impl {
         return result;
     }
 };
+
+// ---------------------------------------------------------------------------------------------
+// Session: one instance kept running, one line at a time.
+
+ScenarioRunner::Session::Session(ScenarioRunner& runner, const QString& name, std::ostream& out)
+    : m_runner(runner) {
+    Impl& impl = *m_runner.m_impl;
+    impl.file = name.toStdString();
+    impl.out = &out;
+    impl.result = 0;
+    impl.start();
+}
+
+ScenarioRunner::Session::~Session() {
+    m_runner.m_impl->finish();
+}
+
+int ScenarioRunner::Session::runLine(const QString& text) {
+    Impl& impl = *m_runner.m_impl;
+    ++m_line;
+    impl.result = 0;
+    QString line = text;
+    if (line.endsWith(u'\r')) line.chop(1);
+    const QString trimmed = line.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(u'#')) return 0;
+    while (!line.isEmpty() && line.front().isSpace())
+        line.remove(0, 1);
+    Step st;
+    try {
+        st = parseLine(line.toStdString());
+        st.line = m_line;
+        checkNames(st, impl.names);
+    } catch (const ParseError& e) {
+        *impl.out << impl.file << ':' << m_line << ": " << e.what() << '\n';
+        return 2;
+    }
+    impl.run(st);
+    Impl::settle();
+    if (m_unexpectedMessagesFail)
+        impl.reportMessageBoxes(st.line);
+    else
+        impl.platform().log().failures.clear();
+    return impl.result;
+}
+
+shell::Application& ScenarioRunner::Session::program() {
+    return *m_runner.m_impl->program;
+}
 
 ScenarioRunner::ScenarioRunner(Options options)
     : m_impl(std::make_unique<Impl>()) {

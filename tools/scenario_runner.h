@@ -7,6 +7,7 @@
 //   clear WINDOW.CONTROL            select all and delete
 //   paste WINDOW.CONTROL TEXT       select all and paste TEXT from the clipboard
 //   activate WINDOW                 the user brings WINDOW forward
+//   close WINDOW                    the desktop's close control of WINDOW
 //   answer yes|no|ok                the answer to the next message box
 //   expect ...                      see the parser; a failed expectation does not stop the run
 //   expect focus = WINDOW.CONTROL   the control with the keyboard focus in its window
@@ -20,6 +21,10 @@
 
 #include <iosfwd>
 #include <memory>
+
+namespace shell {
+class Application;
+}
 
 namespace scenario {
 
@@ -36,6 +41,28 @@ public:
     int runFile(const QString& path, std::ostream& out);
     // Runs scenario text as if read from a file called name.
     int runText(const QString& name, const QString& text, std::ostream& out);
+
+    // A fresh instance kept running while its owner runs lines one at a time and looks at the
+    // program in between (the soak driver). One session or file at a time per runner.
+    class Session {
+    public:
+        Session(ScenarioRunner& runner, const QString& name, std::ostream& out);
+        ~Session();
+        Session(const Session&) = delete;
+        Session& operator=(const Session&) = delete;
+
+        // Runs one line as a file would: 0 it ran and held, 1 an expectation failed, 2 it
+        // cannot be run. Answers queued and not used stay queued.
+        int runLine(const QString& line);
+        // Off: a message box nobody queued an answer for is answered OK or No, not a failure.
+        void setUnexpectedMessagesFail(bool on) { m_unexpectedMessagesFail = on; }
+        shell::Application& program();
+
+    private:
+        ScenarioRunner& m_runner;
+        int m_line = 0;
+        bool m_unexpectedMessagesFail = true;
+    };
 
 private:
     struct Impl;
