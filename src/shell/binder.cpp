@@ -108,18 +108,21 @@ QWidget* Binder::widget(const std::string& control) const {
 
 void Binder::showField(core::Field& field, QLineEdit* edit) {
     const QString text = toQt(field.text());
-    if (edit->text() != text) {
+    // The maximum length stops the user's typing, never a text the screen writes (a row's quota
+    // may be longer than what can be typed into its box): set first, so that nothing is cut.
+    const int limit = field.longitudMaxima() > 0 ? field.longitudMaxima() : 32767;
+    const int maxLength = std::max(limit, int(text.size()));
+    if (edit->text() != text || edit->maxLength() != maxLength) {
         // A cascade may rewrite the box being typed in: the caret stays where the user was.
         const int caret = edit->cursorPosition();
         const bool typing = edit->hasFocus();
-        edit->setText(text);
+        if (edit->maxLength() != maxLength) edit->setMaxLength(maxLength);
+        if (edit->text() != text) edit->setText(text);
         if (typing) edit->setCursorPosition(std::min(caret, int(text.size())));
     }
     // Each setter only when it changes something: setting the maximum length again would put
     // the caret at the end of the text the user is typing.
     if (edit->isReadOnly() != field.bloquejada()) edit->setReadOnly(field.bloquejada());
-    const int maxLength = field.longitudMaxima() > 0 ? field.longitudMaxima() : 32767;
-    if (edit->maxLength() != maxLength) edit->setMaxLength(maxLength);
     if (edit->alignment() != toQt(field.alineacio())) edit->setAlignment(toQt(field.alineacio()));
     if (edit->isHidden() == field.visible()) edit->setVisible(field.visible());
 
