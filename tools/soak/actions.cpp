@@ -1,0 +1,336 @@
+#include "actions.h"
+
+#include "shell/application.h"
+
+#include <QWidget>
+
+#include <array>
+#include <utility>
+
+namespace soak {
+
+namespace {
+
+const char* const kMenuWindows[] = {"frmPresentacion2", "frmPaso1", "frmPaso2", "frmPaso3",
+                                    "frmPaso4",         "frmPaso5", "frmAyuda", "frmLinks"};
+
+// How often a button is pressed, against 1 for an ordinary one.
+double buttonWeight(const std::string& window, const std::string& control) {
+    const bool panelScreen = window == "frmPaso2" || window == "frmPaso3" || window == "frmPaso4";
+    if (panelScreen && (control == "Image9" || control == "Image10")) return 6;
+    if (window == "frmPaso5" && control == "Image10") return 5;
+    if (control == "Command9" || control == "Command13") return 3;
+    // Workbooks cost far more than anything else a user does.
+    if (control == "cmdExcell" || control == "cmdExcelActual") return 0.3;
+    return 1;
+}
+
+std::pair<std::string, std::string> splitTarget(const std::string& spelled) {
+    const auto dot = spelled.find('.');
+    if (dot == std::string::npos) return {spelled, {}};
+    return {spelled.substr(0, dot), spelled.substr(dot + 1)};
+}
+
+} // namespace
+
+std::string Action::line() const {
+    switch (verb) {
+    case Verb::Open:
+        return "open " + text;
+    case Verb::Click:
+        return "click " + window + "." + control;
+    case Verb::Type:
+        return "type " + window + "." + control + " " + text;
+    case Verb::Paste:
+        return "paste " + window + "." + control + " " + text;
+    case Verb::Clear:
+        return "clear " + window + "." + control;
+    case Verb::Activate:
+        return "activate " + window;
+    case Verb::Close:
+        return "close " + window;
+    }
+    return {};
+}
+
+std::optional<Action> parseAction(const std::string& line) {
+    std::size_t start = 0;
+    while (start < line.size() && (line[start] == ' ' || line[start] == '\t'))
+        ++start;
+    const std::string s = line.substr(start);
+    const auto blank = s.find(' ');
+    const std::string verb = s.substr(0, blank);
+    const std::string rest = blank == std::string::npos ? std::string() : s.substr(blank + 1);
+    Action a;
+    if (verb == "open") {
+        a.verb = Verb::Open;
+        a.window = "Form2";
+        a.text = rest;
+    } else if (verb == "activate" || verb == "close") {
+        a.verb = verb == "activate" ? Verb::Activate : Verb::Close;
+        a.window = rest;
+    } else if (verb == "click" || verb == "clear") {
+        a.verb = verb == "click" ? Verb::Click : Verb::Clear;
+        std::tie(a.window, a.control) = splitTarget(rest);
+    } else if (verb == "type" || verb == "paste") {
+        a.verb = verb == "type" ? Verb::Type : Verb::Paste;
+        const auto gap = rest.find(' ');
+        std::tie(a.window, a.control) = splitTarget(rest.substr(0, gap));
+        if (gap != std::string::npos) a.text = rest.substr(gap + 1);
+    } else {
+        return std::nullopt;
+    }
+    return a;
+}
+
+const std::vector<std::string>& userWindows() {
+    static const std::vector<std::string> names = {"Form2",    "frmPaso1",         "frmPaso2",
+                                                   "frmPaso3", "frmPaso4",         "frmPaso5",
+                                                   "frmAyuda", "frmPresentacion2", "frmLinks"};
+    return names;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Generator::Reachable Generator::reachable(shell::Application& program) const {
+    Reachable r;
+    for (const std::string& name : userWindows()) {
+        core::Window* model = program.app().existent(name);
+        QWidget* top = program.windows().widget(name);
+        if (!model || !model->mostrada() || !top || !top->isVisible()) continue;
+        std::vector<std::string> boxes, buttons;
+        for (const core::Control* c : model->controls()) {
+            if (!c->visible()) continue;
+            if (c->tipus() != core::TipusControl::Casella && c->tipus() != core::TipusControl::Boto) continue;
+            QWidget* w = program.windows().controlWidget(name, c->nom());
+            if (!w || !w->isVisibleTo(top)) continue;
+            (c->tipus() == core::TipusControl::Casella ? boxes : buttons).push_back(c->nom());
+        }
+        r.windows.push_back(name);
+        r.boxes.push_back(std::move(boxes));
+        r.buttons.push_back(std::move(buttons));
+    }
+    return r;
+}
+
+bool Generator::stillReachable(shell::Application& program, const Action& a) const {
+    const Reachable r = reachable(program);
+    for (std::size_t k = 0; k < r.windows.size(); ++k) {
+        if (r.windows[k] != a.window) continue;
+        if (a.control.empty()) return true;
+        const auto& list = a.verb == Verb::Click ? r.buttons[k] : r.boxes[k];
+        return std::find(list.begin(), list.end(), a.control) != list.end();
+    }
+    return false;
+}
+
+void Generator::planCalculation(const std::string& window, const std::string& calculate) {
+    auto paste = [&](const char* box, std::string text) {
+        Action a;
+        a.verb = text.empty() ? Verb::Clear : Verb::Paste;
+        a.window = window;
+        a.control = box;
+        a.text = std::move(text);
+        m_planned.push_back(std::move(a));
+    };
+    if (window == "frmPaso5") {
+        if (chance(0.6)) paste("txtIngMensu", chance(0.7) ? std::to_string(500 + pick(4000)) : amountText());
+    } else {
+        const bool second = calculate == "Image10";
+        if (chance(0.7)) paste(second ? "txtPlazos2" : "txtPlazos", termsText());
+        if (chance(0.7)) paste(second ? "txtInt2" : "txtInt", rateText());
+        if (chance(0.25)) paste(second ? "txtGastos2" : "txtGastos1", amountText());
+    }
+    Action click;
+    click.verb = Verb::Click;
+    click.window = window;
+    click.control = calculate;
+    m_planned.push_back(std::move(click));
+}
+
+Action Generator::clickAction(const Reachable& r, std::size_t window) {
+    const auto& buttons = r.buttons[window];
+    const std::string& name = r.windows[window];
+    double total = 0;
+    for (const std::string& b : buttons)
+        total += buttonWeight(name, b);
+    double x = std::uniform_real_distribution<double>(0, total)(m_rng);
+    std::string chosen = buttons.back();
+    for (const std::string& b : buttons) {
+        x -= buttonWeight(name, b);
+        if (x < 0) {
+            chosen = b;
+            break;
+        }
+    }
+    Action a;
+    a.verb = Verb::Click;
+    a.window = name;
+    a.control = chosen;
+    if (name == "Form2" && chosen == "Image3")
+        a.answer = chance(0.05) ? core::Resposta::Si : core::Resposta::No;
+    const bool calculate =
+        (chosen == "Image9" || chosen == "Image10") &&
+        (name == "frmPaso2" || name == "frmPaso3" || name == "frmPaso4" || name == "frmPaso5");
+    if (calculate) {
+        planCalculation(name, chosen);
+        Action first = m_planned.front();
+        m_planned.pop_front();
+        return first;
+    }
+    return a;
+}
+
+Action Generator::next(shell::Application& program) {
+    while (!m_planned.empty()) {
+        Action a = std::move(m_planned.front());
+        m_planned.pop_front();
+        if (stillReachable(program, a)) return a;
+        m_planned.clear();
+    }
+    const Reachable r = reachable(program);
+    Action a;
+    const auto roll = pick(1000);
+    if (r.windows.empty() || roll < 60) {
+        a.verb = Verb::Open;
+        a.window = "Form2";
+        a.text = kMenuWindows[pick(std::size(kMenuWindows))];
+        return a;
+    }
+    const std::size_t w = pick(r.windows.size());
+    if (roll < 90) {
+        a.verb = Verb::Activate;
+        a.window = r.windows[w];
+        return a;
+    }
+    if (roll < 120) {
+        a.verb = Verb::Close;
+        a.window = r.windows[w];
+        if (a.window == "Form2") a.answer = chance(0.05) ? core::Resposta::Si : core::Resposta::No;
+        return a;
+    }
+    const bool wantsBox = roll >= 450;
+    if (wantsBox && !r.boxes[w].empty()) {
+        a.window = r.windows[w];
+        a.control = r.boxes[w][pick(r.boxes[w].size())];
+        if (roll < 800) {
+            a.verb = Verb::Type;
+            a.text = typedText();
+        } else if (roll < 950) {
+            a.verb = Verb::Paste;
+            a.text = pastedText();
+        } else {
+            a.verb = Verb::Clear;
+        }
+        return a;
+    }
+    if (!r.buttons[w].empty()) return clickAction(r, w);
+    a.verb = Verb::Activate;
+    a.window = r.windows[w];
+    return a;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Texts
+
+std::string Generator::digits(std::size_t n) {
+    std::string s;
+    s.reserve(n);
+    for (std::size_t k = 0; k < n; ++k)
+        s.push_back(char('0' + pick(10)));
+    return s;
+}
+
+std::string Generator::typedText() {
+    switch (pick(12)) {
+    case 0:
+    case 1:
+    case 2:
+        return digits(1 + pick(6));
+    case 3:
+    case 4:
+        return digits(1 + pick(5)) + "," + digits(1 + pick(3));
+    case 5: {
+        std::string s;
+        for (std::size_t k = 1 + pick(4); k > 0; --k)
+            s += "{BS}";
+        return s;
+    }
+    case 6:
+        return digits(1 + pick(3)) + "{BS}" + digits(pick(3));
+    case 7: {
+        // Keys the filter refuses mixed with ones it takes.
+        static const std::array<const char*, 16> keys = {"1", "2", ",", ".",    "-",       "+", " ", "a",
+                                                         "Z", "é", "€", "{BS}", "{ENTER}", "0", "e", "/"};
+        std::string s;
+        for (std::size_t k = 1 + pick(5); k > 0; --k)
+            s += keys[pick(keys.size())];
+        return s;
+    }
+    case 8:
+        return ",";
+    case 9:
+        return "0";
+    case 10:
+        return chance(0.5) ? "1,2,3" : ",,";
+    default:
+        return digits(8 + pick(12));
+    }
+}
+
+std::string Generator::pastedText() {
+    static const std::array<const char*, 36> specials = {
+        "1.234,5", "1.234.567,89", "12,347",   "1e5",   "1E+300", "1e-5",   "-5",     "+5",
+        " 12",     "abc",          "12abc",    "inf",   "nan",    "0x1A",   ",",      ",5",
+        "5,",      "1,2,3",        "1.2.3,4",  "0",     "00",     "  ,  5", "€",      "é",
+        "1 234",   "-0",           "1,234.5",  "1e308", "1e309",  "-1e309", "0,0001", "1.000",
+        "12.34",   "999999999",    "4.5e+2,1", "٣"};
+    switch (pick(6)) {
+    case 0:
+    case 1:
+        return specials[pick(specials.size())];
+    case 2:
+        return std::to_string(pick(200000)) + "," + std::to_string(10 + pick(90));
+    case 3:
+        return digits(1 + pick(9));
+    case 4:
+        return digits(50 + pick(10000));
+    default: {
+        // Anything printable, up to ten thousand characters.
+        std::string s;
+        const std::size_t n = chance(0.5) ? 1 + pick(40) : 10000;
+        for (std::size_t k = 0; k < n; ++k)
+            s.push_back(char(0x20 + pick(0x5f)));
+        // A trailing blank would not survive an editor: the scenario line must read back the same.
+        if (s.back() == ' ') s.back() = '_';
+        return s;
+    }
+    }
+}
+
+std::string Generator::termsText() {
+    static const std::array<const char*, 17> specials = {
+        "0", "32767", "32768", "40000", "0,75",  "12,5",  "13,5", "1e5",
+        "",  ",",     "-3",    "1,2,3", "32762", "1.000", "abc",  "99999999999999999999",
+        "1"};
+    const auto roll = pick(100);
+    if (roll < 70) return std::to_string(1 + pick(480));
+    if (roll < 76) return "32767";
+    return specials[pick(specials.size())];
+}
+
+std::string Generator::rateText() {
+    static const std::array<const char*, 14> specials = {
+        "0", "0,75", "1,5", "100", "1000", "1e3", "99999", "", ",", "-3", "1,2,3", "1e308", "abc", "0,001"};
+    if (pick(100) < 70) return std::to_string(pick(15)) + "," + std::to_string(10 + pick(90));
+    return specials[pick(specials.size())];
+}
+
+std::string Generator::amountText() {
+    static const std::array<const char*, 10> specials = {"0",    "",    "1.234,5", ",",           "1,2,3",
+                                                         "-500", "1e5", "abc",     "99999999999", "0,5"};
+    if (pick(100) < 60) return std::to_string(pick(300000));
+    return specials[pick(specials.size())];
+}
+
+} // namespace soak

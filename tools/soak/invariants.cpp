@@ -1,0 +1,1065 @@
+#include "invariants.h"
+
+#include "calc/amounts.h"
+#include "screens/common.h"
+#include "screens/info_windows.h"
+#include "screens/panel.h"
+#include "screens/step1.h"
+#include "shell/application.h"
+#include "shell/binder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+#include <cmath>
+#include <functional>
+
+namespace soak {
+
+namespace {
+
+using screens::FrmPaso1;
+
+// ---------------------------------------------------------------------------------------------
+// Tables
+
+struct Panel {
+    const char* window;
+    screens::MembresPanell m;
+    double calc::Module1::*shared;
+    int other; // the screen's other panel, itself on Step 3
+};
+
+const Panel kPanels[] = {
+    {"frmPaso2", screens::kPrimerPanell, &calc::Module1::CuotaPaso2Renovar, 1},
+    {"frmPaso2", screens::kSegonPanell, &calc::Module1::CuotaPaso2Nueva, 0},
+    {"frmPaso3", screens::kSegonPanell, &calc::Module1::CuotaPaso3, 2},
+    {"frmPaso4", screens::kPrimerPanell, &calc::Module1::CuotaPaso4Renovar, 4},
+    {"frmPaso4", screens::kSegonPanell, &calc::Module1::CuotaPaso4Nueva, 3},
+};
+
+// Step 1 columns with totals: index into State::step1Dirty, column, totals over all rows and
+// over the rows without the mortgage.
+struct Step1Column {
+    int column;
+    const char* total;
+    const char* totalWithoutMortgage;
+};
+const Step1Column kStep1Columns[] = {
+    {FrmPaso1::CapInicial, "Text43", nullptr}, {FrmPaso1::Interessos, "Text44", nullptr},
+    {FrmPaso1::Amortitzat, "Text45", nullptr}, {FrmPaso1::Quota, "Text46", "Text71"},
+    {FrmPaso1::Pendent, "Text47", "Text48"},
+};
+
+// Step 5: the percentages and the boxes they are computed from.
+const std::pair<const char*, const char*> kStep5Pairs[] = {
+    {"Text1(3)", "Text1(4)"}, {"Text2(0)", "Text2(1)"}, {"Text3(0)", "Text3(1)"},
+    {"Text4(2)", "Text4(3)"}, {"Text2(5)", "Text2(4)"}, {"Text3(5)", "Text3(4)"}};
+
+const char* const kExitQuestion = "Sortir de l'aplicació. Desitja continuar?";
+
+// Boxes the screens' rules write although the user can type into them.
+bool writtenByRules(const std::string& window, const std::string& control) {
+    if (window == "frmPaso1") {
+        for (int f = 0; f < FrmPaso1::kFiles; ++f)
+            if (control == FrmPaso1::nomCasella(f, FrmPaso1::Quota)) return true;
+    }
+    return (window == "frmPaso2" && control == "txtImp") || (window == "frmPaso4" && control == "Text2(4)");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Amount helpers, as the rules state them
+
+double readOrZero(const std::string& text) {
+    return calc::ProvarLeerImporte(text).value_or(0.0);
+}
+
+double sumOf(const std::vector<std::string>& texts) {
+    double s = 0;
+    for (const std::string& t : texts)
+        s = s + readOrZero(t);
+    return s != 0 ? calc::NormalizarImporte(s) : s;
+}
+
+std::string written(double v) {
+    return calc::EscribirImporte(v);
+}
+
+std::string instalmentLabel(double q) {
+    return "Quota de " + calc::EscribirCentims(q) + " € ";
+}
+
+// A figure rounded to the cent as the screens write it: no trailing zeros, no "-0". From 10 to
+// the 15th on, where 15 digits no longer reach the cent, the exponent form ("2,4E+15") too.
+bool isCents(const std::string& s) {
+    const auto e = s.find("E+");
+    if (e != std::string::npos) {
+        const std::string exponent = s.substr(e + 2);
+        return e > 0 && !exponent.empty() && exponent.find_first_not_of("0123456789") == std::string::npos &&
+               std::stoi(exponent) >= 15 &&
+               s.substr(0, e).find_first_not_of("-0123456789,") == std::string::npos;
+    }
+    std::size_t k = 0;
+    if (k < s.size() && s[k] == '-') ++k;
+    const std::size_t digits = k;
+    while (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k])))
+        ++k;
+    if (k == digits || (s[digits] == '0' && k - digits > 1)) return false;
+    if (s == "-0") return false;
+    if (k == s.size()) return true;
+    if (s[k] != ',') return false;
+    const std::size_t decimals = s.size() - k - 1;
+    if (decimals < 1 || decimals > 2 || s.back() == '0') return false;
+    for (std::size_t j = k + 1; j < s.size(); ++j)
+        if (!std::isdigit(static_cast<unsigned char>(s[j]))) return false;
+    return true;
+}
+
+std::string inQuotes(const std::string& text) {
+    std::string s;
+    for (char ch : text.substr(0, 60))
+        s += ch == '\r' ? std::string("\\r") : ch == '\n' ? std::string("\\n") : std::string(1, ch);
+    if (text.size() > 60) return "\"" + s + "...\" (" + std::to_string(text.size()) + " bytes)";
+    return "\"" + s + "\"";
+}
+
+// The number of a standard error message ("Error # " and the number, a blank before it when it
+// is not negative), or nothing for any other message.
+std::optional<int> standardErrorNumber(const std::string& text) {
+    static const std::string head = "Error # ";
+    if (text.rfind(head, 0) != 0) return std::nullopt;
+    try {
+        return std::stoi(text.substr(head.size()));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string hexColour(core::Color c) {
+    if (!c) return "none";
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "#%06X", unsigned(*c));
+    return buf;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The checks' view of the program
+
+class Check {
+public:
+    Check(const State& state, const Unit& unit)
+        : s(state)
+        , u(unit)
+        , app(unit.program.app()) {}
+
+    const State& s;
+    const Unit& u;
+    core::App& app;
+
+    core::Window* window(const char* name) const { return app.existent(name); }
+    const core::Field* box(const core::Window* w, const std::string& name) const {
+        const core::Control* c = w ? w->buscar(name) : nullptr;
+        return c && c->tipus() == core::TipusControl::Casella ? static_cast<const core::Field*>(c) : nullptr;
+    }
+    std::string text(const core::Window* w, const std::string& name) const {
+        const core::Field* f = box(w, name);
+        return f ? f->text() : std::string();
+    }
+    bool changed(const core::Window* w, const std::string& name) const {
+        const core::Field* f = box(w, name);
+        return f && s.counter.changed(*f);
+    }
+    bool actionIs(Verb v, const char* window, const char* control = nullptr) const {
+        return u.action.verb == v && u.action.window == window && (!control || u.action.control == control);
+    }
+    const std::vector<shell::ScriptLog::Message>& messages() const {
+        return u.program.platform().log().messages;
+    }
+    std::size_t actionMessages() const { return messages().size() - u.before.messages; }
+    std::size_t unitMessageCount() const { return messages().size() - u.unitMessages; }
+    bool ended() const { return !app.enMarxa() || u.program.platform().log().ended; }
+
+    static Failure fail(const char* invariant, std::string detail,
+                        std::vector<std::string> expectations = {}) {
+        return Failure{invariant, std::move(detail), std::move(expectations)};
+    }
+    static std::string expectText(const char* window, const std::string& control, const std::string& text) {
+        return std::string("expect ") + window + "." + control + " = " + text;
+    }
+};
+
+using Result = std::optional<Failure>;
+
+// A panel's calculation: is the action its calculate button?
+int calculatedPanel(const Unit& u) {
+    if (u.action.verb != Verb::Click) return -1;
+    for (int k = 0; k < 5; ++k)
+        if (u.action.window == kPanels[k].window && u.action.control == kPanels[k].m.calcular) return k;
+    return -1;
+}
+
+bool isWorkbookClick(const Unit& u) {
+    return u.action.verb == Verb::Click &&
+           (u.action.control == "cmdExcell" || u.action.control == "cmdExcelActual");
+}
+
+int detailPanel(const Unit& u) {
+    if (u.action.verb != Verb::Click) return -1;
+    for (int k = 0; k < 5; ++k)
+        if (u.action.window == kPanels[k].window && u.action.control == kPanels[k].m.detall) return k;
+    return -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Step 1
+
+// Every total equals the sum of its column as the boxes now read; it may stay empty only while
+// nothing of its column changed since the screen was created or cleared.
+Result step1TotalsMatchColumns(const Check& c) {
+    const core::Window* w = c.window("frmPaso1");
+    if (!w) return {};
+    for (int k = 0; k < 5; ++k) {
+        const Step1Column& col = kStep1Columns[std::size_t(k)];
+        for (int part = 0; part < 2; ++part) {
+            const char* total = part == 0 ? col.total : col.totalWithoutMortgage;
+            if (!total) continue;
+            std::vector<std::string> texts;
+            for (int f = part; f < FrmPaso1::kFiles; ++f)
+                texts.push_back(w->text(FrmPaso1::nomCasella(f, col.column)));
+            const std::string want = written(sumOf(texts));
+            const std::string& got = w->text(total);
+            if (got == want || (got.empty() && !c.s.step1Dirty[k])) continue;
+            return Check::fail("step1TotalsMatchColumns",
+                               std::string("frmPaso1.") + total + " shows " + inQuotes(got) +
+                                   ", its column adds up to " + inQuotes(want),
+                               {Check::expectText("frmPaso1", total, want)});
+        }
+    }
+    return {};
+}
+
+// Once a row's interest or repaid capital changed, its quota is their sum (both empty: empty).
+Result step1RowQuotaFollowsInterestAndCapital(const Check& c) {
+    const core::Window* w = c.window("frmPaso1");
+    if (!w) return {};
+    for (int f = 0; f < FrmPaso1::kFiles; ++f) {
+        if (!c.s.step1Linked[f]) continue;
+        const std::string& interest = w->text(FrmPaso1::nomCasella(f, FrmPaso1::Interessos));
+        const std::string& capital = w->text(FrmPaso1::nomCasella(f, FrmPaso1::Amortitzat));
+        const std::string quota = FrmPaso1::nomCasella(f, FrmPaso1::Quota);
+        const std::string want =
+            interest.empty() && capital.empty() ? "" : written(sumOf({interest, capital}));
+        if (w->text(quota) == want) continue;
+        return Check::fail("step1RowQuotaFollowsInterestAndCapital",
+                           "frmPaso1." + quota + " shows " + inQuotes(w->text(quota)) + ", interest " +
+                               inQuotes(interest) + " plus capital " + inQuotes(capital) + " make " +
+                               inQuotes(want),
+                           {Check::expectText("frmPaso1", quota, want)});
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Panels and the screens that feed them
+
+Result newAmountIsBasePlusAdditional(const Check& c) {
+    for (const Panel& p : kPanels) {
+        const core::Window* w = c.window(p.window);
+        if (!w) continue;
+        const std::string want = written(sumOf({w->text(p.m.base), w->text(p.m.addicional)}));
+        const std::string& got = w->text(p.m.nou);
+        if (got == want) continue;
+        return Check::fail("newAmountIsBasePlusAdditional",
+                           std::string(p.window) + "." + p.m.nou + " shows " + inQuotes(got) + ", base " +
+                               inQuotes(w->text(p.m.base)) + " plus additional " +
+                               inQuotes(w->text(p.m.addicional)) + " make " + inQuotes(want),
+                           {Check::expectText(p.window, p.m.nou, want)});
+    }
+    return {};
+}
+
+// Step 2's base amount: the Step 1 capital taken at the last activation plus the frame's
+// expenses, right after an activation and after every change of one of the frame's expenses.
+Result step2BaseIsCapitalPlusExpenses(const Check& c) {
+    const core::Window* w = c.window("frmPaso2");
+    if (!w) return {};
+    const bool activated = c.u.activations.placed("frmPaso2");
+    struct Frame {
+        const char* prefix;
+        int count;
+        const char* total;
+        const char* base;
+    };
+    static const Frame frames[] = {{"Text1", 8, "Text11", "txtImp"}, {"Text2", 12, "Text12", "txtImp2"}};
+    for (int k = 0; k < 2; ++k) {
+        const Frame& fr = frames[k];
+        std::vector<std::string> texts;
+        bool expenseChanged = false;
+        for (int j = 0; j < fr.count; ++j) {
+            const std::string name = screens::Indexat(fr.prefix, j);
+            texts.push_back(w->text(name));
+            expenseChanged = expenseChanged || c.changed(w, name);
+        }
+        if (!activated && !expenseChanged) continue;
+        // Typed over after the activation within the same action: the user's text stands.
+        if (!expenseChanged && c.u.action.editsBox() && c.actionIs(c.u.action.verb, "frmPaso2", fr.base))
+            continue;
+        const double expenses = sumOf(texts);
+        if (expenseChanged && w->text(fr.total) != written(expenses))
+            return Check::fail("step2BaseIsCapitalPlusExpenses",
+                               std::string("frmPaso2.") + fr.total + " shows " + inQuotes(w->text(fr.total)) +
+                                   ", the expenses add up to " + inQuotes(written(expenses)),
+                               {Check::expectText("frmPaso2", fr.total, written(expenses))});
+        const std::string want = written(expenses + c.s.step2Capital[k]);
+        if (w->text(fr.base) != want)
+            return Check::fail("step2BaseIsCapitalPlusExpenses",
+                               std::string("frmPaso2.") + fr.base + " shows " + inQuotes(w->text(fr.base)) +
+                                   ", capital " + written(c.s.step2Capital[k]) + " plus expenses " +
+                                   written(expenses) + " make " + inQuotes(want),
+                               {Check::expectText("frmPaso2", fr.base, want)});
+    }
+    return {};
+}
+
+// Step 3's base amount is the current loans' capital plus both fee totals; its activation takes
+// the capital and instalments of the current loans from Step 1.
+Result step3BaseIsCapitalPlusFees(const Check& c) {
+    const core::Window* w = c.window("frmPaso3");
+    if (!w) return {};
+    const core::Window* pas1 = c.window("frmPaso1");
+    if (c.u.activations.placed("frmPaso3") && pas1) {
+        for (auto [box, source] : {std::pair{"Text3", "Text48"}, std::pair{"Text4", "Text71"}}) {
+            const std::string want = written(calc::ValorImporte(pas1->text(source)));
+            if (w->text(box) != want)
+                return Check::fail("step3BaseIsCapitalPlusFees",
+                                   std::string("frmPaso3.") + box + " shows " + inQuotes(w->text(box)) +
+                                       ", frmPaso1." + source + " reads " + inQuotes(want),
+                                   {Check::expectText("frmPaso3", box, want)});
+        }
+    }
+    const std::string want = written(sumOf({w->text("Text3"), w->text("Text11"), w->text("Text12")}));
+    if (w->text("txtImp2") == want) return {};
+    return Check::fail("step3BaseIsCapitalPlusFees",
+                       "frmPaso3.txtImp2 shows " + inQuotes(w->text("txtImp2")) +
+                           ", Text3 + Text11 + Text12 make " + inQuotes(want),
+                       {Check::expectText("frmPaso3", "txtImp2", want)});
+}
+
+// Step 4's activation brings the capital and the expenses of Steps 1 to 3 into its two columns
+// and their totals into the base amounts; a copied text that cannot be read counts 0 in the sums.
+Result step4SummaryFollowsEarlierSteps(const Check& c) {
+    const core::Window* w = c.window("frmPaso4");
+    if (!w || !c.u.activations.placed("frmPaso4")) return {};
+    const core::Window* pas1 = c.window("frmPaso1");
+    const core::Window* pas2 = c.window("frmPaso2");
+    const core::Window* pas3 = c.window("frmPaso3");
+    if (!pas1 || !pas2 || !pas3) return {}; // gone again during the same action
+    auto v = [](const std::string& t) { return readOrZero(t); };
+    const std::string capital = pas1->text("Text7");
+    const std::string cancel = pas3->text("Text11");
+    const std::string renew = pas2->text("Text11");
+    const std::string fresh = pas2->text("Text12");
+    const std::string want[][2] = {
+        {"Text1(0)", capital},
+        {"Text1(1)", renew},
+        {"Text1(2)", cancel},
+        {"Text1(3)", written(v(renew) + v(cancel))},
+        {"Text1(4)", written(v(capital) + v(written(v(renew) + v(cancel))))},
+        {"txtImp", written(v(capital) + v(written(v(renew) + v(cancel))))},
+        {"Text2(0)", capital},
+        {"Text2(1)", fresh},
+        {"Text2(2)", cancel},
+        {"Text2(3)", written(v(fresh) + v(cancel))},
+        {"txtImp2", written(v(capital) + v(written(v(fresh) + v(cancel))))},
+    };
+    for (const auto& [box, text] : want) {
+        if (w->text(box) != text)
+            return Check::fail("step4SummaryFollowsEarlierSteps",
+                               "frmPaso4." + box + " shows " + inQuotes(w->text(box)) +
+                                   ", the earlier steps give " + inQuotes(text),
+                               {Check::expectText("frmPaso4", box, text)});
+    }
+    return {};
+}
+
+// The calculate button: it computes exactly when its boxes can be read and the figures are
+// finite; otherwise one message and nothing changes.
+Result calculationOutcome(const Check& c) {
+    const int k = calculatedPanel(c.u);
+    if (k < 0) return {};
+    const Panel& p = kPanels[k];
+    const PanelBefore& before = c.u.before.panels[std::size_t(k)];
+    const core::Window* w = c.window(p.window);
+    if (!w || !before.exists) return {};
+    const Prediction want = predictCalculation(before);
+    const core::Grid& grid = w->grid(p.m.graella);
+    const std::string& label = w->label(p.m.etiqueta).caption();
+    const double shared = c.app.module1().*p.shared;
+    const std::string where = std::string(p.window) + "." + p.m.calcular;
+    if (want.kind == Prediction::Computed) {
+        if (c.actionMessages() != 0)
+            return Check::fail("calculationOutcome",
+                               where + " with terms " + inQuotes(before.terms) + ", rate " +
+                                   inQuotes(before.rate) + ", amount " + inQuotes(before.amount) + " told " +
+                                   inQuotes(c.messages().back().text) + " instead of computing");
+        const std::string wantLabel = instalmentLabel(want.cuota.q);
+        if (grid.files() != want.n + 10 || label != wantLabel || !(shared == want.cuota.q))
+            return Check::fail("calculationOutcome",
+                               where + ": " + std::to_string(grid.files()) + " rows, label " +
+                                   inQuotes(label) + "; " + std::to_string(want.n) + " terms give " +
+                                   std::to_string(want.n + 10) + " rows and " + inQuotes(wantLabel),
+                               {std::string("expect ") + p.window + "." + p.m.graella +
+                                    " rows = " + std::to_string(want.n + 10),
+                                std::string("expect ") + p.window + "." + p.m.etiqueta + " = " + wantLabel});
+        return {};
+    }
+    if (c.actionMessages() != 1)
+        return Check::fail("calculationOutcome",
+                           where + " with terms " + inQuotes(before.terms) + ", rate " +
+                               inQuotes(before.rate) + ", amount " + inQuotes(before.amount) + " showed " +
+                               std::to_string(c.actionMessages()) +
+                               " message boxes, expected one containing " + inQuotes(want.message));
+    const std::string& told = c.messages().back().text;
+    const bool toldIt = want.kind == Prediction::StandardError ? standardErrorNumber(told) == 6
+                                                               : told.find(want.message) != std::string::npos;
+    if (!toldIt)
+        return Check::fail("calculationOutcome", where + " told " + inQuotes(told) +
+                                                     ", expected a message containing " +
+                                                     inQuotes(want.message));
+    if (grid.files() != before.rows || label != before.label || shared != before.shared)
+        return Check::fail(
+            "calculationOutcome",
+            where + " stopped with " + inQuotes(told) + " but changed the grid, label or shared value",
+            {std::string("expect ") + p.window + "." + p.m.graella + " rows = " + std::to_string(before.rows),
+             std::string("expect ") + p.window + "." + p.m.etiqueta + " = " + before.label});
+    return {};
+}
+
+// The figures of a schedule are written to the cent; its rows are those of the schedule.
+Result scheduleWrittenToTheCent(const Check& c) {
+    const int k = calculatedPanel(c.u);
+    if (k < 0) return {};
+    const Panel& p = kPanels[k];
+    const core::Window* w = c.window(p.window);
+    const Prediction want = predictCalculation(c.u.before.panels[std::size_t(k)]);
+    if (!w || want.kind != Prediction::Computed) return {};
+    const core::Grid& g = w->grid(p.m.graella);
+    if (g.files() != want.n + 10) return {}; // told by calculationOutcome
+    const calc::Quadre schedule =
+        calc::CuadroAmortizacion(readOrZero(w->text(p.m.nou)), want.cuota.i, want.cuota.q, want.n);
+    const std::string quota = calc::EscribirCentims(want.cuota.q);
+    auto cellFail = [&](int row, int col, const std::string& wantText) {
+        return Check::fail("scheduleWrittenToTheCent",
+                           std::string(p.window) + "." + p.m.graella + "[" + std::to_string(row) + "," +
+                               std::to_string(col) + "] shows " + inQuotes(g.cell(row, col).text) +
+                               ", expected " + inQuotes(wantText),
+                           {std::string("expect ") + p.window + "." + p.m.graella + "[" +
+                            std::to_string(row) + "," + std::to_string(col) + "] = " + wantText});
+    };
+    for (int t = 1; t <= want.n; ++t) {
+        const int row = t + 2;
+        if (g.cell(row, 0).text != std::to_string(t)) return cellFail(row, 0, std::to_string(t));
+        if (g.cell(row, 1).text != quota) return cellFail(row, 1, quota);
+        const calc::FilaQuadre& r = schedule.files[std::size_t(t) - 1];
+        const double figures[] = {r.amortitzat, r.interessos, r.pendent};
+        for (int col = 2; col <= 4; ++col) {
+            const std::string& text = g.cell(row, col).text;
+            // Every cell is checked for its form; the figures themselves at both ends.
+            if (!isCents(text) ||
+                ((t == 1 || t == want.n) && text != calc::EscribirCentims(figures[col - 2])))
+                return cellFail(row, col, calc::EscribirCentims(figures[col - 2]));
+        }
+    }
+    const std::string totals[] = {calc::EscribirCentims(schedule.totalAmortitzat),
+                                  calc::EscribirCentims(schedule.totalInteressos)};
+    for (int col = 2; col <= 3; ++col)
+        if (g.cell(want.n + 6, col).text != totals[col - 2])
+            return cellFail(want.n + 6, col, totals[col - 2]);
+    return {};
+}
+
+// Between calculations a panel keeps showing the last one: n + 10 rows and its instalment.
+Result panelShowsLastCalculation(const Check& c) {
+    for (int k = 0; k < 5; ++k) {
+        const Panel& p = kPanels[k];
+        const core::Window* w = c.window(p.window);
+        if (!w) continue;
+        const auto& last = c.s.lastCalculation[std::size_t(k)];
+        const int rows = last ? last->n + 10 : 0;
+        const std::string label = last ? instalmentLabel(last->q) : "Quota de ";
+        const int gotRows = w->grid(p.m.graella).files();
+        const std::string& gotLabel = w->label(p.m.etiqueta).caption();
+        if (gotRows == rows && gotLabel == label) continue;
+        return Check::fail(
+            "panelShowsLastCalculation",
+            std::string(p.window) + "." + p.m.graella + " has " + std::to_string(gotRows) + " rows and " +
+                p.m.etiqueta + " " + inQuotes(gotLabel) + "; the last calculation gives " +
+                std::to_string(rows) + " rows and " + inQuotes(label),
+            {std::string("expect ") + p.window + "." + p.m.graella + " rows = " + std::to_string(rows),
+             std::string("expect ") + p.window + "." + p.m.etiqueta + " = " + label});
+    }
+    return {};
+}
+
+// "Veure detall" shows or hides its grid; the export button is shown with a grid and hidden
+// with the last one.
+Result detailButtonTogglesGrid(const Check& c) {
+    const int k = detailPanel(c.u);
+    if (k < 0) return {};
+    const Panel& p = kPanels[k];
+    const core::Window* w = c.window(p.window);
+    const PanelBefore& before = c.u.before.panels[std::size_t(k)];
+    if (!w || !before.exists) return {};
+    const bool grid = w->grid(p.m.graella).visible();
+    const bool other = w->grid(kPanels[p.other].m.graella).visible();
+    const bool excel = w->button("cmdExcell").visible();
+    const bool wantExcel = grid || (other && before.excelVisible);
+    if (grid != !before.gridVisible || excel != wantExcel)
+        return Check::fail(
+            "detailButtonTogglesGrid",
+            std::string(p.window) + "." + p.m.detall + ": grid " + (grid ? "shown" : "hidden") + " (was " +
+                (before.gridVisible ? "shown" : "hidden") + "), cmdExcell " + (excel ? "shown" : "hidden"),
+            {std::string("expect ") + p.window + "." + p.m.graella +
+                 " visible = " + (before.gridVisible ? "no" : "yes"),
+             std::string("expect ") + p.window + ".cmdExcell visible = " + (wantExcel ? "yes" : "no")});
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Step 5
+
+// Its activation shows the instalments of Step 1 (L with all eight loans other than the
+// mortgage) and the five shared instalments.
+Result step5ShowsInstalments(const Check& c) {
+    const core::Window* w = c.window("frmPaso5");
+    const core::Window* pas1 = c.window("frmPaso1");
+    if (!w || !pas1 || !c.u.activations.placed("frmPaso5")) return {};
+    const double M = readOrZero(pas1->text("Text6"));
+    double L = 0;
+    for (int f = 1; f < FrmPaso1::kFiles; ++f)
+        L = L + readOrZero(pas1->text(FrmPaso1::nomCasella(f, FrmPaso1::Quota)));
+    const calc::Module1& m = c.app.module1();
+    const std::pair<const char*, std::string> want[] = {
+        {"Text1(1)", written(M)},
+        {"Text1(2)", written(L)},
+        {"Text1(3)", written(M + L)},
+        {"Text2(0)", written(m.CuotaPaso2Renovar)},
+        {"Text2(5)", written(m.CuotaPaso4Renovar)},
+        {"Text3(0)", written(m.CuotaPaso2Nueva)},
+        {"Text3(5)", written(m.CuotaPaso4Nueva)},
+        {"Text4(0)", written(M)},
+        {"Text4(1)", written(m.CuotaPaso3)},
+        {"Text4(2)", written(m.CuotaPaso3 + M)},
+    };
+    for (const auto& [box, text] : want) {
+        if (w->text(box) == text) continue;
+        return Check::fail("step5ShowsInstalments",
+                           std::string("frmPaso5.") + box + " shows " + inQuotes(w->text(box)) +
+                               ", expected " + inQuotes(text),
+                           {Check::expectText("frmPaso5", box, text)});
+    }
+    return {};
+}
+
+// Right after its calculate button, each percentage is its instalment over the income, painted
+// in its band; an income that cannot be read gives one message and changes nothing.
+Result step5PercentagesMatchInstalments(const Check& c) {
+    if (!c.actionIs(Verb::Click, "frmPaso5", "Image10")) return {};
+    const core::Window* w = c.window("frmPaso5");
+    if (!w) return {};
+    const Before& b = c.u.before;
+    const std::string& income = b.income;
+    auto unchanged = [&]() -> Result {
+        for (std::size_t k = 0; k < std::size(kStep5Pairs); ++k) {
+            const core::Field* f = c.box(w, kStep5Pairs[k].second);
+            if (f->text() != b.step5Targets[k].first || f->colorFons() != b.step5Targets[k].second)
+                return Check::fail(
+                    "step5PercentagesMatchInstalments",
+                    std::string("income ") + inQuotes(income) + " changed frmPaso5." + kStep5Pairs[k].second +
+                        " to " + inQuotes(f->text()),
+                    {Check::expectText("frmPaso5", kStep5Pairs[k].second, b.step5Targets[k].first)});
+        }
+        return {};
+    };
+    std::size_t wantMessages = 0;
+    std::optional<double> value;
+    if (income.empty())
+        wantMessages = 1;
+    else if (income != "0" && calc::ValorImporte(income) > 0) {
+        value = calc::ProvarLeerImporte(income);
+        if (!value) wantMessages = 1;
+    }
+    if (c.actionMessages() != wantMessages)
+        return Check::fail("step5PercentagesMatchInstalments",
+                           "income " + inQuotes(income) + " showed " + std::to_string(c.actionMessages()) +
+                               " message boxes, expected " + std::to_string(wantMessages));
+    if (!value || !(*value > 0)) return unchanged();
+    for (std::size_t k = 0; k < std::size(kStep5Pairs); ++k) {
+        const std::string& source = b.step5Sources[k];
+        const double q = source.empty() ? 0 : calc::ValorImporte(source);
+        double p = q * 100 / *value;
+        if (p != 0) p = calc::NormalizarImporte(p);
+        p = calc::Redondear(p, 3);
+        const std::string want = written(p) + " %";
+        const core::Color colour = p > 40    ? core::rgb(255, 0, 0)
+                                   : p >= 30 ? core::rgb(255, 255, 0)
+                                             : core::rgb(0, 255, 0);
+        const core::Field* f = c.box(w, kStep5Pairs[k].second);
+        if (f->text() != want || f->colorFons() != colour)
+            return Check::fail(
+                "step5PercentagesMatchInstalments",
+                std::string("frmPaso5.") + kStep5Pairs[k].second + " shows " + inQuotes(f->text()) + " on " +
+                    hexColour(f->colorFons()) + "; " + source + " over " + income + " gives " +
+                    inQuotes(want) + " on " + hexColour(colour),
+                {Check::expectText("frmPaso5", kStep5Pairs[k].second, want),
+                 std::string("expect frmPaso5.") + kStep5Pairs[k].second + " colour = " + hexColour(colour)});
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The user's text, messages, shared values, the program and its windows
+
+// A box the user typed into keeps its text unless a rule writes it.
+Result typedBoxesKeepUserText(const Check& c) {
+    const bool cleared = c.actionIs(Verb::Click, "frmPaso1", "cmdBorrar");
+    for (const auto& [field, t] : c.s.typed) {
+        if (t.token.expired()) continue;
+        if (c.u.action.editsBox() && t.window == c.u.action.window && t.control == c.u.action.control)
+            continue;
+        if (cleared && t.window == "frmPaso1") continue;
+        if (field->text() == t.text) continue;
+        return Check::fail("typedBoxesKeepUserText",
+                           t.window + "." + t.control + " held " + inQuotes(t.text) + " as typed, now " +
+                               inQuotes(field->text()),
+                           {Check::expectText(t.window.c_str(), t.control, t.text)});
+    }
+    return {};
+}
+
+// Typing, pasting, clearing and bringing a window forward never show a message box.
+Result editingShowsNoMessage(const Check& c) {
+    if (!c.u.action.editsBox() && c.u.action.verb != Verb::Activate) return {};
+    if (c.unitMessageCount() == 0) return {};
+    return Check::fail("editingShowsNoMessage",
+                       c.u.action.line().substr(0, 80) + " showed " + inQuotes(c.messages().back().text),
+                       {"expect messages = " + std::to_string(c.u.unitMessages)});
+}
+
+// The standard error message only where a rule calls for it: a calculation whose figures
+// overflow, a workbook asked for more rows than its grid has (both checked by their own rules).
+Result noUnexpectedStandardError(const Check& c) {
+    if (calculatedPanel(c.u) >= 0 || isWorkbookClick(c.u)) return {};
+    for (std::size_t k = c.u.unitMessages; k < c.messages().size(); ++k) {
+        const std::string& text = c.messages()[k].text;
+        const auto number = standardErrorNumber(text);
+        if (!number) continue;
+        return Check::fail("noUnexpectedStandardError",
+                           c.u.action.line().substr(0, 80) + " showed " + inQuotes(text),
+                           {"expect messages = " + std::to_string(c.u.unitMessages)});
+    }
+    return {};
+}
+
+// The error a workbook of Step 2, 3 or 4 stops with: each block copies as many grid rows as its
+// terms box reads (leading number, halves to even); beyond 32767 is an overflow, beyond the
+// grid's rows the grid's own error.
+std::optional<int> workbookError(const core::Window& w) {
+    std::vector<std::pair<const char*, const char*>> blocks;
+    if (w.nom() == "frmPaso3")
+        blocks = {{"Grid2", "txtPlazos2"}};
+    else if (w.nom() == "frmPaso2" || w.nom() == "frmPaso4")
+        blocks = {{"Grid1", "txtPlazos"}, {"Grid2", "txtPlazos2"}};
+    for (auto [grid, terms] : blocks) {
+        const double n = calc::ArrodonirParell(calc::LlegirNombreInicial(w.text(terms)));
+        if (!(n >= -32768 && n <= 32767)) return 6;
+        if (n >= 1 && n + 2 >= w.grid(grid).files()) return 30009;
+    }
+    return std::nullopt;
+}
+
+// "Generar full de càlcul" writes one workbook without a message, or stops with the one error
+// its terms and grids call for.
+Result workbookWritten(const Check& c) {
+    if (!isWorkbookClick(c.u)) return {};
+    const core::Window* w = c.window(c.u.action.window.c_str());
+    if (!w) return {};
+    const auto& books = c.u.program.platform().log().workbooks;
+    const std::optional<int> error = workbookError(*w);
+    if (error) {
+        if (c.actionMessages() == 1 && standardErrorNumber(c.messages().back().text) == *error) return {};
+        return Check::fail("workbookWritten",
+                           c.u.action.line() + " showed " + std::to_string(c.actionMessages()) +
+                               " message boxes, expected the standard error " + std::to_string(*error));
+    }
+    if (books.size() != c.u.before.workbooks + 1 || c.actionMessages() != 0)
+        return Check::fail(
+            "workbookWritten",
+            c.u.action.line() + " wrote " + std::to_string(books.size() - c.u.before.workbooks) +
+                " workbooks and showed " + std::to_string(c.actionMessages()) + " message boxes" +
+                (c.actionMessages() ? ": " + inQuotes(c.messages().back().text) : ""),
+            {"expect messages = " + std::to_string(c.u.before.messages)});
+    const QFileInfo file(QString::fromStdString(books.back()));
+    if (!file.exists() || file.size() == 0)
+        return Check::fail("workbookWritten",
+                           c.u.action.line() + ": " + books.back() + " is missing or empty");
+    return {};
+}
+
+Result sharedValuesFinite(const Check& c) {
+    const calc::Module1& m = c.app.module1();
+    const std::pair<const char*, double> values[] = {{"CuotaPaso2Renovar", m.CuotaPaso2Renovar},
+                                                     {"CuotaPaso2Nueva", m.CuotaPaso2Nueva},
+                                                     {"CuotaPaso3", m.CuotaPaso3},
+                                                     {"CuotaPaso4Renovar", m.CuotaPaso4Renovar},
+                                                     {"CuotaPaso4Nueva", m.CuotaPaso4Nueva}};
+    for (const auto& [name, value] : values)
+        if (!std::isfinite(value))
+            return Check::fail("sharedValuesFinite", std::string(name) + " is " + std::to_string(value));
+    return {};
+}
+
+// After every action the pointer is the normal one again, hourglass and all.
+Result pointerBackToNormal(const Check& c) {
+    if (c.app.punterActual() == core::Punter::Normal && !QApplication::overrideCursor()) return {};
+    return Check::fail("pointerBackToNormal",
+                       c.u.action.line().substr(0, 80) + " left the pointer as an hourglass");
+}
+
+// The active window is one the user can see; the help marker is set only while the help is open.
+Result activeWindowShownAndHelpClosed(const Check& c) {
+    const core::Window* active = c.app.activa();
+    if (active && !active->mostrada())
+        return Check::fail("activeWindowShownAndHelpClosed", active->nom() + " is active but not shown");
+    if (!c.app.module1().PasoAyuda.empty())
+        return Check::fail("activeWindowShownAndHelpClosed",
+                           "the help marker is still " + inQuotes(c.app.module1().PasoAyuda),
+                           {"expect shared PasoAyuda ="});
+    return {};
+}
+
+// A help button opens the help with its screen's marker; a link opens its fixed address.
+Result helpAndLinksOpenTheirOwn(const Check& c) {
+    if (c.u.action.verb != Verb::Click) return {};
+    const auto& log = c.u.program.platform().log();
+    static const std::pair<const char*, const char*> help[] = {{"frmPaso1", "Image1"},
+                                                               {"frmPaso2", "Image1"},
+                                                               {"frmPaso3", "Image2"},
+                                                               {"frmPaso4", "Image1"},
+                                                               {"frmPaso5", "Image2"}};
+    for (int k = 0; k < 5; ++k) {
+        if (!c.actionIs(Verb::Click, help[k].first, help[k].second)) continue;
+        const std::string marker = "PASO" + std::to_string(k + 1);
+        if (log.helpMarkers.empty() || log.helpMarkers.back() != marker)
+            return Check::fail("helpAndLinksOpenTheirOwn",
+                               c.u.action.line() + " opened the help with " +
+                                   inQuotes(log.helpMarkers.empty() ? std::string() : log.helpMarkers.back()),
+                               {"expect help = " + marker});
+    }
+    for (int k = 0; k < 3; ++k) {
+        const std::string link = "Label" + std::to_string(k + 2);
+        if (!c.actionIs(Verb::Click, "frmLinks", link.c_str())) continue;
+        const std::string want = screens::FrmLinks::kAdreces[k];
+        if (log.opened.empty() || log.opened.back() != want)
+            return Check::fail("helpAndLinksOpenTheirOwn",
+                               c.u.action.line() + " opened " +
+                                   inQuotes(log.opened.empty() ? std::string() : log.opened.back()),
+                               {"expect opened = " + want});
+    }
+    return {};
+}
+
+// The program runs on, with its main menu shown, unless the user answered Yes to leaving it.
+Result programStillRuns(const Check& c) {
+    bool asked = false;
+    for (std::size_t k = c.u.unitMessages; k < c.messages().size(); ++k)
+        asked = asked || c.messages()[k].text == kExitQuestion;
+    const bool yes = asked && (!c.u.exitAnswer || *c.u.exitAnswer == core::Resposta::Si);
+    if (c.ended()) {
+        if (yes) return {};
+        return Check::fail("programStillRuns", c.u.action.line().substr(0, 80) + " ended the program",
+                           {"expect running = yes"});
+    }
+    if (asked && c.u.exitAnswer == core::Resposta::Si)
+        return Check::fail("programStillRuns", "the program runs on after Yes to leaving it",
+                           {"expect running = no"});
+    const core::Window* menu = c.window("Form2");
+    if (!menu || !menu->mostrada())
+        return Check::fail("programStillRuns", "the main menu is not shown", {"expect Form2 state = shown"});
+    return {};
+}
+
+// The model and the desktop agree on which windows exist and are shown.
+Result shownWindowsAgree(const Check& c) {
+    if (c.ended()) return {};
+    std::vector<std::string> names = userWindows();
+    names.insert(names.end(), {"frmSplash", "frmMonitor"});
+    for (const std::string& name : names) {
+        const core::Window* w = c.app.existent(name);
+        const QWidget* top = c.u.program.windows().widget(name);
+        const std::string model = !w ? "absent" : w->mostrada() ? "shown" : "hidden";
+        const std::string qt = !top ? "absent" : top->isVisible() ? "shown" : "hidden";
+        if (model == qt) continue;
+        return Check::fail("shownWindowsAgree",
+                           name + " is " + model + " in the model, " + qt + " on the screen",
+                           {"expect " + name + " state = " + model});
+    }
+    return {};
+}
+
+// Every widget shows what its model control holds: texts, captions, marks, visibility, rows.
+Result widgetsMirrorModel(const Check& c) {
+    if (c.ended()) return {};
+    auto& wm = c.u.program.windows();
+    for (const std::string& name : userWindows()) {
+        const core::Window* w = c.app.existent(name);
+        if (!w) continue;
+        for (const core::Control* control : w->controls()) {
+            QWidget* widget = wm.controlWidget(name, control->nom());
+            if (!widget) continue;
+            std::string problem;
+            if (widget->isHidden() == control->visible()) problem = "its visibility";
+            if (control->tipus() == core::TipusControl::Casella) {
+                const auto* f = static_cast<const core::Field*>(control);
+                auto* edit = qobject_cast<QLineEdit*>(widget);
+                if (edit && edit->text().toStdString() != f->text())
+                    problem =
+                        "the text " + inQuotes(edit->text().toStdString()) + " for " + inQuotes(f->text());
+                else if (edit && edit->property("noValid").toBool() != f->noValid())
+                    problem = "its unreadable mark";
+                else if (!f->bloquejada() && f->noValid() == calc::ProvarLeerImporte(f->text()).has_value())
+                    problem = std::string("the model's unreadable mark ") + (f->noValid() ? "on" : "off") +
+                              " for " + inQuotes(f->text());
+            } else if (control->tipus() == core::TipusControl::Etiqueta) {
+                const auto* l = static_cast<const core::Label*>(control);
+                auto* label = qobject_cast<QLabel*>(widget);
+                if (label && label->text().toStdString() != l->caption())
+                    problem = "the caption " + inQuotes(label->text().toStdString()) + " for " +
+                              inQuotes(l->caption());
+            } else if (control->tipus() == core::TipusControl::Graella) {
+                const auto* g = static_cast<const core::Grid*>(control);
+                auto* view = qobject_cast<QTableView*>(widget);
+                if (view && (!view->model() || view->model()->rowCount() != g->files()))
+                    problem = std::to_string(view->model() ? view->model()->rowCount() : -1) + " rows for " +
+                              std::to_string(g->files());
+            }
+            if (problem.empty()) continue;
+            std::vector<std::string> expectations;
+            if (control->tipus() == core::TipusControl::Casella)
+                expectations.push_back(Check::expectText(name.c_str(), control->nom(),
+                                                         static_cast<const core::Field*>(control)->text()));
+            return Check::fail("widgetsMirrorModel", name + "." + control->nom() + " shows " + problem,
+                               std::move(expectations));
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+void ChangeCounter::attach(core::App& app) {
+    std::erase_if(m_hooks, [](const auto& entry) { return entry.second.expired(); });
+    std::vector<std::string> names = userWindows();
+    for (const std::string& name : names) {
+        core::Window* w = app.existent(name);
+        if (!w) continue;
+        for (core::Control* c : w->controls()) {
+            if (c->tipus() != core::TipusControl::Casella) continue;
+            auto* f = static_cast<core::Field*>(c);
+            auto it = m_hooks.find(f);
+            if (it != m_hooks.end() && !it->second.expired()) continue;
+            auto hook = std::make_shared<Hook>();
+            f->enCanviar.push_back([hook] { ++hook->changes; });
+            m_hooks[f] = hook;
+        }
+    }
+}
+
+void ChangeCounter::mark() {
+    for (auto& [field, weak] : m_hooks)
+        if (auto hook = weak.lock()) hook->mark = hook->changes;
+}
+
+bool ChangeCounter::changed(const core::Field& f) const {
+    auto it = m_hooks.find(&f);
+    if (it == m_hooks.end()) return false;
+    auto hook = it->second.lock();
+    return hook && hook->changes != hook->mark;
+}
+
+std::weak_ptr<const void> ChangeCounter::token(const core::Field& f) const {
+    auto it = m_hooks.find(&f);
+    if (it == m_hooks.end()) return {};
+    return std::weak_ptr<const void>(it->second.lock());
+}
+
+Prediction predictCalculation(const PanelBefore& p) {
+    Prediction r;
+    if (p.base.empty()) return r.message = "Introdueixi un import", r;
+    if (!(calc::LlegirNombreInicial(p.terms) > 0)) return r.message = "Introdueixi el nombre de terminis", r;
+    if (!(calc::ValorImporte(p.rate) > 0)) return r.message = "Introdueixi el tipus d'interès anual (%)", r;
+    const auto rate = calc::ProvarLeerImporte(p.rate);
+    if (!rate) return r.message = "\"% Interès\"", r;
+    const auto terms = calc::ProvarLeerImporte(p.terms);
+    if (!terms) return r.message = "\"Terminis\"", r;
+    const double n = calc::ArrodonirParell(*terms);
+    if (!(n >= 1 && n <= 32767)) return r.message = "(d'1 a 32767)", r;
+    const auto amount = p.amount.empty() ? std::nullopt : calc::ProvarLeerImporte(p.amount);
+    if (!amount) return r.message = "\"Import nou\"", r;
+    r.n = int(n);
+    r.cuota = calc::CuotaMensual(*amount, calc::Redondear(*rate, 2), r.n);
+    const calc::Quadre q = calc::CuadroAmortizacion(*amount, r.cuota.i, r.cuota.q, r.n);
+    if (!std::isfinite(r.cuota.q) || !std::isfinite(q.totalAmortitzat) || !std::isfinite(q.totalInteressos)) {
+        r.kind = Prediction::StandardError;
+        r.message = "Error # 6";
+        return r;
+    }
+    r.kind = Prediction::Computed;
+    return r;
+}
+
+Before snapshot(shell::Application& program) {
+    Before b;
+    core::App& app = program.app();
+    b.messages = program.platform().log().messages.size();
+    b.workbooks = program.platform().log().workbooks.size();
+    for (const Panel& p : kPanels) {
+        PanelBefore pb;
+        if (const core::Window* w = app.existent(p.window)) {
+            pb.exists = true;
+            pb.base = w->text(p.m.base);
+            pb.additional = w->text(p.m.addicional);
+            pb.amount = w->text(p.m.nou);
+            pb.terms = w->text(p.m.terminis);
+            pb.rate = w->text(p.m.interes);
+            pb.label = w->label(p.m.etiqueta).caption();
+            pb.rows = w->grid(p.m.graella).files();
+            pb.gridVisible = w->grid(p.m.graella).visible();
+            pb.otherGridVisible = w->grid(kPanels[p.other].m.graella).visible();
+            pb.excelVisible = w->button("cmdExcell").visible();
+            pb.shared = app.module1().*p.shared;
+        }
+        b.panels.push_back(std::move(pb));
+    }
+    if (const core::Window* w = app.existent("frmPaso5")) {
+        b.income = w->text("txtIngMensu");
+        for (auto [source, target] : kStep5Pairs) {
+            b.step5Sources.push_back(w->text(source));
+            b.step5Targets.emplace_back(w->text(target), w->field(target).colorFons());
+        }
+    }
+    return b;
+}
+
+void beforeChecks(State& state, const Unit& unit) {
+    core::App& app = unit.program.app();
+    state.counter.attach(app);
+
+    // Windows built again since the last action start from nothing.
+    for (const std::string& name : userWindows()) {
+        core::Window* w = app.existent(name);
+        std::weak_ptr<const void> token;
+        for (const core::Control* c : w ? w->controls() : std::vector<core::Control*>{}) {
+            if (c->tipus() != core::TipusControl::Casella) continue;
+            token = state.counter.token(static_cast<const core::Field&>(*c));
+            break;
+        }
+        auto& known = state.instances[name];
+        const bool same = !known.owner_before(token) && !token.owner_before(known) && !known.expired();
+        if (same) continue;
+        known = token;
+        for (int k = 0; k < 5; ++k)
+            if (name == kPanels[k].window) state.lastCalculation[std::size_t(k)].reset();
+        if (name == "frmPaso2") state.step2Capital[0] = state.step2Capital[1] = 0;
+    }
+
+    if (const core::Window* pas1 = app.existent("frmPaso1")) {
+        for (int k = 0; k < 5; ++k)
+            for (int f = 0; f < FrmPaso1::kFiles; ++f)
+                if (state.counter.changed(pas1->field(FrmPaso1::nomCasella(f, kStep1Columns[k].column))))
+                    state.step1Dirty[k] = true;
+        for (int f = 0; f < FrmPaso1::kFiles; ++f) {
+            const core::Field& quota = pas1->field(FrmPaso1::nomCasella(f, FrmPaso1::Quota));
+            if (state.counter.changed(pas1->field(FrmPaso1::nomCasella(f, FrmPaso1::Interessos))) ||
+                state.counter.changed(pas1->field(FrmPaso1::nomCasella(f, FrmPaso1::Amortitzat))))
+                state.step1Linked[f] = true;
+            else if (unit.action.editsBox() && unit.action.window == "frmPaso1" &&
+                     unit.action.control == quota.nom() && state.counter.changed(quota))
+                state.step1Linked[f] = false;
+        }
+        // "Esborrar dades" leaves every total empty, as on a new screen.
+        if (unit.action.verb == Verb::Click && unit.action.window == "frmPaso1" &&
+            unit.action.control == "cmdBorrar")
+            std::fill(std::begin(state.step1Dirty), std::end(state.step1Dirty), false);
+    }
+
+    if (unit.activations.placed("frmPaso2"))
+        if (const core::Window* pas1 = app.existent("frmPaso1"))
+            state.step2Capital[0] = state.step2Capital[1] = readOrZero(pas1->text("Text7"));
+
+    const int k = calculatedPanel(unit);
+    if (k >= 0 && unit.before.panels[std::size_t(k)].exists) {
+        const Prediction p = predictCalculation(unit.before.panels[std::size_t(k)]);
+        if (p.kind == Prediction::Computed)
+            state.lastCalculation[std::size_t(k)] = State::Calculation{p.n, p.cuota.q};
+    }
+}
+
+std::optional<Failure> checkAll(const State& state, const Unit& unit) {
+    using Invariant = Result (*)(const Check&);
+    static const Invariant invariants[] = {
+        programStillRuns,
+        shownWindowsAgree,
+        pointerBackToNormal,
+        activeWindowShownAndHelpClosed,
+        helpAndLinksOpenTheirOwn,
+        editingShowsNoMessage,
+        noUnexpectedStandardError,
+        sharedValuesFinite,
+        calculationOutcome,
+        scheduleWrittenToTheCent,
+        panelShowsLastCalculation,
+        detailButtonTogglesGrid,
+        step1TotalsMatchColumns,
+        step1RowQuotaFollowsInterestAndCapital,
+        newAmountIsBasePlusAdditional,
+        step2BaseIsCapitalPlusExpenses,
+        step3BaseIsCapitalPlusFees,
+        step4SummaryFollowsEarlierSteps,
+        step5ShowsInstalments,
+        step5PercentagesMatchInstalments,
+        typedBoxesKeepUserText,
+        workbookWritten,
+        widgetsMirrorModel,
+    };
+    const Check c(state, unit);
+    if (c.ended()) return programStillRuns(c);
+    for (Invariant inv : invariants)
+        if (auto f = inv(c)) return f;
+    return {};
+}
+
+void afterChecks(State& state, const Unit& unit) {
+    core::App& app = unit.program.app();
+    std::erase_if(state.typed, [](const auto& entry) { return entry.second.token.expired(); });
+    if (unit.action.verb == Verb::Click && unit.action.window == "frmPaso1" &&
+        unit.action.control == "cmdBorrar") {
+        for (auto& [field, t] : state.typed)
+            if (!t.token.expired() && t.window == "frmPaso1") t.text = field->text();
+    }
+    if (!unit.action.editsBox()) return;
+    core::Window* w = app.existent(unit.action.window);
+    const core::Control* c = w ? w->buscar(unit.action.control) : nullptr;
+    if (!c || c->tipus() != core::TipusControl::Casella) return;
+    const auto& f = static_cast<const core::Field&>(*c);
+    if (f.bloquejada() || writtenByRules(unit.action.window, unit.action.control)) return;
+    state.typed[&f] = State::Typed{state.counter.token(f), unit.action.window, unit.action.control, f.text()};
+}
+
+} // namespace soak

@@ -1,0 +1,120 @@
+// quotamira-soak --seed S --actions N: random user actions against the real program (offscreen,
+// scripted), every rule checked after each one. Exit status 0 when every rule held; 1 when one
+// failed, after printing the seed, the action, the rule and a shrunk scenario that shows it.
+//
+//   --replay FILE        the actions of a scenario file, the rules checked after each
+//   --out DIR            where a failing scenario is written (default: the current folder)
+//   --shrink-seconds S   time allowed to shrink a failure (default 120)
+//   --progress N         a progress line every N actions
+//   --trace              every line as it runs
+//   --plant-fault NAME   a fault planted on purpose, for the soak's own test (see soak::Options)
+#include "driver.h"
+#include "shell/application.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+// The offscreen platform's own chatter says nothing about the program.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support")) ||
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
+}
+
+std::uint64_t g_seed = 0;
+
+// A crash ends the soak before it can shrink anything: at least the seed and the action, which
+// --actions and --trace then repeat. (Built with the sanitizers, theirs is the better report.)
+void crashed(int signal) {
+    char text[160];
+    const int n =
+        std::snprintf(text, sizeof text,
+                      "\nquotamira-soak: seed %llu crashed at action %ld (signal %d); repeat it with "
+                      "--seed %llu --actions %ld --trace\n",
+                      static_cast<unsigned long long>(g_seed), soak::g_currentAction.load(), signal,
+                      static_cast<unsigned long long>(g_seed), soak::g_currentAction.load());
+    if (n > 0) {
+        const ssize_t written = write(STDERR_FILENO, text, std::size_t(std::min(n, int(sizeof text) - 1)));
+        static_cast<void>(written);
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void reportCrashes() {
+#if !defined(__SANITIZE_ADDRESS__)
+    for (int s : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS})
+        std::signal(s, crashed);
+#endif
+}
+
+int usage() {
+    std::cerr
+        << "Ús: quotamira-soak [--seed S] [--actions N] [--out CARPETA] [--shrink-seconds S] [--progress N] "
+           "[--trace]\n"
+           "    quotamira-soak --replay FITXER\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qInstallMessageHandler(quietHandler);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    shell::setUpApplication();
+
+    soak::Options options;
+    std::uint64_t seed = 1;
+    long actions = 1000;
+    QString replay;
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    for (int k = 0; k < args.size(); ++k) {
+        const QString& a = args[k];
+        const bool hasValue = k + 1 < args.size();
+        bool ok = true;
+        if (a == QLatin1String("--seed") && hasValue)
+            seed = args[++k].toULongLong(&ok);
+        else if (a == QLatin1String("--actions") && hasValue)
+            actions = args[++k].toLong(&ok);
+        else if (a == QLatin1String("--replay") && hasValue)
+            replay = args[++k];
+        else if (a == QLatin1String("--out") && hasValue)
+            options.failureDir = args[++k];
+        else if (a == QLatin1String("--shrink-seconds") && hasValue)
+            options.shrinkSeconds = args[++k].toDouble(&ok);
+        else if (a == QLatin1String("--progress") && hasValue)
+            options.progressEvery = args[++k].toLong(&ok);
+        else if (a == QLatin1String("--plant-fault") && hasValue)
+            options.plantedFault = args[++k].toStdString();
+        else if (a == QLatin1String("--trace"))
+            options.trace = true;
+        else
+            return usage();
+        if (!ok || actions < 0) return usage();
+    }
+
+    // Workbooks go to a folder of the run, removed with everything in it at the end.
+    QTemporaryDir workbooks;
+    if (!workbooks.isValid()) {
+        std::cerr << "quotamira-soak: no es pot crear la carpeta temporal dels llibres\n";
+        return 2;
+    }
+    options.workbooksDir = workbooks.path();
+    g_seed = seed;
+    reportCrashes();
+    soak::Driver driver(options, std::cout);
+    const int result = replay.isEmpty() ? driver.soak(seed, actions) : driver.replay(replay);
+    std::cout.flush();
+    return result;
+}
