@@ -242,6 +242,21 @@ Result step1TotalsMatchColumns(const Check& c) {
     return {};
 }
 
+// "Esborrar dades" leaves all 70 boxes empty, totals included.
+Result step1ClearedEmpty(const Check& c) {
+    if (!c.actionIs(Verb::Click, "frmPaso1", "cmdBorrar")) return {};
+    const core::Window* w = c.window("frmPaso1");
+    if (!w) return {};
+    for (const core::Control* control : w->controls()) {
+        if (control->tipus() != core::TipusControl::Casella) continue;
+        const auto* f = static_cast<const core::Field*>(control);
+        if (f->text().empty()) continue;
+        return Check::fail("step1ClearedEmpty", "frmPaso1." + f->nom() + " still shows " + inQuotes(f->text()),
+                           {Check::expectText("frmPaso1", f->nom(), "")});
+    }
+    return {};
+}
+
 // Once a row's interest or repaid capital changed, its quota is their sum (both empty: empty).
 Result step1RowQuotaFollowsInterestAndCapital(const Check& c) {
     const core::Window* w = c.window("frmPaso1");
@@ -846,6 +861,17 @@ Result widgetsMirrorModel(const Check& c) {
                 if (view && (!view->model() || view->model()->rowCount() != g->files()))
                     problem = std::to_string(view->model() ? view->model()->rowCount() : -1) + " rows for " +
                               std::to_string(g->files());
+                // The headings, the first term and the totals, as the view reads them.
+                for (int row : {0, 3, g->files() - 4}) {
+                    if (!problem.empty() || !view || row < 0 || row >= g->files()) continue;
+                    for (int col = 0; col < 5 && problem.empty(); ++col) {
+                        const std::string shown =
+                            view->model()->index(row, col).data(Qt::DisplayRole).toString().toStdString();
+                        if (shown != g->cell(row, col).text)
+                            problem = "[" + std::to_string(row) + "," + std::to_string(col) + "] " +
+                                      inQuotes(shown) + " for " + inQuotes(g->cell(row, col).text);
+                    }
+                }
             }
             if (problem.empty()) continue;
             std::vector<std::string> expectations;
@@ -1026,6 +1052,7 @@ std::optional<Failure> checkAll(const State& state, const Unit& unit) {
         scheduleWrittenToTheCent,
         panelShowsLastCalculation,
         detailButtonTogglesGrid,
+        step1ClearedEmpty,
         step1TotalsMatchColumns,
         step1RowQuotaFollowsInterestAndCapital,
         newAmountIsBasePlusAdditional,
