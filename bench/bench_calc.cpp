@@ -43,16 +43,15 @@ struct Graella {
     std::vector<unsigned char> llargada;
     explicit Graella(int n)
         : text(std::size_t(n) * 5 * kCella)
-        , llargada(std::size_t(n) * 5)
-    {
-    }
+        , llargada(std::size_t(n) * 5) {}
     char* cella(std::size_t k) { return text.data() + k * kCella; }
 };
 
-const Cas& casDe(const benchmark::State& state) { return kCasos[state.range(0)]; }
+const Cas& casDe(const benchmark::State& state) {
+    return kCasos[state.range(0)];
+}
 
-void etiqueta(benchmark::State& state)
-{
+void etiqueta(benchmark::State& state) {
     const Cas& c = casDe(state);
     char buf[64];
     std::snprintf(buf, sizeof buf, "P=%.2f n=%d", c.P, c.n);
@@ -60,8 +59,7 @@ void etiqueta(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * c.n * 5);
 }
 
-void BM_Quadre(benchmark::State& state)
-{
+void BM_Quadre(benchmark::State& state) {
     const Cas& c = casDe(state);
     const calc::Cuota cuota = calc::CuotaMensual(c.P, c.r, c.n);
     calc::Quadre quadre;
@@ -73,9 +71,7 @@ void BM_Quadre(benchmark::State& state)
     etiqueta(state);
 }
 
-template <std::size_t (*Escriure)(double, char*)>
-void quadreIText(benchmark::State& state)
-{
+template <std::size_t (*Escriure)(double, char*)> void quadreIText(benchmark::State& state) {
     const Cas& c = casDe(state);
     const calc::Cuota cuota = calc::CuotaMensual(c.P, c.r, c.n);
     calc::Quadre quadre;
@@ -99,15 +95,22 @@ void quadreIText(benchmark::State& state)
     etiqueta(state);
 }
 
-std::size_t escriureCentims(double v, char* p) { return calc::EscribirCentims(v, p); }
-std::size_t escriureImporte(double v, char* p) { return calc::EscribirImporte(v, p); }
+std::size_t escriureCentims(double v, char* p) {
+    return calc::EscribirCentims(v, p);
+}
+std::size_t escriureImporte(double v, char* p) {
+    return calc::EscribirImporte(v, p);
+}
 
-void BM_QuadreText(benchmark::State& state) { quadreIText<escriureCentims>(state); }
-void BM_QuadreTextImporte(benchmark::State& state) { quadreIText<escriureImporte>(state); }
+void BM_QuadreText(benchmark::State& state) {
+    quadreIText<escriureCentims>(state);
+}
+void BM_QuadreTextImporte(benchmark::State& state) {
+    quadreIText<escriureImporte>(state);
+}
 
 // The 5 n doubles of the schedule, term numbers included, computed once outside the timing.
-std::vector<double> valors(const Cas& c)
-{
+std::vector<double> valors(const Cas& c) {
     const calc::Cuota cuota = calc::CuotaMensual(c.P, c.r, c.n);
     const calc::Quadre quadre = calc::CuadroAmortizacion(c.P, cuota.i, cuota.q, c.n);
     std::vector<double> v;
@@ -119,8 +122,7 @@ std::vector<double> valors(const Cas& c)
     return v;
 }
 
-void BM_ToChars(benchmark::State& state)
-{
+void BM_ToChars(benchmark::State& state) {
     const Cas& c = casDe(state);
     const std::vector<double> v = valors(c);
     Graella g(c.n);
@@ -137,8 +139,7 @@ void BM_ToChars(benchmark::State& state)
     etiqueta(state);
 }
 
-void BM_Snprintf(benchmark::State& state)
-{
+void BM_Snprintf(benchmark::State& state) {
     const Cas& c = casDe(state);
     const std::vector<double> v = valors(c);
     Graella g(c.n);
@@ -152,9 +153,9 @@ void BM_Snprintf(benchmark::State& state)
     etiqueta(state);
 }
 
-void casos(benchmark::internal::Benchmark* b)
-{
-    for (int k = 0; k < int(std::size(kCasos)); ++k) b->Arg(k);
+void casos(benchmark::internal::Benchmark* b) {
+    for (int k = 0; k < int(std::size(kCasos)); ++k)
+        b->Arg(k);
     b->Unit(benchmark::kMicrosecond);
 }
 

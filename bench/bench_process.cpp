@@ -24,7 +24,8 @@ std::filesystem::path WriteScenario(int terms) {
 }
 
 void CalculateAndShowSchedule(benchmark::State& state) {
-    bench::RunScenarioProcess(state, WriteScenario(int(state.range(0))), "the schedule was not shown in full");
+    bench::RunScenarioProcess(state, WriteScenario(int(state.range(0))),
+                              "the schedule was not shown in full");
 }
 BENCHMARK(CalculateAndShowSchedule)
     ->ArgName("terminis")

@@ -9,8 +9,7 @@
 
 namespace {
 
-void CalcularCuota(benchmark::State& state)
-{
+void CalcularCuota(benchmark::State& state) {
     testsupport::ModelApp m;
     m.app.obrir("frmPaso2");
     m.escriure("frmPaso2", "txtImp", "150000");
@@ -25,11 +24,11 @@ void CalcularCuota(benchmark::State& state)
 }
 BENCHMARK(CalcularCuota)->Arg(360)->Arg(32762)->Unit(benchmark::kMicrosecond);
 
-void FloorToChars(benchmark::State& state)
-{
+void FloorToChars(benchmark::State& state) {
     const int n = int(state.range(0));
     std::vector<double> valors(std::size_t(n) * 5);
-    for (std::size_t k = 0; k < valors.size(); ++k) valors[k] = 150000.0 / double(k + 3) + 0.37;
+    for (std::size_t k = 0; k < valors.size(); ++k)
+        valors[k] = 150000.0 / double(k + 3) + 0.37;
     char buf[64];
     for (auto _ : state) {
         std::size_t total = 0;

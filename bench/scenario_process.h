@@ -16,16 +16,15 @@ extern char** environ;
 namespace bench {
 
 // A scenario file in the temporary folder, unique to this process and tag.
-inline std::filesystem::path ScenarioPath(const std::string& tag)
-{
+inline std::filesystem::path ScenarioPath(const std::string& tag) {
     return std::filesystem::temp_directory_path() /
            ("quotamira-bench-" + tag + "-" + std::to_string(::getpid()) + ".scn");
 }
 
 // Each iteration starts QUOTAMIRA_SCENARIO_EXE on the scenario and waits for it; a failed run
 // stops the benchmark with `failure` as its error.
-inline void RunScenarioProcess(benchmark::State& state, const std::filesystem::path& scenario, const char* failure)
-{
+inline void RunScenarioProcess(benchmark::State& state, const std::filesystem::path& scenario,
+                               const char* failure) {
     const std::string exe = QUOTAMIRA_SCENARIO_EXE;
     const std::string file = scenario.string();
     char* argv[] = {const_cast<char*>(exe.c_str()), const_cast<char*>(file.c_str()), nullptr};

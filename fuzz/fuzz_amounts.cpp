@@ -24,34 +24,29 @@
 
 namespace {
 
-[[noreturn]] void falla(const char* propietat, const std::string& detall)
-{
+[[noreturn]] void falla(const char* propietat, const std::string& detall) {
     std::fprintf(stderr, "propietat violada: %s\n%s\n", propietat, detall.c_str());
     std::abort();
 }
 
-std::string mostra(double x)
-{
+std::string mostra(double x) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.17g (%a)", x, x);
     return buf;
 }
 
 // x rounded to 15 significant digits, as text: two doubles with the same text agree to 15 digits.
-std::string quinzeDigits(double x)
-{
+std::string quinzeDigits(double x) {
     char buf[40];
     auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
     return std::string(buf, r.ptr);
 }
 
-bool mateixDouble(double a, double b)
-{
+bool mateixDouble(double a, double b) {
     return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-void provaText(std::string_view text)
-{
+void provaText(std::string_view text) {
     for (unsigned char ch : text) {
         const int pos = calc::FiltrarTecla(ch);
         if (pos < 0 || pos > 13) falla("FiltrarTecla dins 0..13", std::to_string(ch));
@@ -79,8 +74,7 @@ void provaText(std::string_view text)
     }
 }
 
-void provaNombre(double x, int decimals)
-{
+void provaNombre(double x, int decimals) {
     char buf[64];
     const std::string escrit = calc::EscribirImporte(x);
     const std::size_t n = calc::EscribirImporte(x, buf);
@@ -116,14 +110,13 @@ void provaNombre(double x, int decimals)
     const double rapid = calc::Redondear(x, decimals);
     const double text = calc::detail::RedondearPerText(x, decimals);
     if (!mateixDouble(rapid, text))
-        falla("Redondear == RedondearPerText",
-              mostra(x) + " decimals " + std::to_string(decimals) + ": " + mostra(rapid) + " vs " + mostra(text));
+        falla("Redondear == RedondearPerText", mostra(x) + " decimals " + std::to_string(decimals) + ": " +
+                                                   mostra(rapid) + " vs " + mostra(text));
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     provaText(text);
 

@@ -10,22 +10,34 @@
 namespace calc {
 
 ImporteNoValido::ImporteNoValido(std::string_view text)
-    : std::runtime_error("L'import «" + std::string(text.substr(0, 40)) + "» no és un nombre vàlid")
-{
-}
+    : std::runtime_error("L'import «" + std::string(text.substr(0, 40)) + "» no és un nombre vàlid") {}
 
 namespace {
 
 constexpr std::array<double, 11> kPotencies = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
-constexpr std::array<std::uint64_t, 16> kPotenciesEnteres = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000,
-    100000000000, 1000000000000, 10000000000000, 100000000000000, 1000000000000000};
+constexpr std::array<std::uint64_t, 16> kPotenciesEnteres = {1,
+                                                             10,
+                                                             100,
+                                                             1000,
+                                                             10000,
+                                                             100000,
+                                                             1000000,
+                                                             10000000,
+                                                             100000000,
+                                                             1000000000,
+                                                             10000000000,
+                                                             100000000000,
+                                                             1000000000000,
+                                                             10000000000000,
+                                                             100000000000000,
+                                                             1000000000000000};
 
-bool esDigit(char c) { return c >= '0' && c <= '9'; }
+bool esDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A decimal reading of ASCII text already in C form ("-123.45" or "1.5e10"), locale-free.
-std::optional<double> llegirC(const std::string& c, bool& fora)
-{
+std::optional<double> llegirC(const std::string& c, bool& fora) {
     double v = 0;
     auto [ptr, ec] = std::from_chars(c.data(), c.data() + c.size(), v, std::chars_format::general);
     fora = ec == std::errc::result_out_of_range;
@@ -36,8 +48,7 @@ std::optional<double> llegirC(const std::string& c, bool& fora)
 // The leading-number reader: blanks, tabs and line feeds are skipped anywhere; an optional sign,
 // digits with at most one decimal point, an optional exponent (E or D); it stops at the first
 // character that does not fit. Text that does not begin with a number reads 0.
-double llegirNombreInicial(std::string_view text)
-{
+double llegirNombreInicial(std::string_view text) {
     std::string c;
     c.reserve(std::min<std::size_t>(text.size(), 64));
     enum class Fase { Signe, Mantissa, ExpSigne, Exponent } fase = Fase::Signe;
@@ -107,8 +118,7 @@ struct Digits {
 
 // The value with 15 significant digits, as the locale writer would round it: the exact binary
 // value correctly rounded (std::to_chars with a precision). The reference for digits15().
-Digits digits15PerPrecisio(double v)
-{
+Digits digits15PerPrecisio(double v) {
     Digits r;
     char buf[40];
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
@@ -126,10 +136,12 @@ Digits digits15PerPrecisio(double v)
     if (*p == '-') signe = -1;
     ++p;
     int e = 0;
-    for (; p < res.ptr; ++p) e = e * 10 + (*p - '0');
+    for (; p < res.ptr; ++p)
+        e = e * 10 + (*p - '0');
     r.exp = signe * e;
     r.n = 15;
-    while (r.n > 1 && r.d[r.n - 1] == '0') --r.n;
+    while (r.n > 1 && r.d[r.n - 1] == '0')
+        --r.n;
     return r;
 }
 
@@ -141,8 +153,7 @@ Digits digits15PerPrecisio(double v)
 //    H between v and S would round-trip and be shorter or nearer than S; rounding S then rounds v.
 //    Only S == H (16 digits ending in 5: v may sit exactly on the half, where the reference rounds
 //    to even) is left to the reference.
-Digits digits15(double v)
-{
+Digits digits15(double v) {
     // Subnormals carry fewer than 15 significant digits of precision: the argument fails there.
     if (!std::isnormal(v)) return digits15PerPrecisio(v);
     char buf[40];
@@ -165,7 +176,8 @@ Digits digits15(double v)
     const int signe = *p == '-' ? -1 : 1;
     ++p;
     int e = 0;
-    for (; p < res.ptr; ++p) e = e * 10 + (*p - '0');
+    for (; p < res.ptr; ++p)
+        e = e * 10 + (*p - '0');
     r.exp = signe * e;
     // Rounded or padded to exactly 15 digits; integer arithmetic, no carries through text.
     if (n > 15) {
@@ -183,13 +195,13 @@ Digits digits15(double v)
     }
     std::to_chars(r.d, r.d + 15, m); // m has exactly 15 digits
     r.n = 15;
-    while (r.n > 1 && r.d[r.n - 1] == '0') --r.n;
+    while (r.n > 1 && r.d[r.n - 1] == '0')
+        --r.n;
     return r;
 }
 
 // Writes n significant digits d (d[0] has the decimal exponent exp) as amount text.
-std::size_t escriureXifres(bool negatiu, const char* d, int n, int exp, char* out)
-{
+std::size_t escriureXifres(bool negatiu, const char* d, int n, int exp, char* out) {
     char* o = out;
     if (negatiu) *o++ = '-';
     if (exp >= 15 || exp < -10) {
@@ -207,7 +219,8 @@ std::size_t escriureXifres(bool negatiu, const char* d, int n, int exp, char* ou
         *o++ = char('0' + e % 10);
     } else if (exp >= 0) {
         int enters = exp + 1;
-        for (int k = 0; k < enters; ++k) *o++ = k < n ? d[k] : '0';
+        for (int k = 0; k < enters; ++k)
+            *o++ = k < n ? d[k] : '0';
         if (n > enters) {
             *o++ = ',';
             std::memcpy(o, d + enters, std::size_t(n - enters));
@@ -216,14 +229,17 @@ std::size_t escriureXifres(bool negatiu, const char* d, int n, int exp, char* ou
     } else {
         *o++ = '0';
         *o++ = ',';
-        for (int k = 0; k < -exp - 1; ++k) *o++ = '0';
+        for (int k = 0; k < -exp - 1; ++k)
+            *o++ = '0';
         std::memcpy(o, d, std::size_t(n));
         o += n;
     }
     return std::size_t(o - out);
 }
 
-std::size_t escriure(const Digits& g, char* out) { return escriureXifres(g.negatiu, g.d, g.n, g.exp, out); }
+std::size_t escriure(const Digits& g, char* out) {
+    return escriureXifres(g.negatiu, g.d, g.n, g.exp, out);
+}
 
 // The fast path for the figures amounts have, 0.01 <= |v| < 1e15: the 15 digits as a whole
 // number m (10^14 <= m <= 10^15) with the decimal exponent of its first digit. With y = |v| 10^k
@@ -238,10 +254,11 @@ struct Quinze {
 
 constexpr double kPotencies10[] = {1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
                                    1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
-double potencia10(int e) { return kPotencies10[std::size_t(e + 3)]; } // -3 <= e <= 16
+double potencia10(int e) {
+    return kPotencies10[std::size_t(e + 3)];
+} // -3 <= e <= 16
 
-bool quinzeRapid(double v, Quinze& r)
-{
+bool quinzeRapid(double v, Quinze& r) {
     const double a = std::fabs(v);
     if (!(a >= 0.01 && a < 1e15)) return false;
     std::uint64_t bits;
@@ -263,27 +280,25 @@ bool quinzeRapid(double v, Quinze& r)
     return true;
 }
 
-std::size_t escriureQuinze(const Quinze& q, char* out)
-{
+std::size_t escriureQuinze(const Quinze& q, char* out) {
     char d[16];
     std::to_chars(d, d + 15, q.m);
     int n = 15;
-    while (n > 1 && d[n - 1] == '0') --n;
+    while (n > 1 && d[n - 1] == '0')
+        --n;
     return escriureXifres(q.negatiu, d, n, q.exp, out);
 }
 
 // Whole cents of the 15-digit value, half away from zero; only for exp < 12, where the 15 digits
 // go below the cent.
-std::uint64_t centimsQuinze(const Quinze& q)
-{
+std::uint64_t centimsQuinze(const Quinze& q) {
     const std::uint64_t p = kPotenciesEnteres[std::size_t(12 - q.exp)];
     std::uint64_t c = q.m / p;
     if (2 * (q.m % p) >= p) ++c;
     return c;
 }
 
-std::size_t escriureCentimsEnters(bool negatiu, std::uint64_t c, char* out)
-{
+std::size_t escriureCentimsEnters(bool negatiu, std::uint64_t c, char* out) {
     char* o = out;
     if (c == 0) {
         *o++ = '0';
@@ -302,16 +317,14 @@ std::size_t escriureCentimsEnters(bool negatiu, std::uint64_t c, char* out)
 
 } // namespace
 
-std::int16_t FiltrarTecla(int codi)
-{
+std::int16_t FiltrarTecla(int codi) {
     static constexpr char kTecles[] = "0123456789,\x08\x0d";
     for (int k = 0; k < 13; ++k)
         if (static_cast<unsigned char>(kTecles[k]) == codi) return std::int16_t(k + 1);
     return 0;
 }
 
-double ValorImporte(std::string_view text)
-{
+double ValorImporte(std::string_view text) {
     if (text.empty()) return 0;
     std::string t(text);
     for (char& ch : t) {
@@ -323,14 +336,17 @@ double ValorImporte(std::string_view text)
     return llegirNombreInicial(t);
 }
 
-double LlegirNombreInicial(std::string_view text) { return llegirNombreInicial(text); }
+double LlegirNombreInicial(std::string_view text) {
+    return llegirNombreInicial(text);
+}
 
-std::optional<double> ProvarLeerImporte(std::string_view text)
-{
+std::optional<double> ProvarLeerImporte(std::string_view text) {
     if (text.empty()) return 0.0;
     std::size_t a = 0, b = text.size();
-    while (a < b && text[a] == ' ') ++a;
-    while (b > a && text[b - 1] == ' ') --b;
+    while (a < b && text[a] == ' ')
+        ++a;
+    while (b > a && text[b - 1] == ' ')
+        --b;
     std::string_view t = text.substr(a, b - a);
     std::string c;
     c.reserve(t.size() + 2);
@@ -383,8 +399,7 @@ std::optional<double> ProvarLeerImporte(std::string_view text)
     return v;
 }
 
-double LeerImporte(std::string_view text)
-{
+double LeerImporte(std::string_view text) {
     auto v = ProvarLeerImporte(text);
     if (!v) throw ImporteNoValido(text);
     return *v;
@@ -392,8 +407,7 @@ double LeerImporte(std::string_view text)
 
 namespace {
 
-std::size_t escriureImporte(double valor, char* buffer, Digits (*xifres)(double))
-{
+std::size_t escriureImporte(double valor, char* buffer, Digits (*xifres)(double)) {
     if (valor == 0) {
         buffer[0] = '0';
         return 1;
@@ -415,15 +429,13 @@ std::size_t escriureImporte(double valor, char* buffer, Digits (*xifres)(double)
 
 } // namespace
 
-std::size_t EscribirImporte(double valor, char* buffer)
-{
+std::size_t EscribirImporte(double valor, char* buffer) {
     Quinze q;
     if (quinzeRapid(valor, q) && q.exp < 15) return escriureQuinze(q, buffer);
     return escriureImporte(valor, buffer, digits15);
 }
 
-std::string EscribirImporte(double valor)
-{
+std::string EscribirImporte(double valor) {
     char buf[40];
     return std::string(buf, EscribirImporte(valor, buf));
 }
@@ -439,8 +451,7 @@ struct Centims {
     int n = 0;
 };
 
-bool centims(const Digits& g, Centims& c)
-{
+bool centims(const Digits& g, Centims& c) {
     const int posCentims = g.exp + 2; // index in d[] of the hundredths digit
     if (posCentims >= 14) return false;
     c.negatiu = g.negatiu;
@@ -450,14 +461,17 @@ bool centims(const Digits& g, Centims& c)
     char buf[24];
     int n = 0;
     buf[n++] = '0'; // room for a carry
-    for (int k = 0; k <= posCentims; ++k) buf[n++] = g.d[k];
+    for (int k = 0; k <= posCentims; ++k)
+        buf[n++] = g.d[k];
     if (g.d[posCentims + 1] >= '5') {
         int k = n - 1;
-        while (buf[k] == '9') buf[k--] = '0';
+        while (buf[k] == '9')
+            buf[k--] = '0';
         ++buf[k];
     }
     int a = 0;
-    while (a < n - 1 && buf[a] == '0') ++a;
+    while (a < n - 1 && buf[a] == '0')
+        ++a;
     if (a == n - 1 && buf[a] == '0') return true; // zero cents
     std::memcpy(c.d, buf + a, std::size_t(n - a));
     c.n = n - a;
@@ -465,8 +479,7 @@ bool centims(const Digits& g, Centims& c)
 }
 
 // Writes a whole number of cents as amount text ("12345" -> "123,45", "5" -> "0,05").
-std::size_t escriureCentims(const Centims& c, char* out)
-{
+std::size_t escriureCentims(const Centims& c, char* out) {
     char* o = out;
     if (c.n == 0) {
         *o++ = '0';
@@ -491,8 +504,7 @@ std::size_t escriureCentims(const Centims& c, char* out)
     return std::size_t(o - out);
 }
 
-double normalitzarPerDigits(double valor)
-{
+double normalitzarPerDigits(double valor) {
     if (valor == 0 || !std::isfinite(valor)) return valor;
     Digits g = digits15(valor);
     char buf[48];
@@ -520,8 +532,7 @@ double normalitzarPerDigits(double valor)
     return v;
 }
 
-std::size_t escriureCentimsPerDigits(double valor, char* buffer)
-{
+std::size_t escriureCentimsPerDigits(double valor, char* buffer) {
     if (valor == 0 || !std::isfinite(valor)) return escriureImporte(valor, buffer, digits15);
     Digits g = digits15(valor);
     Centims c;
@@ -531,8 +542,7 @@ std::size_t escriureCentimsPerDigits(double valor, char* buffer)
 
 } // namespace
 
-double NormalizarImporte(double valor)
-{
+double NormalizarImporte(double valor) {
     Quinze q;
     if (quinzeRapid(valor, q) && q.exp < 15) {
         // Both divisions are correctly rounded, as reading the decimal text back would be.
@@ -542,16 +552,15 @@ double NormalizarImporte(double valor)
     return normalitzarPerDigits(valor);
 }
 
-std::size_t EscribirCentims(double valor, char* buffer)
-{
+std::size_t EscribirCentims(double valor, char* buffer) {
     Quinze q;
     if (quinzeRapid(valor, q) && q.exp < 15)
-        return q.exp < 12 ? escriureCentimsEnters(q.negatiu, centimsQuinze(q), buffer) : escriureQuinze(q, buffer);
+        return q.exp < 12 ? escriureCentimsEnters(q.negatiu, centimsQuinze(q), buffer)
+                          : escriureQuinze(q, buffer);
     return escriureCentimsPerDigits(valor, buffer);
 }
 
-std::string EscribirCentims(double valor)
-{
+std::string EscribirCentims(double valor) {
     char buf[48];
     return std::string(buf, EscribirCentims(valor, buf));
 }
@@ -560,8 +569,7 @@ namespace {
 
 // Exact half: the value written with 15 significant digits has exactly decimals + 1 digits
 // after the comma and the last of them is 5.
-bool mitatExactaText(double valor, int decimals)
-{
+bool mitatExactaText(double valor, int decimals) {
     char buf[40];
     std::size_t n = EscribirImporte(valor, buf);
     const char* coma = static_cast<const char*>(std::memchr(buf, ',', n));
@@ -570,8 +578,7 @@ bool mitatExactaText(double valor, int decimals)
     return despres == std::size_t(decimals) + 1 && buf[n - 1] == '5';
 }
 
-bool mitatExacta(double valor, int decimals)
-{
+bool mitatExacta(double valor, int decimals) {
     // Cheap rejection: y = |valor| * 10^(decimals+1) must be next to a whole number ending in 5
     // for the written text to be an exact half. Only the rare near-halves pay for the text.
     // Beyond 1e8 the text's 15 digits sit within 5.2e-15 y of y, so the margin grows with y; up
@@ -587,44 +594,49 @@ bool mitatExacta(double valor, int decimals)
     return mitatExactaText(valor, decimals);
 }
 
-double arrodonir(double valor, int decimals, bool mitat)
-{
+double arrodonir(double valor, int decimals, bool mitat) {
     // 10 to the count of decimals as a 32-bit integer; the table holds exactly pow(10, decimals).
     const auto escala = static_cast<std::int32_t>(kPotencies[std::size_t(decimals)]);
     const bool negatiu = valor < 0;
     double a = negatiu ? -valor : valor;
     double producte = (0.5 / escala + a) * escala;
     // Truncation towards zero; producte is not negative, and from 2^52 on it is already whole.
-    double tallat = producte < 4503599627370496.0 ? double(static_cast<std::int64_t>(producte)) : std::trunc(producte);
+    double tallat =
+        producte < 4503599627370496.0 ? double(static_cast<std::int64_t>(producte)) : std::trunc(producte);
     double r = mitat ? producte / escala : tallat / escala;
     return negatiu ? -r : r;
 }
 
 } // namespace
 
-double Redondear(double valor, int decimals)
-{
+double Redondear(double valor, int decimals) {
     assert(decimals >= 0 && decimals <= 9);
     if (decimals < 0 || decimals > 9) return 0;
     return arrodonir(valor, decimals, mitatExacta(valor, decimals));
 }
 
 namespace detail {
-std::size_t EscribirImportePerPrecisio(double valor, char* buffer)
-{
+std::size_t EscribirImportePerPrecisio(double valor, char* buffer) {
     return escriureImporte(valor, buffer, digits15PerPrecisio);
 }
 
-std::size_t EscribirImportePerText(double valor, char* buffer) { return escriureImporte(valor, buffer, digits15); }
-std::size_t EscribirCentimsPerText(double valor, char* buffer) { return escriureCentimsPerDigits(valor, buffer); }
-double NormalizarImportePerText(double valor) { return normalitzarPerDigits(valor); }
+std::size_t EscribirImportePerText(double valor, char* buffer) {
+    return escriureImporte(valor, buffer, digits15);
+}
+std::size_t EscribirCentimsPerText(double valor, char* buffer) {
+    return escriureCentimsPerDigits(valor, buffer);
+}
+double NormalizarImportePerText(double valor) {
+    return normalitzarPerDigits(valor);
+}
 
-double RedondearPerText(double valor, int decimals)
-{
+double RedondearPerText(double valor, int decimals) {
     return arrodonir(valor, decimals, mitatExactaText(valor, decimals));
 }
 } // namespace detail
 
-double ArrodonirParell(double valor) { return std::nearbyint(valor); }
+double ArrodonirParell(double valor) {
+    return std::nearbyint(valor);
+}
 
 } // namespace calc

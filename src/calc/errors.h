@@ -26,12 +26,12 @@ private:
 
 // Error numbers used by the program (the classic numbering of the runtime the screens follow).
 namespace errnum {
-inline constexpr int kDesbordament = 6;      // overflow
-inline constexpr int kDivisioPerZero = 11;   // division by zero
+inline constexpr int kDesbordament = 6;       // overflow
+inline constexpr int kDivisioPerZero = 11;    // division by zero
 inline constexpr int kTipusNoCoincident = 13; // text that is not a number
-inline constexpr int kFilaNoValida = 30009;  // grid row out of range
-inline constexpr int kFitxer = 75;           // file or folder error
-inline constexpr int kObjecte = 91;          // no object (silent in reports)
+inline constexpr int kFilaNoValida = 30009;   // grid row out of range
+inline constexpr int kFitxer = 75;            // file or folder error
+inline constexpr int kObjecte = 91;           // no object (silent in reports)
 } // namespace errnum
 
 // "Error # " + number (leading blank when not negative) + " se generó por " + source + CR + text.

@@ -6,8 +6,7 @@
 
 namespace calc {
 
-Cuota CuotaMensual(double P, double r, int n)
-{
+Cuota CuotaMensual(double P, double r, int n) {
     Cuota c;
     c.i = Redondear(r / 12 / 100, 6);
     double f = std::pow(1 + c.i, n);
@@ -17,8 +16,7 @@ Cuota CuotaMensual(double P, double r, int n)
     return c;
 }
 
-void CuadroAmortizacion(double P, double i, double q, int n, Quadre& quadre)
-{
+void CuadroAmortizacion(double P, double i, double q, int n, Quadre& quadre) {
     quadre.files.resize(n > 0 ? std::size_t(n) : 0);
     double pendent = P;
     double totalAmortitzat = 0;
@@ -37,8 +35,7 @@ void CuadroAmortizacion(double P, double i, double q, int n, Quadre& quadre)
     quadre.totalInteressos = totalInteressos;
 }
 
-Quadre CuadroAmortizacion(double P, double i, double q, int n)
-{
+Quadre CuadroAmortizacion(double P, double i, double q, int n) {
     Quadre quadre;
     CuadroAmortizacion(P, i, q, n, quadre);
     return quadre;

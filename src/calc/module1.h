@@ -13,8 +13,7 @@ struct Module1 {
     double CuotaPaso4Nueva = 0;
     std::string PasoAyuda; // marker read by the per-screen help window
 
-    void posarQuotesAZero()
-    {
+    void posarQuotesAZero() {
         CuotaPaso2Renovar = CuotaPaso2Nueva = CuotaPaso3 = CuotaPaso4Renovar = CuotaPaso4Nueva = 0;
     }
 };

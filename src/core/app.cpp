@@ -13,12 +13,10 @@ namespace core {
 class App::Esdeveniment {
 public:
     explicit Esdeveniment(App& app)
-        : m_app(app)
-    {
+        : m_app(app) {
         ++m_app.m_profunditat;
     }
-    ~Esdeveniment()
-    {
+    ~Esdeveniment() {
         if (--m_app.m_profunditat == 0) m_app.m_perAlliberar.clear();
     }
 
@@ -28,25 +26,20 @@ private:
 
 App::App(Platform& platform, FabricaFinestres fabrica)
     : m_platform(platform)
-    , m_fabrica(std::move(fabrica))
-{
-}
+    , m_fabrica(std::move(fabrica)) {}
 
-App::~App()
-{
+App::~App() {
     m_observer = nullptr;
     m_finestres.clear();
     m_perAlliberar.clear();
 }
 
-Window* App::existent(const std::string& nom) const
-{
+Window* App::existent(const std::string& nom) const {
     auto it = m_finestres.find(nom);
     return it == m_finestres.end() ? nullptr : it->second.get();
 }
 
-Window& App::window(const std::string& nom)
-{
+Window& App::window(const std::string& nom) {
     if (Window* w = existent(nom)) return *w;
     std::unique_ptr<Window> nova = m_fabrica(*this, nom);
     if (!nova) throw std::logic_error("finestra desconeguda: " + nom);
@@ -57,8 +50,7 @@ Window& App::window(const std::string& nom)
     return w;
 }
 
-void App::obrir(const std::string& nom)
-{
+void App::obrir(const std::string& nom) {
     Esdeveniment e(*this);
     Window& w = window(nom);
     if (!w.m_mostrada) {
@@ -68,23 +60,20 @@ void App::obrir(const std::string& nom)
     activar(w);
 }
 
-void App::amagar(Window& w)
-{
+void App::amagar(Window& w) {
     if (!w.m_mostrada) return;
     w.m_mostrada = false;
     if (m_observer) m_observer->amagada(w);
     finestraAmagada(w);
 }
 
-void App::finestraAmagada(Window& w)
-{
+void App::finestraAmagada(Window& w) {
     if (m_activa != &w) return;
     m_activa = nullptr;
     activarDarreraMostrada();
 }
 
-void App::activarDarreraMostrada()
-{
+void App::activarDarreraMostrada() {
     for (auto it = m_ordreActivacio.rbegin(); it != m_ordreActivacio.rend(); ++it) {
         if ((*it)->m_mostrada) {
             activar(**it);
@@ -95,8 +84,7 @@ void App::activarDarreraMostrada()
 
 // The window is gone before another one is activated in its place: that one's activation reads
 // the program as it now is, never the figures of the screen going away.
-void App::destruir(Window& w)
-{
+void App::destruir(Window& w) {
     const bool eraActiva = m_activa == &w;
     if (eraActiva) m_activa = nullptr;
     amagar(w);
@@ -111,8 +99,7 @@ void App::destruir(Window& w)
     if (m_profunditat == 0) m_perAlliberar.clear();
 }
 
-void App::activar(Window& w)
-{
+void App::activar(Window& w) {
     if (m_activa == &w) {
         if (m_observer) m_observer->activada(w);
         return;
@@ -125,51 +112,43 @@ void App::activar(Window& w)
     trampa([&] { w.activar(); });
 }
 
-void App::moure(Window& w, int xTwips, int yTwips)
-{
+void App::moure(Window& w, int xTwips, int yTwips) {
     if (m_observer) m_observer->moguda(w, xTwips, yTwips);
 }
 
-void App::usuariEdita(Field& f, const std::string& text)
-{
+void App::usuariEdita(Field& f, const std::string& text) {
     Esdeveniment e(*this);
     f.setText(text);
 }
 
-bool App::usuariTecla(Field& f, int codi)
-{
+bool App::usuariTecla(Field& f, int codi) {
     Esdeveniment e(*this);
     bool passa = true;
     trampa([&] { passa = f.acceptarTecla(codi); });
     return passa;
 }
 
-void App::usuariClica(Button& b)
-{
+void App::usuariClica(Button& b) {
     Esdeveniment e(*this);
     if (b.enClicar) trampa(b.enClicar);
 }
 
-void App::usuariActiva(Window& w)
-{
+void App::usuariActiva(Window& w) {
     Esdeveniment e(*this);
     if (w.m_mostrada && m_activa != &w) activar(w);
 }
 
-void App::usuariTanca(Window& w)
-{
+void App::usuariTanca(Window& w) {
     Esdeveniment e(*this);
     trampa([&] { w.tancar(); });
 }
 
-void App::tick(const std::function<void()>& accio)
-{
+void App::tick(const std::function<void()>& accio) {
     Esdeveniment e(*this);
     trampa(accio);
 }
 
-void App::ajudaPantalla(Window& qui, const std::string& marcador)
-{
+void App::ajudaPantalla(Window& qui, const std::string& marcador) {
     Esdeveniment e(*this);
     m_module1.PasoAyuda = marcador;
     Window& ajuda = window("frmMonitor");
@@ -182,31 +161,26 @@ void App::ajudaPantalla(Window& qui, const std::string& marcador)
     if (qui.m_mostrada) activar(qui);
 }
 
-void App::informacio(const std::string& text)
-{
+void App::informacio(const std::string& text) {
     m_platform.missatge(text, std::string(calc::kTitolAplicacio), Botons::Ok, Icona::Informacio);
 }
 
-bool App::pregunta(const std::string& text)
-{
+bool App::pregunta(const std::string& text) {
     return m_platform.missatge(text, std::string(calc::kTitolAplicacio), Botons::SiNo, Icona::Pregunta) ==
            Resposta::Si;
 }
 
-void App::errorEstandard(int numero, const std::string& origen, const std::string& descripcio)
-{
-    m_platform.missatge(calc::MissatgeErrorEstandard(numero, origen, descripcio), std::string(calc::kTitolError),
-                        Botons::Ok, Icona::Cap);
+void App::errorEstandard(int numero, const std::string& origen, const std::string& descripcio) {
+    m_platform.missatge(calc::MissatgeErrorEstandard(numero, origen, descripcio),
+                        std::string(calc::kTitolError), Botons::Ok, Icona::Cap);
 }
 
-void App::punter(Punter p)
-{
+void App::punter(Punter p) {
     m_punter = p;
     m_platform.punter(p);
 }
 
-void App::trampa(const std::function<void()>& rutina)
-{
+void App::trampa(const std::function<void()>& rutina) {
     const std::string origen(calc::kOrigenErrors);
     try {
         rutina();
@@ -230,8 +204,7 @@ void App::trampa(const std::function<void()>& rutina)
     // The message box itself may throw nothing further: errors stop here.
 }
 
-void App::sortir()
-{
+void App::sortir() {
     m_enMarxa = false;
     m_platform.sortir();
 }

@@ -69,8 +69,8 @@ public:
     void ajudaPantalla(Window& qui, const std::string& marcador);
 
     // Message helpers.
-    void informacio(const std::string& text);          // OK, information icon, "QUOTAMIRA"
-    bool pregunta(const std::string& text);            // Yes/No, question icon, "QUOTAMIRA"
+    void informacio(const std::string& text); // OK, information icon, "QUOTAMIRA"
+    bool pregunta(const std::string& text);   // Yes/No, question icon, "QUOTAMIRA"
     void errorEstandard(int numero, const std::string& origen, const std::string& descripcio);
     void punter(Punter p);
     Punter punterActual() const { return m_punter; }

@@ -9,17 +9,16 @@ namespace core {
 
 namespace {
 
-std::size_t longitudUtf8(const std::string& s)
-{
+std::size_t longitudUtf8(const std::string& s) {
     std::size_t n = 0;
     for (unsigned char c : s)
         if ((c & 0xC0) != 0x80) ++n;
     return n;
 }
 
-void treureDarrerCaracter(std::string& s)
-{
-    while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80) s.pop_back();
+void treureDarrerCaracter(std::string& s) {
+    while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80)
+        s.pop_back();
     if (!s.empty()) s.pop_back();
 }
 
@@ -28,51 +27,45 @@ void treureDarrerCaracter(std::string& s)
 Control::Control(Window& finestra, std::string nom, TipusControl tipus)
     : m_finestra(finestra)
     , m_nom(std::move(nom))
-    , m_tipus(tipus)
-{
-}
+    , m_tipus(tipus) {}
 
-void Control::setVisible(bool v)
-{
+void Control::setVisible(bool v) {
     if (m_visible == v) return;
     m_visible = v;
     canviat();
 }
 
 Field::Field(Window& finestra, std::string nom)
-    : Control(finestra, std::move(nom), TipusControl::Casella)
-{
+    : Control(finestra, std::move(nom), TipusControl::Casella) {}
+
+void Field::revisar() {
+    m_noValid = m_importe && !calc::ProvarLeerImporte(m_text).has_value();
 }
 
-void Field::revisar() { m_noValid = m_importe && !calc::ProvarLeerImporte(m_text).has_value(); }
-
-void Field::setText(std::string text)
-{
+void Field::setText(std::string text) {
     if (text == m_text) return;
     m_text = std::move(text);
     revisar();
     canviat();
     App& app = finestra().app();
     // Handlers may add or replace handlers of other boxes, never of this one: index loop is safe.
-    for (std::size_t k = 0; k < enCanviar.size(); ++k) app.trampa(enCanviar[k]);
+    for (std::size_t k = 0; k < enCanviar.size(); ++k)
+        app.trampa(enCanviar[k]);
 }
 
-void Field::setColorFons(Color c)
-{
+void Field::setColorFons(Color c) {
     if (c == m_colorFons) return;
     m_colorFons = c;
     canviat();
 }
 
-bool Field::acceptarTecla(int codi)
-{
+bool Field::acceptarTecla(int codi) {
     if (!m_filtrada || calc::FiltrarTecla(codi) != 0) return true;
     finestra().app().platform().beep();
     return false;
 }
 
-void Field::teclejar(int codi)
-{
+void Field::teclejar(int codi) {
     App& app = finestra().app();
     if (!app.usuariTecla(*this, codi) || m_bloquejada) return;
     std::string nou = m_text;
@@ -98,12 +91,9 @@ void Field::teclejar(int codi)
 
 Label::Label(Window& finestra, std::string nom, std::string caption)
     : Control(finestra, std::move(nom), TipusControl::Etiqueta)
-    , m_caption(std::move(caption))
-{
-}
+    , m_caption(std::move(caption)) {}
 
-void Label::setCaption(std::string c)
-{
+void Label::setCaption(std::string c) {
     if (c == m_caption) return;
     m_caption = std::move(c);
     canviat();
@@ -111,37 +101,29 @@ void Label::setCaption(std::string c)
 
 Button::Button(Window& finestra, std::string nom, std::string caption)
     : Control(finestra, std::move(nom), TipusControl::Boto)
-    , m_caption(std::move(caption))
-{
-}
+    , m_caption(std::move(caption)) {}
 
 Grid::Grid(Window& finestra, std::string nom)
-    : Control(finestra, std::move(nom), TipusControl::Graella)
-{
-}
+    : Control(finestra, std::move(nom), TipusControl::Graella) {}
 
-void Grid::omplir(std::vector<FilaGraella>&& files)
-{
+void Grid::omplir(std::vector<FilaGraella>&& files) {
     m_files = std::move(files);
     m_filaActual = 0;
     canviat();
 }
 
-std::vector<FilaGraella> Grid::prendre()
-{
+std::vector<FilaGraella> Grid::prendre() {
     std::vector<FilaGraella> r = std::move(m_files);
     m_files.clear();
     return r;
 }
 
-void Grid::setAmplades(std::array<int, 5> a)
-{
+void Grid::setAmplades(std::array<int, 5> a) {
     ampladesTwips = a;
     canviat();
 }
 
-void Grid::setFilaActual(int fila)
-{
+void Grid::setFilaActual(int fila) {
     if (fila < 0 || fila >= files())
         throw calc::ErrorAplicacio(calc::errnum::kFilaNoValida, "Valor de fila no vàlid");
     m_filaActual = fila;

@@ -15,7 +15,9 @@ class Window;
 
 using Color = std::optional<std::uint32_t>; // 0xRRGGBB, or none (the toolkit's normal colour)
 
-constexpr std::uint32_t rgb(int r, int g, int b) { return std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | std::uint32_t(b); }
+constexpr std::uint32_t rgb(int r, int g, int b) {
+    return std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | std::uint32_t(b);
+}
 
 enum class TipusControl { Casella, Etiqueta, Boto, Graella };
 
@@ -39,8 +41,7 @@ public:
     std::function<void()> vista;
 
 protected:
-    void canviat()
-    {
+    void canviat() {
         if (vista) vista();
     }
 
@@ -64,18 +65,37 @@ public:
     void setText(std::string text);
 
     bool bloquejada() const { return m_bloquejada; }
-    Field& bloquejar(bool b = true) { m_bloquejada = b; return *this; }
+    Field& bloquejar(bool b = true) {
+        m_bloquejada = b;
+        return *this;
+    }
     int longitudMaxima() const { return m_longitudMaxima; } // 0: no limit
-    Field& limitar(int n) { m_longitudMaxima = n; return *this; }
+    Field& limitar(int n) {
+        m_longitudMaxima = n;
+        return *this;
+    }
     bool filtrada() const { return m_filtrada; }
-    Field& filtrar(bool f = true) { m_filtrada = f; return *this; }
+    Field& filtrar(bool f = true) {
+        m_filtrada = f;
+        return *this;
+    }
     Alineacio alineacio() const { return m_alineacio; }
-    Field& alinear(Alineacio a) { m_alineacio = a; return *this; }
+    Field& alinear(Alineacio a) {
+        m_alineacio = a;
+        return *this;
+    }
     // The name the user knows the box by, for messages ("Terminis").
     const std::string& etiqueta() const { return m_etiqueta; }
-    Field& etiquetar(std::string e) { m_etiqueta = std::move(e); return *this; }
+    Field& etiquetar(std::string e) {
+        m_etiqueta = std::move(e);
+        return *this;
+    }
     // Amount boxes are marked while their text is not a number the locale reading takes.
-    Field& importe(bool i) { m_importe = i; revisar(); return *this; }
+    Field& importe(bool i) {
+        m_importe = i;
+        revisar();
+        return *this;
+    }
     bool noValid() const { return m_noValid; }
 
     Color colorFons() const { return m_colorFons; }
@@ -141,7 +161,9 @@ public:
     Grid(Window& finestra, std::string nom);
 
     int files() const { return int(m_files.size()); }
-    const Cell& cell(int fila, int columna) const { return m_files.at(std::size_t(fila))[std::size_t(columna)]; }
+    const Cell& cell(int fila, int columna) const {
+        return m_files.at(std::size_t(fila))[std::size_t(columna)];
+    }
     const std::vector<FilaGraella>& dades() const { return m_files; }
     void omplir(std::vector<FilaGraella>&& files);
     // Takes the rows back for reuse by the next refill (keeps their storage).

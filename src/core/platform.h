@@ -19,7 +19,8 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    virtual Resposta missatge(const std::string& text, const std::string& titol, Botons botons, Icona icona) = 0;
+    virtual Resposta missatge(const std::string& text, const std::string& titol, Botons botons,
+                              Icona icona) = 0;
     virtual void beep() = 0;
     virtual void punter(Punter p) = 0;
     virtual void focus(Field& casella) = 0;

@@ -13,8 +13,7 @@
 
 namespace screens {
 
-std::unique_ptr<core::Window> CrearFinestra(core::App& app, const std::string& nom)
-{
+std::unique_ptr<core::Window> CrearFinestra(core::App& app, const std::string& nom) {
     using Creador = std::function<std::unique_ptr<core::Window>(core::App&)>;
     static const std::map<std::string, Creador, std::less<>> kCreadors = {
         {"frmSplash", [](core::App& a) { return std::make_unique<FrmSplash>(a); }},

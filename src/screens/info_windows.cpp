@@ -12,8 +12,7 @@
 namespace screens {
 
 FrmPresentacion2::FrmPresentacion2(core::App& app)
-    : core::Window(app, "frmPresentacion2", "INSTRUCCIONS")
-{
+    : core::Window(app, "frmPresentacion2", "INSTRUCCIONS") {
     posicioTwips = {{320, 1720}};
     colorFons = core::rgb(224, 255, 255);
     afegirEtiqueta("Text1");
@@ -37,10 +36,11 @@ FrmPresentacion2::FrmPresentacion2(core::App& app)
     afegirBoto("Image12", "", "Sortida pantalla").enClicar = [this] { this->app().amagar(*this); };
 }
 
-void FrmPresentacion2::carregar() { mostrar(1); }
+void FrmPresentacion2::carregar() {
+    mostrar(1);
+}
 
-void FrmPresentacion2::mostrar(int k)
-{
+void FrmPresentacion2::mostrar(int k) {
     for (int j = 1; j <= 7; ++j) {
         label("Shape" + std::to_string(j)).setVisible(j == k);
         label("txt" + std::to_string(j)).setVisible(j == k);
@@ -48,31 +48,32 @@ void FrmPresentacion2::mostrar(int k)
 }
 
 FrmMonitor::FrmMonitor(core::App& app)
-    : core::Window(app, "frmMonitor", "Ajuda per omplir aquesta pantalla")
-{
+    : core::Window(app, "frmMonitor", "Ajuda per omplir aquesta pantalla") {
     afegirEtiqueta("Image2");
-    for (int k = 1; k <= 5; ++k) afegirEtiqueta("txtPaso" + std::to_string(k)).setVisible(false);
+    for (int k = 1; k <= 5; ++k)
+        afegirEtiqueta("txtPaso" + std::to_string(k)).setVisible(false);
     core::Button& tancar = afegirBoto("Image1");
     tancar.punterMa = false;
     tancar.enClicar = [this] { this->app().platform().tancarModal(*this); };
 }
 
-void FrmMonitor::carregar()
-{
+void FrmMonitor::carregar() {
     const std::string& marcador = app().module1().PasoAyuda;
     for (int k = 1; k <= 5; ++k) {
         if (marcador == "PASO" + std::to_string(k)) {
-            for (int j = 1; j <= 5; ++j) label("txtPaso" + std::to_string(j)).setVisible(j == k);
+            for (int j = 1; j <= 5; ++j)
+                label("txtPaso" + std::to_string(j)).setVisible(j == k);
             return;
         }
     }
 }
 
-void FrmMonitor::tancar() { app().platform().tancarModal(*this); }
+void FrmMonitor::tancar() {
+    app().platform().tancarModal(*this);
+}
 
 FrmAyuda::FrmAyuda(core::App& app)
-    : core::Window(app, "frmAyuda", "Ajuda")
-{
+    : core::Window(app, "frmAyuda", "Ajuda") {
     posicioTwips = {{1520, 1820}};
     colorFons = core::rgb(255, 255, 224);
     afegirEtiqueta("Text1");
@@ -85,8 +86,7 @@ const char* const FrmLinks::kAdreces[3] = {
     QUOTAMIRA_HOST_ECOFIN "/ecofin_webacc/AppJava/frontend/bibliografia_detall.jsp?id=6833&idioma=1"};
 
 FrmLinks::FrmLinks(core::App& app)
-    : core::Window(app, "frmLinks", "Links d´interès")
-{
+    : core::Window(app, "frmLinks", "Links d´interès") {
     colorFons = core::rgb(208, 232, 255);
     afegirEtiqueta("Label1", "En aquests enllaços trobaràs més informació:");
     static constexpr const char* kCaptions[] = {"Oriventa: Informació sobre serveis financers",

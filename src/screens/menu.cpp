@@ -3,16 +3,16 @@
 namespace screens {
 
 FrmSplash::FrmSplash(core::App& app)
-    : core::Window(app, "frmSplash", "")
-{
+    : core::Window(app, "frmSplash", "") {
     afegirEtiqueta("lblTitol", "QUOTAMIRA");
     afegirEtiqueta("lblVersio", "Versió 2.0");
 }
 
-void FrmSplash::carregar() { app().module1().posarQuotesAZero(); }
+void FrmSplash::carregar() {
+    app().module1().posarQuotesAZero();
+}
 
-void FrmSplash::continuar()
-{
+void FrmSplash::continuar() {
     if (m_fet) return;
     m_fet = true;
     app().obrir("Form2");
@@ -20,8 +20,7 @@ void FrmSplash::continuar()
 }
 
 Form2::Form2(core::App& app)
-    : core::Window(app, "Form2", "Quotamira")
-{
+    : core::Window(app, "Form2", "Quotamira") {
     struct Entrada {
         const char* boto;
         const char* tooltip;
@@ -45,12 +44,13 @@ Form2::Form2(core::App& app)
     afegirBoto("Image3", "", "Sortir del programa").enClicar = [this] { sortirPrograma(); };
 }
 
-void Form2::sortirPrograma()
-{
+void Form2::sortirPrograma() {
     if (app().pregunta("Sortir de l'aplicació. Desitja continuar?")) app().sortir();
 }
 
 // The main menu is never hidden: its close control asks the exit question.
-void Form2::tancar() { sortirPrograma(); }
+void Form2::tancar() {
+    sortirPrograma();
+}
 
 } // namespace screens

@@ -9,8 +9,7 @@
 
 namespace screens {
 
-void CrearControlsPanell(core::Window& w, const MembresPanell& m)
-{
+void CrearControlsPanell(core::Window& w, const MembresPanell& m) {
     for (const char* nom : {m.base, m.addicional, m.nou, m.terminis, m.interes})
         if (!w.buscar(nom)) w.afegirCasella(nom);
     if (!w.buscar(m.etiqueta)) w.afegirEtiqueta(m.etiqueta, "Quota de ");
@@ -26,8 +25,7 @@ SimulationPanel::SimulationPanel(core::Window& pantalla, MembresPanell membres, 
                                  const std::string& tooltipCalcular)
     : m_pantalla(pantalla)
     , m_m(membres)
-    , m_quota(quota)
-{
+    , m_quota(quota) {
     nou().bloquejar();
     etiqueta().setCaption("Quota de ");
     graella().setVisible(false);
@@ -37,8 +35,7 @@ SimulationPanel::SimulationPanel(core::Window& pantalla, MembresPanell membres, 
     pantalla.button(m_m.detall).enClicar = [this] { AlternarDetalle(); };
 }
 
-void SimulationPanel::CalcularImporteNuevo()
-{
+void SimulationPanel::CalcularImporteNuevo() {
     // An unreadable amount counts 0 here and shows itself marked; the calculation refuses it.
     double s = LlegirPerSumar(base()) + LlegirPerSumar(addicional());
     if (s != 0) s = calc::NormalizarImporte(s);
@@ -48,15 +45,13 @@ void SimulationPanel::CalcularImporteNuevo()
 
 namespace {
 
-void missatgeIFocus(core::App& app, core::Field& casella, const char* text)
-{
+void missatgeIFocus(core::App& app, core::Field& casella, const char* text) {
     app.punter(core::Punter::Normal);
     app.informacio(text);
     app.platform().focus(casella);
 }
 
-std::string textEnter(int n)
-{
+std::string textEnter(int n) {
     char buf[16];
     auto r = std::to_chars(buf, buf + sizeof buf, n);
     return std::string(buf, r.ptr);
@@ -64,8 +59,7 @@ std::string textEnter(int n)
 
 } // namespace
 
-void SimulationPanel::CalcularCuota()
-{
+void SimulationPanel::CalcularCuota() {
     core::App& app = m_pantalla.app();
     // The checks stop the calculation before anything changes.
     if (base().text().empty()) return missatgeIFocus(app, base(), "Introdueixi un import");
@@ -90,9 +84,11 @@ void SimulationPanel::CalcularCuota()
     const double P = *capital;
     const calc::Cuota c = calc::CuotaMensual(P, r, n);
     calc::CuadroAmortizacion(P, c.i, c.q, n, m_quadre);
-    if (!std::isfinite(c.q) || !std::isfinite(m_quadre.totalAmortitzat) || !std::isfinite(m_quadre.totalInteressos))
-        throw calc::ErrorAplicacio(calc::errnum::kDesbordament,
-                                   "Desbordament: amb aquests terminis i aquest interès la quota no es pot calcular.");
+    if (!std::isfinite(c.q) || !std::isfinite(m_quadre.totalAmortitzat) ||
+        !std::isfinite(m_quadre.totalInteressos))
+        throw calc::ErrorAplicacio(
+            calc::errnum::kDesbordament,
+            "Desbordament: amb aquests terminis i aquest interès la quota no es pot calcular.");
 
     // The grid is built whole and then handed over: the view is told once.
     std::vector<core::FilaGraella> files = graella().prendre();
@@ -112,7 +108,8 @@ void SimulationPanel::CalcularCuota()
         const calc::FilaQuadre& q = m_quadre.files[std::size_t(t) - 1];
         core::FilaGraella& fila = files[std::size_t(t) + 2];
         const std::uint32_t color = (t % 2) ? kTaronja : kGroc;
-        for (core::Cell& cell : fila) cell.color = color;
+        for (core::Cell& cell : fila)
+            cell.color = color;
         fila[0].text = textEnter(t);
         fila[1].text = textQuota;
         fila[2].text.assign(buf, calc::EscribirCentims(q.amortitzat, buf));
@@ -135,8 +132,7 @@ void SimulationPanel::CalcularCuota()
     app.punter(core::Punter::Normal);
 }
 
-void SimulationPanel::AlternarDetalle()
-{
+void SimulationPanel::AlternarDetalle() {
     core::Button& excel = m_pantalla.button("cmdExcell");
     if (graella().visible()) {
         graella().setVisible(false);

@@ -24,10 +24,12 @@ struct MembresPanell {
     const char* capcaleraColumna2;
 };
 
-inline constexpr MembresPanell kPrimerPanell = {"txtImp",  "txtGastos1", "txtTotal1", "txtPlazos", "txtInt",
-                                                "Image9",  "Label20",    "Command9",  "Grid1",     "CAP.AMORTIZ."};
-inline constexpr MembresPanell kSegonPanell = {"txtImp2",  "txtGastos2", "txtTotal2", "txtPlazos2", "txtInt2",
-                                               "Image10",  "Label68",    "Command13", "Grid2",      "CAP.AMORTITZ."};
+inline constexpr MembresPanell kPrimerPanell = {"txtImp", "txtGastos1",  "txtTotal1", "txtPlazos",
+                                                "txtInt", "Image9",      "Label20",   "Command9",
+                                                "Grid1",  "CAP.AMORTIZ."};
+inline constexpr MembresPanell kSegonPanell = {"txtImp2", "txtGastos2",   "txtTotal2", "txtPlazos2",
+                                               "txtInt2", "Image10",      "Label68",   "Command13",
+                                               "Grid2",   "CAP.AMORTITZ."};
 
 // Creates those of the panel's controls that the screen has not created yet: boxes right-aligned
 // and filtered with no length limit, the label, the two buttons and the hidden grid.

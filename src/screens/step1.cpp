@@ -12,24 +12,24 @@ constexpr const char* kTotals[] = {"Text43", "Text44", "Text45", "Text46", "Text
 const std::array<const char*, FrmPaso1::kFiles> FrmPaso1::kEtiquetesFiles = {
     "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label14", "Label18", "Label19"};
 const std::array<const char*, FrmPaso1::kFiles> FrmPaso1::kCaptionsFiles = {
-    "Hipoteca",          "Préstec  Personal 1", "Préstec  Personal 2", "Préstec Personal 3", "Finançament cotxe",
-    "Targeta 1",         "Targeta 2",           "Altres 1",            "Altres 2"};
+    "Hipoteca",          "Préstec  Personal 1", "Préstec  Personal 2", "Préstec Personal 3",
+    "Finançament cotxe", "Targeta 1",           "Targeta 2",           "Altres 1",
+    "Altres 2"};
 
-std::string FrmPaso1::nomCasella(int fila, int columna)
-{
+std::string FrmPaso1::nomCasella(int fila, int columna) {
     return "Text" + std::to_string(kPrimerNumero[std::size_t(fila)] + columna);
 }
 
 FrmPaso1::FrmPaso1(core::App& app)
-    : core::Window(app, "frmPaso1", "1 Situació Actual: Quina despesa de préstecs tinc ?")
-{
+    : core::Window(app, "frmPaso1", "1 Situació Actual: Quina despesa de préstecs tinc ?") {
     posicioTwips = {{1320, 1820}};
     colorFons = core::rgb(0xC0, 0xFF, 0xC0);
-    for (int f = 0; f < kFiles; ++f) afegirEtiqueta(kEtiquetesFiles[std::size_t(f)], kCaptionsFiles[std::size_t(f)]);
+    for (int f = 0; f < kFiles; ++f)
+        afegirEtiqueta(kEtiquetesFiles[std::size_t(f)], kCaptionsFiles[std::size_t(f)]);
 
-    static constexpr const char* kNomsColumnes[] = {"% Tipus",         "Cap. Inicial", "Terminis",
-                                                    "Interessos Actuals", "Cap. Amortitzat", "Quota Actual",
-                                                    "Cap. Pendent"};
+    static constexpr const char* kNomsColumnes[] = {
+        "% Tipus",         "Cap. Inicial", "Terminis",    "Interessos Actuals",
+        "Cap. Amortitzat", "Quota Actual", "Cap. Pendent"};
     // Boxes in tab order, row by row.
     for (int f = 0; f < kFiles; ++f) {
         for (int c = 0; c < kColumnes; ++c) {
@@ -39,7 +39,8 @@ FrmPaso1::FrmPaso1(core::App& app)
             afegirCasella(nomCasella(f, c)).limitar(maxim).etiquetar(kNomsColumnes[c]);
         }
     }
-    for (const char* t : kTotals) afegirCasella(t).bloquejar().alinear(core::Alineacio::Centre);
+    for (const char* t : kTotals)
+        afegirCasella(t).bloquejar().alinear(core::Alineacio::Centre);
 
     // Every change recomputes its column, so no total keeps counting a figure that is gone.
     for (int f = 0; f < kFiles; ++f) {
@@ -57,7 +58,8 @@ FrmPaso1::FrmPaso1(core::App& app)
     }
 
     afegirBoto("cmdBorrar", "Esborrar dades").enClicar = [this] { esborrarDades(); };
-    afegirBoto("cmdExcelActual", "Generar full de càlcul", "Generar full Excel amb les dades presentades a la pantalla")
+    afegirBoto("cmdExcelActual", "Generar full de càlcul",
+               "Generar full Excel amb les dades presentades a la pantalla")
         .enClicar = [this] {
         if (this->app().informe) this->app().informe(*this);
     };
@@ -71,15 +73,14 @@ FrmPaso1::FrmPaso1(core::App& app)
     afegirBoto("Image12", "", "Sortida pantalla").enClicar = [this] { this->app().amagar(*this); };
 }
 
-void FrmPaso1::sumarColumna(int columna, const char* total)
-{
+void FrmPaso1::sumarColumna(int columna, const char* total) {
     std::vector<const core::Field*> caselles;
-    for (int f = 0; f < kFiles; ++f) caselles.push_back(&casella(f, columna));
+    for (int f = 0; f < kFiles; ++f)
+        caselles.push_back(&casella(f, columna));
     Escriure(field(total), Sumar(caselles));
 }
 
-void FrmPaso1::SumarQuota()
-{
+void FrmPaso1::SumarQuota() {
     std::vector<const core::Field*> totes, senseHipoteca;
     for (int f = 0; f < kFiles; ++f) {
         totes.push_back(&casella(f, Quota));
@@ -91,8 +92,7 @@ void FrmPaso1::SumarQuota()
     Escriure(field("Text71"), resta);
 }
 
-void FrmPaso1::SumarPendent()
-{
+void FrmPaso1::SumarPendent() {
     std::vector<const core::Field*> totes, senseHipoteca;
     for (int f = 0; f < kFiles; ++f) {
         totes.push_back(&casella(f, Pendent));
@@ -106,8 +106,7 @@ void FrmPaso1::SumarPendent()
 
 // The row's quota is its interest plus its repaid capital; with both boxes emptied the row
 // holds no instalment any more.
-void FrmPaso1::CalcularQuotaFila(int fila)
-{
+void FrmPaso1::CalcularQuotaFila(int fila) {
     const core::Field& interessos = casella(fila, Interessos);
     const core::Field& amortitzat = casella(fila, Amortitzat);
     core::Field& quota = casella(fila, Quota);
@@ -118,11 +117,12 @@ void FrmPaso1::CalcularQuotaFila(int fila)
     Escriure(quota, Sumar({&interessos, &amortitzat}));
 }
 
-void FrmPaso1::esborrarDades()
-{
+void FrmPaso1::esborrarDades() {
     for (int f = 0; f < kFiles; ++f)
-        for (int c = 0; c < kColumnes; ++c) casella(f, c).setText("");
-    for (const char* t : {"Text43", "Text44", "Text45", "Text46", "Text47", "Text48", "Text71"}) field(t).setText("");
+        for (int c = 0; c < kColumnes; ++c)
+            casella(f, c).setText("");
+    for (const char* t : {"Text43", "Text44", "Text45", "Text46", "Text47", "Text48", "Text71"})
+        field(t).setText("");
 }
 
 } // namespace screens

@@ -5,26 +5,31 @@
 namespace screens {
 
 FrmPaso2::FrmPaso2(core::App& app)
-    : core::Window(app,
-                   "frmPaso2",
-                   "2 Despeses i Rendalix: Quant em costaria demanar una nova hipoteca o renovar l´actual?")
-{
+    : core::Window(app, "frmPaso2",
+                   "2 Despeses i Rendalix: Quant em costaria demanar una nova hipoteca o renovar l´actual?") {
     posicioTwips = {{1120, 1820}};
     colorFons = core::rgb(253, 234, 243);
-    afegirEtiqueta("Label1",
-                   "Per omplir aquesta pantalla necessites les ofertes de les entitats financeres i les despeses de "
-                   "notaria i bancàries. En cas de no conèixer aquesta informació pots posar imports aproximats. Si "
-                   "necessites ajuda, marca al botó d'ajuda d'aquesta pantalla.");
+    afegirEtiqueta(
+        "Label1",
+        "Per omplir aquesta pantalla necessites les ofertes de les entitats financeres i les despeses de "
+        "notaria i bancàries. En cas de no conèixer aquesta informació pots posar imports aproximats. Si "
+        "necessites ajuda, marca al botó d'ajuda d'aquesta pantalla.");
 
-    static constexpr const char* kRenovar[] = {"Escriptura",         "Inscripció Registre",   "Gestoria",
-                                               "Impostos",           "Comissions novació",    "Taxació habitatge",
-                                               "Verificació registral", "Altres"};
-    static constexpr const char* kNova[] = {"Escriptura cancel·lació", "Inscripció registre",
-                                            "Escriptura hipoteca nova", "Inscripció registre",
-                                            "Gestoria",                "Impostos",
-                                            "Comissions cancel·lació", "Comissions obertura",
-                                            "Comissions subrogació",   "Taxació habitatge",
-                                            "Verificació registral",   "Altres"};
+    static constexpr const char* kRenovar[] = {
+        "Escriptura",        "Inscripció Registre",   "Gestoria", "Impostos", "Comissions novació",
+        "Taxació habitatge", "Verificació registral", "Altres"};
+    static constexpr const char* kNova[] = {"Escriptura cancel·lació",
+                                            "Inscripció registre",
+                                            "Escriptura hipoteca nova",
+                                            "Inscripció registre",
+                                            "Gestoria",
+                                            "Impostos",
+                                            "Comissions cancel·lació",
+                                            "Comissions obertura",
+                                            "Comissions subrogació",
+                                            "Taxació habitatge",
+                                            "Verificació registral",
+                                            "Altres"};
     // Tab order: the expenses, then terms and rate of both panels, then the rest.
     // Every change recomputes, an emptied box or a 0 included, so no total counts a deleted figure.
     for (int k = 0; k < 8; ++k) {
@@ -70,8 +75,8 @@ FrmPaso2::FrmPaso2(core::App& app)
     field("txtGastos1").enCanviar.push_back([this] { m_renovar->CalcularImporteNuevo(); });
     field("txtGastos2").enCanviar.push_back([this] { m_nova->CalcularImporteNuevo(); });
 
-    core::Button& excel =
-        afegirBoto("cmdExcell", "Generar full de càlcul", "Generar full Excel amb les dades presentades a la pantalla");
+    core::Button& excel = afegirBoto("cmdExcell", "Generar full de càlcul",
+                                     "Generar full Excel amb les dades presentades a la pantalla");
     excel.setVisible(false);
     excel.enClicar = [this] {
         if (this->app().informe) this->app().informe(*this);
@@ -84,21 +89,18 @@ FrmPaso2::FrmPaso2(core::App& app)
     afegirBoto("Image8", "", "Sortida pantalla").enClicar = [this] { this->app().destruir(*this); };
 }
 
-void FrmPaso2::SumarDespeses(const Marc& marc)
-{
+void FrmPaso2::SumarDespeses(const Marc& marc) {
     const double s = Sumar(marc.despeses);
     Escriure(field(marc.total), s);
     Escriure(field(marc.base), s + this->*marc.capital);
     app().punter(core::Punter::Normal);
 }
 
-void FrmPaso2::escriureBase(const Marc& marc)
-{
+void FrmPaso2::escriureBase(const Marc& marc) {
     Escriure(field(marc.base), Sumar(marc.despeses) + this->*marc.capital);
 }
 
-void FrmPaso2::carregar()
-{
+void FrmPaso2::carregar() {
     const std::string& capital = app().window("frmPaso1").text("Text7");
     field("txtImp").setText(capital.empty() ? "0" : capital);
     field("txtImp2").setText(capital.empty() ? "0" : capital);
@@ -106,8 +108,7 @@ void FrmPaso2::carregar()
 
 // Each base amount box shows the Step 1 capital plus its frame's expenses, so returning to the
 // screen never drops the expenses from the loan simulated.
-void FrmPaso2::activar()
-{
+void FrmPaso2::activar() {
     const core::Field& capital = app().window("frmPaso1").field("Text7");
     CapitalRenovar = LlegirPerSumar(capital);
     CapitalNueva = LlegirPerSumar(capital);
@@ -118,6 +119,8 @@ void FrmPaso2::activar()
     button("cmdExcell").setVisible(false);
 }
 
-void FrmPaso2::tancar() { app().destruir(*this); }
+void FrmPaso2::tancar() {
+    app().destruir(*this);
+}
 
 } // namespace screens

@@ -10,9 +10,9 @@ namespace screens {
 class FrmPaso2 : public core::Window {
 public:
     explicit FrmPaso2(core::App& app);
-    void carregar() override;  // CargarPaso2
-    void activar() override;   // ActivarPaso2
-    void tancar() override;    // like its exit button: the screen is discarded
+    void carregar() override; // CargarPaso2
+    void activar() override;  // ActivarPaso2
+    void tancar() override;   // like its exit button: the screen is discarded
 
     double CapitalRenovar = 0;
     double CapitalNueva = 0;

@@ -6,18 +6,17 @@
 namespace screens {
 
 FrmPaso4::FrmPaso4(core::App& app)
-    : core::Window(app,
-                   "frmPaso4",
-                   "4 Reagrupament: Quant em costaria reagrupar tots els deutes en un préstec hipotecari ?")
-{
+    : core::Window(app, "frmPaso4",
+                   "4 Reagrupament: Quant em costaria reagrupar tots els deutes en un préstec hipotecari ?") {
     posicioTwips = {{1320, 1820}};
     colorFons = core::rgb(192, 255, 255);
-    afegirEtiqueta("Label1",
-                   "Omple les caselles d´import, terminis i % d´interès per conèixer la quota a pagar. Pots provar "
-                   "quina opció et resulta més convenient si renovar la hipoteca actual o contractar-ne una de nova. "
-                   "La majoria dels imports vénen per defecte de les operacions realitzades a les pantalles "
-                   "anteriors, si no els has omplert, introdueix directament els imports per fer els càlculs. Si "
-                   "necessites ajuda, marca el botó d'ajuda d'aquesta pantalla.");
+    afegirEtiqueta(
+        "Label1",
+        "Omple les caselles d´import, terminis i % d´interès per conèixer la quota a pagar. Pots provar "
+        "quina opció et resulta més convenient si renovar la hipoteca actual o contractar-ne una de nova. "
+        "La majoria dels imports vénen per defecte de les operacions realitzades a les pantalles "
+        "anteriors, si no els has omplert, introdueix directament els imports per fer els càlculs. Si "
+        "necessites ajuda, marca el botó d'ajuda d'aquesta pantalla.");
     // Tab order: the user's boxes of each panel.
     afegirCasella("txtGastos1").etiquetar("Import addicional");
     afegirCasella("txtPlazos");
@@ -25,8 +24,10 @@ FrmPaso4::FrmPaso4(core::App& app)
     afegirCasella("txtGastos2").etiquetar("Import addicional");
     afegirCasella("txtPlazos2");
     afegirCasella("txtInt2");
-    for (int k = 0; k < 5; ++k) afegirCasella(Indexat("Text1", k)).bloquejar().filtrar(false);
-    for (int k = 0; k < 5; ++k) afegirCasella(Indexat("Text2", k)).bloquejar(k != 4).filtrar(false);
+    for (int k = 0; k < 5; ++k)
+        afegirCasella(Indexat("Text1", k)).bloquejar().filtrar(false);
+    for (int k = 0; k < 5; ++k)
+        afegirCasella(Indexat("Text2", k)).bloquejar(k != 4).filtrar(false);
     afegirCasella("txtImp").bloquejar().filtrar(false).etiquetar("Cap. Pendent Hipot. + Despeses");
     afegirCasella("txtTotal1").filtrar(false);
     afegirCasella("txtImp2").bloquejar().filtrar(false).etiquetar("Cap. Pendent Hipot. + Despeses");
@@ -47,12 +48,14 @@ FrmPaso4::FrmPaso4(core::App& app)
     for (const char* nom : {"txtImp2", "txtGastos2"})
         field(nom).enCanviar.push_back([this] { m_nova->CalcularImporteNuevo(); });
 
-    afegirBoto("cmdExcell", "Generar full de càlcul", "Generar full Excel amb les dades presentades a la pantalla")
+    afegirBoto("cmdExcell", "Generar full de càlcul",
+               "Generar full Excel amb les dades presentades a la pantalla")
         .enClicar = [this] {
         if (this->app().informe) this->app().informe(*this);
     };
     afegirBoto("Image1", "", "Ajuda PAS 4").enClicar = [this] { AjudaPantalla(*this, "PASO4"); };
-    afegirBoto("Image16", "", "Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos")
+    afegirBoto("Image16", "",
+               "Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos")
         .enClicar = [this] {
         this->app().amagar(*this);
         this->app().obrir("frmPaso5");
@@ -60,14 +63,17 @@ FrmPaso4::FrmPaso4(core::App& app)
     afegirBoto("Image8", "", "Sortida pantalla").enClicar = [this] { this->app().amagar(*this); };
 }
 
-void FrmPaso4::carregar() { ResumenReagrupamiento(); }
+void FrmPaso4::carregar() {
+    ResumenReagrupamiento();
+}
 
-void FrmPaso4::activar() { ResumenReagrupamiento(); }
+void FrmPaso4::activar() {
+    ResumenReagrupamiento();
+}
 
 // Texts are copied unchanged; a copied text that is not a number counts 0 in the sums, as it
 // does on the screen it comes from.
-void FrmPaso4::ResumenReagrupamiento()
-{
+void FrmPaso4::ResumenReagrupamiento() {
     const std::string capital = app().window("frmPaso1").text("Text7");
     const std::string despesesRenovar = app().window("frmPaso2").text("Text11");
     const std::string despesesNova = app().window("frmPaso2").text("Text12");

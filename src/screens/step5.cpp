@@ -16,22 +16,25 @@ constexpr const char* kResultats[] = {"Text1(1)", "Text1(2)", "Text1(3)", "Text1
                                       "Text2(2)", "Text2(1)", "Text2(5)", "Text2(3)", "Text2(4)", "Text3(0)",
                                       "Text3(2)", "Text3(1)", "Text3(5)", "Text3(3)", "Text3(4)", "Text4(0)",
                                       "Text4(1)", "Text4(2)", "Text4(4)", "Text4(3)"};
-constexpr const char* kPercentatges[] = {"Text1(4)", "Text2(1)", "Text2(4)", "Text3(1)", "Text3(4)", "Text4(3)"};
+constexpr const char* kPercentatges[] = {"Text1(4)", "Text2(1)", "Text2(4)",
+                                         "Text3(1)", "Text3(4)", "Text4(3)"};
 } // namespace
 
 FrmPaso5::FrmPaso5(core::App& app)
-    : core::Window(app,
-                   "frmPaso5",
-                   "5 Percentatge: Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus "
-                   "ingressos.")
-{
+    : core::Window(
+          app, "frmPaso5",
+          "5 Percentatge: Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus "
+          "ingressos.") {
     posicioTwips = {{1520, 1820}};
     colorFons = core::rgb(255, 224, 192);
-    afegirEtiqueta("Label1", "Si has omplert les pantalles anteriors, els imports surten per defecte. Només has "
-                             "d'introduir el total d'ingressos mensuals i clicar el botó de calcular.");
+    afegirEtiqueta("Label1",
+                   "Si has omplert les pantalles anteriors, els imports surten per defecte. Només has "
+                   "d'introduir el total d'ingressos mensuals i clicar el botó de calcular.");
     afegirCasella("txtIngMensu").limitar(10).etiquetar("INTRODUIR TOTAL INGRESSOS MENSUALS");
-    for (const char* nom : kResultats) afegirCasella(nom).bloquejar().filtrar(false).importe(false);
-    for (const char* nom : kPercentatges) field(nom).alinear(core::Alineacio::Centre);
+    for (const char* nom : kResultats)
+        afegirCasella(nom).bloquejar().filtrar(false).importe(false);
+    for (const char* nom : kPercentatges)
+        field(nom).alinear(core::Alineacio::Centre);
     field("Text1(4)").setColorFons(core::rgb(255, 255, 255));
     afegirEtiqueta("Label18", "Situació de risc: Per sobre del 40% dels ingressos mensuals.");
     afegirEtiqueta("Label19", "Precaució: Entre el 40% i el 30% dels ingressos mensuals.");
@@ -41,14 +44,14 @@ FrmPaso5::FrmPaso5(core::App& app)
     afegirBoto("Image8", "", "Sortida pantalla").enClicar = [this] { this->app().amagar(*this); };
 }
 
-void FrmPaso5::activar()
-{
+void FrmPaso5::activar() {
     core::App& a = app();
     core::Window& pas1 = a.window("frmPaso1");
     const double M = LlegirPerSumar(pas1.field("Text6"));
     Escriure(field("Text1(1)"), M);
     double L = 0;
-    for (const char* nom : kQuotesSenseHipoteca) L = L + LlegirPerSumar(pas1.field(nom));
+    for (const char* nom : kQuotesSenseHipoteca)
+        L = L + LlegirPerSumar(pas1.field(nom));
     Escriure(field("Text1(2)"), L);
     Escriure(field("Text1(3)"), M + L);
     auto terme = [](const std::string& text) { return text.empty() ? std::string("0") : text; };
@@ -73,8 +76,7 @@ void FrmPaso5::activar()
     a.punter(core::Punter::Normal);
 }
 
-void FrmPaso5::calcular()
-{
+void FrmPaso5::calcular() {
     core::App& a = app();
     core::Field& ingressos = field("txtIngMensu");
     if (ingressos.text().empty()) {
@@ -90,11 +92,11 @@ void FrmPaso5::calcular()
     static constexpr std::pair<const char*, const char*> kParelles[] = {
         {"Text1(3)", "Text1(4)"}, {"Text2(0)", "Text2(1)"}, {"Text3(0)", "Text3(1)"},
         {"Text4(2)", "Text4(3)"}, {"Text2(5)", "Text2(4)"}, {"Text3(5)", "Text3(4)"}};
-    for (auto [origen, desti] : kParelles) a.trampa([&] { CalcularPorcentaje(origen, desti, *valor); });
+    for (auto [origen, desti] : kParelles)
+        a.trampa([&] { CalcularPorcentaje(origen, desti, *valor); });
 }
 
-void FrmPaso5::CalcularPorcentaje(const char* origen, const char* desti, double ingressos)
-{
+void FrmPaso5::CalcularPorcentaje(const char* origen, const char* desti, double ingressos) {
     const std::string& text = field(origen).text();
     const double q = text.empty() ? 0 : calc::ValorImporte(text);
     double p = q * 100 / ingressos;

@@ -15,8 +15,7 @@ namespace testsupport {
 class ModelPlatform : public core::Platform {
 public:
     core::Resposta missatge(const std::string& text, const std::string& titol, core::Botons botons,
-                            core::Icona icona) override
-    {
+                            core::Icona icona) override {
         missatges.push_back(text);
         titols.push_back(titol);
         icones.push_back(icona);
@@ -30,8 +29,7 @@ public:
     void beep() override { ++beeps; }
     void punter(core::Punter p) override { punterActual = p; }
     void focus(core::Field& casella) override { focusA = casella.finestra().nom() + "." + casella.nom(); }
-    void executarModal(core::Window& w) override
-    {
+    void executarModal(core::Window& w) override {
         ++modals;
         for (int k = 1; k <= 5; ++k) {
             auto* c = w.buscar("txtPaso" + std::to_string(k));
@@ -40,12 +38,10 @@ public:
     }
     void tancarModal(core::Window&) override {}
     void obrirAdreca(const std::string& adreca) override { adreces.push_back(adreca); }
-    std::string rutaLlibreNou(const std::string& pas) override
-    {
+    std::string rutaLlibreNou(const std::string& pas) override {
         return carpetaLlibres + "/" + std::to_string(++llibres) + "-" + pas + ".xlsx";
     }
-    bool obrirLlibre(const std::string& ruta) override
-    {
+    bool obrirLlibre(const std::string& ruta) override {
         llibresOberts.push_back(ruta);
         return true;
     }
@@ -73,18 +69,21 @@ struct ModelApp {
     core::App app{platform, screens::CrearFinestra};
 
     core::Window& w(const std::string& nom) { return app.window(nom); }
-    core::Field& f(const std::string& finestra, const std::string& nom) { return app.window(finestra).field(nom); }
-    // Types text key by key at the end of the box, as a user would.
-    void teclejar(const std::string& finestra, const std::string& nom, const std::string& text)
-    {
-        core::Field& c = f(finestra, nom);
-        for (unsigned char ch : text) c.teclejar(ch);
+    core::Field& f(const std::string& finestra, const std::string& nom) {
+        return app.window(finestra).field(nom);
     }
-    void escriure(const std::string& finestra, const std::string& nom, const std::string& text)
-    {
+    // Types text key by key at the end of the box, as a user would.
+    void teclejar(const std::string& finestra, const std::string& nom, const std::string& text) {
+        core::Field& c = f(finestra, nom);
+        for (unsigned char ch : text)
+            c.teclejar(ch);
+    }
+    void escriure(const std::string& finestra, const std::string& nom, const std::string& text) {
         app.usuariEdita(f(finestra, nom), text);
     }
-    void clicar(const std::string& finestra, const std::string& nom) { app.usuariClica(app.window(finestra).button(nom)); }
+    void clicar(const std::string& finestra, const std::string& nom) {
+        app.usuariClica(app.window(finestra).button(nom));
+    }
 };
 
 } // namespace testsupport

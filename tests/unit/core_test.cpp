@@ -17,14 +17,12 @@ struct Diari : core::AppObserver {
     void amagada(core::Window& w) override { fets.push_back("amagada " + w.nom()); }
     void destruida(core::Window& w) override { fets.push_back("destruida " + w.nom()); }
     void activada(core::Window& w) override { fets.push_back("activada " + w.nom()); }
-    void moguda(core::Window& w, int x, int y) override
-    {
+    void moguda(core::Window& w, int x, int y) override {
         fets.push_back("moguda " + w.nom() + " " + std::to_string(x) + "," + std::to_string(y));
     }
 };
 
-TEST(Windows, ReadByAnotherScreenIsCreatedHiddenWithItsLoadActions)
-{
+TEST(Windows, ReadByAnotherScreenIsCreatedHiddenWithItsLoadActions) {
     ModelApp m;
     Diari d;
     m.app.setObserver(&d);
@@ -35,8 +33,7 @@ TEST(Windows, ReadByAnotherScreenIsCreatedHiddenWithItsLoadActions)
                                                 "activada frmPaso3", "moguda frmPaso3 1320,1820"}));
 }
 
-TEST(Windows, OneWindowPerNameAndHiddenWindowsKeepEverything)
-{
+TEST(Windows, OneWindowPerNameAndHiddenWindowsKeepEverything) {
     ModelApp m;
     m.app.obrir("frmPaso1");
     core::Window* primera = &m.w("frmPaso1");
@@ -49,8 +46,7 @@ TEST(Windows, OneWindowPerNameAndHiddenWindowsKeepEverything)
     EXPECT_EQ(m.f("frmPaso1", "Text43").text(), "1000");
 }
 
-TEST(Windows, ActivationRunsOnShowForwardAndAfterHelpButNotTwice)
-{
+TEST(Windows, ActivationRunsOnShowForwardAndAfterHelpButNotTwice) {
     ModelApp m;
     Diari d;
     m.app.setObserver(&d);
@@ -69,8 +65,7 @@ TEST(Windows, ActivationRunsOnShowForwardAndAfterHelpButNotTwice)
     EXPECT_EQ(m.platform.missatges.size(), 1u);
 }
 
-TEST(Windows, HidingActivatesTheMostRecentShownWindow)
-{
+TEST(Windows, HidingActivatesTheMostRecentShownWindow) {
     ModelApp m;
     Diari d;
     m.app.obrir("Form2");
@@ -82,16 +77,16 @@ TEST(Windows, HidingActivatesTheMostRecentShownWindow)
     EXPECT_EQ(d.fets.at(1), "activada frmPaso2");
 }
 
-TEST(Windows, PerScreenHelpMarksHidesAndComesBack)
-{
+TEST(Windows, PerScreenHelpMarksHidesAndComesBack) {
     ModelApp m;
     struct Cas {
         const char* finestra;
         const char* boto;
         int text;
     };
-    for (const Cas& c : {Cas{"frmPaso1", "Image1", 1}, Cas{"frmPaso2", "Image1", 2}, Cas{"frmPaso3", "Image2", 3},
-                         Cas{"frmPaso4", "Image1", 4}, Cas{"frmPaso5", "Image2", 5}}) {
+    for (const Cas& c :
+         {Cas{"frmPaso1", "Image1", 1}, Cas{"frmPaso2", "Image1", 2}, Cas{"frmPaso3", "Image2", 3},
+          Cas{"frmPaso4", "Image1", 4}, Cas{"frmPaso5", "Image2", 5}}) {
         m.app.obrir(c.finestra);
         m.clicar(c.finestra, c.boto);
         EXPECT_EQ(m.platform.ajudaVisible, c.text);
@@ -101,8 +96,7 @@ TEST(Windows, PerScreenHelpMarksHidesAndComesBack)
     }
 }
 
-TEST(Windows, ExitQuestionYesEndsNoKeepsEverything)
-{
+TEST(Windows, ExitQuestionYesEndsNoKeepsEverything) {
     ModelApp m;
     m.app.obrir("Form2");
     m.app.obrir("frmPaso1");
@@ -119,8 +113,7 @@ TEST(Windows, ExitQuestionYesEndsNoKeepsEverything)
     EXPECT_TRUE(m.platform.sortit);
 }
 
-TEST(Fields, ChangeFiresOnEveryNewTextAndNeverForTheSame)
-{
+TEST(Fields, ChangeFiresOnEveryNewTextAndNeverForTheSame) {
     ModelApp m;
     core::Field& f = m.f("frmPaso1", "Text1");
     int canvis = 0;
@@ -131,8 +124,7 @@ TEST(Fields, ChangeFiresOnEveryNewTextAndNeverForTheSame)
     EXPECT_EQ(canvis, 2);
 }
 
-TEST(Trap, NoExceptionLeavesAHandler)
-{
+TEST(Trap, NoExceptionLeavesAHandler) {
     ModelApp m;
     m.app.trampa([] { throw calc::ErrorAplicacio(30009, "Valor de fila no vàlid"); });
     m.app.trampa([] { throw std::runtime_error("x"); });
@@ -142,8 +134,7 @@ TEST(Trap, NoExceptionLeavesAHandler)
     EXPECT_EQ(m.platform.icones[0], core::Icona::Cap);
 }
 
-TEST(Windows, DestroyedInsideItsOwnHandlerIsFreedAfterTheEvent)
-{
+TEST(Windows, DestroyedInsideItsOwnHandlerIsFreedAfterTheEvent) {
     ModelApp m;
     m.app.obrir("frmPaso2");
     m.escriure("frmPaso2", "Text1(0)", "100");

@@ -17,8 +17,7 @@ struct Step1Test : ::testing::Test {
     void escriure(const char* nom, const std::string& text) { m.escriure("frmPaso1", nom, text); }
 };
 
-TEST_F(Step1Test, TotalsFollowEveryKeyAndEveryDeletion)
-{
+TEST_F(Step1Test, TotalsFollowEveryKeyAndEveryDeletion) {
     m.app.obrir("frmPaso1");
     std::vector<std::string> vist;
     for (char c : std::string("1234")) {
@@ -26,12 +25,12 @@ TEST_F(Step1Test, TotalsFollowEveryKeyAndEveryDeletion)
         vist.push_back(t("Text43"));
     }
     EXPECT_EQ(vist, (std::vector<std::string>{"1", "12", "123", "1234"}));
-    for (int k = 0; k < 4; ++k) m.f("frmPaso1", "Text2").teclejar(8);
+    for (int k = 0; k < 4; ++k)
+        m.f("frmPaso1", "Text2").teclejar(8);
     EXPECT_EQ(t("Text43"), "0"); // never a stale 1
 }
 
-TEST_F(Step1Test, RowQuotaIsInterestPlusCapital)
-{
+TEST_F(Step1Test, RowQuotaIsInterestPlusCapital) {
     escriure("Text4", "120,5");
     escriure("Text5", "300");
     EXPECT_EQ(t("Text6"), "420,5");
@@ -52,8 +51,7 @@ TEST_F(Step1Test, RowQuotaIsInterestPlusCapital)
     EXPECT_EQ(t("Text46"), "12,35");
 }
 
-TEST_F(Step1Test, TypedQuotaAndPendingCapital)
-{
+TEST_F(Step1Test, TypedQuotaAndPendingCapital) {
     escriure("Text13", "250");
     EXPECT_EQ(t("Text46"), "250");
     EXPECT_EQ(t("Text71"), "250");
@@ -63,8 +61,7 @@ TEST_F(Step1Test, TypedQuotaAndPendingCapital)
     EXPECT_EQ(t("Text48"), "1000");
 }
 
-TEST_F(Step1Test, UnreadableTextCountsZeroAndIsMarkedWithoutMessages)
-{
+TEST_F(Step1Test, UnreadableTextCountsZeroAndIsMarkedWithoutMessages) {
     escriure("Text7", "1000");
     escriure("Text14", "1,2,3");
     EXPECT_EQ(t("Text47"), "1000");
@@ -75,8 +72,7 @@ TEST_F(Step1Test, UnreadableTextCountsZeroAndIsMarkedWithoutMessages)
     EXPECT_TRUE(m.platform.missatges.empty());
 }
 
-TEST_F(Step1Test, KeyFilterAndMaximumLengths)
-{
+TEST_F(Step1Test, KeyFilterAndMaximumLengths) {
     m.teclejar("frmPaso1", "Text37", "123456789");
     EXPECT_EQ(t("Text37"), "1234567"); // rows 6 to 9 take 7 characters
     m.teclejar("frmPaso1", "Text30", "123456789012");
@@ -88,8 +84,7 @@ TEST_F(Step1Test, KeyFilterAndMaximumLengths)
     EXPECT_EQ(m.platform.beeps, 5); // the locked totals filter keys too
 }
 
-TEST_F(Step1Test, ClearingLeavesEveryBoxEmpty)
-{
+TEST_F(Step1Test, ClearingLeavesEveryBoxEmpty) {
     escriure("Text4", "10");
     escriure("Text5", "20");
     escriure("Text7", "500");
@@ -108,14 +103,12 @@ TEST_F(Step1Test, ClearingLeavesEveryBoxEmpty)
 struct PanelTest : ::testing::Test {
     ModelApp m;
     core::Window* p2 = nullptr;
-    void SetUp() override
-    {
+    void SetUp() override {
         m.app.obrir("frmPaso2");
         p2 = &m.w("frmPaso2");
     }
     std::string cell(const char* g, int r, int c) { return p2->grid(g).cell(r, c).text; }
-    void calcular(const std::string& import, const std::string& terminis, const std::string& interes)
-    {
+    void calcular(const std::string& import, const std::string& terminis, const std::string& interes) {
         m.escriure("frmPaso2", "txtImp", import);
         m.escriure("frmPaso2", "txtPlazos", terminis);
         m.escriure("frmPaso2", "txtInt", interes);
@@ -123,8 +116,7 @@ struct PanelTest : ::testing::Test {
     }
 };
 
-TEST_F(PanelTest, WorkedExampleThousandAtTwelvePercent)
-{
+TEST_F(PanelTest, WorkedExampleThousandAtTwelvePercent) {
     calcular("1000", "3", "12");
     EXPECT_EQ(p2->label("Label20").caption(), "Quota de 340,02 € ");
     EXPECT_EQ(m.app.module1().CuotaPaso2Renovar, calc::Redondear(340.02, 2));
@@ -144,7 +136,8 @@ TEST_F(PanelTest, WorkedExampleThousandAtTwelvePercent)
         {"", "", "999,99", "20,07", ""},
     };
     for (int r = 0; r < int(esperat.size()); ++r)
-        for (int c = 0; c < 5; ++c) EXPECT_EQ(g.cell(r, c).text, esperat[r][c]) << r << "," << c;
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(g.cell(r, c).text, esperat[r][c]) << r << "," << c;
     EXPECT_EQ(g.cell(0, 0).color, screens::kTaronja);
     EXPECT_EQ(g.cell(1, 4).color, screens::kGroc);
     EXPECT_EQ(g.cell(3, 2).color, screens::kTaronja);
@@ -155,8 +148,7 @@ TEST_F(PanelTest, WorkedExampleThousandAtTwelvePercent)
     EXPECT_EQ(g.cell(9, 3).color, screens::kTaronja);
 }
 
-TEST_F(PanelTest, LongMortgageAndEdgeTerms)
-{
+TEST_F(PanelTest, LongMortgageAndEdgeTerms) {
     calcular("150000", "360", "4,5");
     const core::Grid& g = p2->grid("Grid1");
     EXPECT_EQ(g.files(), 370);
@@ -175,8 +167,7 @@ TEST_F(PanelTest, LongMortgageAndEdgeTerms)
     EXPECT_EQ(g.files(), 32777);
 }
 
-TEST_F(PanelTest, ChecksStopBeforeAnythingChanges)
-{
+TEST_F(PanelTest, ChecksStopBeforeAnythingChanges) {
     calcular("1000", "3", "12");
     struct Cas {
         const char* import;
@@ -209,8 +200,7 @@ TEST_F(PanelTest, ChecksStopBeforeAnythingChanges)
     }
 }
 
-TEST_F(PanelTest, LowRatesComputeAndOverflowStops)
-{
+TEST_F(PanelTest, LowRatesComputeAndOverflowStops) {
     calcular("1000", "3", "0,75");
     EXPECT_EQ(p2->label("Label20").caption(), "Quota de 333,75 € ");
     m.platform.missatges.clear();
@@ -220,8 +210,7 @@ TEST_F(PanelTest, LowRatesComputeAndOverflowStops)
     EXPECT_EQ(p2->label("Label20").caption(), "Quota de 333,75 € ");
 }
 
-TEST_F(PanelTest, DetailButtonsOnTwoPanels)
-{
+TEST_F(PanelTest, DetailButtonsOnTwoPanels) {
     core::Button& excel = p2->button("cmdExcell");
     EXPECT_FALSE(excel.visible());
     m.clicar("frmPaso2", "Command9");
@@ -236,8 +225,7 @@ TEST_F(PanelTest, DetailButtonsOnTwoPanels)
 
 // --- Step 2 ------------------------------------------------------------------------------
 
-TEST(Step2, ExpensesReachTheBaseAmountAndSurviveActivation)
-{
+TEST(Step2, ExpensesReachTheBaseAmountAndSurviveActivation) {
     ModelApp m;
     m.escriure("frmPaso1", "Text7", "150000");
     m.app.obrir("frmPaso2");
@@ -272,8 +260,7 @@ TEST(Step2, ExpensesReachTheBaseAmountAndSurviveActivation)
     EXPECT_EQ(t("txtImp"), "1900,5");
 }
 
-TEST(Step2, ExitDestroysButKeepsSharedInstalments)
-{
+TEST(Step2, ExitDestroysButKeepsSharedInstalments) {
     ModelApp m;
     m.app.obrir("frmPaso2");
     m.escriure("frmPaso2", "txtImp", "1000");
@@ -290,8 +277,7 @@ TEST(Step2, ExitDestroysButKeepsSharedInstalments)
 
 // --- Step 3 ------------------------------------------------------------------------------
 
-TEST(Step3, BaseAmountCarriesLoansAndFees)
-{
+TEST(Step3, BaseAmountCarriesLoansAndFees) {
     ModelApp m;
     m.escriure("frmPaso1", "Text14", "12000");
     m.escriure("frmPaso1", "Text13", "350");
@@ -314,8 +300,7 @@ TEST(Step3, BaseAmountCarriesLoansAndFees)
     EXPECT_FALSE(m.w("frmPaso3").button("cmdExcell").visible());
 }
 
-TEST(Step3, NothingFilledSimulatesFromZero)
-{
+TEST(Step3, NothingFilledSimulatesFromZero) {
     ModelApp m;
     m.app.obrir("frmPaso3");
     EXPECT_EQ(m.f("frmPaso3", "Text3").text(), "0");
@@ -330,8 +315,7 @@ TEST(Step3, NothingFilledSimulatesFromZero)
 
 // --- Step 4 ------------------------------------------------------------------------------
 
-TEST(Step4, SummaryColumnsAndNewAmounts)
-{
+TEST(Step4, SummaryColumnsAndNewAmounts) {
     ModelApp m;
     m.app.obrir("frmPaso4");
     auto t = [&](const char* n) { return m.f("frmPaso4", n).text(); };
@@ -348,9 +332,11 @@ TEST(Step4, SummaryColumnsAndNewAmounts)
     EXPECT_EQ(t("Text1(0)"), ""); // only the next activation reads them
     m.app.obrir("frmPaso1");
     m.app.usuariActiva(m.w("frmPaso4"));
-    const std::vector<std::string> esquerra = {t("Text1(0)"), t("Text1(1)"), t("Text1(2)"), t("Text1(3)"), t("Text1(4)")};
+    const std::vector<std::string> esquerra = {t("Text1(0)"), t("Text1(1)"), t("Text1(2)"), t("Text1(3)"),
+                                               t("Text1(4)")};
     EXPECT_EQ(esquerra, (std::vector<std::string>{"150000", "1800,5", "450", "2250,5", "152250,5"}));
-    const std::vector<std::string> dreta = {t("Text2(0)"), t("Text2(1)"), t("Text2(2)"), t("Text2(3)"), t("Text2(4)")};
+    const std::vector<std::string> dreta = {t("Text2(0)"), t("Text2(1)"), t("Text2(2)"), t("Text2(3)"),
+                                            t("Text2(4)")};
     EXPECT_EQ(dreta, (std::vector<std::string>{"150000", "3000", "450", "3450", "153450"}));
     EXPECT_EQ(t("txtTotal1"), "152250,5");
     EXPECT_EQ(t("txtTotal2"), "153450");
@@ -362,8 +348,7 @@ TEST(Step4, SummaryColumnsAndNewAmounts)
 
 // --- Step 5 ------------------------------------------------------------------------------
 
-TEST(Step5, BandsAtTheirEdges)
-{
+TEST(Step5, BandsAtTheirEdges) {
     struct Cas {
         const char* quota;
         const char* text;
@@ -387,11 +372,11 @@ TEST(Step5, BandsAtTheirEdges)
     }
 }
 
-TEST(Step5, EveryLoanRowCountsAndIncomeChecks)
-{
+TEST(Step5, EveryLoanRowCountsAndIncomeChecks) {
     ModelApp m;
     m.escriure("frmPaso1", "Text6", "600");
-    for (const char* n : {"Text13", "Text20", "Text27", "Text41"}) m.escriure("frmPaso1", n, "100");
+    for (const char* n : {"Text13", "Text20", "Text27", "Text41"})
+        m.escriure("frmPaso1", n, "100");
     m.escriure("frmPaso1", "Text34", "50");
     m.escriure("frmPaso1", "Text3", "240");
     m.app.obrir("frmPaso5");
