@@ -1,5 +1,6 @@
 #include "actions.h"
 
+#include "calc/amounts.h"
 #include "shell/application.h"
 
 #include <QWidget>
@@ -134,7 +135,15 @@ void Generator::planCalculation(const std::string& window, const std::string& ca
         m_planned.push_back(std::move(a));
     };
     if (window == "frmPaso5") {
-        if (chance(0.6)) paste("txtIngMensu", chance(0.7) ? std::to_string(500 + pick(4000)) : amountText());
+        if (chance(0.3) && m_program) {
+            // An income that puts the current instalments exactly on a band's edge (30 % or 40 %).
+            const core::Window* w = m_program->app().existent("frmPaso5");
+            const double instalments = w ? calc::ValorImporte(w->text("Text1(3)")) : 0;
+            const std::string income = calc::EscribirImporte(instalments * (chance(0.5) ? 2.5 : 10.0 / 3.0));
+            if (instalments > 0 && income.size() <= 10) paste("txtIngMensu", income);
+        } else if (chance(0.6)) {
+            paste("txtIngMensu", chance(0.7) ? std::to_string(500 + pick(4000)) : amountText());
+        }
     } else {
         const bool second = calculate == "Image10";
         if (chance(0.7)) paste(second ? "txtPlazos2" : "txtPlazos", termsText());
@@ -182,6 +191,7 @@ Action Generator::clickAction(const Reachable& r, std::size_t window) {
 }
 
 Action Generator::next(shell::Application& program) {
+    m_program = &program;
     while (!m_planned.empty()) {
         Action a = std::move(m_planned.front());
         m_planned.pop_front();

@@ -75,6 +75,7 @@ private:
 
     std::mt19937_64 m_rng;
     std::deque<Action> m_planned; // the steps of a calculation prepared together
+    shell::Application* m_program = nullptr;
 };
 
 } // namespace soak

@@ -72,14 +72,16 @@ public:
         m_state.counter.mark();
         m_activations->clear();
         const std::size_t unitStart = log.messages.size();
+        bool activated = false;
         if (autoActivate && a.verb != Verb::Activate) {
             const core::Window* active = program().app().activa();
-            if (!active || active->nom() != a.window) out.status = runLine("activate " + a.window, {}, lines);
+            activated = !active || active->nom() != a.window;
+            if (activated) out.status = runLine("activate " + a.window, {}, lines);
         }
         // Bringing the window forward may have hidden what the user meant to click (Step 2 hides
         // its export button): then the click lands nowhere and the activation is all there was.
         Action done = a;
-        const bool skipped = out.status == 0 && !usable(a);
+        const bool skipped = activated && out.status == 0 && !usable(a);
         if (skipped) done = Action{Verb::Activate, a.window, {}, {}, {}};
         const Before before = snapshot(program());
         if (out.status == 0 && !skipped) out.status = runLine(a.line(), a.answer, lines);

@@ -251,7 +251,8 @@ Result step1ClearedEmpty(const Check& c) {
         if (control->tipus() != core::TipusControl::Casella) continue;
         const auto* f = static_cast<const core::Field*>(control);
         if (f->text().empty()) continue;
-        return Check::fail("step1ClearedEmpty", "frmPaso1." + f->nom() + " still shows " + inQuotes(f->text()),
+        return Check::fail("step1ClearedEmpty",
+                           "frmPaso1." + f->nom() + " still shows " + inQuotes(f->text()),
                            {Check::expectText("frmPaso1", f->nom(), "")});
     }
     return {};
@@ -788,6 +789,68 @@ Result helpAndLinksOpenTheirOwn(const Check& c) {
     return {};
 }
 
+// Exit buttons and the desktop's close control hide their window (Step 2's also discards it);
+// the buttons to the next screen hide theirs and open the next one, as the main menu opens its.
+Result navigationLeavesAndOpens(const Check& c) {
+    struct Move {
+        const char* window;
+        const char* button; // nullptr: the desktop's close control
+        const char* opens;
+    };
+    static const Move moves[] = {
+        {"frmPaso1", "Image12", nullptr},
+        {"frmPaso1", "Image14", "frmPaso2"},
+        {"frmPaso2", "Image8", nullptr},
+        {"frmPaso2", "Image5", "frmPaso3"},
+        {"frmPaso3", "Image8", nullptr},
+        {"frmPaso3", "Image15", "frmPaso4"},
+        {"frmPaso4", "Image8", nullptr},
+        {"frmPaso4", "Image16", "frmPaso5"},
+        {"frmPaso5", "Image8", nullptr},
+        {"frmPresentacion2", "Image12", nullptr},
+        {"frmPresentacion2", "Image11", "frmPaso1"},
+        {"frmAyuda", "Image8", nullptr},
+        {"frmLinks", "Image8", nullptr},
+    };
+    const Action& a = c.u.action;
+    std::string left, opened;
+    if (a.verb == Verb::Open) {
+        opened = a.text;
+    } else if (a.verb == Verb::Close && a.window != "Form2") {
+        left = a.window;
+    } else if (a.verb == Verb::Click) {
+        for (const Move& m : moves)
+            if (a.window == m.window && a.control == m.button) {
+                left = m.window;
+                opened = m.opens ? m.opens : "";
+            }
+    }
+    if (!left.empty()) {
+        const core::Window* w = c.app.existent(left);
+        const bool discarded = left == "frmPaso2" && opened.empty();
+        // Step 2 discarded may be read again at once by the screen activated in its place: then
+        // it is a new one, hidden.
+        if (discarded ? (w && (w->mostrada() || !c.s.renewed.count(left))) : (!w || w->mostrada()))
+            return Check::fail("navigationLeavesAndOpens",
+                               a.line() + ": " + left + " is " +
+                                   (!w              ? "absent"
+                                    : w->mostrada() ? "shown"
+                                                    : "kept"),
+                               {"expect " + left + " state = " + (discarded ? "absent" : "hidden")});
+    }
+    if (!opened.empty()) {
+        const core::Window* w = c.app.existent(opened);
+        if (!w || !w->mostrada() || c.app.activa() != w)
+            return Check::fail("navigationLeavesAndOpens",
+                               a.line() + ": " + opened + " is " +
+                                   (!w               ? "absent"
+                                    : !w->mostrada() ? "hidden"
+                                                     : "shown but not active"),
+                               {"expect " + opened + " state = shown"});
+    }
+    return {};
+}
+
 // The program runs on, with its main menu shown, unless the user answered Yes to leaving it.
 Result programStillRuns(const Check& c) {
     bool asked = false;
@@ -988,6 +1051,7 @@ void beforeChecks(State& state, const Unit& unit) {
     state.counter.attach(app);
 
     // Windows built again since the last action start from nothing.
+    state.renewed.clear();
     for (const std::string& name : userWindows()) {
         core::Window* w = app.existent(name);
         std::weak_ptr<const void> token;
@@ -999,6 +1063,7 @@ void beforeChecks(State& state, const Unit& unit) {
         auto& known = state.instances[name];
         const bool same = !known.owner_before(token) && !token.owner_before(known) && !known.expired();
         if (same) continue;
+        if (!token.expired()) state.renewed.insert(name);
         known = token;
         for (int k = 0; k < 5; ++k)
             if (name == kPanels[k].window) state.lastCalculation[std::size_t(k)].reset();
@@ -1045,6 +1110,7 @@ std::optional<Failure> checkAll(const State& state, const Unit& unit) {
         pointerBackToNormal,
         activeWindowShownAndHelpClosed,
         helpAndLinksOpenTheirOwn,
+        navigationLeavesAndOpens,
         editingShowsNoMessage,
         noUnexpectedStandardError,
         sharedValuesFinite,
