@@ -806,9 +806,9 @@ struct ScenarioRunner::Impl {
 };
 
 // ---------------------------------------------------------------------------------------------
-// Session: one instance kept running, one line at a time.
+// LiveRun: one instance kept running, one line at a time.
 
-ScenarioRunner::Session::Session(ScenarioRunner& runner, const QString& name, std::ostream& out)
+ScenarioRunner::LiveRun::LiveRun(ScenarioRunner& runner, const QString& name, std::ostream& out)
     : m_runner(runner) {
     Impl& impl = *m_runner.m_impl;
     impl.file = name.toStdString();
@@ -817,11 +817,11 @@ ScenarioRunner::Session::Session(ScenarioRunner& runner, const QString& name, st
     impl.start();
 }
 
-ScenarioRunner::Session::~Session() {
+ScenarioRunner::LiveRun::~LiveRun() {
     m_runner.m_impl->finish();
 }
 
-int ScenarioRunner::Session::runLine(const QString& text) {
+int ScenarioRunner::LiveRun::runLine(const QString& text) {
     Impl& impl = *m_runner.m_impl;
     ++m_line;
     impl.result = 0;
@@ -849,7 +849,7 @@ int ScenarioRunner::Session::runLine(const QString& text) {
     return impl.result;
 }
 
-shell::Application& ScenarioRunner::Session::program() {
+shell::Application& ScenarioRunner::LiveRun::program() {
     return *m_runner.m_impl->program;
 }
 

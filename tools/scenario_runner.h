@@ -43,13 +43,13 @@ public:
     int runText(const QString& name, const QString& text, std::ostream& out);
 
     // A fresh instance kept running while its owner runs lines one at a time and looks at the
-    // program in between (the soak driver). One session or file at a time per runner.
-    class Session {
+    // program in between (the soak driver). One live run or file at a time per runner.
+    class LiveRun {
     public:
-        Session(ScenarioRunner& runner, const QString& name, std::ostream& out);
-        ~Session();
-        Session(const Session&) = delete;
-        Session& operator=(const Session&) = delete;
+        LiveRun(ScenarioRunner& runner, const QString& name, std::ostream& out);
+        ~LiveRun();
+        LiveRun(const LiveRun&) = delete;
+        LiveRun& operator=(const LiveRun&) = delete;
 
         // Runs one line as a file would: 0 it ran and held, 1 an expectation failed, 2 it
         // cannot be run. Answers queued and not used stay queued.

@@ -81,9 +81,9 @@ int main(int argc, char* argv[]) {
     QTemporaryDir workbooks;
     scenario::ScenarioRunner runner({workbooks.path()});
     std::ostringstream out;
-    scenario::ScenarioRunner::Session session(runner, QStringLiteral("memoria"), out);
+    scenario::ScenarioRunner::LiveRun live(runner, QStringLiteral("memoria"), out);
     auto run = [&](const std::string& line) {
-        if (session.runLine(QString::fromStdString(line)) == 0) return true;
+        if (live.runLine(QString::fromStdString(line)) == 0) return true;
         std::cerr << "quotamira_soak_peak_memory: " << line << ":\n" << out.str();
         return false;
     };

@@ -43,14 +43,14 @@ constexpr const char* kRunnerRefused = "runnerRunsAction";
 std::atomic<long> g_currentAction{0};
 
 // ---------------------------------------------------------------------------------------------
-// One running program: a runner session kept alive, its activations watched, its state.
+// One running program: a running scenario kept alive, its activations watched, its state.
 
 class Driver::Instance {
 public:
     Instance(scenario::ScenarioRunner& runner, std::string plantedFault)
         : m_plantedFault(std::move(plantedFault))
-        , m_session(runner, QStringLiteral("soak"), m_runnerOut) {
-        m_session.setUnexpectedMessagesFail(false);
+        , m_run(runner, QStringLiteral("soak"), m_runnerOut) {
+        m_run.setUnexpectedMessagesFail(false);
         m_activations = std::make_unique<ActivationLog>(&program().windows());
         program().app().setObserver(m_activations.get());
         m_state.counter.attach(program().app());
@@ -105,7 +105,7 @@ public:
 
     // A line that is not a user's action (answer, expect, print), run as the runner runs it.
     int runRaw(const std::string& line) {
-        const int status = m_session.runLine(QString::fromStdString(line));
+        const int status = m_run.runLine(QString::fromStdString(line));
         return status;
     }
 
@@ -115,7 +115,7 @@ public:
         return s;
     }
 
-    shell::Application& program() { return m_session.program(); }
+    shell::Application& program() { return m_run.program(); }
     std::size_t workbooksDeleted = 0;
 
 private:
@@ -136,7 +136,7 @@ private:
         shell::QtPlatform& platform = program().platform();
         const std::size_t first = platform.log().messages.size();
         if (answer) platform.queueAnswer(*answer);
-        const int status = m_session.runLine(QString::fromStdString(line));
+        const int status = m_run.runLine(QString::fromStdString(line));
         platform.clearAnswers();
         if (lines) {
             // The answers the boxes got, queued before the line as a scenario file does.
@@ -156,7 +156,7 @@ private:
 
     std::string m_plantedFault;
     std::ostringstream m_runnerOut;
-    scenario::ScenarioRunner::Session m_session;
+    scenario::ScenarioRunner::LiveRun m_run;
     std::unique_ptr<ActivationLog> m_activations;
     State m_state;
 };

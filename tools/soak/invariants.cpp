@@ -657,6 +657,36 @@ Result typedBoxesKeepUserText(const Check& c) {
     return {};
 }
 
+// The key filter: every typed key outside digits, comma, backspace and Enter beeps and is
+// dropped, in every box that filters (locked ones too); pasting and clearing never beep.
+Result refusedKeysBeep(const Check& c) {
+    const Action& a = c.u.action;
+    if (!a.editsBox()) return {};
+    const core::Window* w = c.app.existent(a.window);
+    const core::Field* f = c.box(w, a.control);
+    if (!f) return {};
+    int refused = 0;
+    if (a.verb == Verb::Type && f->filtrada()) {
+        const QString typed = QString::fromStdString(a.text);
+        for (qsizetype k = 0; k < typed.size(); ++k) {
+            if (typed.mid(k).startsWith(QLatin1String("{BS}"))) {
+                k += 3;
+            } else if (typed.mid(k).startsWith(QLatin1String("{ENTER}"))) {
+                k += 6;
+            } else if (!QStringLiteral("0123456789,").contains(typed[k])) {
+                ++refused;
+                if (typed[k].isHighSurrogate()) ++k;
+            }
+        }
+    }
+    const int beeps = c.u.program.platform().log().beeps - c.u.before.beeps;
+    if (beeps == refused) return {};
+    return Check::fail("refusedKeysBeep",
+                       a.line().substr(0, 80) + " beeped " + std::to_string(beeps) + " times for " +
+                           std::to_string(refused) + " refused keys",
+                       {"expect beeps = " + std::to_string(c.u.before.beeps + refused)});
+}
+
 // Typing, pasting, clearing and bringing a window forward never show a message box.
 Result editingShowsNoMessage(const Check& c) {
     if (!c.u.action.editsBox() && c.u.action.verb != Verb::Activate) return {};
@@ -1018,6 +1048,7 @@ Before snapshot(shell::Application& program) {
     core::App& app = program.app();
     b.messages = program.platform().log().messages.size();
     b.workbooks = program.platform().log().workbooks.size();
+    b.beeps = program.platform().log().beeps;
     for (const Panel& p : kPanels) {
         PanelBefore pb;
         if (const core::Window* w = app.existent(p.window)) {
@@ -1112,6 +1143,7 @@ std::optional<Failure> checkAll(const State& state, const Unit& unit) {
         helpAndLinksOpenTheirOwn,
         navigationLeavesAndOpens,
         editingShowsNoMessage,
+        refusedKeysBeep,
         noUnexpectedStandardError,
         sharedValuesFinite,
         calculationOutcome,

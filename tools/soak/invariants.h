@@ -90,6 +90,7 @@ struct PanelBefore {
 struct Before {
     std::size_t messages = 0;
     std::size_t workbooks = 0;
+    int beeps = 0;
     std::vector<PanelBefore> panels; // in the order of the panel table
     std::string income;
     std::vector<std::string> step5Sources;
