@@ -9,6 +9,7 @@
 //   --trace              every line as it runs
 //   --plant-fault NAME   a fault planted on purpose, for the soak's own test (see soak::Options)
 #include "driver.h"
+#include "scenario_runner.h"
 #include "shell/application.h"
 
 #include <QApplication>
@@ -22,14 +23,6 @@
 #include <iostream>
 
 namespace {
-
-// The offscreen platform's own chatter says nothing about the program.
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("This plugin does not support")) ||
-        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
-        return;
-    std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
-}
 
 std::uint64_t g_seed = 0;
 
@@ -69,8 +62,7 @@ int usage() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    qInstallMessageHandler(quietHandler);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    scenario::prepareHeadless();
     QApplication qapp(argc, argv);
     shell::setUpApplication();
 
