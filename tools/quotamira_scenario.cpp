@@ -8,22 +8,10 @@
 #include <algorithm>
 #include <iostream>
 
-namespace {
-
-// The offscreen platform's own chatter (it cannot raise windows, has no runtime folder) says
-// nothing about the scenario; everything else goes through.
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("This plugin does not support")) ||
-        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
-        return;
-    std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
-}
-
-} // namespace
+namespace {} // namespace
 
 int main(int argc, char* argv[]) {
-    qInstallMessageHandler(quietHandler);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    scenario::prepareHeadless();
     QApplication qapp(argc, argv);
     shell::setUpApplication();
 

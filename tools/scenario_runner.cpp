@@ -18,6 +18,7 @@
 #include <QTextEdit>
 
 #include <deque>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -871,6 +872,22 @@ int ScenarioRunner::runFile(const QString& path, std::ostream& out) {
         return 2;
     }
     return runText(path, QString::fromUtf8(f.readAll()), out);
+}
+
+namespace {
+
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support")) ||
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
+}
+
+} // namespace
+
+void prepareHeadless() {
+    qInstallMessageHandler(quietHandler);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 } // namespace scenario

@@ -28,6 +28,11 @@ class Application;
 
 namespace scenario {
 
+// For the tools that run the program without a display: the offscreen platform unless another is
+// set, and that platform's own chatter (it cannot raise windows, has no runtime folder) kept out
+// of what the tool prints. Call before the QApplication is made.
+void prepareHeadless();
+
 class ScenarioRunner {
 public:
     struct Options {

@@ -54,19 +54,10 @@ const Panel kPanels[] = {
     {"frmPaso4", "txtGastos2", "txtPlazos2", "txtInt2", "Image10", "Command13"},
 };
 
-// The offscreen platform's own chatter says nothing about memory.
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("This plugin does not support")) ||
-        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
-        return;
-    std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
-    qInstallMessageHandler(quietHandler);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    scenario::prepareHeadless();
     QApplication qapp(argc, argv);
     shell::setUpApplication();
 #ifdef QUOTAMIRA_SANITIZED
