@@ -8,6 +8,7 @@
 // Built with the sanitizers the figures are the sanitizer's (shadow memory, quarantine): they
 // are printed, not judged.
 #include "scenario_runner.h"
+#include "screens/panel.h"
 #include "shell/application.h"
 
 #include <QApplication>
@@ -39,19 +40,13 @@ long peakKiB() {
 
 struct Panel {
     const char* window;
-    const char* additional;
-    const char* terms;
-    const char* rate;
-    const char* calculate;
-    const char* detail;
+    const screens::MembresPanell& roles;
 };
 
 const Panel kPanels[] = {
-    {"frmPaso2", "txtGastos1", "txtPlazos", "txtInt", "Image9", "Command9"},
-    {"frmPaso2", "txtGastos2", "txtPlazos2", "txtInt2", "Image10", "Command13"},
-    {"frmPaso3", "txtGastos2", "txtPlazos2", "txtInt2", "Image10", "Command13"},
-    {"frmPaso4", "txtGastos1", "txtPlazos", "txtInt", "Image9", "Command9"},
-    {"frmPaso4", "txtGastos2", "txtPlazos2", "txtInt2", "Image10", "Command13"},
+    {"frmPaso2", screens::kPrimerPanell}, {"frmPaso2", screens::kSegonPanell},
+    {"frmPaso3", screens::kSegonPanell},  {"frmPaso4", screens::kPrimerPanell},
+    {"frmPaso4", screens::kSegonPanell},
 };
 
 } // namespace
@@ -84,8 +79,8 @@ int main(int argc, char* argv[]) {
         if (!run(std::string("open ") + screen)) return 2;
     for (const Panel& p : kPanels) {
         const std::string box = std::string(p.window) + ".";
-        if (!run("paste " + box + p.terms + " 32767") || !run("paste " + box + p.rate + " 4,5") ||
-            !run("click " + box + p.detail))
+        if (!run("paste " + box + p.roles.terminis + " 32767") ||
+            !run("paste " + box + p.roles.interes + " 4,5") || !run("click " + box + p.roles.detall))
             return 2;
     }
 
@@ -94,15 +89,14 @@ int main(int argc, char* argv[]) {
         for (const Panel& p : kPanels) {
             const std::string box = std::string(p.window) + ".";
             // Another amount each round: new figures, texts of the same lengths.
-            if (!run("paste " + box + p.additional + " " + std::to_string(150000 + r * 7)) ||
-                !run("click " + box + p.calculate))
+            if (!run("paste " + box + p.roles.addicional + " " + std::to_string(150000 + r * 7)) ||
+                !run("click " + box + p.roles.calcular))
                 return 2;
         }
         // Measured only where every grid holds the whole schedule.
         if (r == 1)
             for (const Panel& p : kPanels)
-                if (!run(std::string("expect ") + p.window + "." +
-                         (p.detail == std::string("Command9") ? "Grid1" : "Grid2") + " rows = 32777"))
+                if (!run(std::string("expect ") + p.window + "." + p.roles.graella + " rows = 32777"))
                     return 2;
         peaks.push_back(peakKiB());
         std::cout << "round " << r << ": peak " << peaks.back() / 1024 << " MiB (" << peaks.back()

@@ -22,15 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using reportstest::CarpetaTemporal;
-
-int numeroError(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const calc::ErrorAplicacio& e) {
-        return e.numero();
-    }
-    return 0;
-}
+using reportstest::numeroError;
 
 std::string contingut(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -1,5 +1,7 @@
 // The spreadsheet interface: addresses, the settings both back ends refuse, the recording's
 // text, the layered row/column/cell rule of the sheet model and what a cell's text becomes.
+#include "reports_support.h"
+
 #include "reports/cell_value.h"
 #include "reports/recording_application.h"
 #include "reports/sheet_model.h"
@@ -11,14 +13,7 @@
 namespace reports {
 namespace {
 
-int numeroError(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const calc::ErrorAplicacio& e) {
-        return e.numero();
-    }
-    return 0;
-}
+using reportstest::numeroError;
 
 TEST(Adreces, LlegeixRangsICellesEnQualsevolOrdre) {
     struct Cas {

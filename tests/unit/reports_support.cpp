@@ -1,6 +1,7 @@
 #include "reports_support.h"
 
 #include "calc/amounts.h"
+#include "calc/errors.h"
 #include "calc/loan.h"
 
 #include <algorithm>
@@ -8,6 +9,15 @@
 #include <stdexcept>
 
 namespace reportstest {
+
+int numeroError(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const calc::ErrorAplicacio& e) {
+        return e.numero();
+    }
+    return 0;
+}
 
 std::vector<core::FilaGraella> QuadreCalculat(double P, double r, int n) {
     const calc::Cuota c = calc::CuotaMensual(P, r, n);

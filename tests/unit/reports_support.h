@@ -7,6 +7,7 @@
 #include "core/window.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,9 @@ public:
 
 // An application whose windows are the stand-ins above.
 std::unique_ptr<core::App> AppProva(core::Platform& p);
+
+// The number of the application error f throws, 0 when it throws none.
+int numeroError(const std::function<void()>& f);
 
 // A folder of its own under the build's temporary directory, removed at the end.
 class CarpetaTemporal {
