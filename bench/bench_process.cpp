@@ -2,9 +2,14 @@
 // a mortgage capital from Step 1, a schedule calculated and shown with "Veure detall", the grid
 // checked, the program ended. Compared for 360 terms and for the longest schedule, 32767 terms:
 // the longest one should cost little more than the process itself.
+// Then the Step 2 workbook with two 32 762-term schedules as a whole process: the same run with
+// and without the "Generar full de càlcul" click, the file written into a folder (--workbooks);
+// the difference is what the report costs the user. bench_reports_openpyxl.py gives the same
+// workbook written by openpyxl, also as a whole process, for comparison.
 #include "scenario_process.h"
 
 #include <fstream>
+#include <random>
 
 namespace {
 
@@ -31,6 +36,47 @@ BENCHMARK(CalculateAndShowSchedule)
     ->ArgName("terminis")
     ->Arg(360)
     ->Arg(32767)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+
+std::filesystem::path WriteWorkbookScenario(bool report) {
+    const std::filesystem::path file = bench::ScenarioPath(report ? "workbook" : "no-workbook");
+    std::ofstream out(file);
+    out << "open frmPaso2\n"
+        << "paste frmPaso2.txtImp 150000\n"
+        << "paste frmPaso2.txtPlazos 32762\n"
+        << "paste frmPaso2.txtInt 4,5\n"
+        << "click frmPaso2.Image9\n"
+        << "paste frmPaso2.txtImp2 98765,43\n"
+        << "paste frmPaso2.txtPlazos2 32762\n"
+        << "paste frmPaso2.txtInt2 3,15\n"
+        << "click frmPaso2.Image10\n"
+        << "click frmPaso2.Command9\n";
+    if (report) out << "click frmPaso2.cmdExcell\n";
+    out << "expect messages = 0\n";
+    return file;
+}
+
+void Step2Workbook(benchmark::State& state) {
+    const bool report = state.range(0) != 0;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("quotamira-bench-workbooks-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    bench::RunScenarioProcess(state, WriteWorkbookScenario(report),
+                              report ? "the workbook was not written" : "the schedules were not calculated",
+                              {"--workbooks", folder.string()}, [&]() -> const char* {
+                                  // Each run numbers its workbooks from 1 and never overwrites one.
+                                  const bool written = std::filesystem::remove(folder / "1.xlsx");
+                                  return written == report ? nullptr : "the run left the wrong files";
+                              });
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(Step2Workbook)
+    ->ArgName("informe")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);

@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -21,16 +23,22 @@ inline std::filesystem::path ScenarioPath(const std::string& tag) {
            ("quotamira-bench-" + tag + "-" + std::to_string(::getpid()) + ".scn");
 }
 
-// Each iteration starts QUOTAMIRA_SCENARIO_EXE on the scenario and waits for it; a failed run
-// stops the benchmark with `failure` as its error.
+// Each iteration starts QUOTAMIRA_SCENARIO_EXE on the scenario, with `options` before it, and waits
+// for it; a failed run stops the benchmark with `failure` as its error. `afterEach`, untimed, checks
+// and clears what a run left and returns an error text, or nullptr when all is well.
 inline void RunScenarioProcess(benchmark::State& state, const std::filesystem::path& scenario,
-                               const char* failure) {
+                               const char* failure, std::vector<std::string> options = {},
+                               const std::function<const char*()>& afterEach = {}) {
     const std::string exe = QUOTAMIRA_SCENARIO_EXE;
-    const std::string file = scenario.string();
-    char* argv[] = {const_cast<char*>(exe.c_str()), const_cast<char*>(file.c_str()), nullptr};
+    options.insert(options.begin(), exe);
+    options.push_back(scenario.string());
+    std::vector<char*> argv;
+    for (std::string& o : options)
+        argv.push_back(o.data());
+    argv.push_back(nullptr);
     for (auto _ : state) {
         pid_t pid = 0;
-        if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
             state.SkipWithError("the scenario runner could not be started");
             break;
         }
@@ -39,6 +47,15 @@ inline void RunScenarioProcess(benchmark::State& state, const std::filesystem::p
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError(failure);
             break;
+        }
+        if (afterEach) {
+            state.PauseTiming();
+            const char* error = afterEach();
+            state.ResumeTiming();
+            if (error) {
+                state.SkipWithError(error);
+                break;
+            }
         }
     }
     std::filesystem::remove(scenario);
