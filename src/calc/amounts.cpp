@@ -45,10 +45,41 @@ std::optional<double> llegirC(const std::string& c, bool& fora) {
     return v;
 }
 
+// Whether a number that from_chars finds out of range is too large rather than too small: its
+// decimal magnitude (integer digits, or minus the zeros after the point, plus the exponent) is
+// positive. Out of range lies beyond 10^308 or below 10^-307, so the sign alone decides.
+bool massaGran(const std::string& c) {
+    std::size_t k = (!c.empty() && (c[0] == '-' || c[0] == '+')) ? 1 : 0;
+    long magnitud = 0;
+    bool significatiu = false;
+    bool decimals = false;
+    for (; k < c.size() && c[k] != 'e'; ++k) {
+        if (c[k] == '.') {
+            decimals = true;
+        } else if (c[k] != '0' || significatiu) {
+            significatiu = true;
+            if (!decimals) ++magnitud;
+        } else if (decimals) {
+            --magnitud; // a zero between the point and the first significant digit
+        }
+    }
+    long exponent = 0;
+    bool negatiu = false;
+    if (k < c.size()) {
+        ++k;
+        if (k < c.size() && (c[k] == '-' || c[k] == '+')) negatiu = c[k++] == '-';
+        for (; k < c.size(); ++k)
+            exponent = std::min(exponent * 10 + (c[k] - '0'), 100000L);
+    }
+    return magnitud + (negatiu ? -exponent : exponent) > 0;
+}
+
 // The leading-number reader: blanks, tabs and line feeds are skipped anywhere; an optional sign,
 // digits with at most one decimal point, an optional exponent (E or D); it stops at the first
-// character that does not fit. Text that does not begin with a number reads 0.
-double llegirNombreInicial(std::string_view text) {
+// character that does not fit. Text that does not begin with a number reads 0; a number too large
+// for a double reads 0 too, and `desbordat` tells it apart.
+double llegirNombreInicial(std::string_view text, bool& desbordat) {
+    desbordat = false;
     std::string c;
     c.reserve(std::min<std::size_t>(text.size(), 64));
     enum class Fase { Signe, Mantissa, ExpSigne, Exponent } fase = Fase::Signe;
@@ -106,7 +137,9 @@ double llegirNombreInicial(std::string_view text) {
         c.insert(c.front() == '-' ? 1 : 0, "0");
     bool fora = false;
     auto v = llegirC(c, fora);
-    return v ? *v : 0.0; // beyond the double range: not an amount, reads 0
+    if (v) return *v;
+    desbordat = fora && massaGran(c);
+    return 0.0; // beyond the double range: not an amount, reads 0
 }
 
 struct Digits {
@@ -333,11 +366,17 @@ double ValorImporte(std::string_view text) {
         else if (ch == '.')
             ch = ' ';
     }
-    return llegirNombreInicial(t);
+    bool desbordat = false;
+    return llegirNombreInicial(t, desbordat);
 }
 
 double LlegirNombreInicial(std::string_view text) {
-    return llegirNombreInicial(text);
+    bool desbordat = false;
+    return llegirNombreInicial(text, desbordat);
+}
+
+double LlegirNombreInicial(std::string_view text, bool& desbordat) {
+    return llegirNombreInicial(text, desbordat);
 }
 
 std::optional<double> ProvarLeerImporte(std::string_view text) {

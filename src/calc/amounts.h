@@ -31,6 +31,8 @@ double ValorImporte(std::string_view text);
 // The leading-number reading alone, on the unchanged text (a comma stops it: "12,5" reads 12).
 // Used for the terms and rate checks and for the number of rows a workbook copies.
 double LlegirNombreInicial(std::string_view text);
+// The same, with `desbordat` set when the leading number is too large for a double (it reads 0).
+double LlegirNombreInicial(std::string_view text, bool& desbordat);
 
 // The locale reading used for arithmetic. Empty text is 0. Accepts an optional minus sign,
 // integer digits (full stops only between groups of three), an optional comma and decimals,

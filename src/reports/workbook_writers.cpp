@@ -77,8 +77,10 @@ void copiarQuadre(Worksheet& full, const core::Window& pantalla, const std::stri
 } // namespace
 
 int TerminisACopiar(std::string_view text) {
-    const double n = calc::ArrodonirParell(calc::LlegirNombreInicial(text));
-    if (!(n >= -32768 && n <= 32767)) throw calc::ErrorAplicacio(calc::errnum::kDesbordament, "Desbordament");
+    bool desbordat = false;
+    const double n = calc::ArrodonirParell(calc::LlegirNombreInicial(text, desbordat));
+    if (desbordat || !(n >= -32768 && n <= 32767))
+        throw calc::ErrorAplicacio(calc::errnum::kDesbordament, "Desbordament");
     return int(n);
 }
 

@@ -92,6 +92,34 @@ TEST(LlegirNombreInicial, StopsAtTheComma) {
     EXPECT_EQ(calc::LlegirNombreInicial(" 3 60"), 360);
 }
 
+TEST(LlegirNombreInicial, TellsTooLargeFromTooSmall) {
+    // Both read 0; only a number beyond the largest double is an overflow for the callers.
+    const struct {
+        std::string text;
+        bool desbordat;
+    } casos[] = {
+        {"1E400", true},
+        {"-1E400", true},
+        {std::string(400, '9'), true},
+        {"0,5E400", false}, // the comma ends the number: 0
+        {"0.0000000001E400", true},
+        {"1E-400", false},
+        {"0." + std::string(400, '0') + "1", false},
+        {"1" + std::string(400, '0') + "E-300", false},
+        {"360", false},
+        {"", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        bool desbordat = !c.desbordat;
+        const double v = calc::LlegirNombreInicial(c.text, desbordat);
+        EXPECT_EQ(desbordat, c.desbordat);
+        if (desbordat) {
+            EXPECT_EQ(v, 0);
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // LeerImporte: the locale reading used for arithmetic.
 

@@ -300,6 +300,9 @@ TEST_F(Informes, ErrorsDelCamiDError) {
          "Error #  5 se generó por Rendalix\rS'ha produït un error inesperat.", true},
         {"terminis per sobre de 32767", [&] { app->window("frmPaso3").field("txtPlazos2").setText("32768"); },
          "Error #  6 se generó por Rendalix\rDesbordament", true},
+        {"terminis massa grans per a un double",
+         [&] { app->window("frmPaso3").field("txtPlazos2").setText(std::string(400, '9')); },
+         "Error #  6 se generó por Rendalix\rDesbordament", true},
         {"sense aplicació",
          [&] {
              abansDe = [](const std::string& l) {
