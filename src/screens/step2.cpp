@@ -87,6 +87,7 @@ FrmPaso2::FrmPaso2(core::App& app)
         this->app().obrir("frmPaso3");
     };
     afegirBoto("Image8", "", "Sortida pantalla").enClicar = [this] { this->app().destruir(*this); };
+    afegirEtiqueta("Image2"); // the picture without action between the buttons
 }
 
 void FrmPaso2::SumarDespeses(const Marc& marc) {

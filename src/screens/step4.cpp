@@ -61,6 +61,7 @@ FrmPaso4::FrmPaso4(core::App& app)
         this->app().obrir("frmPaso5");
     };
     afegirBoto("Image8", "", "Sortida pantalla").enClicar = [this] { this->app().amagar(*this); };
+    afegirEtiqueta("Image2"); // the picture without action between the buttons
 }
 
 void FrmPaso4::carregar() {

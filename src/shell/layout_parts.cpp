@@ -147,6 +147,14 @@ QWidget* decoration(const char* file, QWidget* parent, int side) {
     return p;
 }
 
+QWidget* decorationFor(const core::Window& window, const char* name, const char* file, QWidget* parent,
+                       int side) {
+    (void)window.label(name);
+    QWidget* p = decoration(file, parent, side);
+    p->setObjectName(QString::fromLatin1(name));
+    return p;
+}
+
 QTableView* scheduleGrid(const core::Window& window, const char* name, QWidget* host) {
     (void)window.grid(name);
     auto* view = new QTableView(host);

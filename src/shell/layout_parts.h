@@ -55,6 +55,9 @@ QPushButton* colouredButton(const core::Window& window, const char* name, const 
 QLabel* instalmentLabel(const core::Window& window, const char* name, QWidget* parent);
 // A decorative picture (no action, the normal pointer).
 QWidget* decoration(const char* file, QWidget* parent, int side = 40);
+// The same for a picture the screen names (a label of the window's model, visibility only).
+QWidget* decorationFor(const core::Window& window, const char* name, const char* file, QWidget* parent,
+                       int side = 40);
 
 // A widget whose place in its layout stays reserved while it is hidden.
 void keepPlaceWhenHidden(QWidget* w);

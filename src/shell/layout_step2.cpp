@@ -120,8 +120,9 @@ QWidget* buildStep2(core::Window& window, WindowManager&) {
     layout->addLayout(panels, 1);
 
     std::vector<QWidget*> buttons;
-    layout->addLayout(
-        bottomRow(window, {"Image1", "Image5"}, decoration("decoracio.svg", top), {"Image8"}, top, &buttons));
+    layout->addLayout(bottomRow(window, {"Image1", "Image5"},
+                                decorationFor(window, "Image2", "decoracio.svg", top), {"Image8"}, top,
+                                &buttons));
 
     // Each grid as wide as its side's expense frame, from the expense total down over the amounts
     // of its panel, above everything; cmdExcell, at the bottom between the panels, stays below it.

@@ -116,8 +116,9 @@ QWidget* buildStep4(core::Window& window, WindowManager&) {
     layout->addLayout(panels, 1);
 
     std::vector<QWidget*> buttons;
-    layout->addLayout(bottomRow(window, {"Image1", "Image16"}, decoration("decoracio.svg", top), {"Image8"},
-                                top, &buttons));
+    layout->addLayout(bottomRow(window, {"Image1", "Image16"},
+                                decorationFor(window, "Image2", "decoracio.svg", top), {"Image8"}, top,
+                                &buttons));
 
     QTableView* grid1 = scheduleGrid(window, "Grid1", top);
     // Each grid as wide as its summary column, down over the amounts of its panel; cmdExcell, at
