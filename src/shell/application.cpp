@@ -31,8 +31,9 @@ void Application::start() {
 }
 
 void setUpApplication() {
+    // No display name: the desktop would add it to every window's and message box's title, which
+    // must read exactly as designed.
     QGuiApplication::setApplicationName(QStringLiteral("Quotamira"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quotamira"));
     QGuiApplication::setApplicationVersion(QStringLiteral("2.0"));
     QGuiApplication::setOrganizationDomain(QStringLiteral("oriventa.cat"));
     QGuiApplication::setDesktopFileName(QStringLiteral("cat.oriventa.Quotamira"));

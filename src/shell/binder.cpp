@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,9 +155,24 @@ void Binder::bindField(core::Field& field, QWidget* w) {
 }
 
 bool Binder::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::InputMethod) return false;
     auto it = m_keyFiltered.find(watched);
     if (it == m_keyFiltered.end()) return false;
+    if (event->type() == QEvent::InputMethod) {
+        // Dead keys and compose sequences arrive as committed text, not as key presses: each
+        // character meets the key filter as a typed key would, and refused ones are dropped.
+        auto* im = static_cast<QInputMethodEvent*>(event);
+        const QString commit = im->commitString();
+        if (commit.isEmpty()) return false;
+        QString accepted;
+        for (char32_t c : commit.toUcs4()) {
+            if (c >= 0x20 && c != 0x7f && m_app.usuariTecla(*it->second, int(c)))
+                accepted += QString::fromUcs4(&c, 1);
+        }
+        if (accepted != commit)
+            im->setCommitString(accepted, im->replacementStart(), im->replacementLength());
+        return false;
+    }
     auto* key = static_cast<QKeyEvent*>(event);
     const int code = typedKeyCode(key->key(), key->modifiers(), key->text());
     if (code < 0) return false;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -61,6 +62,7 @@ private slots:
     void keyFilterThroughLineEdit_data();
     void keyFilterThroughLineEdit();
     void shortcutsAndNavigationAreNotFiltered();
+    void inputMethodTextMeetsTheKeyFilter();
     void caretStaysWhileCascadesRewriteOtherBoxes();
     void unreadableTextMarksTheBox();
     void focusGoesToTheBoundBox();
@@ -130,6 +132,27 @@ void ShellTest::shortcutsAndNavigationAreNotFiltered() {
     QTest::keyClick(e, Qt::Key_Tab);
     QTest::keyClick(e, Qt::Key_Escape);
     QCOMPARE(p->platform().log().beeps, 0);
+}
+
+// Dead keys and compose sequences reach a box as committed text, not as key presses.
+void ShellTest::inputMethodTextMeetsTheKeyFilter() {
+    auto p = scripted();
+    p->app().obrir("frmPaso1");
+    QLineEdit* e = box(*p, "Text2");
+    QTest::keyClicks(e, "12");
+    const struct {
+        QString commit, shown;
+        int beeps;
+    } cases[] = {
+        {QStringLiteral("\u00e1"), "12", 1}, {"3", "123", 1}, {QStringLiteral("4\u00e95"), "12345", 2}};
+    for (const auto& c : cases) {
+        QInputMethodEvent commit;
+        commit.setCommitString(c.commit);
+        QApplication::sendEvent(e, &commit);
+        QCOMPARE(e->text(), c.shown);
+        QCOMPARE(p->platform().log().beeps, c.beeps);
+        QCOMPARE(box(*p, "Text43")->text(), c.shown);
+    }
 }
 
 void ShellTest::caretStaysWhileCascadesRewriteOtherBoxes() {
