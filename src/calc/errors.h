@@ -32,6 +32,7 @@ inline constexpr int kTipusNoCoincident = 13; // text that is not a number
 inline constexpr int kFilaNoValida = 30009;   // grid row out of range
 inline constexpr int kFitxer = 75;            // file or folder error
 inline constexpr int kObjecte = 91;           // no object (silent in reports)
+inline constexpr int kSenseAplicacio = 429;   // no application to hand the workbook to
 } // namespace errnum
 
 // "Error # " + number (leading blank when not negative) + " se generó por " + source + CR + text.

@@ -65,9 +65,10 @@ void ExecutarInforme(core::App& app, const std::string& pas, const Escriptor& es
             aplicacio->setVisible(true);
             fitxer = aplicacio->fitxer();
         } // released here, as soon as it has been shown
-        const bool obert = fitxer.empty() || app.platform().obrirLlibre(fitxer);
+        // The file is complete and stays where it is: the error tells the user where to find it.
+        if (!fitxer.empty() && !app.platform().obrirLlibre(fitxer))
+            throw calc::ErrorAplicacio(calc::errnum::kSenseAplicacio, MissatgeSenseAplicacio(fitxer));
         app.punter(core::Punter::Normal);
-        if (!obert) app.informacio(MissatgeSenseAplicacio(fitxer));
     } catch (...) {
         try {
             camiError(app, errorActual());

@@ -341,10 +341,12 @@ TEST_F(Informes, SenseAplicacioPerObrirLlibreDiuOnEsElFitxer) {
     GenerarInforme(app->window("frmPaso3"), fabrica());
     ASSERT_EQ(plataforma.missatges.size(), 1u);
     EXPECT_EQ(plataforma.missatges[0].text,
-              "No s'ha trobat cap aplicació per obrir el full de càlcul. El fitxer és a: /carpeta/Pas3.xlsx");
-    EXPECT_EQ(plataforma.missatges[0].titol, "QUOTAMIRA");
-    EXPECT_EQ(plataforma.missatges[0].icona, core::Icona::Informacio);
-    EXPECT_EQ(plataforma.punters, (std::vector{core::Punter::RellotgeSorra, core::Punter::Normal}));
+              "Error #  429 se generó por Rendalix\rNo s'ha trobat cap aplicació "
+              "per obrir el full de càlcul. El fitxer és a: /carpeta/Pas3.xlsx");
+    EXPECT_EQ(plataforma.missatges[0].titol, "Error");
+    EXPECT_EQ(plataforma.punters,
+              (std::vector{core::Punter::RellotgeSorra, core::Punter::Normal, core::Punter::Normal}));
+    EXPECT_EQ(plataforma.llibresOberts, std::vector<std::string>{"/carpeta/Pas3.xlsx"});
 }
 
 TEST_F(Informes, UnaFabricaQueFallaTambeVaAlCamiDError) {
