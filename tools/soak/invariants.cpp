@@ -712,8 +712,8 @@ Result noUnexpectedStandardError(const Check& c) {
 }
 
 // The error a workbook of Step 2, 3 or 4 stops with: each block copies as many grid rows as its
-// terms box reads (leading number, halves to even); beyond 32767 is an overflow, beyond the
-// grid's rows the grid's own error.
+// terms box reads (leading number, halves to even); beyond 32767 is an overflow (a number too
+// large for a double included), beyond the grid's rows the grid's own error.
 std::optional<int> workbookError(const core::Window& w) {
     std::vector<std::pair<const char*, const char*>> blocks;
     if (w.nom() == "frmPaso3")
@@ -721,8 +721,9 @@ std::optional<int> workbookError(const core::Window& w) {
     else if (w.nom() == "frmPaso2" || w.nom() == "frmPaso4")
         blocks = {{"Grid1", "txtPlazos"}, {"Grid2", "txtPlazos2"}};
     for (auto [grid, terms] : blocks) {
-        const double n = calc::ArrodonirParell(calc::LlegirNombreInicial(w.text(terms)));
-        if (!(n >= -32768 && n <= 32767)) return 6;
+        bool tooLarge = false;
+        const double n = calc::ArrodonirParell(calc::LlegirNombreInicial(w.text(terms), tooLarge));
+        if (tooLarge || !(n >= -32768 && n <= 32767)) return 6;
         if (n >= 1 && n + 2 >= w.grid(grid).files()) return 30009;
     }
     return std::nullopt;
