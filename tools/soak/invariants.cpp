@@ -187,8 +187,15 @@ public:
                         std::vector<std::string> expectations = {}) {
         return Failure{invariant, std::move(detail), std::move(expectations)};
     }
-    static std::string expectText(const char* window, const std::string& control, const std::string& text) {
-        return std::string("expect ") + window + "." + control + " = " + text;
+    static std::string expectText(const std::string& window, const std::string& control,
+                                  const std::string& text) {
+        return "expect " + window + "." + control + " = " + text;
+    }
+    // A box showing `got` where its rule gives `want`; `why` says where `want` comes from.
+    static Failure wrongText(const char* invariant, const std::string& window, const std::string& box,
+                             const std::string& got, const std::string& why, const std::string& want) {
+        return fail(invariant, window + "." + box + " shows " + inQuotes(got) + ", " + why,
+                    {expectText(window, box, want)});
     }
 };
 
@@ -233,10 +240,8 @@ Result step1TotalsMatchColumns(const Check& c) {
             const std::string want = written(sumOf(texts));
             const std::string& got = w->text(total);
             if (got == want || (got.empty() && !c.s.step1Dirty[k])) continue;
-            return Check::fail("step1TotalsMatchColumns",
-                               std::string("frmPaso1.") + total + " shows " + inQuotes(got) +
-                                   ", its column adds up to " + inQuotes(want),
-                               {Check::expectText("frmPaso1", total, want)});
+            return Check::wrongText("step1TotalsMatchColumns", "frmPaso1", total, got,
+                                    "its column adds up to " + inQuotes(want), want);
         }
     }
     return {};
@@ -270,11 +275,10 @@ Result step1RowQuotaFollowsInterestAndCapital(const Check& c) {
         const std::string want =
             interest.empty() && capital.empty() ? "" : written(sumOf({interest, capital}));
         if (w->text(quota) == want) continue;
-        return Check::fail("step1RowQuotaFollowsInterestAndCapital",
-                           "frmPaso1." + quota + " shows " + inQuotes(w->text(quota)) + ", interest " +
-                               inQuotes(interest) + " plus capital " + inQuotes(capital) + " make " +
-                               inQuotes(want),
-                           {Check::expectText("frmPaso1", quota, want)});
+        return Check::wrongText("step1RowQuotaFollowsInterestAndCapital", "frmPaso1", quota, w->text(quota),
+                                "interest " + inQuotes(interest) + " plus capital " + inQuotes(capital) +
+                                    " make " + inQuotes(want),
+                                want);
     }
     return {};
 }
@@ -289,11 +293,10 @@ Result newAmountIsBasePlusAdditional(const Check& c) {
         const std::string want = written(sumOf({w->text(p.m.base), w->text(p.m.addicional)}));
         const std::string& got = w->text(p.m.nou);
         if (got == want) continue;
-        return Check::fail("newAmountIsBasePlusAdditional",
-                           std::string(p.window) + "." + p.m.nou + " shows " + inQuotes(got) + ", base " +
-                               inQuotes(w->text(p.m.base)) + " plus additional " +
-                               inQuotes(w->text(p.m.addicional)) + " make " + inQuotes(want),
-                           {Check::expectText(p.window, p.m.nou, want)});
+        return Check::wrongText("newAmountIsBasePlusAdditional", p.window, p.m.nou, got,
+                                "base " + inQuotes(w->text(p.m.base)) + " plus additional " +
+                                    inQuotes(w->text(p.m.addicional)) + " make " + inQuotes(want),
+                                want);
     }
     return {};
 }
@@ -326,17 +329,15 @@ Result step2BaseIsCapitalPlusExpenses(const Check& c) {
             continue;
         const double expenses = sumOf(texts);
         if (expenseChanged && w->text(fr.total) != written(expenses))
-            return Check::fail("step2BaseIsCapitalPlusExpenses",
-                               std::string("frmPaso2.") + fr.total + " shows " + inQuotes(w->text(fr.total)) +
-                                   ", the expenses add up to " + inQuotes(written(expenses)),
-                               {Check::expectText("frmPaso2", fr.total, written(expenses))});
+            return Check::wrongText("step2BaseIsCapitalPlusExpenses", "frmPaso2", fr.total, w->text(fr.total),
+                                    "the expenses add up to " + inQuotes(written(expenses)),
+                                    written(expenses));
         const std::string want = written(expenses + c.s.step2Capital[k]);
         if (w->text(fr.base) != want)
-            return Check::fail("step2BaseIsCapitalPlusExpenses",
-                               std::string("frmPaso2.") + fr.base + " shows " + inQuotes(w->text(fr.base)) +
-                                   ", capital " + written(c.s.step2Capital[k]) + " plus expenses " +
-                                   written(expenses) + " make " + inQuotes(want),
-                               {Check::expectText("frmPaso2", fr.base, want)});
+            return Check::wrongText("step2BaseIsCapitalPlusExpenses", "frmPaso2", fr.base, w->text(fr.base),
+                                    "capital " + written(c.s.step2Capital[k]) + " plus expenses " +
+                                        written(expenses) + " make " + inQuotes(want),
+                                    want);
     }
     return {};
 }
@@ -351,18 +352,14 @@ Result step3BaseIsCapitalPlusFees(const Check& c) {
         for (auto [box, source] : {std::pair{"Text3", "Text48"}, std::pair{"Text4", "Text71"}}) {
             const std::string want = written(calc::ValorImporte(pas1->text(source)));
             if (w->text(box) != want)
-                return Check::fail("step3BaseIsCapitalPlusFees",
-                                   std::string("frmPaso3.") + box + " shows " + inQuotes(w->text(box)) +
-                                       ", frmPaso1." + source + " reads " + inQuotes(want),
-                                   {Check::expectText("frmPaso3", box, want)});
+                return Check::wrongText("step3BaseIsCapitalPlusFees", "frmPaso3", box, w->text(box),
+                                        std::string("frmPaso1.") + source + " reads " + inQuotes(want), want);
         }
     }
     const std::string want = written(sumOf({w->text("Text3"), w->text("Text11"), w->text("Text12")}));
     if (w->text("txtImp2") == want) return {};
-    return Check::fail("step3BaseIsCapitalPlusFees",
-                       "frmPaso3.txtImp2 shows " + inQuotes(w->text("txtImp2")) +
-                           ", Text3 + Text11 + Text12 make " + inQuotes(want),
-                       {Check::expectText("frmPaso3", "txtImp2", want)});
+    return Check::wrongText("step3BaseIsCapitalPlusFees", "frmPaso3", "txtImp2", w->text("txtImp2"),
+                            "Text3 + Text11 + Text12 make " + inQuotes(want), want);
 }
 
 // Step 4's activation brings the capital and the expenses of Steps 1 to 3 into its two columns
@@ -394,10 +391,8 @@ Result step4SummaryFollowsEarlierSteps(const Check& c) {
     };
     for (const auto& [box, text] : want) {
         if (w->text(box) != text)
-            return Check::fail("step4SummaryFollowsEarlierSteps",
-                               "frmPaso4." + box + " shows " + inQuotes(w->text(box)) +
-                                   ", the earlier steps give " + inQuotes(text),
-                               {Check::expectText("frmPaso4", box, text)});
+            return Check::wrongText("step4SummaryFollowsEarlierSteps", "frmPaso4", box, w->text(box),
+                                    "the earlier steps give " + inQuotes(text), text);
     }
     return {};
 }
@@ -573,10 +568,8 @@ Result step5ShowsInstalments(const Check& c) {
     };
     for (const auto& [box, text] : want) {
         if (w->text(box) == text) continue;
-        return Check::fail("step5ShowsInstalments",
-                           std::string("frmPaso5.") + box + " shows " + inQuotes(w->text(box)) +
-                               ", expected " + inQuotes(text),
-                           {Check::expectText("frmPaso5", box, text)});
+        return Check::wrongText("step5ShowsInstalments", "frmPaso5", box, w->text(box),
+                                "expected " + inQuotes(text), text);
     }
     return {};
 }
