@@ -14,23 +14,23 @@ ImporteNoValido::ImporteNoValido(std::string_view text)
 
 namespace {
 
-constexpr std::array<double, 11> kPotencies = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
-constexpr std::array<std::uint64_t, 16> kPotenciesEnteres = {1,
-                                                             10,
-                                                             100,
-                                                             1000,
-                                                             10000,
-                                                             100000,
-                                                             1000000,
-                                                             10000000,
-                                                             100000000,
-                                                             1000000000,
-                                                             10000000000,
-                                                             100000000000,
-                                                             1000000000000,
-                                                             10000000000000,
-                                                             100000000000000,
-                                                             1000000000000000};
+// Powers of ten, 10^-3 to 10^16: every one is the double nearest to it, as std::pow gives it.
+constexpr double kPotencies10[] = {1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
+                                   1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+double potencia10(int e) {
+    return kPotencies10[std::size_t(e + 3)];
+} // -3 <= e <= 16
+
+// 10^0 to 10^15 as whole numbers.
+constexpr auto kPotenciesEnteres = [] {
+    std::array<std::uint64_t, 16> p{};
+    std::uint64_t v = 1;
+    for (std::uint64_t& x : p) {
+        x = v;
+        v *= 10;
+    }
+    return p;
+}();
 
 bool esDigit(char c) {
     return c >= '0' && c <= '9';
@@ -284,12 +284,6 @@ struct Quinze {
     int exp;
     std::uint64_t m;
 };
-
-constexpr double kPotencies10[] = {1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
-                                   1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
-double potencia10(int e) {
-    return kPotencies10[std::size_t(e + 3)];
-} // -3 <= e <= 16
 
 bool quinzeRapid(double v, Quinze& r) {
     const double a = std::fabs(v);
@@ -622,7 +616,7 @@ bool mitatExacta(double valor, int decimals) {
     // for the written text to be an exact half. Only the rare near-halves pay for the text.
     // Beyond 1e8 the text's 15 digits sit within 5.2e-15 y of y, so the margin grows with y; up
     // to 1e13 it stays far below 1/2 and only the nearest whole number can be the half.
-    double y = std::fabs(valor) * kPotencies[std::size_t(decimals) + 1];
+    double y = std::fabs(valor) * potencia10(decimals + 1);
     if (y < 1e13) {
         // Nearest whole number (an exact .5 is far from any whole number either way) and its
         // last digit, in integers: no library calls on the schedule's hot path.
@@ -635,7 +629,7 @@ bool mitatExacta(double valor, int decimals) {
 
 double arrodonir(double valor, int decimals, bool mitat) {
     // 10 to the count of decimals as a 32-bit integer; the table holds exactly pow(10, decimals).
-    const auto escala = static_cast<std::int32_t>(kPotencies[std::size_t(decimals)]);
+    const auto escala = static_cast<std::int32_t>(potencia10(decimals));
     const bool negatiu = valor < 0;
     double a = negatiu ? -valor : valor;
     double producte = (0.5 / escala + a) * escala;
