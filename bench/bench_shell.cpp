@@ -17,12 +17,13 @@ void FillStep1(testsupport::ModelApp& m) {
             m.teclejar("frmPaso1", screens::FrmPaso1::nomCasella(row, col), "1234,5");
 }
 
-// One key typed and one backspace into a box whose change recomputes: Interessos Actuals runs
-// its column total, the row's quota and, through it, both quota totals.
-void KeystrokeStep1Interest(benchmark::State& state) {
+// One key typed and one backspace into a box whose change recomputes. Interessos Actuals runs
+// its column total, the row's quota and, through it, both quota totals; Cap. Inicial only its
+// column total.
+void KeystrokeStep1(benchmark::State& state, const char* name) {
     testsupport::ModelApp m;
     FillStep1(m);
-    core::Field& box = m.f("frmPaso1", "Text11");
+    core::Field& box = m.f("frmPaso1", name);
     for (auto _ : state) {
         box.teclejar('7');
         box.teclejar(8);
@@ -30,21 +31,10 @@ void KeystrokeStep1Interest(benchmark::State& state) {
     benchmark::DoNotOptimize(m.f("frmPaso1", "Text46").text());
     state.SetItemsProcessed(state.iterations() * 2);
 }
-BENCHMARK(KeystrokeStep1Interest)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(KeystrokeStep1, Interest, "Text11")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(KeystrokeStep1, Initial, "Text2")->Unit(benchmark::kMicrosecond);
 
-// The same on a Cap. Inicial box (one column total) and a refused key (filter and beep only).
-void KeystrokeStep1Initial(benchmark::State& state) {
-    testsupport::ModelApp m;
-    FillStep1(m);
-    core::Field& box = m.f("frmPaso1", "Text2");
-    for (auto _ : state) {
-        box.teclejar('7');
-        box.teclejar(8);
-    }
-    state.SetItemsProcessed(state.iterations() * 2);
-}
-BENCHMARK(KeystrokeStep1Initial)->Unit(benchmark::kMicrosecond);
-
+// A refused key: the filter and the beep only.
 void KeystrokeRefused(benchmark::State& state) {
     testsupport::ModelApp m;
     FillStep1(m);
