@@ -1,4 +1,4 @@
-// Amount text, rounding and loan maths (Parts 2.1 and 2.2): the worked examples and edge cases.
+// Amount text, rounding and loan maths: the worked examples and edge cases.
 // Tables of named cases; figures are compared as the screens show them, through EscribirImporte.
 #include "calc/amounts.h"
 #include "calc/errors.h"
@@ -61,7 +61,7 @@ TEST_P(ValorImporteTest, Reads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part21, ValorImporteTest,
+    Amounts, ValorImporteTest,
     ::testing::Values(
         TextNombre{"Empty", "", 0}, TextNombre{"LoneComma", ",", 0}, TextNombre{"TwoCommas", "1,2,3", 1.2},
         TextNombre{"FullStopsVanish", "1.2.3,4", 123.4}, TextNombre{"Grouped", "1.234,56", 1234.56},
@@ -134,7 +134,7 @@ TEST_P(LeerImporteReads, Value) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part21, LeerImporteReads,
+    Amounts, LeerImporteReads,
     ::testing::Values(TextNombre{"Empty", "", 0}, TextNombre{"Zero", "0", 0},
                       TextNombre{"Whole", "1234", 1234}, TextNombre{"Decimals", "1234,56", 1234.56},
                       TextNombre{"OneSeparator", "1.234,5", 1234.5},
@@ -168,7 +168,7 @@ TEST_P(LeerImporteRefuses, NotANumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part21, LeerImporteRefuses,
+    Amounts, LeerImporteRefuses,
     ::testing::Values(TextRefusat{"LoneComma", ","}, TextRefusat{"TwoCommas", "1,2,3"},
                       TextRefusat{"DoubleComma", "1,,2"}, TextRefusat{"Letters", "abc"},
                       TextRefusat{"DigitsThenLetters", "12abc"}, TextRefusat{"OnlyBlanks", "   "},
@@ -246,7 +246,7 @@ TEST_P(EscribirImporteTest, Writes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part21, EscribirImporteTest,
+    Amounts, EscribirImporteTest,
     ::testing::Values(NombreText{"Decimals", 1234.5, "1234,5"}, NombreText{"Whole", 1234, "1234"},
                       NombreText{"Zero", 0, "0"}, NombreText{"NegativeZero", -0.0, "0"},
                       NombreText{"NegativeHalf", -0.5, "-0,5"}, NombreText{"SumNoise", 0.1 + 0.2, "0,3"},
@@ -378,7 +378,7 @@ TEST_P(NormalizarImporteTest, Rounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part21, NormalizarImporteTest,
+    Amounts, NormalizarImporteTest,
     ::testing::Values(
         NombreNombre{"ThreeDecimals", 1234.567, 1234.57}, NombreNombre{"SumNoise", 0.1 + 0.2, 0.3},
         NombreNombre{"HalfBelowInBinary", 1.005, 1.01}, NombreNombre{"HalfAboveInBinary", 40.005, 40.01},
@@ -466,7 +466,7 @@ TEST_P(RedondearTest, Rounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part21, RedondearTest,
+    Amounts, RedondearTest,
     ::testing::Values(
         CasRedondear{"ExactHalfUp", 1.005, 2, "1,01"}, CasRedondear{"NegativeExactHalf", -1.005, 2, "-1,01"},
         CasRedondear{"Down", 2.344, 2, "2,34"}, CasRedondear{"Up", 2.346, 2, "2,35"},
@@ -586,7 +586,7 @@ TEST_P(QuadreTest, InstalmentRowsAndTotals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part22, QuadreTest,
+    Loans, QuadreTest,
     ::testing::Values(
         CasQuadre{"WorkedExample1000At12Over3",
                   1000,
@@ -701,7 +701,7 @@ TEST_P(MissatgeErrorTest, Text) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part21, MissatgeErrorTest,
+    Amounts, MissatgeErrorTest,
     ::testing::Values(CasMissatge{"TypeMismatch", 13, "Rendalix", "x",
                                   "Error #  13 se generó por Rendalix\rx"},
                       CasMissatge{"Negative", -2147221504, "Rendalix", "Error de l'automatització",
