@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <iostream>
 
-namespace {} // namespace
-
 int main(int argc, char* argv[]) {
     scenario::prepareHeadless();
     QApplication qapp(argc, argv);

@@ -764,6 +764,27 @@ struct ScenarioRunner::Impl {
         }
     }
 
+    // One line of a scenario as a step: nothing for a blank or comment line; a line that cannot
+    // be run is reported with its number and leaves result 2.
+    std::optional<Step> readLine(QString line, int number) {
+        if (line.endsWith(u'\r')) line.chop(1);
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(u'#')) return std::nullopt;
+        // Leading blanks are layout; trailing ones may be part of an expected text.
+        while (!line.isEmpty() && line.front().isSpace())
+            line.remove(0, 1);
+        try {
+            Step st = parseLine(line.toStdString());
+            st.line = number;
+            checkNames(st, names);
+            return st;
+        } catch (const ParseError& e) {
+            *out << file << ':' << number << ": " << e.what() << '\n';
+            result = 2;
+            return std::nullopt;
+        }
+    }
+
     int runText(const std::string& name, const QString& text, std::ostream& o) {
         file = name;
         out = &o;
@@ -772,24 +793,8 @@ struct ScenarioRunner::Impl {
         // Parse and check every line first: a scenario that cannot be read runs nothing.
         std::vector<Step> steps;
         const QStringList lines = text.split(u'\n');
-        for (int k = 0; k < lines.size(); ++k) {
-            QString line = lines[k];
-            if (line.endsWith(u'\r')) line.chop(1);
-            const QString trimmed = line.trimmed();
-            if (trimmed.isEmpty() || trimmed.startsWith(u'#')) continue;
-            // Leading blanks are layout; trailing ones may be part of an expected text.
-            while (!line.isEmpty() && line.front().isSpace())
-                line.remove(0, 1);
-            try {
-                Step st = parseLine(line.toStdString());
-                st.line = k + 1;
-                checkNames(st, names);
-                steps.push_back(std::move(st));
-            } catch (const ParseError& e) {
-                *out << file << ':' << (k + 1) << ": " << e.what() << '\n';
-                result = 2;
-            }
-        }
+        for (int k = 0; k < lines.size(); ++k)
+            if (std::optional<Step> st = readLine(lines[k], k + 1)) steps.push_back(std::move(*st));
         if (result == 2) return result;
 
         start();
@@ -824,27 +829,13 @@ ScenarioRunner::LiveRun::~LiveRun() {
 
 int ScenarioRunner::LiveRun::runLine(const QString& text) {
     Impl& impl = *m_runner.m_impl;
-    ++m_line;
     impl.result = 0;
-    QString line = text;
-    if (line.endsWith(u'\r')) line.chop(1);
-    const QString trimmed = line.trimmed();
-    if (trimmed.isEmpty() || trimmed.startsWith(u'#')) return 0;
-    while (!line.isEmpty() && line.front().isSpace())
-        line.remove(0, 1);
-    Step st;
-    try {
-        st = parseLine(line.toStdString());
-        st.line = m_line;
-        checkNames(st, impl.names);
-    } catch (const ParseError& e) {
-        *impl.out << impl.file << ':' << m_line << ": " << e.what() << '\n';
-        return 2;
-    }
-    impl.run(st);
+    const std::optional<Step> st = impl.readLine(text, ++m_line);
+    if (!st) return impl.result;
+    impl.run(*st);
     Impl::settle();
     if (m_unexpectedMessagesFail)
-        impl.reportMessageBoxes(st.line);
+        impl.reportMessageBoxes(st->line);
     else
         impl.platform().log().failures.clear();
     return impl.result;
