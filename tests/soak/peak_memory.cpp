@@ -12,13 +12,14 @@
 #include "shell/application.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QUOTAMIRA_SANITIZED 1
@@ -30,12 +31,11 @@
 
 namespace {
 
+// The kernel's high-water mark of this process (VmHWM).
 long peakKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
+    rusage u{};
+    if (getrusage(RUSAGE_SELF, &u) != 0) return -1;
+    return u.ru_maxrss;
 }
 
 struct Panel {
@@ -113,7 +113,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (first <= 0) {
-        std::cerr << "VmHWM cannot be read\n";
+        std::cerr << "the peak memory cannot be read\n";
         return 2;
     }
     return last <= first + margin ? 0 : 1;
