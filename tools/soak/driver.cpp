@@ -86,8 +86,7 @@ public:
         const Before before = snapshot(program());
         if (out.status == 0 && !skipped) out.status = runLine(a.line(), a.answer, lines);
         if (out.status != 0) {
-            out.refusal = m_runnerOut.str();
-            m_runnerOut.str({});
+            out.refusal = takeRunnerOutput();
             return out;
         }
         if (!m_plantedFault.empty()) Driver::plantFault(m_plantedFault, program());
@@ -104,10 +103,7 @@ public:
     }
 
     // A line that is not a user's action (answer, expect, print), run as the runner runs it.
-    int runRaw(const std::string& line) {
-        const int status = m_run.runLine(QString::fromStdString(line));
-        return status;
-    }
+    int runRaw(const std::string& line) { return m_run.runLine(QString::fromStdString(line)); }
 
     std::string takeRunnerOutput() {
         std::string s = m_runnerOut.str();
