@@ -6,9 +6,13 @@
 
 namespace calc {
 
+double MonthlyRate(double r) {
+    return Redondear(r / 12 / 100, 6);
+}
+
 Cuota CuotaMensual(double P, double r, int n) {
     Cuota c;
-    c.i = Redondear(r / 12 / 100, 6);
+    c.i = MonthlyRate(r);
     double f = std::pow(1 + c.i, n);
     double A = f * c.i;
     double B = f - 1;

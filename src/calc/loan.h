@@ -11,6 +11,10 @@ struct Cuota {
     double q; // monthly instalment, rounded to 2 decimals
 };
 
+// The monthly rate as a fraction from an annual rate r in percent (already rounded to 2
+// decimals): Redondear(r / 12 / 100, 6).
+double MonthlyRate(double r);
+
 // P capital, r annual rate in percent (already rounded to 2 decimals), n instalments.
 Cuota CuotaMensual(double P, double r, int n);
 
