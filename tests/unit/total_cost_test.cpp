@@ -171,6 +171,7 @@ TEST(EffectiveMonthlyRate, EveryTermCountUpToTheLongestSolves) {
 
 struct TextCase {
     const char* name;
+    std::string (*write)(double);
     double value;
     const char* text;
 };
@@ -182,48 +183,48 @@ std::ostream& operator<<(std::ostream& os, const TextCase& c) {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInfinity = std::numeric_limits<double>::infinity();
 
-class WriteAmountTest : public ::testing::TestWithParam<TextCase> {};
-TEST_P(WriteAmountTest, Writes) {
-    EXPECT_EQ(calc::WriteAmount(GetParam().value), GetParam().text);
+class FigureTextTest : public ::testing::TestWithParam<TextCase> {};
+TEST_P(FigureTextTest, Writes) {
+    EXPECT_EQ(GetParam().write(GetParam().value), GetParam().text);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Texts, WriteAmountTest,
-    ::testing::Values(TextCase{"Grouped", 152250.66, "152.250,66"},
-                      TextCase{"Negative", -1234.5, "-1.234,50"}, TextCase{"Zero", 0, "0,00"},
-                      TextCase{"NegativeZero", -0.0, "0,00"},
-                      TextCase{"RoundsToZeroFromBelow", -0.004, "0,00"}, TextCase{"Cents", 0.07, "0,07"},
-                      TextCase{"ThreeDigits", 100, "100,00"}, TextCase{"FourDigits", 1000, "1.000,00"},
-                      TextCase{"Millions", 1234567.891, "1.234.567,89"},
-                      TextCase{"HalfBelowItsDouble", 1.005, "1,01"},
-                      TextCase{"NegativeHalf", -1.005, "-1,01"}, TextCase{"SumNoise", 0.1 + 0.2, "0,30"},
-                      TextCase{"CarriesIntoAThousand", 999.995, "1.000,00"},
-                      TextCase{"LargestAmounts", 999999999999.99, "999.999.999.999,99"},
-                      TextCase{"NotANumber", kNaN, "—"}, TextCase{"Infinite", -kInfinity, "—"}),
-    [](const auto& instance) { return std::string(instance.param.name); });
 
-class WriteDifferenceTest : public ::testing::TestWithParam<TextCase> {};
-TEST_P(WriteDifferenceTest, Writes) {
-    EXPECT_EQ(calc::WriteDifference(GetParam().value), GetParam().text);
-}
-INSTANTIATE_TEST_SUITE_P(
-    Texts, WriteDifferenceTest,
-    ::testing::Values(TextCase{"More", 1234.5, "+1.234,50"}, TextCase{"Less", -0.5, "-0,50"},
-                      TextCase{"Equal", 0, "0,00"}, TextCase{"BelowHalfACent", 0.004, "0,00"},
-                      TextCase{"BelowHalfACentLess", -0.004, "0,00"}, TextCase{"HalfACent", 0.005, "+0,01"},
-                      TextCase{"SubtractionNoise", 273610.8 - 273610.79999999999, "0,00"}),
-    [](const auto& instance) { return std::string(instance.param.name); });
+using calc::WriteAmount;
+using calc::WriteDifference;
+using calc::WritePercent;
 
-class WritePercentTest : public ::testing::TestWithParam<TextCase> {};
-TEST_P(WritePercentTest, Writes) {
-    EXPECT_EQ(calc::WritePercent(GetParam().value), GetParam().text);
-}
 INSTANTIATE_TEST_SUITE_P(
-    Texts, WritePercentTest,
-    ::testing::Values(TextCase{"HalfAwayFromZero", 3.555, "3,56 %"},
-                      TextCase{"HalfFromAFractionTimesAHundred", 0.03555 * 100, "3,56 %"},
-                      TextCase{"Whole", 40, "40,00 %"}, TextCase{"Grouped", 1250, "1.250,00 %"},
-                      TextCase{"Negative", -2.5, "-2,50 %"}, TextCase{"Zero", 0, "0,00 %"},
-                      TextCase{"NotANumber", kNaN, "—"}),
+    Texts, FigureTextTest,
+    ::testing::Values(TextCase{"AmountGrouped", WriteAmount, 152250.66, "152.250,66"},
+                      TextCase{"AmountNegative", WriteAmount, -1234.5, "-1.234,50"},
+                      TextCase{"AmountZero", WriteAmount, 0, "0,00"},
+                      TextCase{"AmountNegativeZero", WriteAmount, -0.0, "0,00"},
+                      TextCase{"AmountRoundsToZeroFromBelow", WriteAmount, -0.004, "0,00"},
+                      TextCase{"AmountCents", WriteAmount, 0.07, "0,07"},
+                      TextCase{"AmountThreeDigits", WriteAmount, 100, "100,00"},
+                      TextCase{"AmountFourDigits", WriteAmount, 1000, "1.000,00"},
+                      TextCase{"AmountMillions", WriteAmount, 1234567.891, "1.234.567,89"},
+                      TextCase{"AmountHalfBelowItsDouble", WriteAmount, 1.005, "1,01"},
+                      TextCase{"AmountNegativeHalf", WriteAmount, -1.005, "-1,01"},
+                      TextCase{"AmountSumNoise", WriteAmount, 0.1 + 0.2, "0,30"},
+                      TextCase{"AmountCarriesIntoAThousand", WriteAmount, 999.995, "1.000,00"},
+                      TextCase{"AmountLargest", WriteAmount, 999999999999.99, "999.999.999.999,99"},
+                      TextCase{"AmountNotANumber", WriteAmount, kNaN, "—"},
+                      TextCase{"AmountInfinite", WriteAmount, -kInfinity, "—"},
+                      TextCase{"DifferenceMore", WriteDifference, 1234.5, "+1.234,50"},
+                      TextCase{"DifferenceLess", WriteDifference, -0.5, "-0,50"},
+                      TextCase{"DifferenceEqual", WriteDifference, 0, "0,00"},
+                      TextCase{"DifferenceBelowHalfACent", WriteDifference, 0.004, "0,00"},
+                      TextCase{"DifferenceBelowHalfACentLess", WriteDifference, -0.004, "0,00"},
+                      TextCase{"DifferenceHalfACent", WriteDifference, 0.005, "+0,01"},
+                      TextCase{"DifferenceSubtractionNoise", WriteDifference, (0.1 + 0.2) - 0.3, "0,00"},
+                      TextCase{"PercentHalfAwayFromZero", WritePercent, 3.555, "3,56 %"},
+                      TextCase{"PercentHalfFromAFractionTimesAHundred", WritePercent, 0.03555 * 100,
+                               "3,56 %"},
+                      TextCase{"PercentWhole", WritePercent, 40, "40,00 %"},
+                      TextCase{"PercentGrouped", WritePercent, 1250, "1.250,00 %"},
+                      TextCase{"PercentNegative", WritePercent, -2.5, "-2,50 %"},
+                      TextCase{"PercentZero", WritePercent, 0, "0,00 %"},
+                      TextCase{"PercentNotANumber", WritePercent, kNaN, "—"}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(WriteMonths, WholeNumberWithoutGrouping) {
