@@ -1,0 +1,67 @@
+// A household's figures as the user left them: what a household file holds.
+//
+// Plain data, no toolkit: the texts of the boxes the user can type into, verbatim, and each
+// calculation's inputs, so that opening a file can run the program's own routines again instead
+// of storing schedules. Names of windows and controls are the screens' own ("frmPaso2", "Image9").
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace household {
+
+// A simulation panel's last calculation: the inputs it was calculated from, as texts, and the
+// instalment it gave (the shared value Step 5 reads).
+struct PanelCalculation {
+    std::string newAmount; // the new amount box
+    std::string terms;     // the terms box
+    std::string rate;      // the rate box
+    std::string expenses;  // the expenses figure carried in the panel's base amount
+    double instalment = 0;
+
+    bool operator==(const PanelCalculation&) const = default;
+};
+
+// Step 5's last calculation: the income it divided by and the figures it divided, by box name.
+struct PercentageCalculation {
+    std::string income;
+    std::map<std::string, std::string> figures;
+
+    bool operator==(const PercentageCalculation&) const = default;
+};
+
+struct Household {
+    // Window ("frmPaso1") -> box ("Text7", "Text1(3)") -> text, UTF-8, verbatim.
+    std::map<std::string, std::map<std::string, std::string>> boxes;
+    // Panel key (panelKey("frmPaso2", "Image9")) -> its last calculation; absent: never calculated.
+    std::map<std::string, PanelCalculation> panels;
+    // Step 5's last calculation; empty: never calculated.
+    std::optional<PercentageCalculation> percentages;
+
+    bool operator==(const Household&) const = default;
+};
+
+// "frmPaso2/Image9": a panel named by its window and its calculate button.
+inline std::string panelKey(const std::string& window, const std::string& calculateButton) {
+    return window + "/" + calculateButton;
+}
+
+// What the program knows, given by the caller so that this engine needs no screen: a file naming
+// anything else is refused.
+struct HouseholdSchema {
+    // Window -> the boxes of that window the user can type into.
+    std::map<std::string, std::set<std::string>> boxes;
+    // Panel keys, as panelKey() builds them.
+    std::set<std::string> panels;
+    // The boxes whose figures Step 5 divides by the income.
+    std::set<std::string> percentageFigures;
+};
+
+// Limits a household file keeps to, checked on reading and before writing.
+inline constexpr long long kMaxFileBytes = 1024 * 1024;
+inline constexpr int kMaxTextCharacters = 1000; // Unicode characters in one text
+inline constexpr int kMaxTerms = 32767;         // the most instalments a panel calculates
+
+} // namespace household

@@ -1,0 +1,46 @@
+// Household files (.quotamira): JSON, UTF-8, described in docs/household-file.md.
+//
+// Reading is all or nothing: either the whole household or one Catalan message naming the
+// problem. Writing goes to a temporary file in the target folder, flushed and renamed over the
+// target (mode 0600), so a failure never leaves a half-written file under the user's name.
+#pragma once
+
+#include "household.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+namespace household {
+
+inline constexpr char kFormatName[] = "quotamira-household";
+inline constexpr int kVersionMajor = 1;
+inline constexpr int kVersionMinor = 0;
+inline constexpr char kFileExtension[] = ".quotamira";
+
+struct ReadResult {
+    std::optional<Household> household; // set when the file can be used
+    QString error;                      // otherwise what is wrong, in Catalan, for the user
+
+    explicit operator bool() const { return household.has_value(); }
+};
+
+// Reads the file at path. Every window, box and panel it names must be in the schema.
+ReadResult readHouseholdFile(const QString& path, const HouseholdSchema& schema);
+
+// The same checks on bytes already in memory; fileName only appears in the message.
+ReadResult parseHousehold(QByteArrayView bytes, const HouseholdSchema& schema, const QString& fileName);
+
+// Why the household could not be written as a file the reader accepts; empty when it can.
+QString householdProblem(const Household& household, const HouseholdSchema& schema);
+
+// The file's bytes: stable key order, independent of the locale. The household must be valid.
+QByteArray householdToJson(const Household& household);
+
+// Writes the household to path. Returns an empty string on success, otherwise a Catalan message
+// saying why and where; the file that was at path (if any) is then left as it was.
+QString writeHouseholdFile(const QString& path, const Household& household, const HouseholdSchema& schema);
+
+} // namespace household
