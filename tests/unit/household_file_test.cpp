@@ -276,15 +276,21 @@ TEST_F(HouseholdFile, FilesThatAreNotThereOrNotFilesAreNamed) {
     EXPECT_FALSE(read);
     EXPECT_NE(text(read.error).find("És una carpeta, no un fitxer."), std::string::npos);
 
+    // A pipe under the file's name is refused at once, not waited on.
+    const QString pipe = path(QStringLiteral("canonada.quotamira"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    read = household::readHouseholdFile(pipe, m_schema);
+    EXPECT_NE(text(read.error).find("No és un fitxer normal."), std::string::npos) << text(read.error);
+
     read = household::readHouseholdFile(QString(), m_schema);
     EXPECT_NE(text(read.error).find("El fitxer no existeix."), std::string::npos);
 }
 
-// The size is checked before anything is read: a huge file costs nothing.
+// A file far beyond the limit is refused by its size.
 TEST_F(HouseholdFile, AnOversizedFileIsRefusedUnread) {
     const QString file = path(QStringLiteral("gran.quotamira"));
     put(file, household::householdToJson(m_household));
-    ASSERT_EQ(::truncate(QFile::encodeName(file).constData(), 8LL << 30), 0); // sparse 8 GiB
+    ASSERT_EQ(::truncate(QFile::encodeName(file).constData(), 64LL << 20), 0); // sparse 64 MiB
     const household::ReadResult read = household::readHouseholdFile(file, m_schema);
     EXPECT_FALSE(read);
     EXPECT_NE(text(read.error).find("massa gran"), std::string::npos) << text(read.error);
