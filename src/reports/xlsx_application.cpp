@@ -333,7 +333,11 @@ std::string TextPerFitxer(std::string_view text) {
             continue;
         }
         const std::size_t n = sequenciaUtf8(text, p);
-        if (n == 0) {
+        if (n == 3 && c == 0xEF && text[p + 1] == '\xBF' &&
+            (text[p + 2] == '\xBE' || text[p + 2] == '\xBF')) {
+            r += text[p + 2] == '\xBE' ? "_xFFFE_" : "_xFFFF_"; // valid UTF-8, yet not allowed in XML
+            p += 3;
+        } else if (n == 0) {
             r += "\xEF\xBF\xBD";
             ++p;
         } else {

@@ -35,9 +35,9 @@ private:
 // Writes the sheet into a new file at desti (never over an existing one).
 void EscriureXlsx(const SheetModel& model, const std::filesystem::path& desti);
 
-// The text as the file must carry it: characters that XML cannot hold, and text that would
-// read as such an escape, are written in the workbook format's _xHHHH_ form; bytes that are not
-// UTF-8 become U+FFFD.
+// The text as the file must carry it: characters that XML cannot hold (controls, U+FFFE,
+// U+FFFF), and text that would read as such an escape, are written in the workbook format's
+// _xHHHH_ form; bytes that are not UTF-8 become U+FFFD.
 std::string TextPerFitxer(std::string_view text);
 
 } // namespace reports

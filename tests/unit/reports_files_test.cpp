@@ -145,6 +145,7 @@ TEST(FitxerXlsx, TextsQueElFormatNoPotPortarTalCom) {
         {"\xE2\x82\xAC", "\xE2\x82\xAC"},                         // €
         {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // a surrogate
         {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+        {"a\xEF\xBF\xBE\xEF\xBF\xBF", "a_xFFFE__xFFFF_"}, // UTF-8 characters XML forbids
     };
     for (const Cas& c : casos) {
         SCOPED_TRACE(c.text);
