@@ -8,6 +8,9 @@ install(FILES ${QUOTAMIRA_DESKTOP_DIR}/${QUOTAMIRA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${QUOTAMIRA_DESKTOP_DIR}/icons/${QUOTAMIRA_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# Debian keeps a package's licence terms under the package's own name (not CMAKE_INSTALL_DOCDIR,
+# which follows the project's capitalised name).
+install(FILES ${PROJECT_SOURCE_DIR}/resources/package/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quotamira)
 
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(DESKTOP_FILE_VALIDATE)
@@ -25,12 +28,46 @@ endif()
 set(CPACK_PACKAGE_NAME quotamira)
 set(CPACK_PACKAGE_VENDOR "Quotamira")
 set(CPACK_PACKAGE_CONTACT "Quotamira <quotamira@oriventa.cat>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "What your loans cost today and what changing them would cost")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${QUOTAMIRA_HOST_CONSUM}")
+# The users read Catalan: the summary and description are Catalan first, with English beside them.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculadora de préstecs de la llar (household loan calculator)")
+# CPack puts the summary before this as the description's first line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Quotamira ajuda les llars de Catalunya a veure què els costen avui els préstecs i
+què els costaria canviar-los: renovar la hipoteca o demanar-ne una de nova,
+demanar un préstec personal o reagrupar tots els deutes en una hipoteca. A partir
+de les dades dels últims rebuts, mostra les quotes mensuals, els quadres
+d'amortització i quina part dels ingressos mensuals es destina a pagar préstecs.
+Cada pas es pot exportar a un full de càlcul.
+
+Quotamira helps a household in Catalonia see what its loans cost today and what
+it would cost to change them: renewing the mortgage or taking a new one, taking a
+new personal loan, or regrouping all debts into one mortgage. From the figures of
+the last receipts it shows the monthly instalments, the amortisation schedules
+and which share of the monthly income goes to loan instalments. Each step can be
+exported to a spreadsheet workbook. The program speaks Catalan.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-comic-neue, xdg-utils")
+# libxlsxwriter is loaded when the first workbook is written, so dpkg-shlibdeps cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libxlsxwriter4")
+# Workbooks are handed to the desktop: opening one needs a spreadsheet program.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "libreoffice-calc | gnumeric, qt6-translations-l10n, fonts-comic-neue, xdg-utils")
+set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)
+
+find_program(DPKG_DEB dpkg-deb)
+find_program(FILE_COMMAND file)
+if(DPKG_DEB AND FILE_COMMAND)
+  add_test(NAME package_contents
+           COMMAND ${CMAKE_COMMAND} -DCPACK_CONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
+                   -DWORK=${CMAKE_BINARY_DIR}/package-check
+                   -DMETAINFO=${QUOTAMIRA_DESKTOP_DIR}/${QUOTAMIRA_APP_ID}.metainfo.xml
+                   -DSCREENSHOTS=${PROJECT_SOURCE_DIR}/resources/screenshots
+                   -P ${PROJECT_SOURCE_DIR}/cmake/check_package.cmake)
+  set_tests_properties(package_contents PROPERTIES LABELS desktop)
+endif()
