@@ -5,11 +5,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-translations-l10n libgl-dev
+  # libqt6opengl6-dev: the Charts CMake package needs Qt6OpenGL, which qt6-charts-dev does not pull in
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n libgl-dev
   libxlsxwriter-dev zlib1g-dev  # zlib: the fuzz target that reads workbooks back
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm  # llvm: llvm-symbolizer, for readable sanitizer and fuzzer reports
-  python3-openpyxl
+  python3-openpyxl poppler-utils  # poppler-utils: pdftotext and pdfinfo read our PDFs back in tests
   fonts-dejavu-core fonts-comic-neue
   desktop-file-utils appstream dpkg-dev file
 )
