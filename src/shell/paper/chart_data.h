@@ -1,0 +1,44 @@
+// The arithmetic behind the charts, free of the toolkit: which samples of a long series to draw,
+// where an axis puts its ticks, amounts written grouped for labels, and a schedule summed by year.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace calc {
+struct Quadre;
+}
+
+namespace shell::paper {
+
+// Indices (increasing) of the samples to draw for a line over a plot maxPoints pixels wide: never
+// more than maxPoints of them (at least 4 counts). The first and last samples stay, and the rest
+// is cut into buckets of about two pixels, each kept by its lowest and its highest sample, so a
+// spike or a dip shows at its true height. A series that fits is kept whole.
+std::vector<std::size_t> extremeIndices(std::span<const double> values, std::size_t maxPoints);
+
+// At most maxTicks round values (1, 2 or 5 times a power of ten apart) covering lo..hi: the first
+// at or below lo, the last at or above hi. Equal or reversed ends widen to one step around them.
+std::vector<double> niceTicks(double lo, double hi, int maxTicks);
+
+// An amount as the tables show it: full stops between thousands and a decimal comma,
+// "152.250,66" with decimals = 2, "152.251" with decimals = 0.
+std::string groupedAmount(double value, int decimals = 2);
+
+// One bar of the schedule chart: the terms it covers (1-based, inclusive) and what they paid.
+struct PeriodTotals {
+    int firstTerm = 0;
+    int lastTerm = 0;
+    double interest = 0;
+    double repaid = 0;
+};
+
+// The schedule summed by year (12 terms; the last year may be shorter), years grouped 1, 2, 5, 10,
+// 20, 50... to a bar so that there are at most maxBars bars.
+std::vector<PeriodTotals> yearlyTotals(const calc::Quadre& schedule, int maxBars);
+// Years per bar that yearlyTotals chooses for a schedule of `terms` terms.
+int yearsPerBar(int terms, int maxBars);
+
+} // namespace shell::paper

@@ -1,0 +1,187 @@
+#include "chart_frame.h"
+
+#include "chart_data.h"
+
+#include <QAbstractAxis>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QEvent>
+#include <QLabel>
+#include <QLegend>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <QXYSeries>
+
+#include <algorithm>
+#include <iterator>
+
+namespace shell::paper {
+
+namespace {
+
+// Hues that stay apart for most colour blindness (Okabe and Ito), after the palette's highlight.
+constexpr QRgb kHues[] = {0xD55E00, 0x009E73, 0xCC79A7, 0xE69F00, 0x56B4E9, 0x0072B2, 0xF0E442};
+
+constexpr qreal kFadedOpacity = 0.35;
+
+} // namespace
+
+ChartFrame::ChartFrame(const QString& accessibleName, QWidget* parent)
+    : QWidget(parent)
+    , m_layout(new QVBoxLayout(this))
+    , m_banner(new QLabel(this)) {
+    setAccessibleName(accessibleName);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_banner->setObjectName(QStringLiteral("outOfDateBanner"));
+    m_banner->setText(QStringLiteral("Gràfic desactualitzat: les xifres han canviat des de l'últim càlcul. "
+                                     "Torni a calcular per veure'l al dia."));
+    m_banner->setWordWrap(true);
+    m_banner->setAutoFillBackground(true);
+    m_banner->setMargin(4);
+    m_banner->setVisible(false);
+    m_layout->addWidget(m_banner);
+    setMinimumSize(320, 240);
+}
+
+ChartFrame::~ChartFrame() {
+    // The charts go with the widget's children, after the lines they would refresh.
+    for (QChartView* view : m_views)
+        disconnect(view->chart(), nullptr, this, nullptr);
+}
+
+QChart* ChartFrame::addChart(const QString& accessibleName) {
+    auto* chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setBackgroundRoundness(0);
+    auto* view = new QChartView(chart, this);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setAccessibleName(accessibleName);
+    view->setFocusPolicy(Qt::NoFocus);
+    m_layout->addWidget(view, 1);
+    m_views.push_back(view);
+    // The lines are cut to the plot's width, known once the chart is laid out.
+    connect(chart, &QChart::plotAreaChanged, this, [this] { refreshLines(); });
+    applyStyle();
+    return chart;
+}
+
+void ChartFrame::setSummary(const QString& summary) {
+    m_summary = summary;
+    updateDescription();
+}
+
+void ChartFrame::setOutOfDate(bool outOfDate) {
+    m_outOfDate = outOfDate;
+    m_banner->setVisible(outOfDate);
+    for (QChartView* view : m_views)
+        for (QAbstractSeries* series : view->chart()->series())
+            series->setOpacity(outOfDate ? kFadedOpacity : 1.0);
+    updateDescription();
+}
+
+void ChartFrame::updateDescription() {
+    setAccessibleDescription(m_outOfDate ? m_banner->text() + QLatin1Char(' ') + m_summary : m_summary);
+}
+
+int ChartFrame::plotPixels(const QChart* chart) const {
+    qreal width = chart->plotArea().width();
+    if (width <= 0) width = chart->size().width() * 0.8; // not laid out yet: a fair guess
+    if (width <= 0) width = this->width() * 0.8;
+    return std::max(4, int(width * devicePixelRatioF()));
+}
+
+void ChartFrame::setDownsampledLine(QXYSeries& series, const std::vector<double>& values, int maxPoints) {
+    const std::vector<std::size_t> kept = extremeIndices(values, std::size_t(maxPoints));
+    QList<QPointF> points;
+    points.reserve(qsizetype(kept.size()));
+    for (std::size_t k : kept)
+        points.append(QPointF(double(k), values[k]));
+    series.replace(points);
+}
+
+void ChartFrame::setAmountTicks(QCategoryAxis& axis, double lo, double hi) {
+    const std::vector<double> ticks = niceTicks(std::min(lo, 0.0), std::max(hi, 0.0), 6);
+    for (const QString& label : axis.categoriesLabels())
+        axis.remove(label);
+    const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : 1;
+    const int decimals = step >= 1 ? 0 : 2;
+    axis.setStartValue(ticks.front());
+    for (double tick : ticks)
+        axis.append(QString::fromStdString(groupedAmount(tick, decimals)), tick);
+    axis.setRange(ticks.front(), ticks.back());
+    axis.setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+}
+
+void ChartFrame::setMonthTicks(QValueAxis& axis, double months) {
+    const std::vector<double> ticks = niceTicks(0, std::max(months, 1.0), 7);
+    // Fixed ticks while range and interval change: a new range under the old interval could
+    // ask for thousands of ticks.
+    axis.setTickType(QValueAxis::TicksFixed);
+    axis.setRange(0, ticks.back());
+    axis.setTickAnchor(0);
+    axis.setTickInterval(ticks[1] - ticks[0]);
+    axis.setTickType(QValueAxis::TicksDynamic);
+}
+
+void ChartFrame::styleAxis(QAbstractAxis& axis, const QString& title) const {
+    const QPalette& p = palette();
+    QFont labels = font();
+    QFont titles = font();
+    titles.setBold(true);
+    axis.setTitleText(title);
+    axis.setTitleFont(titles);
+    axis.setTitleBrush(p.windowText());
+    axis.setLabelsFont(labels);
+    axis.setLabelsBrush(p.windowText());
+    axis.setLinePenColor(p.color(QPalette::WindowText));
+    axis.setGridLineColor(p.color(QPalette::Mid));
+}
+
+QColor ChartFrame::seriesColour(int n) const {
+    if (n == 0) return palette().color(QPalette::Highlight);
+    return QColor(kHues[(n - 1) % int(std::size(kHues))]);
+}
+
+void ChartFrame::applyStyle() {
+    const QPalette& p = palette();
+    QPalette banner = p;
+    banner.setColor(QPalette::Window, p.color(QPalette::ToolTipBase));
+    banner.setColor(QPalette::WindowText, p.color(QPalette::ToolTipText));
+    m_banner->setPalette(banner);
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.15);
+    for (QChartView* view : m_views) {
+        QChart* chart = view->chart();
+        view->setBackgroundBrush(p.base());
+        chart->setBackgroundBrush(p.base());
+        chart->setPlotAreaBackgroundVisible(false);
+        chart->setTitleBrush(p.windowText());
+        chart->setTitleFont(titleFont);
+        chart->legend()->setLabelBrush(p.windowText());
+        chart->legend()->setFont(font());
+        for (QAbstractAxis* axis : chart->axes())
+            styleAxis(*axis, axis->titleText());
+    }
+}
+
+void ChartFrame::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+        applyStyle();
+        restyleSeries();
+    }
+}
+
+QImage ChartFrame::snapshot(qreal scale) {
+    QImage image((size() * scale), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(palette().color(QPalette::Base));
+    QPainter painter(&image);
+    render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+} // namespace shell::paper

@@ -1,0 +1,74 @@
+#include "documents.h"
+
+#include "chart_data.h"
+
+#include <memory>
+
+namespace shell::paper {
+
+namespace {
+
+QString amount(double value) {
+    return QString::fromStdString(groupedAmount(value));
+}
+
+QString euros(double value) {
+    return amount(value) + QStringLiteral(" €");
+}
+
+} // namespace
+
+PrintDocument scheduleDocument(ScheduleReport report) {
+    PrintDocument document(report.heading);
+    document.addTitle(QStringLiteral("Dades del càlcul"));
+    document.addFigures(report.figures);
+
+    const calc::Quadre& s = report.schedule;
+    document.addTitle(QStringLiteral("Resultat"));
+    document.addFigures({
+        {QStringLiteral("Quota mensual"), euros(report.instalment)},
+        {QStringLiteral("Total amortitzat"), euros(s.totalAmortitzat)},
+        {QStringLiteral("Total interessos"), euros(s.totalInteressos)},
+        {QStringLiteral("Total pagat"), euros(s.totalAmortitzat + s.totalInteressos)},
+    });
+    if (!report.effectiveAnnualCost.isEmpty()) document.addParagraph(report.effectiveAnnualCost);
+
+    document.addTitle(QStringLiteral("Quadre d'amortització"));
+    // The rows are written as each page is drawn; the schedule lives as long as the document.
+    auto rows = std::make_shared<const calc::Quadre>(std::move(report.schedule));
+    const QString instalment = amount(report.instalment);
+    PrintTable table;
+    table.headings = {QStringLiteral("TERMINI"), QStringLiteral("QUOTA"), report.column2Heading,
+                      QStringLiteral("INTERESSOS"), QStringLiteral("CAP.PENDT.")};
+    table.widths = {600, 1000, 1300, 1300, 1300}; // as the grid's columns, in twips
+    table.alignment = {Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight};
+    table.rows = int(rows->files.size());
+    table.row = [rows, instalment](int r) {
+        const calc::FilaQuadre& row = rows->files[std::size_t(r)];
+        return QStringList{QString::number(r + 1), instalment, amount(row.amortitzat), amount(row.interessos),
+                           amount(row.pendent)};
+    };
+    document.addTable(std::move(table));
+    return document;
+}
+
+PrintDocument comparisonDocument(const ComparisonReport& report) {
+    PrintDocument document(report.heading);
+    if (!report.tableHeadings.isEmpty()) {
+        PrintTable table;
+        table.headings = report.tableHeadings;
+        table.widths = {2};
+        for (qsizetype c = 0; c < report.tableHeadings.size(); ++c)
+            table.alignment.append(c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+        table.rows = int(report.tableRows.size());
+        table.row = [rows = report.tableRows](int r) { return rows[r]; };
+        document.addTable(std::move(table));
+    }
+    for (const QString& sentence : report.sentences)
+        document.addParagraph(sentence);
+    for (const QImage& chart : report.charts)
+        document.addImage(chart);
+    return document;
+}
+
+} // namespace shell::paper

@@ -1,0 +1,35 @@
+// The two printed documents of the program: a simulation's schedule and the comparison.
+#pragma once
+
+#include "calc/loan.h"
+#include "print_document.h"
+
+namespace shell::paper {
+
+struct ScheduleReport {
+    PrintHeading heading;
+    // The figures the schedule was calculated from, as the boxes show them, with their captions:
+    // amount, expenses, additional amount, terms, rate.
+    QList<QPair<QString, QString>> figures;
+    double instalment = 0;
+    QString effectiveAnnualCost; // a sentence, printed as given; empty leaves it out
+    QString column2Heading = QStringLiteral("CAP.AMORTIZ.");
+    calc::Quadre schedule;
+};
+
+// Heading, figures, instalment and totals, the effective annual cost, then the whole schedule
+// with the grid's column headings, amounts grouped with two decimals as the tables show them.
+PrintDocument scheduleDocument(ScheduleReport report);
+
+struct ComparisonReport {
+    PrintHeading heading;
+    QStringList tableHeadings;
+    QList<QStringList> tableRows;
+    QStringList sentences;
+    QList<QImage> charts; // ChartFrame::snapshot()
+};
+
+// Heading, the table (first column as words, the others as figures), the sentences, the charts.
+PrintDocument comparisonDocument(const ComparisonReport& report);
+
+} // namespace shell::paper

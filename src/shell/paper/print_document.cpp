@@ -1,0 +1,384 @@
+#include "print_document.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace shell::paper {
+
+namespace {
+
+// Has €, the middle dot and every Catalan accent; installed by the setup script.
+const QString kFontFamily = QStringLiteral("DejaVu Sans");
+
+QFont documentFont(qreal points, bool bold = false) {
+    QFont font(kFontFamily);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    // The same advances on every device, so a page breaks where it was counted.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+const QColor kRule(0x80, 0x80, 0x80);
+const QColor kBand(0xEE, 0xEE, 0xEE);
+
+} // namespace
+
+// Walks the document page by page. Without a painter it only counts the pages; with one it draws
+// them too, asking `progress` before each page.
+class PageWriter {
+public:
+    PageWriter(const PrintDocument& document, QPagedPaintDevice& device, QPainter* painter, int pageCount,
+               const PrintProgress* progress)
+        : m_doc(document)
+        , m_device(device)
+        , m_painter(painter)
+        , m_pageCount(pageCount)
+        , m_progress(progress)
+        , m_mm(device.logicalDpiY() / 25.4)
+        , m_body(documentFont(10))
+        , m_bold(documentFont(10, true))
+        , m_small(documentFont(8))
+        , m_heading(documentFont(16, true))
+        , m_table(documentFont(8.5))
+        , m_tableBold(documentFont(8.5, true))
+        , m_width(device.width())
+        , m_bottom(device.height() - lineHeight(m_small) - 2 * m_mm) {}
+
+    // False when cancelled.
+    bool run() {
+        if (!startPage()) return false;
+        drawFirstHeading();
+        for (const PrintDocument::Block& block : m_doc.m_blocks) {
+            const bool going = std::visit([this](const auto& b) { return write(b); }, block);
+            if (!going) return false;
+        }
+        return true;
+    }
+
+    int pages() const { return m_page; }
+
+private:
+    qreal lineHeight(const QFont& font) const { return QFontMetricsF(font, &m_device).height() * 1.3; }
+
+    // Starts a page: the running heading on top, the page number at the foot.
+    bool startPage() {
+        ++m_page;
+        if (m_painter) {
+            if (m_progress && *m_progress && !(*m_progress)(m_page, m_pageCount)) return false;
+            if (m_page > 1) m_device.newPage();
+            const PrintHeading& h = m_doc.m_heading;
+            QStringList parts{h.program, h.place, h.date.toString(QStringLiteral("dd/MM/yyyy"))};
+            parts.removeAll(QString());
+            m_painter->setFont(m_small);
+            m_painter->setPen(Qt::black);
+            const qreal small = lineHeight(m_small);
+            m_painter->drawText(QRectF(0, 0, m_width, small), Qt::AlignLeft | Qt::AlignVCenter,
+                                parts.join(QStringLiteral(" · ")));
+            m_painter->drawText(QRectF(0, m_device.height() - small, m_width, small), Qt::AlignCenter,
+                                QStringLiteral("Pàgina %1 de %2").arg(m_page).arg(m_pageCount));
+            m_painter->setPen(QPen(kRule, 0.2 * m_mm));
+            m_painter->drawLine(QPointF(0, small), QPointF(m_width, small));
+        }
+        m_y = lineHeight(m_small) + 4 * m_mm;
+        return true;
+    }
+
+    // Room for `height` more on this page, or a new page.
+    bool ensureRoom(qreal height) {
+        if (m_y + height <= m_bottom || m_y <= lineHeight(m_small) + 4 * m_mm) return true;
+        return startPage();
+    }
+
+    void text(const QFont& font, const QRectF& rect, int flags, const QString& s) {
+        if (!m_painter) return;
+        m_painter->setFont(font);
+        m_painter->drawText(rect, flags, s);
+    }
+
+    void drawFirstHeading() {
+        const PrintHeading& h = m_doc.m_heading;
+        const qreal big = lineHeight(m_heading), body = lineHeight(m_body);
+        text(m_heading, QRectF(0, m_y, m_width, big), Qt::AlignLeft | Qt::AlignVCenter, h.program);
+        m_y += big;
+        text(m_bold, QRectF(0, m_y, m_width, body), Qt::AlignLeft | Qt::AlignVCenter, h.place);
+        m_y += body;
+        if (h.date.isValid()) {
+            text(m_body, QRectF(0, m_y, m_width, body), Qt::AlignLeft | Qt::AlignVCenter,
+                 QStringLiteral("Data: ") + h.date.toString(QStringLiteral("dd/MM/yyyy")));
+            m_y += body;
+        }
+        m_y += 3 * m_mm;
+    }
+
+    bool write(const PrintDocument::Title& title) {
+        const qreal height = lineHeight(m_bold);
+        // A title keeps at least one line of what it heads.
+        if (!ensureRoom(2 * m_mm + height + lineHeight(m_body))) return false;
+        m_y += 2 * m_mm;
+        text(m_bold, QRectF(0, m_y, m_width, height), Qt::AlignLeft | Qt::AlignVCenter, title.text);
+        m_y += height;
+        return true;
+    }
+
+    bool write(const PrintDocument::Figures& figures) {
+        const qreal height = lineHeight(m_body);
+        const qreal valueRight = std::min(m_width, 120 * m_mm);
+        for (const auto& [label, value] : figures.lines) {
+            if (!ensureRoom(height)) return false;
+            text(m_body, QRectF(0, m_y, valueRight, height), Qt::AlignLeft | Qt::AlignVCenter, label);
+            text(m_body, QRectF(0, m_y, valueRight, height), Qt::AlignRight | Qt::AlignVCenter, value);
+            m_y += height;
+        }
+        m_y += 2 * m_mm;
+        return true;
+    }
+
+    bool write(const PrintDocument::Paragraph& paragraph) {
+        const QRectF bounds = QFontMetricsF(m_body, &m_device)
+                                  .boundingRect(QRectF(0, 0, m_width, 1e6), Qt::TextWordWrap, paragraph.text);
+        const qreal height = bounds.height() + lineHeight(m_body) * 0.3;
+        if (!ensureRoom(height)) return false;
+        text(m_body, QRectF(0, m_y, m_width, height), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+             paragraph.text);
+        m_y += height;
+        return true;
+    }
+
+    bool write(const PrintDocument::Image& image) {
+        if (image.image.isNull()) return true;
+        // The picture's own size at 150 dpi at most, fitted to the width and 60 % of the height.
+        const QSizeF natural =
+            QSizeF(image.image.size()) / image.image.devicePixelRatio() * (25.4 / 96) * m_mm;
+        QSizeF size = natural.scaled(QSizeF(m_width, 0.6 * m_bottom), Qt::KeepAspectRatio);
+        if (size.width() > natural.width()) size = natural;
+        if (!ensureRoom(size.height())) return false;
+        if (m_painter) m_painter->drawImage(QRectF(QPointF(0, m_y), size), image.image);
+        m_y += size.height() + 3 * m_mm;
+        return true;
+    }
+
+    bool write(const PrintTable& table) {
+        const qsizetype columns = table.headings.size();
+        if (columns == 0) return true;
+        QList<qreal> weights = table.widths;
+        weights.resize(columns, 1);
+        qreal total = 0;
+        for (qreal w : weights)
+            total += w;
+        QList<QRectF> cells;
+        qreal x = 0;
+        for (qreal w : weights) {
+            const qreal width = m_width * w / total;
+            cells.append(QRectF(x + 1.5 * m_mm, 0, width - 3 * m_mm, 0));
+            x += width;
+        }
+        const qreal rowHeight = lineHeight(m_table);
+        auto alignment = [&](qsizetype column) {
+            return (column < table.alignment.size() ? table.alignment[column] : Qt::AlignLeft) |
+                   Qt::AlignVCenter;
+        };
+        auto drawRow = [&](const QStringList& texts, const QFont& font, qsizetype row) {
+            if (m_painter) {
+                if (row % 2 == 1) m_painter->fillRect(QRectF(0, m_y, m_width, rowHeight), kBand);
+                m_painter->setFont(font);
+                for (qsizetype c = 0; c < columns && c < texts.size(); ++c) {
+                    QRectF cell = cells[c];
+                    cell.moveTop(m_y);
+                    cell.setHeight(rowHeight);
+                    m_painter->drawText(cell, alignment(c).toInt(), texts[c]);
+                }
+            }
+            m_y += rowHeight;
+        };
+        auto drawHeadings = [&] {
+            drawRow(table.headings, m_tableBold, 0);
+            if (m_painter) {
+                m_painter->setPen(QPen(kRule, 0.3 * m_mm));
+                m_painter->drawLine(QPointF(0, m_y), QPointF(m_width, m_y));
+                m_painter->setPen(Qt::black);
+            }
+        };
+        if (!ensureRoom(2 * rowHeight)) return false;
+        drawHeadings();
+        for (int r = 0; r < table.rows; ++r) {
+            if (m_y + rowHeight > m_bottom) {
+                if (!startPage()) return false;
+                drawHeadings();
+            }
+            drawRow(m_painter ? table.row(r) : QStringList(), m_table, r + 1);
+        }
+        m_y += 3 * m_mm;
+        return true;
+    }
+
+    const PrintDocument& m_doc;
+    QPagedPaintDevice& m_device;
+    QPainter* m_painter;
+    int m_pageCount;
+    const PrintProgress* m_progress;
+    qreal m_mm; // device units per millimetre
+    QFont m_body, m_bold, m_small, m_heading, m_table, m_tableBold;
+    qreal m_width;
+    qreal m_bottom; // lowest y for content: above the page number
+    qreal m_y = 0;
+    int m_page = 0;
+};
+
+PrintDocument::PrintDocument(PrintHeading heading)
+    : m_heading(std::move(heading)) {}
+
+void PrintDocument::addTitle(const QString& text) {
+    m_blocks.emplace_back(Title{text});
+}
+
+void PrintDocument::addFigures(const QList<QPair<QString, QString>>& figures) {
+    m_blocks.emplace_back(Figures{figures});
+}
+
+void PrintDocument::addParagraph(const QString& text) {
+    m_blocks.emplace_back(Paragraph{text});
+}
+
+void PrintDocument::addTable(PrintTable table) {
+    m_blocks.emplace_back(std::move(table));
+}
+
+void PrintDocument::addImage(const QImage& image) {
+    m_blocks.emplace_back(Image{image});
+}
+
+int PrintDocument::pageCount(QPagedPaintDevice& device) const {
+    PageWriter counter(*this, device, nullptr, 0, nullptr);
+    counter.run();
+    return counter.pages();
+}
+
+PrintOutcome PrintDocument::paint(QPagedPaintDevice& device, const PrintProgress& progress) const {
+    PrintOutcome outcome;
+    outcome.pages = pageCount(device);
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        outcome.status = PrintOutcome::Status::Failed;
+        outcome.reason = QStringLiteral("No s'ha pogut començar a imprimir ni a escriure el document.");
+        return outcome;
+    }
+    PageWriter writer(*this, device, &painter, outcome.pages, &progress);
+    if (!writer.run()) {
+        if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
+        painter.end();
+        outcome.status = PrintOutcome::Status::Cancelled;
+        outcome.reason = QStringLiteral("S'ha cancel·lat abans d'acabar.");
+        return outcome;
+    }
+    painter.end();
+    return outcome;
+}
+
+void setDocumentPage(QPagedPaintDevice& device) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+}
+
+namespace {
+
+QString fileFailure(const QString& fileName, const QFileDevice& file) {
+    QString why;
+    switch (file.error()) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+        why = QStringLiteral("la carpeta no existeix o no s'hi pot escriure");
+        break;
+    case QFileDevice::RenameError:
+        why = QStringLiteral("no s'ha pogut substituir el fitxer que ja hi havia");
+        break;
+    default:
+        why = QStringLiteral("no s'ha pogut escriure (potser el disc és ple)");
+    }
+    return QStringLiteral("No s'ha pogut desar el PDF a «%1»: %2.").arg(fileName, why);
+}
+
+PrintOutcome failed(QString reason) {
+    return {PrintOutcome::Status::Failed, std::move(reason), 0};
+}
+
+} // namespace
+
+PrintOutcome savePdf(const PrintDocument& document, const QString& fileName, const PrintProgress& progress) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) return failed(fileFailure(fileName, file));
+    PrintOutcome outcome;
+    {
+        QPdfWriter writer(&file);
+        setDocumentPage(writer);
+        writer.setResolution(600);
+        writer.setCreator(document.heading().program);
+        writer.setTitle(document.heading().place);
+        outcome = document.paint(writer, progress);
+    }
+    if (!outcome.ok()) {
+        file.cancelWriting();
+        if (outcome.status == PrintOutcome::Status::Cancelled)
+            outcome.reason = QStringLiteral("S'ha cancel·lat: no s'ha desat el PDF a «%1».").arg(fileName);
+        return outcome;
+    }
+    if (!file.commit()) return failed(fileFailure(fileName, file));
+    return outcome;
+}
+
+namespace {
+
+// Runs `work` with a progress dialog over parent that can cancel it.
+PrintOutcome withProgressDialog(QWidget* parent, const QString& label,
+                                const std::function<PrintOutcome(const PrintProgress&)>& work) {
+    QProgressDialog dialog(label, QStringLiteral("Cancel·la"), 0, 1, parent);
+    dialog.setWindowTitle(QStringLiteral("QUOTAMIRA"));
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumDuration(500);
+    dialog.setAutoReset(false);
+    const PrintProgress progress = [&dialog](int page, int pageCount) {
+        dialog.setMaximum(pageCount);
+        dialog.setLabelText(QStringLiteral("Pàgina %1 de %2").arg(page).arg(pageCount));
+        dialog.setValue(page - 1);
+        QCoreApplication::processEvents();
+        return !dialog.wasCanceled();
+    };
+    return work(progress);
+}
+
+} // namespace
+
+PrintOutcome savePdfWithProgress(const PrintDocument& document, const QString& fileName, QWidget* parent) {
+    return withProgressDialog(
+        parent, QStringLiteral("S'està desant el PDF..."),
+        [&](const PrintProgress& progress) { return savePdf(document, fileName, progress); });
+}
+
+PrintOutcome printWithDialog(const PrintDocument& document, QWidget* parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    setDocumentPage(printer);
+    printer.setDocName(document.heading().place);
+    printer.setCreator(document.heading().program);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Imprimeix"));
+    if (dialog.exec() != QDialog::Accepted)
+        return {PrintOutcome::Status::Cancelled, QStringLiteral("No s'ha imprès res."), 0};
+    return withProgressDialog(
+        parent, QStringLiteral("S'està imprimint..."),
+        [&](const PrintProgress& progress) { return document.paint(printer, progress); });
+}
+
+} // namespace shell::paper

@@ -1,0 +1,150 @@
+#include "schedule_chart.h"
+
+#include "calc/loan.h"
+#include "chart_data.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QLineSeries>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace shell::paper {
+
+namespace {
+
+QString euros(double value) {
+    return QString::fromStdString(groupedAmount(value)) + QStringLiteral(" €");
+}
+
+QString months(int n) {
+    return n == 1 ? QStringLiteral("1 mes") : QStringLiteral("%1 mesos").arg(n);
+}
+
+} // namespace
+
+ScheduleChart::ScheduleChart(QWidget* parent)
+    : ChartFrame(QStringLiteral("Gràfic del quadre d'amortització"), parent)
+    , m_balanceChart(addChart(QStringLiteral("Capital pendent mes a mes")))
+    , m_yearChart(addChart(QStringLiteral("Interessos i capital pagats per any")))
+    , m_line(new QLineSeries)
+    , m_monthAxis(new QValueAxis)
+    , m_balanceAxis(new QCategoryAxis)
+    , m_bars(new QStackedBarSeries)
+    , m_interest(new QBarSet(QStringLiteral("Interessos")))
+    , m_repaid(new QBarSet(QStringLiteral("Capital amortitzat")))
+    , m_yearAxis(new QBarCategoryAxis)
+    , m_amountAxis(new QCategoryAxis) {
+    m_line->setName(QStringLiteral("Capital pendent"));
+    m_balanceChart->addSeries(m_line);
+    m_balanceChart->legend()->setVisible(false);
+    m_balanceChart->setTitle(QStringLiteral("Capital pendent mes a mes"));
+    m_balanceChart->addAxis(m_monthAxis, Qt::AlignBottom);
+    m_balanceChart->addAxis(m_balanceAxis, Qt::AlignLeft);
+    m_line->attachAxis(m_monthAxis);
+    m_line->attachAxis(m_balanceAxis);
+    m_monthAxis->setLabelFormat(QStringLiteral("%i"));
+    styleAxis(*m_monthAxis, QStringLiteral("Mes"));
+    styleAxis(*m_balanceAxis, QStringLiteral("Capital pendent (€)"));
+
+    m_bars->append(m_interest);
+    m_bars->append(m_repaid);
+    m_yearChart->addSeries(m_bars);
+    m_yearChart->setTitle(QStringLiteral("Interessos i capital pagats per any"));
+    m_yearChart->addAxis(m_yearAxis, Qt::AlignBottom);
+    m_yearChart->addAxis(m_amountAxis, Qt::AlignLeft);
+    m_bars->attachAxis(m_yearAxis);
+    m_bars->attachAxis(m_amountAxis);
+    styleAxis(*m_yearAxis, QStringLiteral("Any"));
+    styleAxis(*m_amountAxis, QStringLiteral("Pagat (€)"));
+    restyleSeries();
+    clear();
+}
+
+void ScheduleChart::clear() {
+    m_balances.clear();
+    m_line->clear();
+    m_interest->remove(0, m_interest->count());
+    m_repaid->remove(0, m_repaid->count());
+    m_yearAxis->clear();
+    setAmountTicks(*m_balanceAxis, 0, 1);
+    setAmountTicks(*m_amountAxis, 0, 1);
+    setMonthTicks(*m_monthAxis, 12);
+    setOutOfDate(false);
+    setSummary(QStringLiteral("Encara no s'ha calculat cap quadre d'amortització."));
+}
+
+void ScheduleChart::setSchedule(const calc::Quadre& schedule, double capital) {
+    const int n = int(schedule.files.size());
+    m_balances.resize(std::size_t(n) + 1);
+    m_balances[0] = capital;
+    for (int t = 1; t <= n; ++t)
+        m_balances[std::size_t(t)] = schedule.files[std::size_t(t) - 1].pendent;
+    const auto [low, high] = std::minmax_element(m_balances.begin(), m_balances.end());
+    setAmountTicks(*m_balanceAxis, *low, *high);
+    setMonthTicks(*m_monthAxis, n);
+    refreshLines();
+
+    const std::vector<PeriodTotals> bars = yearlyTotals(schedule, kMaxBars);
+    const int years = bars.empty() ? 1 : (bars.front().lastTerm - bars.front().firstTerm) / 12 + 1;
+    QList<qreal> interest, repaid;
+    QStringList labels;
+    double top = 0, bottom = 0;
+    for (const PeriodTotals& bar : bars) {
+        interest.append(bar.interest);
+        repaid.append(bar.repaid);
+        // Positive parts stack up, negative ones down.
+        top = std::max(top, std::max(bar.interest, 0.0) + std::max(bar.repaid, 0.0));
+        bottom = std::min(bottom, std::min(bar.interest, 0.0) + std::min(bar.repaid, 0.0));
+        const int first = (bar.firstTerm - 1) / 12 + 1, last = (bar.lastTerm - 1) / 12 + 1;
+        labels.append(first == last ? QString::number(first) : QStringLiteral("%1-%2").arg(first).arg(last));
+    }
+    m_interest->remove(0, m_interest->count());
+    m_repaid->remove(0, m_repaid->count());
+    m_interest->append(interest);
+    m_repaid->append(repaid);
+    m_yearAxis->clear();
+    m_yearAxis->append(labels);
+    m_yearAxis->setTitleText(years == 1 ? QStringLiteral("Any")
+                                        : QStringLiteral("Anys (de %1 en %1)").arg(years));
+    setAmountTicks(*m_amountAxis, bottom, top);
+
+    QString summary = QStringLiteral("Quadre de %1. Capital pendent: %2 al començament i %3 al final. "
+                                     "Total d'interessos %4, total amortitzat %5.")
+                          .arg(months(n), euros(capital), euros(m_balances.back()),
+                               euros(schedule.totalInteressos), euros(schedule.totalAmortitzat));
+    if (!bars.empty()) {
+        const QString period =
+            years == 1 ? QStringLiteral("Primer any") : QStringLiteral("Primers %1 anys").arg(years);
+        summary += QStringLiteral(" %1: %2 d'interessos i %3 de capital.")
+                       .arg(period, euros(bars.front().interest), euros(bars.front().repaid));
+    }
+    setSummary(summary);
+    setOutOfDate(false);
+}
+
+QStringList ScheduleChart::barLabels() const {
+    return m_yearAxis->categories();
+}
+
+void ScheduleChart::refreshLines() {
+    if (m_balances.empty()) return;
+    setDownsampledLine(*m_line, m_balances, plotPixels(m_balanceChart));
+}
+
+void ScheduleChart::restyleSeries() {
+    QPen pen(seriesColour(0));
+    pen.setWidthF(2);
+    m_line->setPen(pen);
+    m_repaid->setColor(seriesColour(0));
+    m_repaid->setBorderColor(seriesColour(0));
+    m_interest->setColor(seriesColour(1));
+    m_interest->setBorderColor(seriesColour(1));
+    m_interest->setLabelColor(palette().color(QPalette::WindowText));
+}
+
+} // namespace shell::paper

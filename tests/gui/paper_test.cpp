@@ -1,0 +1,372 @@
+// Charts and paper: the charts' series against the schedule they show, the out-of-date mark and
+// the palette; PDFs read back with pdftotext and pdfinfo (figures, repeated headings, page
+// numbers), a cancelled or failed PDF leaving nothing, and the same text under another locale.
+#include "calc/loan.h"
+#include "shell/paper/comparison_chart.h"
+#include "shell/paper/documents.h"
+#include "shell/paper/schedule_chart.h"
+
+#include <QApplication>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QLabel>
+#include <QLineSeries>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <numeric>
+
+using namespace shell::paper;
+
+namespace {
+
+calc::Quadre schedule(double P, double r, int n) {
+    const calc::Cuota c = calc::CuotaMensual(P, r, n);
+    return calc::CuadroAmortizacion(P, c.i, c.q, n);
+}
+
+ScheduleReport report(double P, double r, int n) {
+    ScheduleReport report;
+    report.heading = {QStringLiteral("QUOTAMIRA"), QStringLiteral("Pas 2 · Renovar hipoteca actual"),
+                      QDate(2025, 3, 12)};
+    report.figures = {
+        {QStringLiteral("Import"), QString::number(P)},
+        {QStringLiteral("Despeses"), QStringLiteral("0")},
+        {QStringLiteral("Import addicional"), QStringLiteral("0")},
+        {QStringLiteral("Terminis"), QString::number(n)},
+        {QStringLiteral("Interès anual"), QString::number(r).replace('.', ',') + QStringLiteral(" %")}};
+    report.instalment = calc::CuotaMensual(P, r, n).q;
+    report.effectiveAnnualCost = QStringLiteral("Cost efectiu anual (TAE): 12,68 % · préstec d'exemple");
+    report.schedule = schedule(P, r, n);
+    return report;
+}
+
+QString run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env = {}) {
+    QProcess process;
+    if (!env.isEmpty()) process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfText(const QString& file) {
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+}
+
+int pdfPages(const QString& file) {
+    const QString info = run(QStringLiteral("pdfinfo"), {file});
+    for (const QString& line : info.split('\n'))
+        if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// A 360-term mortgage as the PDF of a schedule; used in-process and by the locale runs.
+PrintOutcome writeSample(const QString& file) {
+    return savePdf(scheduleDocument(report(150000, 4.5, 360)), file);
+}
+
+} // namespace
+
+class PaperTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // --- schedule chart ------------------------------------------------------------------------
+
+    void scheduleChartShowsTheSchedule() {
+        ScheduleChart chart;
+        chart.resize(900, 700);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        const calc::Quadre q = schedule(150000, 4.5, 360);
+        chart.setSchedule(q, 150000);
+        QCoreApplication::processEvents();
+
+        // 361 months fit in 900 pixels: every month is a point, month 0 the capital.
+        const QList<QPointF> points = chart.capitalLine()->points();
+        QCOMPARE(points.size(), 361);
+        QCOMPARE(points.front(), QPointF(0, 150000));
+        for (int t = 1; t <= 360; ++t)
+            QCOMPARE(points[t], QPointF(t, q.files[std::size_t(t) - 1].pendent));
+        QCOMPARE(points.back().y(), -1.54);
+
+        // Thirty yearly bars: twelve terms each, adding up to the totals.
+        QCOMPARE(chart.interestBars()->count(), 30);
+        QCOMPARE(chart.barLabels().front(), QStringLiteral("1"));
+        QCOMPARE(chart.barLabels().back(), QStringLiteral("30"));
+        double firstYearInterest = 0, interest = 0, repaid = 0;
+        for (int t = 0; t < 12; ++t)
+            firstYearInterest += q.files[std::size_t(t)].interessos;
+        QCOMPARE(chart.interestBars()->at(0), firstYearInterest);
+        for (int k = 0; k < 30; ++k) {
+            interest += chart.interestBars()->at(k);
+            repaid += chart.repaidBars()->at(k);
+        }
+        QVERIFY(qAbs(interest - q.totalInteressos) < 1e-6);
+        QVERIFY(qAbs(repaid - q.totalAmortitzat) < 1e-6);
+
+        const QString said = chart.accessibleDescription();
+        for (const char* figure : {"360 mesos", "150.000,00 €", "-1,54 €", "123.609,26 €", "150.001,54 €"})
+            QVERIFY2(said.contains(QString::fromUtf8(figure)), qPrintable(figure + (" in " + said)));
+        QVERIFY(!chart.accessibleName().isEmpty());
+    }
+
+    void aLongScheduleDrawsNoMorePointsThanPixels() {
+        ScheduleChart chart;
+        chart.resize(700, 600);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        const int n = 32762;
+        const calc::Quadre q = schedule(150000, 14, n);
+        chart.setSchedule(q, 150000);
+        QCoreApplication::processEvents();
+
+        auto* view = chart.findChildren<QChartView*>().front();
+        const qreal pixels = view->chart()->plotArea().width() * chart.devicePixelRatioF();
+        const QList<QPointF> points = chart.capitalLine()->points();
+        QVERIFY2(points.size() <= pixels,
+                 qPrintable(QStringLiteral("%1 points, %2 pixels").arg(points.size()).arg(pixels)));
+        QVERIFY(points.size() > pixels / 2);
+        QCOMPARE(points.front(), QPointF(0, 150000));
+        QCOMPARE(points.back(), QPointF(n, q.files.back().pendent));
+        double low = 150000;
+        for (const calc::FilaQuadre& row : q.files)
+            low = std::min(low, row.pendent);
+        const auto lowest = std::min_element(points.begin(), points.end(),
+                                             [](QPointF a, QPointF b) { return a.y() < b.y(); });
+        QCOMPARE(lowest->y(), low);
+
+        // 2731 years in bars of a hundred.
+        QVERIFY(chart.interestBars()->count() <= ScheduleChart::kMaxBars);
+        QCOMPARE(chart.barLabels().front(), QStringLiteral("1-100"));
+        QCOMPARE(chart.barLabels().back(), QStringLiteral("2701-2731"));
+
+        // A wider chart draws more of the same line.
+        chart.resize(1400, 600);
+        QTRY_VERIFY(chart.capitalLine()->count() > points.size());
+    }
+
+    void outOfDateShowsAndIsSaid() {
+        ScheduleChart chart;
+        chart.resize(600, 500);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        chart.setSchedule(schedule(1000, 12, 3), 1000);
+        auto* banner = chart.findChild<QLabel*>(QStringLiteral("outOfDateBanner"));
+        QVERIFY(banner);
+        QVERIFY(!banner->isVisible());
+        const QString fresh = chart.accessibleDescription();
+        QVERIFY(fresh.contains(QStringLiteral("0,01 €")));
+
+        chart.setOutOfDate(true);
+        QVERIFY(banner->isVisible());
+        QVERIFY(chart.accessibleDescription().startsWith(QStringLiteral("Gràfic desactualitzat")));
+        QVERIFY(chart.accessibleDescription().endsWith(fresh));
+        QVERIFY(chart.capitalLine()->opacity() < 1);
+
+        // A new calculation is up to date again, with its own figures.
+        chart.setSchedule(schedule(1000, 6, 3), 1000);
+        QVERIFY(!banner->isVisible());
+        QCOMPARE(chart.capitalLine()->opacity(), 1.0);
+        QVERIFY(chart.accessibleDescription().contains(QStringLiteral("10,02 €")));
+        QCOMPARE(chart.capitalLine()->points().back(), QPointF(3, 0.01));
+    }
+
+    void chartsFollowThePalette() {
+        ScheduleChart chart;
+        chart.setSchedule(schedule(1000, 12, 3), 1000);
+        QPalette dark = chart.palette();
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
+        dark.setColor(QPalette::Highlight, QColor(0x3D, 0xAE, 0xE9));
+        chart.setPalette(dark);
+        for (QChartView* view : chart.findChildren<QChartView*>()) {
+            QCOMPARE(view->chart()->backgroundBrush().color(), QColor(0x20, 0x20, 0x20));
+            for (QAbstractAxis* axis : view->chart()->axes())
+                QCOMPARE(axis->labelsBrush().color(), QColor(0xF0, 0xF0, 0xF0));
+        }
+        QCOMPARE(chart.capitalLine()->pen().color(), QColor(0x3D, 0xAE, 0xE9));
+        QVERIFY(chart.interestBars()->color() != chart.repaidBars()->color());
+    }
+
+    // --- comparison chart -----------------------------------------------------------------------
+
+    void comparisonChartShowsEveryOption() {
+        ComparisonChart chart;
+        chart.resize(800, 700);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        std::vector<double> today{5000, 4000, 3000, 2000, 1000, 0};
+        std::vector<double> regrouped(32768);
+        for (std::size_t k = 0; k < regrouped.size(); ++k)
+            regrouped[k] = 5000.0 * double(regrouped.size() - 1 - k) / double(regrouped.size() - 1);
+        chart.setOptions({{QStringLiteral("Situació actual"), today, 5400},
+                          {QStringLiteral("Reagrupament: hipoteca nova"), regrouped, 152250.66}});
+        QCoreApplication::processEvents();
+
+        const QList<QLineSeries*> lines = chart.debtLines();
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0]->name(), QStringLiteral("Situació actual"));
+        QCOMPARE(lines[0]->points().size(), 6);
+        QCOMPARE(lines[0]->points()[2], QPointF(2, 3000));
+        auto* view = chart.findChildren<QChartView*>().front();
+        QVERIFY(lines[1]->points().size() <= view->chart()->plotArea().width() * chart.devicePixelRatioF());
+        QCOMPARE(lines[1]->points().back(), QPointF(32767, 0));
+        QCOMPARE(chart.totalBars()->count(), 2);
+        QCOMPARE(chart.totalBars()->at(1), 152250.66);
+        QVERIFY(chart.accessibleDescription().contains(QStringLiteral("152.250,66 €")));
+        QVERIFY(lines[0]->pen().color() != lines[1]->pen().color());
+
+        // Fewer options later: the old lines go.
+        chart.setOptions({{QStringLiteral("Situació actual"), today, 5400}});
+        QCOMPARE(chart.debtLines().size(), 1);
+        QCOMPARE(view->chart()->series().size(), 1);
+    }
+
+    // --- PDF ------------------------------------------------------------------------------------
+
+    void aSmallSchedulePdfReadsBack() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("quadre.pdf"));
+        const PrintOutcome outcome = savePdf(scheduleDocument(report(1000, 12, 3)), file);
+        QVERIFY2(outcome.ok(), qPrintable(outcome.reason));
+        QCOMPARE(outcome.pages, 1);
+        QCOMPARE(pdfPages(file), 1);
+        const QString text = pdfText(file);
+        for (const char* expected :
+             {"QUOTAMIRA", "Pas 2 · Renovar hipoteca actual", "12/03/2025", "Pàgina 1 de 1", "Quota mensual",
+              "340,02 €", "Total amortitzat", "999,99 €", "Total interessos", "20,07 €", "1.020,06 €",
+              "Cost efectiu anual (TAE): 12,68 % · préstec d'exemple", "Interès anual", "12 %", "TERMINI",
+              "QUOTA", "CAP.AMORTIZ.", "INTERESSOS", "CAP.PENDT."})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        // The rows, each on its line, as the worked example has them.
+        for (const char* row :
+             {"1 340,02 330,02 10,00 669,98", "2 340,02 333,32 6,70 336,66", "3 340,02 336,65 3,37 0,01"})
+            QVERIFY2(text.simplified().contains(QString::fromUtf8(row)), row);
+    }
+
+    void aLongSchedulePdfRepeatsItsHeadings() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("hipoteca.pdf"));
+        const PrintOutcome outcome = writeSample(file);
+        QVERIFY2(outcome.ok(), qPrintable(outcome.reason));
+        QVERIFY(outcome.pages > 3);
+        QCOMPARE(pdfPages(file), outcome.pages);
+        const QStringList pages = pdfText(file).split('\f', Qt::SkipEmptyParts);
+        QCOMPARE(pages.size(), outcome.pages);
+        for (int p = 1; p < pages.size(); ++p) { // the first page also has the heading and figures
+            const QString page = pages[p].simplified();
+            QVERIFY2(page.contains(QStringLiteral("TERMINI QUOTA CAP.AMORTIZ. INTERESSOS CAP.PENDT.")),
+                     qPrintable(QStringLiteral("page %1").arg(p + 1)));
+            QVERIFY(page.contains(QStringLiteral("Pàgina %1 de %2").arg(p + 1).arg(outcome.pages)));
+        }
+        const QString all = pages.join(' ').simplified();
+        QVERIFY(all.contains(QStringLiteral("1 760,03 197,53 562,50 149.802,47")));
+        QVERIFY(all.contains(QStringLiteral("360 760,03 757,20 2,83 -1,54")));
+        QVERIFY(all.contains(QStringLiteral("123.609,26 €")));
+        // Every term once, in order, and nothing after the last.
+        int next = 1;
+        for (const QString& line : pages.join('\n').split('\n')) {
+            const QStringList cells = line.simplified().split(' ');
+            if (cells.size() == 5 && cells[0] == QString::number(next)) ++next;
+        }
+        QCOMPARE(next, 361);
+    }
+
+    void cancellingLeavesNoFile() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("cancel·lat.pdf"));
+        int asked = 0;
+        const PrintOutcome outcome =
+            savePdf(scheduleDocument(report(150000, 4.5, 360)), file, [&](int page, int pageCount) {
+                ++asked;
+                [&] { QVERIFY(pageCount > 3); }();
+                return page < 3;
+            });
+        QCOMPARE(outcome.status, PrintOutcome::Status::Cancelled);
+        QCOMPARE(asked, 3);
+        QVERIFY(outcome.reason.contains(file));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+        // An earlier file under that name is left as it was.
+        QFile earlier(file);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("anterior");
+        earlier.close();
+        savePdf(scheduleDocument(report(150000, 4.5, 360)), file, [](int page, int) { return page < 2; });
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("anterior"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("cancel·lat.pdf")});
+    }
+
+    void aFailedPdfSaysWhy() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("no/existeix/quadre.pdf"));
+        const PrintOutcome outcome = savePdf(scheduleDocument(report(1000, 12, 3)), file);
+        QCOMPARE(outcome.status, PrintOutcome::Status::Failed);
+        QVERIFY(outcome.reason.startsWith(QStringLiteral("No s'ha pogut desar el PDF a «") + file + "»"));
+        QVERIFY(!QFile::exists(file));
+    }
+
+    void thePdfTextIsTheSameInEveryLocale() {
+        QTemporaryDir dir;
+        QStringList texts;
+        for (const char* locale : {"C.UTF-8", "ca_ES.UTF-8"}) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+            env.insert(QStringLiteral("LANG"), QString::fromLatin1(locale));
+            const QString file = dir.filePath(QString::fromLatin1(locale) + QStringLiteral(".pdf"));
+            run(QCoreApplication::applicationFilePath(), {QStringLiteral("--write-sample"), file}, env);
+            QVERIFY2(QFile::exists(file), locale);
+            texts.append(pdfText(file));
+        }
+        QVERIFY(texts[0].contains(QStringLiteral("149.802,47")));
+        QCOMPARE(texts[1], texts[0]);
+    }
+
+    void aComparisonPdfHasItsTableSentencesAndCharts() {
+        ComparisonChart chart;
+        chart.resize(600, 500);
+        chart.setOptions({{QStringLiteral("Situació actual"), {5000, 2500, 0}, 5400}});
+        ComparisonReport comparison;
+        comparison.heading = {QStringLiteral("QUOTAMIRA"), QStringLiteral("Comparació"), QDate(2025, 3, 12)};
+        comparison.tableHeadings = {QStringLiteral("Opció"), QStringLiteral("Quota"),
+                                    QStringLiteral("Total a pagar")};
+        comparison.tableRows = {
+            {QStringLiteral("Situació actual"), QStringLiteral("900,00"), QStringLiteral("5.400,00")},
+            {QStringLiteral("Hipoteca nova"), QStringLiteral("760,03"), QStringLiteral("273.610,80")}};
+        comparison.sentences = {QStringLiteral("La hipoteca nova rebaixa la quota en 139,97 € al mes.")};
+        comparison.charts = {chart.snapshot(), chart.snapshot()};
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("comparacio.pdf"));
+        const PrintOutcome outcome = savePdf(comparisonDocument(comparison), file);
+        QVERIFY2(outcome.ok(), qPrintable(outcome.reason));
+        const QString text = pdfText(file).simplified();
+        for (const char* expected :
+             {"Opció Quota Total a pagar", "Situació actual 900,00 5.400,00",
+              "Hipoteca nova 760,03 273.610,80", "rebaixa la quota en 139,97 € al mes."})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        const QString images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+        QCOMPARE(images.count(QStringLiteral(" image ")), 2);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--write-sample")
+        return writeSample(QString::fromLocal8Bit(argv[2])).ok() ? 0 : 1;
+    PaperTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "paper_test.moc"
