@@ -102,6 +102,8 @@ void ChartFrame::setDownsampledLine(QXYSeries& series, const std::vector<double>
 }
 
 void ChartFrame::setAmountTicks(QCategoryAxis& axis, double lo, double hi) {
+    // The few cents a long loan ends below zero would cost the axis a whole step.
+    if (lo < 0 && -lo < 0.01 * hi) lo = 0;
     const std::vector<double> ticks = niceTicks(std::min(lo, 0.0), std::max(hi, 0.0), 6);
     for (const QString& label : axis.categoriesLabels())
         axis.remove(label);
@@ -115,7 +117,11 @@ void ChartFrame::setAmountTicks(QCategoryAxis& axis, double lo, double hi) {
 }
 
 void ChartFrame::setMonthTicks(QValueAxis& axis, double months) {
-    const std::vector<double> ticks = niceTicks(0, std::max(months, 1.0), 7);
+    // Beyond two years the ticks fall on whole years.
+    std::vector<double> ticks = niceTicks(0, std::max(months, 1.0) / (months > 24 ? 12 : 1), 7);
+    if (months > 24)
+        for (double& tick : ticks)
+            tick *= 12;
     // Fixed ticks while range and interval change: a new range under the old interval could
     // ask for thousands of ticks.
     axis.setTickType(QValueAxis::TicksFixed);

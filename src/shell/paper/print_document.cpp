@@ -92,6 +92,7 @@ private:
                                 QStringLiteral("Pàgina %1 de %2").arg(m_page).arg(m_pageCount));
             m_painter->setPen(QPen(kRule, 0.2 * m_mm));
             m_painter->drawLine(QPointF(0, small), QPointF(m_width, small));
+            m_painter->setPen(Qt::black);
         }
         m_y = lineHeight(m_small) + 4 * m_mm;
         return true;
@@ -191,7 +192,8 @@ private:
             return (column < table.alignment.size() ? table.alignment[column] : Qt::AlignLeft) |
                    Qt::AlignVCenter;
         };
-        auto drawRow = [&](const QStringList& texts, const QFont& font, qsizetype row) {
+        // Every second row on a light band, the headings (row -1) and the first row without.
+        auto drawRow = [&](const QStringList& texts, const QFont& font, int row) {
             if (m_painter) {
                 if (row % 2 == 1) m_painter->fillRect(QRectF(0, m_y, m_width, rowHeight), kBand);
                 m_painter->setFont(font);
@@ -205,7 +207,7 @@ private:
             m_y += rowHeight;
         };
         auto drawHeadings = [&] {
-            drawRow(table.headings, m_tableBold, 0);
+            drawRow(table.headings, m_tableBold, -1);
             if (m_painter) {
                 m_painter->setPen(QPen(kRule, 0.3 * m_mm));
                 m_painter->drawLine(QPointF(0, m_y), QPointF(m_width, m_y));
@@ -219,7 +221,7 @@ private:
                 if (!startPage()) return false;
                 drawHeadings();
             }
-            drawRow(m_painter ? table.row(r) : QStringList(), m_table, r + 1);
+            drawRow(m_painter ? table.row(r) : QStringList(), m_table, r);
         }
         m_y += 3 * m_mm;
         return true;

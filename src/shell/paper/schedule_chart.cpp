@@ -3,10 +3,10 @@
 #include "calc/loan.h"
 #include "chart_data.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLineSeries>
 #include <QStackedBarSeries>
 #include <QValueAxis>
@@ -37,7 +37,7 @@ ScheduleChart::ScheduleChart(QWidget* parent)
     , m_bars(new QStackedBarSeries)
     , m_interest(new QBarSet(QStringLiteral("Interessos")))
     , m_repaid(new QBarSet(QStringLiteral("Capital amortitzat")))
-    , m_yearAxis(new QBarCategoryAxis)
+    , m_yearAxis(new QCategoryAxis)
     , m_amountAxis(new QCategoryAxis) {
     m_line->setName(QStringLiteral("Capital pendent"));
     m_balanceChart->addSeries(m_line);
@@ -60,6 +60,8 @@ ScheduleChart::ScheduleChart(QWidget* parent)
     m_bars->attachAxis(m_yearAxis);
     m_bars->attachAxis(m_amountAxis);
     styleAxis(*m_yearAxis, QStringLiteral("Any"));
+    m_yearAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    m_yearAxis->setGridLineVisible(false);
     styleAxis(*m_amountAxis, QStringLiteral("Pagat (€)"));
     restyleSeries();
     clear();
@@ -70,7 +72,9 @@ void ScheduleChart::clear() {
     m_line->clear();
     m_interest->remove(0, m_interest->count());
     m_repaid->remove(0, m_repaid->count());
-    m_yearAxis->clear();
+    m_periodLabels.clear();
+    m_labelStep = 0;
+    labelBars();
     setAmountTicks(*m_balanceAxis, 0, 1);
     setAmountTicks(*m_amountAxis, 0, 1);
     setMonthTicks(*m_monthAxis, 12);
@@ -87,7 +91,6 @@ void ScheduleChart::setSchedule(const calc::Quadre& schedule, double capital) {
     const auto [low, high] = std::minmax_element(m_balances.begin(), m_balances.end());
     setAmountTicks(*m_balanceAxis, *low, *high);
     setMonthTicks(*m_monthAxis, n);
-    refreshLines();
 
     const std::vector<PeriodTotals> bars = yearlyTotals(schedule, kMaxBars);
     const int years = bars.empty() ? 1 : (bars.front().lastTerm - bars.front().firstTerm) / 12 + 1;
@@ -107,11 +110,13 @@ void ScheduleChart::setSchedule(const calc::Quadre& schedule, double capital) {
     m_repaid->remove(0, m_repaid->count());
     m_interest->append(interest);
     m_repaid->append(repaid);
-    m_yearAxis->clear();
-    m_yearAxis->append(labels);
+    m_periodLabels = labels;
+    m_labelStep = 0;
+    labelBars();
     m_yearAxis->setTitleText(years == 1 ? QStringLiteral("Any")
                                         : QStringLiteral("Anys (de %1 en %1)").arg(years));
     setAmountTicks(*m_amountAxis, bottom, top);
+    refreshLines();
 
     QString summary = QStringLiteral("Quadre de %1. Capital pendent: %2 al començament i %3 al final. "
                                      "Total d'interessos %4, total amortitzat %5.")
@@ -127,13 +132,30 @@ void ScheduleChart::setSchedule(const calc::Quadre& schedule, double capital) {
     setOutOfDate(false);
 }
 
-QStringList ScheduleChart::barLabels() const {
-    return m_yearAxis->categories();
-}
-
 void ScheduleChart::refreshLines() {
     if (m_balances.empty()) return;
     setDownsampledLine(*m_line, m_balances, plotPixels(m_balanceChart));
+    labelBars();
+}
+
+void ScheduleChart::labelBars() {
+    const qsizetype bars = m_periodLabels.size();
+    const QFontMetricsF metrics(m_yearAxis->labelsFont());
+    qreal widest = 0;
+    for (const QString& label : m_periodLabels)
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    const qreal room = m_yearChart->plotArea().width() / qreal(std::max<qsizetype>(bars, 1));
+    int step = 1;
+    for (int candidate : {1, 2, 5, 10, 20, 50})
+        if ((step = candidate) * room >= 1.5 * widest) break;
+    if (step == m_labelStep) return;
+    m_labelStep = step;
+    for (const QString& label : m_yearAxis->categoriesLabels())
+        m_yearAxis->remove(label);
+    m_yearAxis->setStartValue(-0.5);
+    for (qsizetype k = 0; k < bars; k += step)
+        m_yearAxis->append(m_periodLabels[k], double(k));
+    m_yearAxis->setRange(-0.5, double(std::max<qsizetype>(bars, 1)) - 0.5);
 }
 
 void ScheduleChart::restyleSeries() {

@@ -9,7 +9,6 @@
 class QCategoryAxis;
 class QLineSeries;
 class QStackedBarSeries;
-class QBarCategoryAxis;
 class QValueAxis;
 class QBarSet;
 
@@ -37,13 +36,16 @@ public:
     QLineSeries* capitalLine() const { return m_line; }
     QBarSet* interestBars() const { return m_interest; }
     QBarSet* repaidBars() const { return m_repaid; }
-    QStringList barLabels() const;
+    QStringList barLabels() const { return m_periodLabels; }
 
 protected:
     void refreshLines() override;
     void restyleSeries() override;
 
 private:
+    // Labels every step-th bar, the fewest steps (1, 2, 5, 10...) at which the labels fit.
+    void labelBars();
+
     QChart* m_balanceChart;
     QChart* m_yearChart;
     QLineSeries* m_line;
@@ -52,7 +54,9 @@ private:
     QStackedBarSeries* m_bars;
     QBarSet* m_interest;
     QBarSet* m_repaid;
-    QBarCategoryAxis* m_yearAxis;
+    QCategoryAxis* m_yearAxis;  // bar k at x = k, labelled as many as fit
+    QStringList m_periodLabels; // every bar's years, "7" or "201-300"
+    int m_labelStep = 0;
     QCategoryAxis* m_amountAxis;
     std::vector<double> m_balances; // month 0 (the capital) to n
 };
