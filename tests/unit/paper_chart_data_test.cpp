@@ -1,4 +1,4 @@
-// The charts' arithmetic: which samples a long line keeps, axis ticks, grouped amounts, and the
+// The charts' arithmetic: which samples a long line keeps, axis ticks and labels, and the
 // schedule summed by year.
 #include "calc/loan.h"
 #include "shell/paper/chart_data.h"
@@ -14,8 +14,8 @@
 
 namespace {
 
+using shell::paper::axisAmount;
 using shell::paper::extremeIndices;
-using shell::paper::groupedAmount;
 using shell::paper::niceTicks;
 
 calc::Quadre schedule(double P, double r, int n) {
@@ -150,32 +150,17 @@ INSTANTIATE_TEST_SUITE_P(
                       TickCase{"allNegative", -3, -1, 6, {}}, TickCase{"twoTicksOnly", 0, 99, 2, {}}));
 
 // ---------------------------------------------------------------------------------------------
-// groupedAmount
+// axisAmount
 
-struct GroupedCase {
-    double value;
-    int decimals;
-    const char* expected;
-};
-
-TEST(GroupedAmount, WritesAsTheTablesShowAmounts) {
-    const GroupedCase cases[] = {
-        {152250.66, 2, "152.250,66"},
-        {0, 2, "0,00"},
-        {6.7, 2, "6,70"},
-        {-1.54, 2, "-1,54"},
-        {999.999, 2, "1.000,00"},
-        {100, 2, "100,00"},
-        {1234567.891, 2, "1.234.567,89"},
-        {-0.001, 2, "0,00"},
-        {150000, 0, "150.000"},
-        {2500.4, 0, "2.500"},
-        {-50000, 0, "-50.000"},
-        {999, 0, "999"},
-        {0.05, 0, "0"},
-    };
-    for (const GroupedCase& c : cases)
-        EXPECT_EQ(groupedAmount(c.value, c.decimals), c.expected) << c.value << " with " << c.decimals;
+TEST(AxisAmount, DropsTheCentsOnlyOnAWholeAxis) {
+    const struct {
+        double value;
+        bool whole;
+        const char* expected;
+    } cases[] = {{150000, true, "150.000"}, {-50000, true, "-50.000"}, {0, true, "0"},
+                 {2500, false, "2.500,00"}, {0.05, false, "0,05"},     {-0.02, false, "-0,02"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(axisAmount(c.value, c.whole), c.expected) << c.value;
 }
 
 // ---------------------------------------------------------------------------------------------

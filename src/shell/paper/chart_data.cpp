@@ -1,6 +1,6 @@
 #include "chart_data.h"
 
-#include "calc/amounts.h"
+#include "calc/figure_text.h"
 #include "calc/loan.h"
 
 #include <algorithm>
@@ -73,26 +73,11 @@ std::vector<double> niceTicks(double lo, double hi, int maxTicks) {
     return ticks;
 }
 
-std::string groupedAmount(double value, int decimals) {
-    decimals = std::clamp(decimals, 0, 2);
-    const std::string plain = decimals == 2 ? calc::EscribirCentims(value)
-                                            : calc::EscribirImporte(calc::Redondear(value, decimals));
-    if (plain.find_first_not_of("-0123456789,") != std::string::npos) return plain; // exponent form
-    const bool negative = !plain.empty() && plain[0] == '-';
-    const std::size_t comma = plain.find(',');
-    const std::string whole = plain.substr(
-        negative ? 1 : 0, comma == std::string::npos ? std::string::npos : comma - (negative ? 1 : 0));
-    std::string fraction = comma == std::string::npos ? std::string() : plain.substr(comma + 1);
-    fraction.resize(std::size_t(decimals), '0');
-
-    std::string out;
-    if (negative) out += '-';
-    for (std::size_t k = 0; k < whole.size(); ++k) {
-        if (k > 0 && (whole.size() - k) % 3 == 0) out += '.';
-        out += whole[k];
-    }
-    if (decimals > 0) out += ',' + fraction;
-    return out;
+std::string axisAmount(double value, bool whole) {
+    std::string text = calc::WriteAmount(value);
+    if (whole && text.size() > 3 && text.compare(text.size() - 3, 3, ",00") == 0)
+        text.resize(text.size() - 3);
+    return text;
 }
 
 int yearsPerBar(int terms, int maxBars) {

@@ -1,5 +1,5 @@
 // The arithmetic behind the charts, free of the toolkit: which samples of a long series to draw,
-// where an axis puts its ticks, amounts written grouped for labels, and a schedule summed by year.
+// where an axis puts its ticks and how it labels amounts, and a schedule summed by year.
 #pragma once
 
 #include <cstddef>
@@ -23,9 +23,9 @@ std::vector<std::size_t> extremeIndices(std::span<const double> values, std::siz
 // at or below lo, the last at or above hi. Equal or reversed ends widen to one step around them.
 std::vector<double> niceTicks(double lo, double hi, int maxTicks);
 
-// An amount as the tables show it: full stops between thousands and a decimal comma,
-// "152.250,66" with decimals = 2, "152.251" with decimals = 0.
-std::string groupedAmount(double value, int decimals = 2);
+// An axis label: the amount as the tables write it ("150.000,00"), without the cents when every
+// tick of the axis is whole ("150.000").
+std::string axisAmount(double value, bool whole);
 
 // One bar of the schedule chart: the terms it covers (1-based, inclusive) and what they paid.
 struct PeriodTotals {

@@ -108,10 +108,10 @@ void ChartFrame::setAmountTicks(QCategoryAxis& axis, double lo, double hi) {
     for (const QString& label : axis.categoriesLabels())
         axis.remove(label);
     const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : 1;
-    const int decimals = step >= 1 ? 0 : 2;
+    const bool whole = step >= 1;
     axis.setStartValue(ticks.front());
     for (double tick : ticks)
-        axis.append(QString::fromStdString(groupedAmount(tick, decimals)), tick);
+        axis.append(QString::fromStdString(axisAmount(tick, whole)), tick);
     axis.setRange(ticks.front(), ticks.back());
     axis.setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
 }

@@ -1,5 +1,6 @@
 #include "comparison_chart.h"
 
+#include "calc/figure_text.h"
 #include "chart_data.h"
 
 #include <QBarCategoryAxis>
@@ -75,7 +76,7 @@ void ComparisonChart::setOptions(std::vector<ComparisonOption> options) {
         highTotal = std::max(highTotal, option.totalToPay);
         const std::size_t months = option.balances.empty() ? 0 : option.balances.size() - 1;
         said.append(QStringLiteral("%1: %2 € en total, deute pendent durant %3 mesos")
-                        .arg(option.name, QString::fromStdString(groupedAmount(option.totalToPay)))
+                        .arg(option.name, QString::fromStdString(calc::WriteAmount(option.totalToPay)))
                         .arg(months));
     }
     setAmountTicks(*m_debtAxis, low, high);

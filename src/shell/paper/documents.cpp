@@ -1,6 +1,6 @@
 #include "documents.h"
 
-#include "chart_data.h"
+#include "calc/figure_text.h"
 
 #include <memory>
 
@@ -9,7 +9,7 @@ namespace shell::paper {
 namespace {
 
 QString amount(double value) {
-    return QString::fromStdString(groupedAmount(value));
+    return QString::fromStdString(calc::WriteAmount(value));
 }
 
 QString euros(double value) {

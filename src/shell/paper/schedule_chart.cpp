@@ -1,5 +1,6 @@
 #include "schedule_chart.h"
 
+#include "calc/figure_text.h"
 #include "calc/loan.h"
 #include "chart_data.h"
 
@@ -18,7 +19,7 @@ namespace shell::paper {
 namespace {
 
 QString euros(double value) {
-    return QString::fromStdString(groupedAmount(value)) + QStringLiteral(" €");
+    return QString::fromStdString(calc::WriteAmount(value)) + QStringLiteral(" €");
 }
 
 QString months(int n) {
