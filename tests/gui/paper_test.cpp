@@ -1,6 +1,6 @@
 // Charts and paper: the charts' series against the schedule they show, the out-of-date mark and
 // the palette; PDFs read back with pdftotext and pdfinfo (figures, repeated headings, page
-// numbers), a cancelled or failed PDF leaving nothing, and the same text under another locale.
+// numbers), a cancelled or failed PDF leaving nothing, and the same PDF under another locale.
 #include "calc/loan.h"
 #include "shell/paper/comparison_chart.h"
 #include "shell/paper/documents.h"
@@ -14,8 +14,10 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <numeric>
@@ -308,6 +310,29 @@ private slots:
                  QStringList{QStringLiteral("cancel·lat.pdf")});
     }
 
+    // Hundreds of pages: the progress dialog shows the page and its button stops the run.
+    void theProgressDialogCancelsALongPdf() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("llarg.pdf"));
+        QWidget window;
+        window.show();
+        QString shown;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &window, [&] {
+            auto* dialog = window.findChild<QProgressDialog*>();
+            if (!dialog || !dialog->isVisible()) return;
+            shown = dialog->labelText();
+            dialog->cancel();
+        });
+        poll.start(20);
+        const PrintOutcome outcome =
+            savePdfWithProgress(scheduleDocument(report(150000, 4.5, 32767)), file, &window);
+        QCOMPARE(outcome.status, PrintOutcome::Status::Cancelled);
+        QVERIFY2(shown.startsWith(QStringLiteral("Pàgina ")) && shown.endsWith(QStringLiteral(" de 608")),
+                 qPrintable(shown));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
     void aFailedPdfSaysWhy() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("no/existeix/quadre.pdf"));
@@ -317,20 +342,29 @@ private slots:
         QVERIFY(!QFile::exists(file));
     }
 
-    void thePdfTextIsTheSameInEveryLocale() {
+    // The same bytes but for the creation date (with one hash seed: Qt orders the fonts by hash).
+    void thePdfIsTheSameInEveryLocale() {
         QTemporaryDir dir;
         QStringList texts;
+        QList<QByteArray> bytes;
         for (const char* locale : {"C.UTF-8", "ca_ES.UTF-8"}) {
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
             env.insert(QStringLiteral("LANG"), QString::fromLatin1(locale));
+            env.insert(QStringLiteral("QT_HASH_SEED"), QStringLiteral("0"));
             const QString file = dir.filePath(QString::fromLatin1(locale) + QStringLiteral(".pdf"));
             run(QCoreApplication::applicationFilePath(), {QStringLiteral("--write-sample"), file}, env);
-            QVERIFY2(QFile::exists(file), locale);
+            QFile pdf(file);
+            QVERIFY2(pdf.open(QIODevice::ReadOnly), locale);
+            QByteArray content = pdf.readAll();
+            const qsizetype date = content.indexOf("/CreationDate (");
+            if (date >= 0) content.remove(date, content.indexOf(')', date) + 1 - date);
+            bytes.append(content);
             texts.append(pdfText(file));
         }
         QVERIFY(texts[0].contains(QStringLiteral("149.802,47")));
         QCOMPARE(texts[1], texts[0]);
+        QVERIFY(bytes[0] == bytes[1]);
     }
 
     void aComparisonPdfHasItsTableSentencesAndCharts() {
