@@ -100,6 +100,9 @@ void App::destruir(Window& w) {
 }
 
 void App::activar(Window& w) {
+    // A window destroyed while it was being opened (a splash that hands over at once) is freed
+    // when the event ends: it must not become, or be kept as, the active one.
+    if (existent(w.nom()) != &w) return;
     if (m_activa == &w) {
         if (m_observer) m_observer->activada(w);
         return;

@@ -2,6 +2,7 @@
 #include "support/model_platform.h"
 
 #include "calc/errors.h"
+#include "screens/menu.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,28 @@ TEST(Windows, DestroyedInsideItsOwnHandlerIsFreedAfterTheEvent) {
     m.clicar("frmPaso2", "Image8"); // the handler runs on the window it destroys
     EXPECT_EQ(m.app.existent("frmPaso2"), nullptr);
     EXPECT_EQ(m.f("frmPaso2", "Text11").text(), "");
+}
+
+// A splash with no wait hands over to the main menu while it is still being shown: the window it
+// destroyed must never become, or stay, the active one or a candidate for activation.
+TEST(Windows, SplashThatLeavesWhileBeingShownIsNeverActivated) {
+    ModelApp m;
+    struct LeavesAtOnce : core::AppObserver {
+        void mostrada(core::Window& w) override {
+            if (auto* splash = dynamic_cast<screens::FrmSplash*>(&w))
+                w.app().tick([splash] { splash->continuar(); });
+        }
+    } observer;
+    m.app.setObserver(&observer);
+    m.app.obrir("frmSplash");
+    m.app.setObserver(nullptr);
+    EXPECT_EQ(m.app.existent("frmSplash"), nullptr);
+    ASSERT_NE(m.app.existent("Form2"), nullptr);
+    EXPECT_EQ(m.app.activa(), m.app.existent("Form2"));
+    // Hiding a later window activates the last shown one, reading only windows that exist.
+    m.app.obrir("frmPaso1");
+    m.clicar("frmPaso1", "Image12");
+    EXPECT_EQ(m.app.activa(), m.app.existent("Form2"));
 }
 
 } // namespace
