@@ -38,9 +38,12 @@ QString toQt(const std::string& s) {
 int typedKeyCode(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     if (key == Qt::Key_Backspace) return 8;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) return 13;
-    // Shortcuts (copy, paste, undo, select all...) are the box's own business, not typing.
-    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return -1;
+    // Exactly the keys a line edit inserts as text are typing; with Alt, AltGr (Ctrl+Alt) or
+    // Super held a character is still inserted. Only Ctrl and Ctrl+Shift make a shortcut (copy,
+    // paste, undo, select all...); shortcuts of the window never reach the box.
     if (text.isEmpty()) return -1;
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier)) return -1;
     const char32_t c = text.toUcs4().value(0);
     if (c < 0x20 || c == 0x7f) return -1; // Tab, Escape, Delete and the like
     return int(c);

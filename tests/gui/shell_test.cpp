@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -62,6 +63,7 @@ private slots:
     void keyFilterThroughLineEdit_data();
     void keyFilterThroughLineEdit();
     void shortcutsAndNavigationAreNotFiltered();
+    void charactersWithAltOrSuperMeetTheKeyFilter();
     void inputMethodTextMeetsTheKeyFilter();
     void caretStaysWhileCascadesRewriteOtherBoxes();
     void unreadableTextMarksTheBox();
@@ -132,6 +134,37 @@ void ShellTest::shortcutsAndNavigationAreNotFiltered() {
     QTest::keyClick(e, Qt::Key_Tab);
     QTest::keyClick(e, Qt::Key_Escape);
     QCOMPARE(p->platform().log().beeps, 0);
+}
+
+// A character typed with Alt, AltGr (Ctrl+Alt) or Super held is still a character the box
+// inserts: it meets the key filter like any other.
+void ShellTest::charactersWithAltOrSuperMeetTheKeyFilter() {
+    auto p = scripted();
+    p->app().obrir("frmPaso1");
+    QLineEdit* e = box(*p, "Text2");
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    } keys[] = {
+        {Qt::Key_1, Qt::NoModifier, "1"},
+        {Qt::Key_A, Qt::AltModifier, "a"},
+        {Qt::Key_Period, Qt::AltModifier, "."},
+        {Qt::Key_2, Qt::NoModifier, "2"},
+        {Qt::Key_Minus, Qt::AltModifier, "-"},
+        {Qt::Key_B, Qt::MetaModifier, "b"},
+        {Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, "@"},
+        {Qt::Key_3, Qt::AltModifier, "3"}, // a digit is a digit, whatever is held
+    };
+    for (const auto& k : keys) {
+        QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
+        QApplication::sendEvent(e, &press);
+        QKeyEvent release(QEvent::KeyRelease, k.key, k.modifiers, k.text);
+        QApplication::sendEvent(e, &release);
+    }
+    QCOMPARE(e->text(), QString("123"));
+    QCOMPARE(p->platform().log().beeps, 5);
+    QCOMPARE(QString::fromStdString(p->app().window("frmPaso1").text("Text2")), QString("123"));
 }
 
 // Dead keys and compose sequences reach a box as committed text, not as key presses.
