@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm  # llvm: llvm-symbolizer, for readable sanitizer and fuzzer reports
   python3-openpyxl poppler-utils  # poppler-utils: pdftotext and pdfinfo read our PDFs back in tests
+  locales  # the users' own locales, under which the files we write must not change
   fonts-dejavu-core fonts-comic-neue
   desktop-file-utils appstream dpkg-dev file
 )
@@ -29,4 +30,25 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Locales the tests run under: a file we write must be the same under a comma-decimal locale.
+wanted_locales=(ca_ES.UTF-8 de_DE.UTF-8)
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+generate=0
+for l in "${wanted_locales[@]}"; do
+  if ! locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}"; then
+    generate=1
+    # Enable the line in /etc/locale.gen (commented out or missing).
+    if grep -qE "^#? *${l//./\\.} UTF-8" /etc/locale.gen; then
+      $SUDO sed -i -E "s/^#? *(${l//./\\.} UTF-8)/\1/" /etc/locale.gen
+    else
+      echo "$l UTF-8" | $SUDO tee -a /etc/locale.gen >/dev/null
+    fi
+  fi
+done
+if [ "$generate" -eq 1 ]; then
+  echo "setup: generating locales ${wanted_locales[*]}"
+  $SUDO locale-gen
 fi

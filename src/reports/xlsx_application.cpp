@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <locale.h>
 #include <map>
 #include <sys/stat.h>
 #include <tuple>
@@ -134,6 +135,31 @@ private:
     std::map<ClauFormat, lxw_format*> m_formats;
     ClauFormat m_darreraClau;
     lxw_format* m_darrer = nullptr;
+};
+
+// The library writes decimals through the C library, in the numeric locale in force, which the
+// toolkit takes from the desktop: under a comma-decimal locale the sheet would hold "4,5", which
+// is no number in the file format. This thread writes with the C locale's decimals meanwhile.
+class PointDecimals {
+public:
+    PointDecimals() {
+        if (locale_t current = ::duplocale(LC_GLOBAL_LOCALE)) {
+            m_c = ::newlocale(LC_NUMERIC_MASK, "C", current);
+            if (!m_c) ::freelocale(current);
+        }
+        if (!m_c) throw std::bad_alloc();
+        m_previous = ::uselocale(m_c);
+    }
+    ~PointDecimals() {
+        ::uselocale(m_previous);
+        ::freelocale(m_c);
+    }
+    PointDecimals(const PointDecimals&) = delete;
+    PointDecimals& operator=(const PointDecimals&) = delete;
+
+private:
+    locale_t m_c = nullptr;
+    locale_t m_previous = nullptr;
 };
 
 // The workbook being written, closed (and so freed) on every path.
@@ -361,9 +387,12 @@ void EscriureXlsx(const SheetModel& model, const fs::path& desti) {
     ::close(fd);
     const fs::path temporal = plantilla;
     try {
-        Escriptura escriptura(model, temporal, desti);
-        escriptura.escriure();
-        escriptura.tancar();
+        {
+            PointDecimals decimals;
+            Escriptura escriptura(model, temporal, desti);
+            escriptura.escriure();
+            escriptura.tancar();
+        }
         sincronitzar(temporal, 0);
         posarNom(temporal, desti);
         sincronitzar(carpeta, O_DIRECTORY);

@@ -8,6 +8,7 @@
 #include "reports/report_frame.h"
 #include "reports/spreadsheet.h"
 
+#include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -125,6 +126,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: quotamira_reports_samples OUTDIR\n";
         return 2;
     }
+    // The environment's locale, as the program's toolkit takes it at start: the files must not
+    // change with it.
+    std::setlocale(LC_ALL, "");
     const fs::path carpeta = argv[1];
     fs::remove_all(carpeta);
     fs::create_directories(carpeta);
