@@ -106,15 +106,17 @@ Button::Button(Window& finestra, std::string nom, std::string caption)
 Grid::Grid(Window& finestra, std::string nom)
     : Control(finestra, std::move(nom), TipusControl::Graella) {}
 
-void Grid::omplir(std::vector<FilaGraella>&& files) {
+void Grid::omplir(std::vector<FilaGraella>&& files, int scheduleTerms) {
     m_files = std::move(files);
     m_filaActual = 0;
+    m_scheduleTerms = scheduleTerms;
     canviat();
 }
 
 std::vector<FilaGraella> Grid::prendre() {
     std::vector<FilaGraella> r = std::move(m_files);
     m_files.clear();
+    m_scheduleTerms = 0;
     return r;
 }
 

@@ -165,7 +165,9 @@ public:
         return m_files.at(std::size_t(fila))[std::size_t(columna)];
     }
     const std::vector<FilaGraella>& dades() const { return m_files; }
-    void omplir(std::vector<FilaGraella>&& files);
+    // scheduleTerms: the terms of the schedule the rows show (term t in row t + 2), 0 for none.
+    void omplir(std::vector<FilaGraella>&& files, int scheduleTerms = 0);
+    int scheduleTerms() const { return m_scheduleTerms; }
     // Takes the rows back for reuse by the next refill (keeps their storage).
     std::vector<FilaGraella> prendre();
 
@@ -179,6 +181,7 @@ public:
 private:
     std::vector<FilaGraella> m_files;
     int m_filaActual = 0;
+    int m_scheduleTerms = 0;
 };
 
 } // namespace core

@@ -61,12 +61,12 @@ void ampladesQuadre(Worksheet& full, int c0) {
         full.columna(c0 + k).set(Membre::ColumnWidth, 15);
 }
 
-// Copies terms 1..n of the grid (grid row i + 2) into sheet rows i + 4 from column c0, moving
-// the grid's current row as it goes; a grid shorter than n refuses the row with its own error.
-void copiarQuadre(Worksheet& full, const core::Window& pantalla, const std::string& graella,
-                  const std::string& terminis, int c0) {
-    const int n = TerminisACopiar(pantalla.text(terminis));
+// Copies the terms the grid holds from its last calculation (grid row i + 2) into sheet rows
+// i + 4 from column c0, moving the grid's current row as it goes. Not the terms box: its text may
+// have changed since, or read otherwise ("1.000", "13,5"), and the workbook must be the screen's.
+void copiarQuadre(Worksheet& full, const core::Window& pantalla, const std::string& graella, int c0) {
     core::Grid& g = pantalla.grid(graella);
+    const int n = g.scheduleTerms();
     for (int i = 1; i <= n; ++i) {
         g.setFilaActual(i + 2);
         for (int c = 0; c < 5; ++c)
@@ -75,14 +75,6 @@ void copiarQuadre(Worksheet& full, const core::Window& pantalla, const std::stri
 }
 
 } // namespace
-
-int TerminisACopiar(std::string_view text) {
-    bool desbordat = false;
-    const double n = calc::ArrodonirParell(calc::LlegirNombreInicial(text, desbordat));
-    if (desbordat || !(n >= -32768 && n <= 32767))
-        throw calc::ErrorAplicacio(calc::errnum::kDesbordament, "Desbordament");
-    return int(n);
-}
 
 void InformePas1(Worksheet& full, const core::Window& w) {
     titol(full, "A1:H1", "DETALLS SITUACIÓ ACTUAL");
@@ -149,8 +141,8 @@ void InformePas2i4(Worksheet& full, const core::Window& w, std::string_view tito
     capcaleraQuadre(full, 7, "G1:K1", titolDreta);
     full.columna(6).set(Membre::ColumnWidth, 2);
     ampladesQuadre(full, 7);
-    copiarQuadre(full, w, "Grid1", "txtPlazos", 1);
-    copiarQuadre(full, w, "Grid2", "txtPlazos2", 7);
+    copiarQuadre(full, w, "Grid1", 1);
+    copiarQuadre(full, w, "Grid2", 7);
     full.fila(2).set(Membre::HorizontalAlignment, kCentre);
 }
 
@@ -165,7 +157,7 @@ void InformePas4(Worksheet& full, const core::Window& w) {
 void InformePas3(Worksheet& full, const core::Window& w) {
     capcaleraQuadre(full, 1, "A1:E1", "DEMANAR NOU PRÉSTEC");
     ampladesQuadre(full, 1);
-    copiarQuadre(full, w, "Grid2", "txtPlazos2", 1);
+    copiarQuadre(full, w, "Grid2", 1);
     full.fila(2).set(Membre::HorizontalAlignment, kCentre);
 }
 

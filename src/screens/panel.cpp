@@ -35,17 +35,9 @@ SimulationPanel::SimulationPanel(core::Window& pantalla, MembresPanell membres, 
     pantalla.button(m_m.detall).enClicar = [this] { AlternarDetalle(); };
 }
 
-void SimulationPanel::CalcularImporteNuevo() {
-    // An unreadable amount counts 0 here and shows itself marked; the calculation refuses it.
-    double s = LlegirPerSumar(base()) + LlegirPerSumar(addicional());
-    if (s != 0) s = calc::NormalizarImporte(s);
-    Escriure(nou(), s);
-    m_pantalla.app().punter(core::Punter::Normal);
-}
-
 namespace {
 
-void missatgeIFocus(core::App& app, core::Field& casella, const char* text) {
+void missatgeIFocus(core::App& app, core::Field& casella, const std::string& text) {
     app.punter(core::Punter::Normal);
     app.informacio(text);
     app.platform().focus(casella);
@@ -59,6 +51,24 @@ std::string textEnter(int n) {
 
 } // namespace
 
+void SimulationPanel::CalcularImporteNuevo(core::Field& canviada) {
+    // An unreadable amount counts 0 here and shows itself marked; the calculation refuses it.
+    double s = LlegirPerSumar(base()) + LlegirPerSumar(addicional());
+    if (s != 0) s = calc::NormalizarImporte(s);
+    // A sum whose text would not read back as an amount (1E+15) is never written: the box that
+    // changed is the one to blame, and the new amount keeps its last figure.
+    std::string text = calc::EscribirImporte(s);
+    if (!calc::ProvarLeerImporte(text)) {
+        const std::string nom = canviada.etiqueta().empty() ? canviada.nom() : canviada.etiqueta();
+        return missatgeIFocus(m_pantalla.app(), canviada,
+                              "Amb l'import de la casella \"" + nom +
+                                  "\", l'import nou és massa gran per "
+                                  "escriure'l. Introdueixi-hi un import més petit.");
+    }
+    nou().setText(std::move(text));
+    m_pantalla.app().punter(core::Punter::Normal);
+}
+
 void SimulationPanel::CalcularCuota() {
     core::App& app = m_pantalla.app();
     // The checks stop the calculation before anything changes.
@@ -69,8 +79,16 @@ void SimulationPanel::CalcularCuota() {
     if (!(calc::ValorImporte(interes().text()) > 0))
         return missatgeIFocus(app, interes(), "Introdueixi el tipus d'interès anual (%)");
 
+    // An unreadable base or additional amount counts 0 in the new amount: the calculation stops
+    // at that box instead of computing from a figure the user did not give.
+    for (core::Field* importe : {&base(), &addicional()})
+        if (importe->noValid() && !importe->text().empty() && !LlegirPerCalcular(*importe)) return;
+
     auto taxa = LlegirPerCalcular(interes());
     if (!taxa) return;
+    // The rate is taken to two decimals: one that rounds to 0 is no rate.
+    const double r = calc::Redondear(*taxa, 2);
+    if (!(r > 0)) return missatgeIFocus(app, interes(), "Introdueixi el tipus d'interès anual (%)");
     auto terminisLlegits = LlegirPerCalcular(terminis());
     if (!terminisLlegits) return;
     const double nReal = calc::ArrodonirParell(*terminisLlegits);
@@ -79,7 +97,6 @@ void SimulationPanel::CalcularCuota() {
     auto capital = LlegirPerCalcular(nou());
     if (!capital) return;
 
-    const double r = calc::Redondear(*taxa, 2);
     const int n = int(nReal);
     const double P = *capital;
     const calc::Cuota c = calc::CuotaMensual(P, r, n);
@@ -125,7 +142,7 @@ void SimulationPanel::CalcularCuota() {
 
     core::Grid& g = graella();
     g.setAmplades({600, 1000, 1300, 1300, 1300});
-    g.omplir(std::move(files));
+    g.omplir(std::move(files), n);
     app.module1().*m_quota = c.q;
     etiqueta().setCaption("Quota de " + textQuota + " € ");
     etiqueta().setVisible(true);

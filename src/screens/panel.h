@@ -43,7 +43,8 @@ public:
                     const std::string& tooltipCalcular);
     void setAltre(SimulationPanel* altre) { m_altre = altre; }
 
-    void CalcularImporteNuevo();
+    // canviada: the base or additional box whose change asked for it.
+    void CalcularImporteNuevo(core::Field& canviada);
     void CalcularCuota();
     void AlternarDetalle();
 

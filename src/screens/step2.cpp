@@ -70,10 +70,10 @@ FrmPaso2::FrmPaso2(core::App& app)
     m_marcNova.base = "txtImp2";
     m_marcNova.capital = &FrmPaso2::CapitalNueva;
 
-    field("txtImp").enCanviar.push_back([this] { m_renovar->CalcularImporteNuevo(); });
-    field("txtImp2").enCanviar.push_back([this] { m_nova->CalcularImporteNuevo(); });
-    field("txtGastos1").enCanviar.push_back([this] { m_renovar->CalcularImporteNuevo(); });
-    field("txtGastos2").enCanviar.push_back([this] { m_nova->CalcularImporteNuevo(); });
+    for (const char* nom : {"txtImp", "txtGastos1"})
+        field(nom).enCanviar.push_back([this, &f = field(nom)] { m_renovar->CalcularImporteNuevo(f); });
+    for (const char* nom : {"txtImp2", "txtGastos2"})
+        field(nom).enCanviar.push_back([this, &f = field(nom)] { m_nova->CalcularImporteNuevo(f); });
 
     core::Button& excel = afegirBoto("cmdExcell", "Generar full de càlcul",
                                      "Generar full Excel amb les dades presentades a la pantalla");

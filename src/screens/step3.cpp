@@ -44,8 +44,8 @@ FrmPaso3::FrmPaso3(core::App& app)
 
     field("Text11").enCanviar.push_back([this] { SumarTotalDespeses(); });
     field("Text12").enCanviar.push_back([this] { SumarTotalDespeses(); });
-    field("txtImp2").enCanviar.push_back([this] { m_panell->CalcularImporteNuevo(); });
-    field("txtGastos2").enCanviar.push_back([this] { m_panell->CalcularImporteNuevo(); });
+    for (const char* nom : {"txtImp2", "txtGastos2"})
+        field(nom).enCanviar.push_back([this, &f = field(nom)] { m_panell->CalcularImporteNuevo(f); });
 
     afegirBoto("cmdExcell", "Generar full de càlcul",
                "Generar full Excel amb les dades presentades a la pantalla")

@@ -44,9 +44,9 @@ FrmPaso4::FrmPaso4(core::App& app)
     // Every change of a base or additional amount recomputes the new amount, 0 and empty included,
     // so a new amount box never keeps a figure that is no longer on the screen.
     for (const char* nom : {"txtImp", "txtGastos1"})
-        field(nom).enCanviar.push_back([this] { m_renovar->CalcularImporteNuevo(); });
+        field(nom).enCanviar.push_back([this, &f = field(nom)] { m_renovar->CalcularImporteNuevo(f); });
     for (const char* nom : {"txtImp2", "txtGastos2"})
-        field(nom).enCanviar.push_back([this] { m_nova->CalcularImporteNuevo(); });
+        field(nom).enCanviar.push_back([this, &f = field(nom)] { m_nova->CalcularImporteNuevo(f); });
 
     afegirBoto("cmdExcell", "Generar full de càlcul",
                "Generar full Excel amb les dades presentades a la pantalla")

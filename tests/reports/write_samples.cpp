@@ -164,10 +164,12 @@ int main(int argc, char** argv) {
     m.esperarQuadre("frmPaso2", "Grid2", 360, 7);
     m.generar("pas2-12-360", "frmPaso2", "cmdExcell");
 
-    // Step 2 after lowering the left terms and emptying the right box, without recalculating.
+    // Step 2 after lowering the left terms and emptying the right box, without recalculating:
+    // the workbook holds the schedules the grids show, as calculated.
     m.escriure("frmPaso2", "txtPlazos", "5");
     m.escriure("frmPaso2", "txtPlazos2", "");
-    m.esperarQuadre("frmPaso2", "Grid1", 5, 1);
+    m.esperarQuadre("frmPaso2", "Grid1", 12, 1);
+    m.esperarQuadre("frmPaso2", "Grid2", 360, 7);
     m.generar("pas2-menys", "frmPaso2", "cmdExcell");
 
     // Step 4 with both panels calculated.
@@ -193,13 +195,11 @@ int main(int argc, char** argv) {
     m.esperarQuadre("frmPaso3", "Grid2", 24, 1);
     m.generar("pas3-24", "frmPaso3", "cmdExcell");
 
-    // Terms raised to 31 after calculating 24: the grid's rows 27 to 33 (blank rows and totals)
-    // are copied too. Raised to 32, the copy passes the grid's last row: no file.
+    // Terms raised to 31 after calculating 24: still the 24 terms the grid shows, no blank or
+    // total rows.
     m.escriure("frmPaso3", "txtPlazos2", "31");
-    m.esperarQuadre("frmPaso3", "Grid2", 31, 1);
+    m.esperarQuadre("frmPaso3", "Grid2", 24, 1);
     m.generar("pas3-mes", "frmPaso3", "cmdExcell");
-    m.escriure("frmPaso3", "txtPlazos2", "32");
-    m.generar("pas3-massa", "frmPaso3", "cmdExcell", false);
 
     return m.errors() ? 1 : 0;
 }

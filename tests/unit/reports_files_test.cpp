@@ -159,7 +159,7 @@ TEST(FitxerXlsx, ElMarcEscriuElFitxerIElDonaAlEscriptori) {
     plataforma.carpeta = carpeta.cami();
     auto app = reportstest::AppProva(plataforma);
     core::Window& w = app->window("frmPaso3");
-    w.grid("Grid2").omplir(reportstest::QuadreCalculat(1000, 12, 3));
+    w.grid("Grid2").omplir(reportstest::QuadreCalculat(1000, 12, 3), 3);
     w.field("txtPlazos2").setText("3");
     GenerarInforme(w);
     EXPECT_EQ(plataforma.rutesDemanades, std::vector<std::string>{"Pas3"});
@@ -167,8 +167,8 @@ TEST(FitxerXlsx, ElMarcEscriuElFitxerIElDonaAlEscriptori) {
     EXPECT_EQ(plataforma.llibresOberts, std::vector<std::string>{(carpeta.cami() / "1-Pas3.xlsx").string()});
     EXPECT_TRUE(plataforma.missatges.empty());
 
-    // Terms raised past the grid: the error message, and no file.
-    w.field("txtPlazos2").setText("20");
+    // A file that cannot be written: the error message, and no file.
+    plataforma.carpeta = carpeta.cami() / "no-hi-es";
     GenerarInforme(w);
     ASSERT_EQ(plataforma.missatges.size(), 1u);
     EXPECT_EQ(plataforma.missatges[0].titol, "Error");

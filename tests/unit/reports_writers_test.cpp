@@ -77,8 +77,8 @@ protected:
     core::Window& pantallaQuadres(const std::string& nom, const std::string& esquerra,
                                   const std::string& dreta) {
         core::Window& w = app->window(nom);
-        w.grid("Grid1").omplir(reportstest::QuadreCalculat(150000, 4.5, 12));
-        w.grid("Grid2").omplir(reportstest::QuadreCalculat(90000, 3.25, 30));
+        w.grid("Grid1").omplir(reportstest::QuadreCalculat(150000, 4.5, 12), 12);
+        w.grid("Grid2").omplir(reportstest::QuadreCalculat(90000, 3.25, 30), 30);
         w.field("txtPlazos").setText(esquerra);
         w.field("txtPlazos2").setText(dreta);
         return w;
@@ -192,8 +192,8 @@ TEST_F(Informes, Pas2IPas4SonLaMateixaRutinaAmbElsSeusTitols) {
 
 TEST_F(Informes, Pas3EnLOrdreDelFull) {
     core::Window& w = app->window("frmPaso3");
-    w.grid("Grid2").omplir(reportstest::QuadreCalculat(1000, 12, 3));
-    w.grid("Grid1").omplir(reportstest::QuadreCalculat(5000, 12, 24)); // not Step 3's grid
+    w.grid("Grid2").omplir(reportstest::QuadreCalculat(1000, 12, 3), 3);
+    w.grid("Grid1").omplir(reportstest::QuadreCalculat(5000, 12, 24), 24); // not Step 3's grid
     w.field("txtPlazos2").setText("3");
     w.field("txtPlazos").setText("24");
     GenerarInforme(w, fabrica());
@@ -212,59 +212,48 @@ TEST_F(Informes, Pas3EnLOrdreDelFull) {
     EXPECT_EQ(linies, e);
 }
 
-TEST_F(Informes, ElNombreDeTerminisEsLlegeixDeLaCasellaAlMomentDelClic) {
-    // A grid of 12 terms has 22 rows: raised terms copy the blank and total rows below the last
-    // term, up to the grid's last row (19 terms reach row 21).
-    struct Cas {
-        const char* terminis;
-        int files;
-    };
-    const Cas casos[] = {{"", 0},      {"abc", 0}, {"0", 0},   {"-3", 0},   {"5", 5},
-                         {"12,5", 12}, {"2,9", 2}, {" 7", 7},  {"7abc", 7}, {"1.5", 2},
-                         {"2.5", 2},   {"3.5", 4}, {"12", 12}, {"19", 19},  {"1.5e1", 15}};
-    for (const Cas& c : casos) {
-        SCOPED_TRACE(std::string("\"") + c.terminis + "\"");
+// The workbook holds the schedule the grid shows from its last calculation, whatever the terms
+// box says since: changed, emptied, or read otherwise than the calculation read it ("1.000" is a
+// thousand terms to the calculation, 1 to a leading-number reading).
+TEST_F(Informes, ElQuadreEsElQueLaGraellaMostraDelDarrerCalcul) {
+    const char* terminis[] = {"", "abc", "0", "-3", "5", "12,5", "1.000", "19", "1.5e1", "40000"};
+    core::Window& w = app->window("frmPaso3");
+    w.grid("Grid2").omplir(reportstest::QuadreCalculat(1000, 12, 12), 12);
+    for (const char* t : terminis) {
+        SCOPED_TRACE(std::string("\"") + t + "\"");
         linies.clear();
-        core::Window& w = app->window("frmPaso3");
-        w.grid("Grid2").omplir(reportstest::QuadreCalculat(1000, 12, 12));
-        w.field("txtPlazos2").setText(c.terminis);
+        w.field("txtPlazos2").setText(t);
         GenerarInforme(w, fabrica());
         // The schedule lies between the last width and the final two settings.
         const auto amplades = std::find(linies.begin(), linies.end(), "Columns(5).ColumnWidth = 15");
         ASSERT_NE(amplades, linies.end());
-        const long copiades = std::distance(amplades + 1, linies.end() - 2);
-        EXPECT_EQ(copiades, 5L * c.files);
+        EXPECT_EQ(std::distance(amplades + 1, linies.end() - 2), 5L * 12);
+        EXPECT_EQ(*(linies.end() - 3), text(16, 5, w.grid("Grid2").cell(14, 4).text));
         EXPECT_EQ(linies.back(), "Application.Visible = true");
         EXPECT_TRUE(plataforma.missatges.empty());
     }
-    // Row 17 of the grid (term 15 when 12 were calculated) holds the totals' captions.
-    ASSERT_GE(linies.size(), 2u);
-    EXPECT_NE(std::find(linies.begin(), linies.end(), text(19, 3, "Total Amortitzat")), linies.end());
+    EXPECT_EQ(std::count(linies.begin(), linies.end(), text(19, 3, "Total Amortitzat")), 0);
+
+    // A grid never calculated holds no schedule, whatever the box says.
+    linies.clear();
+    w.grid("Grid2").omplir({});
+    w.field("txtPlazos2").setText("24");
+    GenerarInforme(w, fabrica());
+    EXPECT_EQ(*(linies.end() - 3), "Columns(5).ColumnWidth = 15");
+    EXPECT_TRUE(plataforma.missatges.empty());
 }
 
-TEST_F(Informes, UnaGraellaMesCurtaQueElsTerminisPrenElCamiDError) {
-    // Grid2 holds 30 terms in rows 0 to 39: term 37 copies row 39, term 38 asks for row 40.
-    core::Window& w = pantallaQuadres("frmPaso2", "12", "38");
+TEST_F(Informes, CadaBlocCopiaElQuadreDeLaSevaGraella) {
+    // The boxes say 12 and 38; the grids hold 12 and 30 terms.
+    core::Window& w = pantallaQuadres("frmPaso2", "3", "38");
     GenerarInforme(w, fabrica());
-
-    ASSERT_EQ(plataforma.missatges.size(), 1u);
-    EXPECT_EQ(plataforma.missatges[0].text, "Error #  30009 se generó por Rendalix\rValor de fila no vàlid");
-    EXPECT_EQ(plataforma.missatges[0].titol, "Error");
-    EXPECT_EQ(plataforma.missatges[0].icona, core::Icona::Cap);
-    EXPECT_EQ(plataforma.punters,
-              (std::vector{core::Punter::RellotgeSorra, core::Punter::Normal, core::Punter::Normal}));
-    // The sheet keeps what was written; the application is never shown nor opened.
-    EXPECT_EQ(linies.back(), text(41, 11, w.grid("Grid2").cell(39, 4).text));
-    EXPECT_EQ(std::count(linies.begin(), linies.end(), "Application.Visible = true"), 0);
-    EXPECT_TRUE(plataforma.llibresOberts.empty());
-
-    // The screen stays usable: a later click starts a fresh report.
-    linies.clear();
-    w.field("txtPlazos2").setText("30");
-    GenerarInforme(w, fabrica());
-    EXPECT_EQ(linies.front(), "Workbooks.Add");
-    EXPECT_EQ(linies.back(), "Application.Visible = true");
-    EXPECT_EQ(plataforma.missatges.size(), 1u);
+    EXPECT_TRUE(plataforma.missatges.empty());
+    Linies e = inici2i4("DETALLS RENOVAR HIPOTECA", "DETALLS DEMANANDAR NOVA HIPOTECA");
+    afegirQuadre(e, w.grid("Grid1"), 12, 1);
+    afegirQuadre(e, w.grid("Grid2"), 30, 7);
+    e.insert(e.end(), {"Rows(2).HorizontalAlignment = 3", "Application.Visible = true"});
+    EXPECT_EQ(linies, e);
+    EXPECT_EQ(w.grid("Grid2").filaActual(), 32); // left on the last row copied
 }
 
 TEST_F(Informes, ErrorsDelCamiDError) {
@@ -298,11 +287,6 @@ TEST_F(Informes, ErrorsDelCamiDError) {
              };
          },
          "Error #  5 se generó por Rendalix\rS'ha produït un error inesperat.", true},
-        {"terminis per sobre de 32767", [&] { app->window("frmPaso3").field("txtPlazos2").setText("32768"); },
-         "Error #  6 se generó por Rendalix\rDesbordament", true},
-        {"terminis massa grans per a un double",
-         [&] { app->window("frmPaso3").field("txtPlazos2").setText(std::string(400, '9')); },
-         "Error #  6 se generó por Rendalix\rDesbordament", true},
         {"sense aplicació",
          [&] {
              abansDe = [](const std::string& l) {

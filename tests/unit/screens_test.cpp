@@ -210,6 +210,35 @@ TEST_F(PanelTest, LowRatesComputeAndOverflowStops) {
     EXPECT_EQ(p2->label("Label20").caption(), "Quota de 333,75 € ");
 }
 
+// Each refusal names the box that is wrong: a rate that rounds to nothing is the rate's fault,
+// an unreadable base or additional amount stops the calculation at that box.
+TEST_F(PanelTest, RefusalsNameTheBoxAtFault) {
+    calcular("1000", "3", "12");
+    struct Cas {
+        const char* import;
+        const char* addicional;
+        const char* interes;
+        const char* missatge;
+        const char* focus;
+    };
+    const Cas casos[] = {
+        {"1000", "", "0,004", "Introdueixi el tipus d'interès anual (%)", "frmPaso2.txtInt"},
+        {"1,2,3", "", "12", "La casella \"C. Pendent Hip. + Despeses\" no conté un nombre vàlid: \"1,2,3\"",
+         "frmPaso2.txtImp"},
+        {"1000", "1,2,3", "12", "La casella \"Import addicional\" no conté un nombre vàlid: \"1,2,3\"",
+         "frmPaso2.txtGastos1"},
+    };
+    for (const Cas& c : casos) {
+        m.platform.missatges.clear();
+        m.escriure("frmPaso2", "txtGastos1", c.addicional);
+        calcular(c.import, "3", c.interes);
+        ASSERT_EQ(m.platform.missatges.size(), 1u) << c.import << "|" << c.addicional << "|" << c.interes;
+        EXPECT_EQ(m.platform.missatges[0].rfind(c.missatge, 0), 0u) << m.platform.missatges[0];
+        EXPECT_EQ(m.platform.focusA, c.focus);
+        EXPECT_EQ(p2->label("Label20").caption(), "Quota de 340,02 € ");
+    }
+}
+
 TEST_F(PanelTest, DetailButtonsOnTwoPanels) {
     core::Button& excel = p2->button("cmdExcell");
     EXPECT_FALSE(excel.visible());
@@ -344,6 +373,20 @@ TEST(Step4, SummaryColumnsAndNewAmounts) {
     EXPECT_EQ(t("txtTotal1"), "162250,5");
     m.escriure("frmPaso4", "txtGastos1", "");
     EXPECT_EQ(t("txtTotal1"), "152250,5");
+}
+
+// A sum too large to be written as an amount is refused at the box the user typed in; the
+// new amount box keeps the last figure it could show, and the typed text stays.
+TEST(Step4, AdditionalAmountTooLargeForTheNewAmountBox) {
+    ModelApp m;
+    m.app.obrir("frmPaso4");
+    m.teclejar("frmPaso4", "txtGastos1", "1000000000000000");
+    ASSERT_EQ(m.platform.missatges.size(), 1u);
+    EXPECT_NE(m.platform.missatges[0].find("\"Import addicional\""), std::string::npos)
+        << m.platform.missatges[0];
+    EXPECT_EQ(m.platform.focusA, "frmPaso4.txtGastos1");
+    EXPECT_EQ(m.f("frmPaso4", "txtGastos1").text(), "1000000000000000");
+    EXPECT_EQ(m.f("frmPaso4", "txtTotal1").text(), "100000000000000");
 }
 
 // --- Step 5 ------------------------------------------------------------------------------

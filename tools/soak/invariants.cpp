@@ -286,13 +286,19 @@ Result step1RowQuotaFollowsInterestAndCapital(const Check& c) {
 // ---------------------------------------------------------------------------------------------
 // Panels and the screens that feed them
 
+// Whether a panel's base plus additional amount has no amount text (1E+15): its new amount is
+// never written, and the box that changed says so.
+bool sumNotWritable(const core::Window& w, const Panel& p) {
+    return !calc::ProvarLeerImporte(written(sumOf({w.text(p.m.base), w.text(p.m.addicional)}))).has_value();
+}
+
 Result newAmountIsBasePlusAdditional(const Check& c) {
     for (const Panel& p : kPanels) {
         const core::Window* w = c.window(p.window);
         if (!w) continue;
         const std::string want = written(sumOf({w->text(p.m.base), w->text(p.m.addicional)}));
         const std::string& got = w->text(p.m.nou);
-        if (got == want) continue;
+        if (got == want || sumNotWritable(*w, p)) continue;
         return Check::wrongText("newAmountIsBasePlusAdditional", p.window, p.m.nou, got,
                                 "base " + inQuotes(w->text(p.m.base)) + " plus additional " +
                                     inQuotes(w->text(p.m.addicional)) + " make " + inQuotes(want),
@@ -680,17 +686,26 @@ Result refusedKeysBeep(const Check& c) {
                        {"expect beeps = " + std::to_string(c.u.before.beeps + refused)});
 }
 
-// Typing, pasting, clearing and bringing a window forward never show a message box.
+// Typing, pasting, clearing and bringing a window forward never show a message box, but the one
+// that refuses a new amount too large to be written.
 Result editingShowsNoMessage(const Check& c) {
     if (!c.u.action.editsBox() && c.u.action.verb != Verb::Activate) return {};
     if (c.unitMessageCount() == 0) return {};
+    bool tooLarge = false;
+    for (const Panel& p : kPanels)
+        if (const core::Window* w = c.window(p.window)) tooLarge = tooLarge || sumNotWritable(*w, p);
+    bool allTooLarge = true;
+    for (std::size_t k = c.u.unitMessages; k < c.messages().size(); ++k)
+        allTooLarge =
+            allTooLarge && c.messages()[k].text.find("l'import nou és massa gran") != std::string::npos;
+    if (tooLarge && allTooLarge) return {};
     return Check::fail("editingShowsNoMessage",
                        c.u.action.line().substr(0, 80) + " showed " + inQuotes(c.messages().back().text),
                        {"expect messages = " + std::to_string(c.u.unitMessages)});
 }
 
 // The standard error message only where a rule calls for it: a calculation whose figures
-// overflow, a workbook asked for more rows than its grid has (both checked by their own rules).
+// overflow (checked by its own rule).
 Result noUnexpectedStandardError(const Check& c) {
     if (calculatedPanel(c.u) >= 0 || isWorkbookClick(c.u)) return {};
     for (std::size_t k = c.u.unitMessages; k < c.messages().size(); ++k) {
@@ -704,38 +719,13 @@ Result noUnexpectedStandardError(const Check& c) {
     return {};
 }
 
-// The error a workbook of Step 2, 3 or 4 stops with: each block copies as many grid rows as its
-// terms box reads (leading number, halves to even); beyond 32767 is an overflow (a number too
-// large for a double included), beyond the grid's rows the grid's own error.
-std::optional<int> workbookError(const core::Window& w) {
-    std::vector<std::pair<const char*, const char*>> blocks;
-    if (w.nom() == "frmPaso3")
-        blocks = {{"Grid2", "txtPlazos2"}};
-    else if (w.nom() == "frmPaso2" || w.nom() == "frmPaso4")
-        blocks = {{"Grid1", "txtPlazos"}, {"Grid2", "txtPlazos2"}};
-    for (auto [grid, terms] : blocks) {
-        bool tooLarge = false;
-        const double n = calc::ArrodonirParell(calc::LlegirNombreInicial(w.text(terms), tooLarge));
-        if (tooLarge || !(n >= -32768 && n <= 32767)) return 6;
-        if (n >= 1 && n + 2 >= w.grid(grid).files()) return 30009;
-    }
-    return std::nullopt;
-}
-
-// "Generar full de càlcul" writes one workbook without a message, or stops with the one error
-// its terms and grids call for.
+// "Generar full de càlcul" writes one workbook without a message: it copies what the grids hold,
+// whatever the terms boxes say since.
 Result workbookWritten(const Check& c) {
     if (!isWorkbookClick(c.u)) return {};
     const core::Window* w = c.window(c.u.action.window.c_str());
     if (!w) return {};
     const auto& books = c.u.program.platform().log().workbooks;
-    const std::optional<int> error = workbookError(*w);
-    if (error) {
-        if (c.actionMessages() == 1 && standardErrorNumber(c.messages().back().text) == *error) return {};
-        return Check::fail("workbookWritten",
-                           c.u.action.line() + " showed " + std::to_string(c.actionMessages()) +
-                               " message boxes, expected the standard error " + std::to_string(*error));
-    }
     if (books.size() != c.u.before.workbooks + 1 || c.actionMessages() != 0)
         return Check::fail(
             "workbookWritten",
@@ -1017,8 +1007,12 @@ Prediction predictCalculation(const PanelBefore& p) {
     if (p.base.empty()) return r.message = "Introdueixi un import", r;
     if (!(calc::LlegirNombreInicial(p.terms) > 0)) return r.message = "Introdueixi el nombre de terminis", r;
     if (!(calc::ValorImporte(p.rate) > 0)) return r.message = "Introdueixi el tipus d'interès anual (%)", r;
+    for (const std::string* amount : {&p.base, &p.additional})
+        if (!amount->empty() && !calc::ProvarLeerImporte(*amount))
+            return r.message = "no conté un nombre vàlid: \"" + amount->substr(0, 40) + "\"", r;
     const auto rate = calc::ProvarLeerImporte(p.rate);
     if (!rate) return r.message = "\"% Interès\"", r;
+    if (!(calc::Redondear(*rate, 2) > 0)) return r.message = "Introdueixi el tipus d'interès anual (%)", r;
     const auto terms = calc::ProvarLeerImporte(p.terms);
     if (!terms) return r.message = "\"Terminis\"", r;
     const double n = calc::ArrodonirParell(*terms);
