@@ -8,12 +8,18 @@
 
 namespace reports {
 
-// <temp>/quotamira-<uid>, created with mode 0700 when missing. An existing entry that is not a
+// The folder of this run's workbooks, mode 0700, named absolutely in UTF-8: <runtime>/quotamira-<uid>
+// under the session's runtime folder ($XDG_RUNTIME_DIR) when only we can enter it; otherwise a
+// fresh folder <temp>/quotamira-<uid>-XXXXXX made for this run, since any fixed name under the
+// shared temporary directory could be created first by another user. A folder that is not a
 // directory owned by us with mode 0700 (a symbolic link, someone else's folder) is refused with
 // calc::ErrorAplicacio (calc::errnum::kFitxer): the workbooks would not be private there.
 std::filesystem::path CarpetaPrivada();
-// The same under a given parent folder (for tests).
+// <pare>/quotamira-<uid>, created with mode 0700 when missing, with the same checks.
 std::filesystem::path CarpetaPrivada(const std::filesystem::path& pare);
+
+// path with -n before its extension from n = 2 on (llibre.xlsx, llibre-2.xlsx, ...).
+std::filesystem::path NumberedName(const std::filesystem::path& path, int n);
 
 // carpeta/Quotamira-<pas>-YYYY-MM-DD-HH.MM.SS.xlsx in local time, with -2, -3, ... before the
 // extension when the name is taken.

@@ -2,6 +2,7 @@
 
 #include "calc/errors.h"
 #include "cell_value.h"
+#include "workbook_folder.h"
 
 #include <xlsxwriter.h>
 
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <locale.h>
 #include <map>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
@@ -284,18 +286,43 @@ void sincronitzar(const fs::path& cami, int opcions) {
     ::close(fd);
 }
 
-// Puts the finished file under its final name, failing rather than replacing another file.
-void posarNom(const fs::path& temporal, const fs::path& desti) {
-    if (::renameat2(AT_FDCWD, temporal.c_str(), AT_FDCWD, desti.c_str(), RENAME_NOREPLACE) == 0) return;
-    int e = errno;
-    if (e == EINVAL || e == ENOSYS) { // the file system cannot refuse to replace: a link can
-        if (::link(temporal.c_str(), desti.c_str()) == 0) {
-            ::unlink(temporal.c_str());
-            return;
-        }
+// Puts the finished file under its final name, or the next free one (-2, -3, ...) when another
+// instance took it meanwhile; never over another file. Returns the name it took.
+fs::path posarNom(const fs::path& temporal, const fs::path& desti) {
+    for (int n = 1;; ++n) {
+        const fs::path nom = NumberedName(desti, n);
+        int e = 0;
+        if (::renameat2(AT_FDCWD, temporal.c_str(), AT_FDCWD, nom.c_str(), RENAME_NOREPLACE) == 0) return nom;
         e = errno;
+        if (e == EINVAL || e == ENOSYS) { // the file system cannot refuse to replace: a link can
+            if (::link(temporal.c_str(), nom.c_str()) == 0) {
+                ::unlink(temporal.c_str());
+                return nom;
+            }
+            e = errno;
+        }
+        if (e != EEXIST || n >= 1000) errorEscriptura(desti, motiuSistema(e));
     }
-    errorEscriptura(desti, motiuSistema(e));
+}
+
+// Our own hidden files left by a writing that was killed: ".Quotamira-....xlsx.XXXXXX", regular,
+// ours, and not locked by a writing still going on (each writing holds a lock on its file).
+void treureRestes(const fs::path& carpeta) {
+    std::error_code e;
+    for (fs::directory_iterator it(carpeta, e), fi; !e && it != fi; it.increment(e)) {
+        const std::string nom = it->path().filename().string();
+        const std::size_t sufix = nom.rfind(".xlsx.");
+        if (!nom.starts_with(".Quotamira-") || sufix == std::string::npos || nom.size() - sufix != 12)
+            continue;
+        if (!std::all_of(nom.end() - 6, nom.end(), [](unsigned char c) { return std::isalnum(c); })) continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(it->path().c_str());
+        ::close(fd);
+    }
 }
 
 bool esContinuacioUtf8(unsigned char c) {
@@ -330,6 +357,15 @@ bool pareixEscapament(std::string_view t, std::size_t p) {
 }
 
 } // namespace
+
+bool IsUtf8(std::string_view text) {
+    for (std::size_t p = 0; p < text.size();) {
+        const std::size_t n = sequenciaUtf8(text, p);
+        if (n == 0) return false;
+        p += n;
+    }
+    return true;
+}
 
 std::string TextPerFitxer(std::string_view text) {
     bool net = true;
@@ -374,17 +410,19 @@ std::string TextPerFitxer(std::string_view text) {
     return r;
 }
 
-void EscriureXlsx(const SheetModel& model, const fs::path& desti) {
+fs::path EscriureXlsx(const SheetModel& model, const fs::path& desti) {
     const fs::path carpeta = desti.parent_path().empty() ? fs::path(".") : desti.parent_path();
     struct stat st {};
     if (::stat(carpeta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         errorEscriptura(desti, "la carpeta no existeix");
+    treureRestes(carpeta);
 
-    // A hidden name that does not end in .xlsx until the file is whole.
+    // A hidden name that does not end in .xlsx until the file is whole, locked while it is
+    // written so that no other instance takes it for a leftover.
     std::string plantilla = (carpeta / ("." + desti.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkostemp(plantilla.data(), O_CLOEXEC);
     if (fd < 0) errorEscriptura(desti, motiuSistema(errno));
-    ::close(fd);
+    ::flock(fd, LOCK_EX | LOCK_NB);
     const fs::path temporal = plantilla;
     try {
         {
@@ -394,10 +432,13 @@ void EscriureXlsx(const SheetModel& model, const fs::path& desti) {
             escriptura.tancar();
         }
         sincronitzar(temporal, 0);
-        posarNom(temporal, desti);
+        const fs::path escrit = posarNom(temporal, desti);
+        ::close(fd);
         sincronitzar(carpeta, O_DIRECTORY);
+        return escrit;
     } catch (...) {
         ::unlink(temporal.c_str());
+        ::close(fd);
         throw;
     }
 }
@@ -421,7 +462,7 @@ void XlsxApplication::aplicar(const Objectiu& objectiu, Membre membre, const Val
 
 void XlsxApplication::setVisible(bool visible) {
     if (!visible || m_escrit) return;
-    EscriureXlsx(m_model, m_desti);
+    m_desti = EscriureXlsx(m_model, m_desti);
     m_escrit = true;
 }
 

@@ -1,8 +1,8 @@
 // The spreadsheet application as an .xlsx file: the settings are kept in a SheetModel and,
 // when the application is shown, the sheet is written in row order with libxlsxwriter to a
 // hidden temporary name in the target folder and renamed to its final name only once it is
-// complete. A failure leaves no file behind. Errors are calc::ErrorAplicacio numbered
-// calc::errnum::kFitxer, with a Catalan description.
+// complete. A failure leaves no file behind. The file is the same whatever the locale. Errors are
+// calc::ErrorAplicacio numbered calc::errnum::kFitxer, with a Catalan description.
 #pragma once
 
 #include "sheet_model.h"
@@ -32,12 +32,17 @@ private:
     bool m_escrit = false;
 };
 
-// Writes the sheet into a new file at desti (never over an existing one).
-void EscriureXlsx(const SheetModel& model, const std::filesystem::path& desti);
+// Writes the sheet into a new file at desti, or at the next free numbered name when desti is
+// taken (never over an existing file), and returns where. Hidden files of our own that a killed
+// writing left in the folder are removed first.
+std::filesystem::path EscriureXlsx(const SheetModel& model, const std::filesystem::path& desti);
 
 // The text as the file must carry it: characters that XML cannot hold (controls, U+FFFE,
 // U+FFFF), and text that would read as such an escape, are written in the workbook format's
 // _xHHHH_ form; bytes that are not UTF-8 become U+FFFD.
 std::string TextPerFitxer(std::string_view text);
+
+// Whether the bytes are valid UTF-8 (no overlong forms, surrogates or code points beyond U+10FFFF).
+bool IsUtf8(std::string_view text);
 
 } // namespace reports

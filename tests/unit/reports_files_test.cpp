@@ -12,7 +12,10 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <optional>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,16 +58,43 @@ TEST(FitxerXlsx, EsDesaAmbElSeuNomINomesAmbAquell) {
     EXPECT_EQ(carpeta.fitxers(), std::vector<std::string>{"llibre.xlsx"});
 }
 
-TEST(FitxerXlsx, NoSobreescriuUnFitxerQueJaHiEra) {
+// A name taken meanwhile (another instance exporting in the same second) is never written
+// over: the workbook takes the next free name, and tells which.
+TEST(FitxerXlsx, NoSobreescriuUnFitxerQueJaHiEraIPrenElNomSeguent) {
     CarpetaTemporal carpeta;
     const fs::path desti = carpeta.cami() / "llibre.xlsx";
     std::ofstream(desti) << "de l'usuari";
+    std::ofstream(carpeta.cami() / "llibre-2.xlsx") << "d'una altra instància";
     XlsxApplication app(desti);
     escriureFull(app, 3);
-    EXPECT_EQ(numeroError([&] { app.setVisible(true); }), calc::errnum::kFitxer);
+    app.setVisible(true);
     EXPECT_EQ(contingut(desti), "de l'usuari");
-    EXPECT_EQ(carpeta.fitxers(), std::vector<std::string>{"llibre.xlsx"});
-    EXPECT_EQ(app.fitxer(), "");
+    EXPECT_EQ(contingut(carpeta.cami() / "llibre-2.xlsx"), "d'una altra instància");
+    EXPECT_EQ(carpeta.fitxers(), (std::vector<std::string>{"llibre-2.xlsx", "llibre-3.xlsx", "llibre.xlsx"}));
+    EXPECT_EQ(app.fitxer(), (carpeta.cami() / "llibre-3.xlsx").string());
+    EXPECT_EQ(contingut(app.fitxer()).substr(0, 2), "PK");
+}
+
+// A writing killed half-way leaves its hidden file; the next workbook written into the folder
+// removes it, but never the file of a writing still going on, nor anybody else's.
+TEST(FitxerXlsx, LesRestesDUnaEscripturaInterrompudaEsTreuen) {
+    CarpetaTemporal carpeta;
+    const fs::path resta = carpeta.cami() / ".Quotamira-Pas3-2026-01-02-10.00.00.xlsx.Ab12Cd";
+    const fs::path enCurs = carpeta.cami() / ".Quotamira-Pas2-2026-01-02-10.00.01.xlsx.Zz99Yy";
+    const std::string alie = ".informe.xlsx.Ab12Cd";
+    const std::string acabat = "Quotamira-Pas1-2026-01-02-09.00.00.xlsx";
+    for (const fs::path& p : {resta, enCurs, carpeta.cami() / alie, carpeta.cami() / acabat})
+        std::ofstream(p) << "PK mig escrit";
+    const int fd = ::open(enCurs.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+
+    XlsxApplication app(carpeta.cami() / "Quotamira-Pas3-2026-01-02-11.00.00.xlsx");
+    escriureFull(app, 3);
+    app.setVisible(true);
+    ::close(fd);
+    EXPECT_EQ(carpeta.fitxers(), (std::vector<std::string>{enCurs.filename().string(), alie, acabat,
+                                                           "Quotamira-Pas3-2026-01-02-11.00.00.xlsx"}));
 }
 
 TEST(FitxerXlsx, UnaCarpetaQueNoExisteixEsDiuAmbElMissatgeDError) {
@@ -198,6 +228,94 @@ TEST(CarpetaDeLlibres, EsCreaPrivadaIEsRefusaSiNoHoEs) {
 
     std::ofstream(c) << "x";
     EXPECT_EQ(numeroError([&] { CarpetaPrivada(pare.cami()); }), calc::errnum::kFitxer);
+}
+
+// The environment the folder is chosen from, put back as it was at the end.
+class EntornCarpeta : public ::testing::Test {
+protected:
+    EntornCarpeta() {
+        for (const char* nom : {"TMPDIR", "XDG_RUNTIME_DIR"}) {
+            const char* v = std::getenv(nom);
+            m_abans.emplace_back(nom, v ? std::optional<std::string>(v) : std::nullopt);
+        }
+        m_directori = fs::current_path();
+    }
+    ~EntornCarpeta() override {
+        for (const auto& [nom, v] : m_abans) {
+            if (v)
+                ::setenv(nom.c_str(), v->c_str(), 1);
+            else
+                ::unsetenv(nom.c_str());
+        }
+        fs::current_path(m_directori);
+    }
+    static void posar(const char* nom, const std::optional<fs::path>& v) {
+        if (v)
+            ::setenv(nom, v->c_str(), 1);
+        else
+            ::unsetenv(nom);
+    }
+    // A folder fit for workbooks: ours, mode 0700, absolute, and named in valid UTF-8.
+    static void esPrivada(const fs::path& c) {
+        SCOPED_TRACE(c.string());
+        struct stat st {};
+        ASSERT_EQ(::lstat(c.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_uid, ::geteuid());
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+        EXPECT_TRUE(c.is_absolute());
+        EXPECT_EQ(TextPerFitxer(c.string()), c.string());
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_abans;
+    fs::path m_directori;
+};
+
+// Another user who creates the predictable name first blocks nothing: the folder is one nobody
+// else can create in advance (the session's runtime folder when it is private, else a fresh one).
+TEST_F(EntornCarpeta, UnaCarpetaCreadaAbansPerUnAltreNoBloquejaElsLlibres) {
+    CarpetaTemporal temp;
+    const fs::path bloquejada = temp.cami() / ("quotamira-" + std::to_string(::geteuid()));
+    fs::create_directory(bloquejada);
+    fs::permissions(bloquejada, fs::perms::all, fs::perm_options::replace);
+    posar("TMPDIR", temp.cami());
+    posar("XDG_RUNTIME_DIR", std::nullopt);
+    const fs::path c = CarpetaPrivada();
+    esPrivada(c);
+    EXPECT_NE(c, bloquejada);
+    EXPECT_EQ(c.parent_path(), temp.cami());
+    EXPECT_EQ(CarpetaPrivada(), c); // the same folder for the whole run
+
+    CarpetaTemporal runtime;
+    fs::permissions(runtime.cami(), fs::perms::owner_all, fs::perm_options::replace);
+    posar("XDG_RUNTIME_DIR", runtime.cami());
+    const fs::path r = CarpetaPrivada();
+    esPrivada(r);
+    EXPECT_EQ(r.parent_path(), runtime.cami());
+
+    // A runtime folder others can enter is no private place: the temporary one is used instead.
+    fs::permissions(runtime.cami(), fs::perms::all, fs::perm_options::replace);
+    const fs::path t = CarpetaPrivada();
+    esPrivada(t);
+    EXPECT_EQ(t.parent_path(), temp.cami());
+}
+
+// A relative temporary directory, or one whose name is not UTF-8, still gives an absolute folder
+// the desktop can be handed.
+TEST_F(EntornCarpeta, UnDirectoriTemporalEstranyDonaUnaCarpetaAbsoluta) {
+    CarpetaTemporal temp;
+    posar("XDG_RUNTIME_DIR", std::nullopt);
+    fs::current_path(temp.cami());
+    posar("TMPDIR", fs::path("."));
+    const fs::path relatiu = CarpetaPrivada();
+    esPrivada(relatiu);
+    EXPECT_EQ(relatiu.parent_path(), temp.cami());
+
+    const fs::path noUtf8 = temp.cami() / "tmp-\xff\xfe";
+    fs::create_directory(noUtf8);
+    posar("TMPDIR", noUtf8);
+    esPrivada(CarpetaPrivada());
 }
 
 TEST(CarpetaDeLlibres, NomsAmbElPasILHoraSenseRepetir) {
