@@ -314,7 +314,7 @@ public:
     void tancarModal(core::Window&) override {}
     void obrirAdreca(const std::string&) override {}
     std::string rutaLlibreNou(const std::string&) override { return {}; }
-    bool obrirLlibre(const std::string&) override { return false; }
+    void obrirLlibre(const std::string&, std::function<void(core::OpenFailure)>) override {}
     void sortir() override {}
 };
 

@@ -3,6 +3,7 @@
 // the scenario runner answer message boxes from a script so that nothing ever blocks.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace core {
@@ -14,6 +15,8 @@ enum class Botons { Ok, SiNo };
 enum class Icona { Cap, Informacio, Pregunta };
 enum class Resposta { Ok, Si, No };
 enum class Punter { Normal, RellotgeSorra };
+// Why a workbook handed to the desktop was not opened.
+enum class OpenFailure { NoApplication, NotOpened };
 
 class Platform {
 public:
@@ -29,10 +32,10 @@ public:
     virtual void tancarModal(Window& finestra) = 0;
     // Hands an address to the desktop's "open"; the result is not looked at.
     virtual void obrirAdreca(const std::string& adreca) = 0;
-    // Where a new workbook of the given step is written, and handing it to the desktop.
-    // Returns false when no application could be asked to open it.
+    // Where a new workbook of the given step is written, and handing it to the desktop. A failure
+    // calls failed, at once or later from the event loop (the opener ending with an error).
     virtual std::string rutaLlibreNou(const std::string& pas) = 0;
-    virtual bool obrirLlibre(const std::string& ruta) = 0;
+    virtual void obrirLlibre(const std::string& ruta, std::function<void(OpenFailure)> failed) = 0;
     virtual void sortir() = 0;
 };
 

@@ -53,6 +53,10 @@ std::string MissatgeSenseAplicacio(const std::string& fitxer) {
     return "No s'ha trobat cap aplicació per obrir el full de càlcul. El fitxer és a: " + fitxer;
 }
 
+std::string MissatgeNoObert(const std::string& fitxer) {
+    return "No s'ha pogut obrir el full de càlcul. El fitxer és a: " + fitxer;
+}
+
 void ExecutarInforme(core::App& app, const std::string& pas, const Escriptor& escriure,
                      const FabricaAplicacio& fabrica) {
     try {
@@ -65,10 +69,20 @@ void ExecutarInforme(core::App& app, const std::string& pas, const Escriptor& es
             aplicacio->setVisible(true);
             fitxer = aplicacio->fitxer();
         } // released here, as soon as it has been shown
-        // The file is complete and stays where it is: the error tells the user where to find it.
-        if (!fitxer.empty() && !app.platform().obrirLlibre(fitxer))
-            throw calc::ErrorAplicacio(calc::errnum::kSenseAplicacio, MissatgeSenseAplicacio(fitxer));
+        // The file is written: the wait is over. It is complete and stays where it is; a failure
+        // to open it, told now or once the desktop's opener has ended, says where to find it.
         app.punter(core::Punter::Normal);
+        if (!fitxer.empty())
+            app.platform().obrirLlibre(fitxer, [&app, fitxer](core::OpenFailure f) {
+                try {
+                    app.errorEstandard(calc::errnum::kSenseAplicacio, std::string(calc::kOrigenErrors),
+                                       f == core::OpenFailure::NoApplication ? MissatgeSenseAplicacio(fitxer)
+                                                                             : MissatgeNoObert(fitxer));
+                    app.punter(core::Punter::Normal);
+                } catch (...) {
+                    // The message itself failed: nothing more can be told to the user.
+                }
+            });
     } catch (...) {
         try {
             camiError(app, errorActual());

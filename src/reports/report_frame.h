@@ -32,7 +32,9 @@ void ExecutarInforme(core::App& app, const std::string& pas, const Escriptor& es
 // The workbook of a screen, chosen by its name (frmPaso1..frmPaso4).
 void GenerarInforme(core::Window& pantalla, const FabricaAplicacio& fabrica = FabricaXlsx());
 
-// The description of the error shown when no application could be asked to open the file.
+// The description of the error shown when no application could be asked to open the file, and
+// when the desktop could not open it for another reason.
 std::string MissatgeSenseAplicacio(const std::string& fitxer);
+std::string MissatgeNoObert(const std::string& fitxer);
 
 } // namespace reports

@@ -10,9 +10,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace shell {
@@ -185,9 +188,45 @@ std::string QtPlatform::rutaLlibreNou(const std::string& pas) {
     return path;
 }
 
-bool QtPlatform::obrirLlibre(const std::string& ruta) {
-    if (m_scripted) return true; // written, never handed to the desktop
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(toQt(ruta)));
+void QtPlatform::obrirLlibre(const std::string& ruta, std::function<void(core::OpenFailure)> failed) {
+    if (m_scripted && m_opener.isEmpty()) return; // written, never handed to the desktop
+    // The desktop gets the very file written: an absolute name that converts back to the same
+    // bytes (a name that is not UTF-8 would name another file, or none).
+    const QByteArray bytes = QByteArray::fromStdString(ruta);
+    const QString path = QFile::decodeName(bytes);
+    if (!QDir::isAbsolutePath(path) || QFile::encodeName(path) != bytes)
+        return failed(core::OpenFailure::NotOpened);
+    const QString opener =
+        m_opener.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("xdg-open")) : m_opener;
+    if (opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) failed(core::OpenFailure::NoApplication);
+        return;
+    }
+    // The opener is run directly, no shell in between, and heard when it ends: asking the
+    // desktop to open the file only says that the opener started.
+    auto* process = new QProcess(m_openers.get());
+    process->setProgram(opener);
+    process->setArguments({path});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [this, process, failed](int status, QProcess::ExitStatus how) {
+                         process->deleteLater();
+                         --m_pendingOpeners;
+                         if (how == QProcess::NormalExit && status == 0) return;
+                         failed(how == QProcess::NormalExit && status == 3 ? core::OpenFailure::NoApplication
+                                                                           : core::OpenFailure::NotOpened);
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [this, process, failed](QProcess::ProcessError e) {
+                         if (e != QProcess::FailedToStart) return; // a crash ends in finished
+                         process->deleteLater();
+                         --m_pendingOpeners;
+                         failed(core::OpenFailure::NoApplication);
+                     });
+    ++m_pendingOpeners;
+    process->start();
 }
 
 void QtPlatform::sortir() {

@@ -8,10 +8,12 @@
 
 #include "core/platform.h"
 
+#include <QObject>
 #include <QString>
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,12 @@ public:
     bool scripted() const { return m_scripted; }
     // Workbooks of a scripted run are numbered on from here (several scenarios, one folder).
     void setFirstWorkbookNumber(int n) { m_firstWorkbook = n; }
+    // The program workbooks are handed to, with the file as its one argument; its exit status
+    // says whether it opened it (3: no application). Empty: xdg-open. Set, a scripted run hands
+    // its workbooks over too.
+    void setOpener(const QString& program) { m_opener = program; }
+    // Openers started and not yet heard ending.
+    int pendingOpeners() const { return m_pendingOpeners; }
     void queueAnswer(core::Resposta r) { m_answers.push_back(r); }
     std::size_t pendingAnswers() const { return m_answers.size(); }
     void clearAnswers() { m_answers.clear(); }
@@ -64,7 +72,7 @@ public:
     void tancarModal(core::Window& finestra) override;
     void obrirAdreca(const std::string& adreca) override;
     std::string rutaLlibreNou(const std::string& pas) override;
-    bool obrirLlibre(const std::string& ruta) override;
+    void obrirLlibre(const std::string& ruta, std::function<void(core::OpenFailure)> failed) override;
     void sortir() override;
 
 private:
@@ -73,6 +81,10 @@ private:
     WindowManager* m_windows = nullptr;
     bool m_scripted = false;
     QString m_workbooksDir;
+    QString m_opener;
+    // Parent of the openers still running: they are no longer heard once the platform is gone.
+    std::unique_ptr<QObject> m_openers = std::make_unique<QObject>();
+    int m_pendingOpeners = 0;
     int m_firstWorkbook = 1;
     std::deque<core::Resposta> m_answers;
     ScriptLog m_log;

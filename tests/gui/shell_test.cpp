@@ -10,6 +10,8 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -71,6 +74,8 @@ private slots:
     void tooltipsAndPointers();
     void splashLeavesAfterItsInterval();
     void splashLeavesOnAKey();
+    void splashWithNoWaitLeavesNothingBehind();
+    void failedHandOverTellsWhereTheFileIs();
     void windowsPlacedInTwips();
     void activationByTheUserPlacesAgainButAMessageBoxDoesNot();
     void closeControlDoesWhatTheModelSays();
@@ -327,6 +332,21 @@ void ShellTest::splashLeavesOnAKey() {
     QCOMPARE(p->app().module1().CuotaPaso3, 5.0);
 }
 
+// With no wait the splash may hand over while it is still being shown; the windows opened and
+// hidden afterwards activate only windows that exist (run under the sanitizers in CI).
+void ShellTest::splashWithNoWaitLeavesNothingBehind() {
+    auto p = scripted(0);
+    p->start();
+    QTRY_VERIFY(p->windows().widget("Form2") && p->windows().widget("Form2")->isVisible());
+    QVERIFY(!p->app().existent("frmSplash"));
+    core::Window* menu = p->app().existent("Form2");
+    QCOMPARE(p->app().activa(), menu);
+    p->app().obrir("frmPaso1");
+    p->app().usuariClica(p->app().window("frmPaso1").button("Image12")); // exit: hidden
+    QCOMPARE(p->app().activa(), menu);
+    QTRY_VERIFY(!p->windows().widget("frmSplash"));
+}
+
 void ShellTest::windowsPlacedInTwips() {
     auto p = scripted();
     p->app().obrir("frmPaso1");
@@ -392,6 +412,57 @@ void ShellTest::closeControlDoesWhatTheModelSays() {
     p->platform().queueAnswer(core::Resposta::Si);
     p->windows().widget("Form2")->close();
     QVERIFY(p->platform().log().ended);
+    QVERIFY(p->platform().log().failures.empty());
+}
+
+// The desktop's opener is heard when it ends: one that found no application, or failed, is told
+// to the user with where the file is. It is handed the absolute name of the file written.
+void ShellTest::failedHandOverTellsWhereTheFileIs() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString handed = dir.filePath(QStringLiteral("handed"));
+    const QString opener = dir.filePath(QStringLiteral("opener"));
+    const struct {
+        int status;
+        const char* message; // null: none
+    } cases[] = {
+        {3, "No s'ha trobat cap aplicació per obrir el full de càlcul. El fitxer és a: "},
+        {4, "No s'ha pogut obrir el full de càlcul. El fitxer és a: "},
+        {0, nullptr},
+    };
+    auto p = std::make_unique<Application>(Application::Options{true, dir.filePath("llibres"), 2000});
+    p->platform().setOpener(opener);
+    p->app().obrir("frmPaso1");
+    for (const auto& c : cases) {
+        QFile::remove(handed);
+        QFile script(opener);
+        QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write(QStringLiteral("#!/bin/sh\nprintf %s \"$1\" > '%1'\nexit %2\n")
+                         .arg(handed)
+                         .arg(c.status)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const std::size_t before = p->platform().log().messages.size();
+        if (c.message) p->platform().queueAnswer(core::Resposta::Ok);
+        p->app().usuariClica(p->app().window("frmPaso1").button("cmdExcelActual"));
+        const std::string written = p->platform().log().workbooks.back();
+        QTRY_VERIFY(QFile::exists(handed));
+        QFile got(handed);
+        QVERIFY(got.open(QIODevice::ReadOnly));
+        QCOMPARE(got.readAll().toStdString(), written);
+        QVERIFY(QFileInfo(QString::fromStdString(written)).isAbsolute());
+        QVERIFY(QFile::exists(QString::fromStdString(written)));
+        if (c.message) {
+            QTRY_COMPARE(p->platform().log().messages.size(), before + 1);
+            QCOMPARE(p->platform().log().messages.back().text,
+                     "Error #  429 se generó por Rendalix\r" + std::string(c.message) + written);
+        } else {
+            // The opener has ended (it wrote its file): nothing more arrives once its end is heard.
+            QTRY_VERIFY(p->platform().pendingOpeners() == 0);
+            QCOMPARE(p->platform().log().messages.size(), before);
+        }
+    }
     QVERIFY(p->platform().log().failures.empty());
 }
 

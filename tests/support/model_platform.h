@@ -41,9 +41,8 @@ public:
     std::string rutaLlibreNou(const std::string& pas) override {
         return carpetaLlibres + "/" + std::to_string(++llibres) + "-" + pas + ".xlsx";
     }
-    bool obrirLlibre(const std::string& ruta) override {
+    void obrirLlibre(const std::string& ruta, std::function<void(core::OpenFailure)>) override {
         llibresOberts.push_back(ruta);
-        return true;
     }
     void sortir() override { sortit = true; }
 

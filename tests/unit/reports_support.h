@@ -42,9 +42,9 @@ public:
         rutesDemanades.push_back(pas);
         return (carpeta / (std::to_string(rutesDemanades.size()) + "-" + pas + ".xlsx")).string();
     }
-    bool obrirLlibre(const std::string& ruta) override {
+    void obrirLlibre(const std::string& ruta, std::function<void(core::OpenFailure)> failed) override {
         llibresOberts.push_back(ruta);
-        return hiHaAplicacio;
+        if (!hiHaAplicacio) failed(core::OpenFailure::NoApplication);
     }
     void sortir() override {}
 };
