@@ -315,7 +315,9 @@ TEST_F(EntornCarpeta, UnDirectoriTemporalEstranyDonaUnaCarpetaAbsoluta) {
     const fs::path noUtf8 = temp.cami() / "tmp-\xff\xfe";
     fs::create_directory(noUtf8);
     posar("TMPDIR", noUtf8);
-    esPrivada(CarpetaPrivada());
+    const fs::path enUtf8 = CarpetaPrivada();
+    esPrivada(enUtf8);
+    if (enUtf8.parent_path() != temp.cami()) fs::remove(enUtf8); // made elsewhere for this test
 }
 
 TEST(CarpetaDeLlibres, NomsAmbElPasILHoraSenseRepetir) {
