@@ -14,15 +14,15 @@
 
 namespace {
 
-calc::Quadre schedule(int n) {
-    const calc::Cuota c = calc::CuotaMensual(150000, 4.5, n);
+calc::Schedule schedule(int n) {
+    const calc::Instalment c = calc::CuotaMensual(150000, 4.5, n);
     return calc::CuadroAmortizacion(150000, c.i, c.q, n);
 }
 
 void ScheduleChartFirstPaint(benchmark::State& state) {
     const int n = int(state.range(0));
     for (auto _ : state) {
-        const calc::Quadre q = schedule(n);
+        const calc::Schedule q = schedule(n);
         shell::paper::ScheduleChart chart;
         chart.resize(900, 700);
         chart.setSchedule(q, 150000);

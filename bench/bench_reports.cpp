@@ -17,91 +17,91 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTerminis = 32762;
-constexpr double kCelles = 2.0 * kTerminis * 5;
+constexpr int kTerms = 32762;
+constexpr double kCells = 2.0 * kTerms * 5;
 
 // Both panels of Step 2 calculated with the longest schedule the grid holds.
-struct Pas2Ple {
+struct Step2Filled {
     testsupport::ModelApp m;
-    fs::path carpeta;
+    fs::path folder;
 
-    Pas2Ple() {
-        std::string plantilla = (fs::temp_directory_path() / "quotamira-bench-XXXXXX").string();
-        if (!::mkdtemp(plantilla.data())) std::abort();
-        carpeta = plantilla;
-        m.platform.carpetaLlibres = carpeta.string();
-        m.app.obrir("frmPaso2");
-        m.escriure("frmPaso2", "txtImp", "150000");
-        m.escriure("frmPaso2", "txtPlazos", std::to_string(kTerminis));
-        m.escriure("frmPaso2", "txtInt", "4,5");
-        m.clicar("frmPaso2", "Image9");
-        m.escriure("frmPaso2", "txtImp2", "98765,43");
-        m.escriure("frmPaso2", "txtPlazos2", std::to_string(kTerminis));
-        m.escriure("frmPaso2", "txtInt2", "3,15");
-        m.clicar("frmPaso2", "Image10");
+    Step2Filled() {
+        std::string pattern = (fs::temp_directory_path() / "quotamira-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        folder = pattern;
+        m.platform.workbookFolder = folder.string();
+        m.app.open("frmPaso2");
+        m.write("frmPaso2", "txtImp", "150000");
+        m.write("frmPaso2", "txtPlazos", std::to_string(kTerms));
+        m.write("frmPaso2", "txtInt", "4,5");
+        m.click("frmPaso2", "Image9");
+        m.write("frmPaso2", "txtImp2", "98765,43");
+        m.write("frmPaso2", "txtPlazos2", std::to_string(kTerms));
+        m.write("frmPaso2", "txtInt2", "3,15");
+        m.click("frmPaso2", "Image10");
     }
-    ~Pas2Ple() { fs::remove_all(carpeta); }
+    ~Step2Filled() { fs::remove_all(folder); }
     core::Window& w() { return m.w("frmPaso2"); }
 };
 
-void InformePas2Xlsx(benchmark::State& state) {
-    Pas2Ple p;
+void Step2Xlsx(benchmark::State& state) {
+    Step2Filled p;
     for (auto _ : state) {
-        reports::GenerarInforme(p.w());
+        reports::generateReport(p.w());
         state.PauseTiming();
-        if (!p.m.platform.missatges.empty()) state.SkipWithError(p.m.platform.missatges.back().c_str());
-        state.counters["MB"] = double(fs::file_size(p.m.platform.llibresOberts.back())) / 1e6;
-        fs::remove(p.m.platform.llibresOberts.back());
+        if (!p.m.platform.messages.empty()) state.SkipWithError(p.m.platform.messages.back().c_str());
+        state.counters["MB"] = double(fs::file_size(p.m.platform.openWorkbooks.back())) / 1e6;
+        fs::remove(p.m.platform.openWorkbooks.back());
         state.ResumeTiming();
     }
     state.counters["cells/s"] =
-        benchmark::Counter(kCelles * double(state.iterations()), benchmark::Counter::kIsRate);
+        benchmark::Counter(kCells * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(InformePas2Xlsx)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Step2Xlsx)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The writer and the interface alone: every setting as a line of text.
-void InformePas2Enregistrat(benchmark::State& state) {
-    Pas2Ple p;
-    std::vector<std::string> linies;
+void Step2Recorded(benchmark::State& state) {
+    Step2Filled p;
+    std::vector<std::string> lines;
     for (auto _ : state) {
-        linies.clear();
-        reports::RecordingApplication app(linies);
-        reports::InformePas2(app.afegirLlibre().primerFull(), p.w());
-        benchmark::DoNotOptimize(linies.data());
+        lines.clear();
+        reports::RecordingApplication app(lines);
+        reports::writeStep2(app.addWorkbook().firstSheet(), p.w());
+        benchmark::DoNotOptimize(lines.data());
     }
     state.counters["cells/s"] =
-        benchmark::Counter(kCelles * double(state.iterations()), benchmark::Counter::kIsRate);
+        benchmark::Counter(kCells * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(InformePas2Enregistrat)->Unit(benchmark::kMillisecond);
+BENCHMARK(Step2Recorded)->Unit(benchmark::kMillisecond);
 
 // The writer into the xlsx back end's sheet model, without writing the file.
-void InformePas2Model(benchmark::State& state) {
-    Pas2Ple p;
+void Step2Model(benchmark::State& state) {
+    Step2Filled p;
     for (auto _ : state) {
-        reports::XlsxApplication app(p.carpeta / "no-escrit.xlsx");
-        reports::InformePas2(app.afegirLlibre().primerFull(), p.w());
+        reports::XlsxApplication app(p.folder / "no-escrit.xlsx");
+        reports::writeStep2(app.addWorkbook().firstSheet(), p.w());
         benchmark::DoNotOptimize(&app.model());
     }
     state.counters["cells/s"] =
-        benchmark::Counter(kCelles * double(state.iterations()), benchmark::Counter::kIsRate);
+        benchmark::Counter(kCells * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(InformePas2Model)->Unit(benchmark::kMillisecond);
+BENCHMARK(Step2Model)->Unit(benchmark::kMillisecond);
 
 // The file from a finished model: resolving formats, libxlsxwriter, compression, rename.
-void EscriureXlsx(benchmark::State& state) {
-    Pas2Ple p;
-    reports::XlsxApplication app(p.carpeta / "no-escrit.xlsx");
-    reports::InformePas2(app.afegirLlibre().primerFull(), p.w());
-    const fs::path desti = p.carpeta / "llibre.xlsx";
+void writeXlsx(benchmark::State& state) {
+    Step2Filled p;
+    reports::XlsxApplication app(p.folder / "no-escrit.xlsx");
+    reports::writeStep2(app.addWorkbook().firstSheet(), p.w());
+    const fs::path target = p.folder / "llibre.xlsx";
     for (auto _ : state) {
-        reports::EscriureXlsx(app.model(), desti);
+        reports::writeXlsx(app.model(), target);
         state.PauseTiming();
-        fs::remove(desti);
+        fs::remove(target);
         state.ResumeTiming();
     }
     state.counters["cells/s"] =
-        benchmark::Counter(kCelles * double(state.iterations()), benchmark::Counter::kIsRate);
+        benchmark::Counter(kCells * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(EscriureXlsx)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(writeXlsx)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

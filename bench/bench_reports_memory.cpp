@@ -15,11 +15,11 @@
 namespace {
 
 // A "VmRSS:" or "VmHWM:" line of /proc/self/status, in KiB.
-long kibDe(const std::string& camp) {
+long kibOf(const std::string& field) {
     std::ifstream in("/proc/self/status");
-    std::string linia;
-    while (std::getline(in, linia))
-        if (linia.rfind(camp, 0) == 0) return std::stol(linia.substr(camp.size()));
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field, 0) == 0) return std::stol(line.substr(field.size()));
     return -1;
 }
 
@@ -27,41 +27,41 @@ long kibDe(const std::string& camp) {
 
 int main() {
     namespace fs = std::filesystem;
-    std::string plantilla = (fs::temp_directory_path() / "quotamira-bench-XXXXXX").string();
-    if (!::mkdtemp(plantilla.data())) return 2;
-    const fs::path carpeta = plantilla;
+    std::string pattern = (fs::temp_directory_path() / "quotamira-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return 2;
+    const fs::path folder = pattern;
 
     testsupport::ModelApp m;
-    m.platform.carpetaLlibres = carpeta.string();
-    m.app.obrir("frmPaso2");
-    for (const auto& [imp, plazos, interes, boto] :
+    m.platform.workbookFolder = folder.string();
+    m.app.open("frmPaso2");
+    for (const auto& [imp, plazos, interest, button] :
          {std::tuple("txtImp", "txtPlazos", "txtInt", "Image9"),
           std::tuple("txtImp2", "txtPlazos2", "txtInt2", "Image10")}) {
-        m.escriure("frmPaso2", imp, "150000");
-        m.escriure("frmPaso2", plazos, "32762");
-        m.escriure("frmPaso2", interes, "4,5");
-        m.clicar("frmPaso2", boto);
+        m.write("frmPaso2", imp, "150000");
+        m.write("frmPaso2", plazos, "32762");
+        m.write("frmPaso2", interest, "4,5");
+        m.click("frmPaso2", button);
     }
 
-    const long repos = kibDe("VmRSS:");
+    const long repos = kibOf("VmRSS:");
     { std::ofstream("/proc/self/clear_refs") << "5"; }
-    const long abans = kibDe("VmHWM:");
-    reports::GenerarInforme(m.w("frmPaso2"));
-    const long pic = kibDe("VmHWM:");
+    const long before = kibOf("VmHWM:");
+    reports::generateReport(m.w("frmPaso2"));
+    const long pic = kibOf("VmHWM:");
 
     int rc = 0;
-    if (!m.platform.missatges.empty() || m.platform.llibresOberts.empty()) {
+    if (!m.platform.messages.empty() || m.platform.openWorkbooks.empty()) {
         std::cerr << "the report failed: "
-                  << (m.platform.missatges.empty() ? std::string("no file") : m.platform.missatges.back())
+                  << (m.platform.messages.empty() ? std::string("no file") : m.platform.messages.back())
                   << "\n";
         rc = 1;
     } else {
-        std::cout << "file:          " << fs::file_size(m.platform.llibresOberts.back()) / 1024 << " KiB\n";
+        std::cout << "file:          " << fs::file_size(m.platform.openWorkbooks.back()) / 1024 << " KiB\n";
     }
     std::cout << "at rest:       " << repos / 1024.0 << " MiB\n"
-              << "peak (report): " << pic / 1024.0 << " MiB (high-water mark reset to " << abans / 1024.0
+              << "peak (report): " << pic / 1024.0 << " MiB (high-water mark reset to " << before / 1024.0
               << " MiB)\n"
               << "above rest:    " << (pic - repos) / 1024.0 << " MiB\n";
-    fs::remove_all(carpeta);
+    fs::remove_all(folder);
     return rc;
 }

@@ -11,14 +11,14 @@ namespace {
 
 void CalcularCuota(benchmark::State& state) {
     testsupport::ModelApp m;
-    m.app.obrir("frmPaso2");
-    m.escriure("frmPaso2", "txtImp", "150000");
-    m.escriure("frmPaso2", "txtPlazos", std::to_string(state.range(0)));
-    m.escriure("frmPaso2", "txtInt", "4,5");
-    core::Button& calcular = m.w("frmPaso2").button("Image9");
+    m.app.open("frmPaso2");
+    m.write("frmPaso2", "txtImp", "150000");
+    m.write("frmPaso2", "txtPlazos", std::to_string(state.range(0)));
+    m.write("frmPaso2", "txtInt", "4,5");
+    core::Button& calculate = m.w("frmPaso2").button("Image9");
     for (auto _ : state) {
-        m.app.usuariClica(calcular);
-        benchmark::DoNotOptimize(m.w("frmPaso2").grid("Grid1").files());
+        m.app.userClicks(calculate);
+        benchmark::DoNotOptimize(m.w("frmPaso2").grid("Grid1").rows());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -26,13 +26,13 @@ BENCHMARK(CalcularCuota)->Arg(360)->Arg(32762)->Unit(benchmark::kMicrosecond);
 
 void FloorToChars(benchmark::State& state) {
     const int n = int(state.range(0));
-    std::vector<double> valors(std::size_t(n) * 5);
-    for (std::size_t k = 0; k < valors.size(); ++k)
-        valors[k] = 150000.0 / double(k + 3) + 0.37;
+    std::vector<double> values(std::size_t(n) * 5);
+    for (std::size_t k = 0; k < values.size(); ++k)
+        values[k] = 150000.0 / double(k + 3) + 0.37;
     char buf[64];
     for (auto _ : state) {
         std::size_t total = 0;
-        for (double v : valors) {
+        for (double v : values) {
             auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
             total += std::size_t(r.ptr - buf);
         }

@@ -11,10 +11,10 @@ namespace {
 
 // Every row of Step 1 filled, so that each column sum reads nine boxes.
 void FillStep1(testsupport::ModelApp& m) {
-    m.app.obrir("frmPaso1");
-    for (int row = 0; row < screens::FrmPaso1::kFiles; ++row)
-        for (int col = 0; col < screens::FrmPaso1::kColumnes; ++col)
-            m.teclejar("frmPaso1", screens::FrmPaso1::nomCasella(row, col), "1234,5");
+    m.app.open("frmPaso1");
+    for (int row = 0; row < screens::FrmPaso1::kRows; ++row)
+        for (int col = 0; col < screens::FrmPaso1::kColumns; ++col)
+            m.type("frmPaso1", screens::FrmPaso1::boxName(row, col), "1234,5");
 }
 
 // One key typed and one backspace into a box whose change recomputes. Interessos Actuals runs
@@ -25,8 +25,8 @@ void KeystrokeStep1(benchmark::State& state, const char* name) {
     FillStep1(m);
     core::Field& box = m.f("frmPaso1", name);
     for (auto _ : state) {
-        box.teclejar('7');
-        box.teclejar(8);
+        box.type('7');
+        box.type(8);
     }
     benchmark::DoNotOptimize(m.f("frmPaso1", "Text46").text());
     state.SetItemsProcessed(state.iterations() * 2);
@@ -40,7 +40,7 @@ void KeystrokeRefused(benchmark::State& state) {
     FillStep1(m);
     core::Field& box = m.f("frmPaso1", "Text2");
     for (auto _ : state)
-        box.teclejar('x');
+        box.type('x');
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(KeystrokeRefused)->Unit(benchmark::kMicrosecond);

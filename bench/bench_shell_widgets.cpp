@@ -12,7 +12,7 @@ namespace {
 
 void KeystrokeStep1Widget(benchmark::State& state) {
     shell::Application program(shell::Application::Options{true, QString(), 2000});
-    program.app().obrir("frmPaso1");
+    program.app().open("frmPaso1");
     auto* box = qobject_cast<QLineEdit*>(program.windows().controlWidget("frmPaso1", "Text11"));
     for (const char* name : {"Text4", "Text5", "Text12", "Text18", "Text19", "Text25", "Text26"}) {
         auto* other = qobject_cast<QLineEdit*>(program.windows().controlWidget("frmPaso1", name));

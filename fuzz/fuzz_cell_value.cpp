@@ -72,22 +72,23 @@ bool formatWellShaped(const std::string& format, int decimals, bool thousands) {
 }
 
 void check(std::string_view text) {
-    using reports::ValorCella;
-    const ValorCella cell = reports::InterpretarText(text);
-    if ((cell.tipus == ValorCella::Tipus::Buit) != text.empty()) fail("empty text <=> empty cell", text);
+    using reports::CellValue;
+    const CellValue cell = reports::interpretText(text);
+    if ((cell.kind == CellValue::Kind::Empty) != text.empty()) fail("empty text <=> empty cell", text);
 
-    if (cell.tipus == ValorCella::Tipus::Nombre) {
-        if (cell.decimals < 0 || cell.decimals > 15 || !std::isfinite(cell.nombre))
+    if (cell.kind == CellValue::Kind::Number) {
+        if (cell.decimals < 0 || cell.decimals > 15 || !std::isfinite(cell.number))
             fail("number cell with 0..15 decimals and a finite value", text);
-        if (shown(cell.nombre, cell.decimals, cell.milers) != text)
+        if (shown(cell.number, cell.decimals, cell.grouped) != text)
             fail("a number cell shows as the text it came from", text);
-        if (!formatWellShaped(reports::FormatNombre(cell.decimals, cell.milers), cell.decimals, cell.milers))
+        if (!formatWellShaped(reports::numberFormat(cell.decimals, cell.grouped), cell.decimals,
+                              cell.grouped))
             fail("number format shape", text);
         return;
     }
 
     // The converse: a text that some number shows exactly must become that number.
-    const std::optional<double> value = calc::ProvarLeerImporte(text);
+    const std::optional<double> value = calc::tryLeerImporte(text);
     if (!value || significantDigits(text) > 15 || isNegativeZero(text)) return;
     const std::size_t comma = text.find(',');
     const int decimals = comma == std::string_view::npos ? 0 : static_cast<int>(text.size() - comma - 1);

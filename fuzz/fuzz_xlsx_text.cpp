@@ -6,7 +6,7 @@
 // of inline. The rest is the cell's text. Checked on every input:
 //  - the file is written (texts up to a cell's limit never fail) and is a sound zip archive;
 //  - every XML part is well-formed XML 1.0;
-//  - a text cell carries exactly TextPerFitxer(text), and for UTF-8 text, reading the
+//  - a text cell carries exactly textForFile(text), and for UTF-8 text, reading the
 //    workbook's _xHHHH_ escapes back gives the very text pasted;
 //  - a number cell's value agrees with the text's reading to 15 significant digits.
 #include "reports/cell_value.h"
@@ -126,12 +126,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string written;
     try {
         reports::XlsxApplication app(file);
-        reports::Worksheet& sheet = app.afegirLlibre().primerFull();
-        sheet.cella(1, 1).set(reports::Membre::Value, std::string(text));
-        if (sharedStrings) sheet.rang("C2:D3").set(reports::Membre::MergeCells, true);
+        reports::Worksheet& sheet = app.addWorkbook().firstSheet();
+        sheet.cell(1, 1).set(reports::Member::Value, std::string(text));
+        if (sharedStrings) sheet.range("C2:D3").set(reports::Member::MergeCells, true);
         app.setVisible(true);
-        written = app.fitxer();
-    } catch (const calc::ErrorAplicacio& e) {
+        written = app.file();
+    } catch (const calc::AppError& e) {
         fail(std::string("the workbook is written: ") + e.what(), text);
     }
     if (written != file.string()) fail("the workbook is where it was asked for", text);
@@ -156,14 +156,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    const reports::ValorCella cell = reports::InterpretarText(text);
-    switch (cell.tipus) {
-    case reports::ValorCella::Tipus::Buit:
+    const reports::CellValue cell = reports::interpretText(text);
+    switch (cell.kind) {
+    case reports::CellValue::Kind::Empty:
         if (!strings.empty() || !values.empty()) fail("an empty text leaves the cell empty", text);
         break;
-    case reports::ValorCella::Tipus::Text: {
+    case reports::CellValue::Kind::Text: {
         // An empty <t/> holds no text at all; the checker reports only elements with text.
-        const std::string expected = reports::TextPerFitxer(text);
+        const std::string expected = reports::textForFile(text);
         if (strings.size() != (expected.empty() ? 0u : 1u)) fail("one string in the sheet", text);
         if (!expected.empty() && strings[0].text != expected)
             fail("the cell carries TextPerFitxer(text)", text);
@@ -171,10 +171,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fail("the workbook's escapes read back to the pasted text", text);
         break;
     }
-    case reports::ValorCella::Tipus::Nombre: {
+    case reports::CellValue::Kind::Number: {
         if (values.size() != 1 || !strings.empty()) fail("one number in the sheet", text);
         const double stored = std::strtod(values[0].text.c_str(), nullptr);
-        if (fifteenDigits(stored) != fifteenDigits(cell.nombre))
+        if (fifteenDigits(stored) != fifteenDigits(cell.number))
             fail("the number cell holds the text's value", text);
         break;
     }

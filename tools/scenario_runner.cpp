@@ -76,7 +76,7 @@ struct Step {
     std::string text; // TEXT, URL, marker, shared name's expected text, file name...
     std::string name; // shared value name
     long number = 0;  // N, or yes(1)/no(0)
-    core::Resposta answer = core::Resposta::Ok;
+    core::Reply answer = core::Reply::Ok;
 };
 
 // The main-menu button that opens each window.
@@ -277,11 +277,11 @@ Step parseLine(const std::string& line) {
     } else if (verb == "answer") {
         st.kind = Kind::Answer;
         if (rest == "yes")
-            st.answer = core::Resposta::Si;
+            st.answer = core::Reply::Yes;
         else if (rest == "no")
-            st.answer = core::Resposta::No;
+            st.answer = core::Reply::No;
         else if (rest == "ok")
-            st.answer = core::Resposta::Ok;
+            st.answer = core::Reply::Ok;
         else
             throw ParseError("expected answer yes, no or ok, got \"" + rest + "\"");
     } else if (verb == "expect") {
@@ -304,18 +304,19 @@ Step parseLine(const std::string& line) {
 
 class NullPlatform : public core::Platform {
 public:
-    core::Resposta missatge(const std::string&, const std::string&, core::Botons, core::Icona) override {
-        return core::Resposta::Ok;
+    core::Reply message(const std::string&, const std::string&, core::MessageButtons,
+                        core::MessageIcon) override {
+        return core::Reply::Ok;
     }
     void beep() override {}
-    void punter(core::Punter) override {}
+    void pointer(core::Pointer) override {}
     void focus(core::Field&) override {}
-    void executarModal(core::Window&) override {}
-    void tancarModal(core::Window&) override {}
-    void obrirAdreca(const std::string&) override {}
-    std::string rutaLlibreNou(const std::string&) override { return {}; }
-    void obrirLlibre(const std::string&, std::function<void(core::OpenFailure)>) override {}
-    void sortir() override {}
+    void runModal(core::Window&) override {}
+    void closeModal(core::Window&) override {}
+    void openAddress(const std::string&) override {}
+    std::string newWorkbookPath(const std::string&) override { return {}; }
+    void openWorkbook(const std::string&, std::function<void(core::OpenFailure)>) override {}
+    void quit() override {}
 };
 
 class NameCatalogue {
@@ -328,7 +329,7 @@ public:
         if (it == m_windows.end()) {
             std::unique_ptr<core::Window> w;
             try {
-                w = screens::CrearFinestra(m_app, name);
+                w = screens::createWindow(m_app, name);
             } catch (const std::exception&) {
                 // a window that cannot be built alone is looked up again when the scenario runs
             }
@@ -349,32 +350,32 @@ void checkNames(const Step& st, NameCatalogue& names) {
     const core::Window* w = names.window(t.window);
     if (!w) throw ParseError("no window called \"" + t.window + "\"");
     if (t.control.empty()) return;
-    const core::Control* c = w->buscar(t.control);
+    const core::Control* c = w->find(t.control);
     if (!c) throw ParseError("no control called \"" + t.spelled + "\"");
     auto need = [&](bool ok, const char* what) {
         if (!ok) throw ParseError(t.spelled + " is not " + what);
     };
-    const auto type = c->tipus();
-    if (t.cell) need(type == core::TipusControl::Graella, "a grid");
+    const auto type = c->kind();
+    if (t.cell) need(type == core::ControlKind::Grid, "a grid");
     switch (st.kind) {
     case Kind::Click:
-        need(type == core::TipusControl::Boto, "a button, picture button or link");
+        need(type == core::ControlKind::Button, "a button, picture button or link");
         break;
     case Kind::Type:
     case Kind::Clear:
     case Kind::Paste:
-        need(type == core::TipusControl::Casella, "a text box");
+        need(type == core::ControlKind::Field, "a text box");
         break;
     case Kind::ExpectText:
     case Kind::Print:
-        need(t.cell || type != core::TipusControl::Graella, "something with a text (a grid has cells)");
+        need(t.cell || type != core::ControlKind::Grid, "something with a text (a grid has cells)");
         break;
     case Kind::ExpectColour:
-        need(t.cell || type == core::TipusControl::Casella || type == core::TipusControl::Etiqueta,
+        need(t.cell || type == core::ControlKind::Field || type == core::ControlKind::Label,
              "a box, a label or a grid cell");
         break;
     case Kind::ExpectRows:
-        need(type == core::TipusControl::Graella, "a grid");
+        need(type == core::ControlKind::Grid, "a grid");
         break;
     default:
         break;
@@ -619,7 +620,7 @@ struct ScenarioRunner::Impl {
                 w->raise();
                 w->activateWindow();
                 settle();
-                if (core::Window* model = app().existent(st.target.window)) app().usuariActiva(*model);
+                if (core::Window* model = app().existing(st.target.window)) app().userActivates(*model);
             }
             break;
         case Kind::Close:
@@ -736,7 +737,7 @@ struct ScenarioRunner::Impl {
             break;
         }
         case Kind::ExpectRunning: {
-            const bool running = app().enMarxa() && !platform().log().ended;
+            const bool running = app().running() && !platform().log().ended;
             if (running != bool(st.number))
                 fail(st.line, std::string("running = ") + (st.number ? "yes" : "no"), running ? "yes" : "no");
             break;

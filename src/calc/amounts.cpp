@@ -9,20 +9,20 @@
 
 namespace calc {
 
-ImporteNoValido::ImporteNoValido(std::string_view text)
+InvalidAmount::InvalidAmount(std::string_view text)
     : std::runtime_error("L'import «" + std::string(text.substr(0, 40)) + "» no és un nombre vàlid") {}
 
 namespace {
 
 // Powers of ten, 10^-3 to 10^16: every one is the double nearest to it, as std::pow gives it.
-constexpr double kPotencies10[] = {1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
-                                   1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
-double potencia10(int e) {
-    return kPotencies10[std::size_t(e + 3)];
+constexpr double kPowersOf10[] = {1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
+                                  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+double powerOf10(int e) {
+    return kPowersOf10[std::size_t(e + 3)];
 } // -3 <= e <= 16
 
 // 10^0 to 10^15 as whole numbers.
-constexpr auto kPotenciesEnteres = [] {
+constexpr auto kWholePowers = [] {
     std::array<std::uint64_t, 16> p{};
     std::uint64_t v = 1;
     for (std::uint64_t& x : p) {
@@ -32,15 +32,15 @@ constexpr auto kPotenciesEnteres = [] {
     return p;
 }();
 
-bool esDigit(char c) {
+bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 // A decimal reading of ASCII text already in C form ("-123.45" or "1.5e10"), locale-free.
-std::optional<double> llegirC(const std::string& c, bool& fora) {
+std::optional<double> readChar(const std::string& c, bool& outside) {
     double v = 0;
     auto [ptr, ec] = std::from_chars(c.data(), c.data() + c.size(), v, std::chars_format::general);
-    fora = ec == std::errc::result_out_of_range;
+    outside = ec == std::errc::result_out_of_range;
     if (ec != std::errc() || ptr != c.data() + c.size()) return std::nullopt;
     return v;
 }
@@ -48,81 +48,81 @@ std::optional<double> llegirC(const std::string& c, bool& fora) {
 // Whether a number that from_chars finds out of range is too large rather than too small: its
 // decimal magnitude (integer digits, or minus the zeros after the point, plus the exponent) is
 // positive. Out of range lies beyond 10^308 or below 10^-307, so the sign alone decides.
-bool massaGran(const std::string& c) {
+bool tooLarge(const std::string& c) {
     std::size_t k = (!c.empty() && (c[0] == '-' || c[0] == '+')) ? 1 : 0;
-    long magnitud = 0;
-    bool significatiu = false;
+    long magnitude = 0;
+    bool significant = false;
     bool decimals = false;
     for (; k < c.size() && c[k] != 'e'; ++k) {
         if (c[k] == '.') {
             decimals = true;
-        } else if (c[k] != '0' || significatiu) {
-            significatiu = true;
-            if (!decimals) ++magnitud;
+        } else if (c[k] != '0' || significant) {
+            significant = true;
+            if (!decimals) ++magnitude;
         } else if (decimals) {
-            --magnitud; // a zero between the point and the first significant digit
+            --magnitude; // a zero between the point and the first significant digit
         }
     }
     long exponent = 0;
-    bool negatiu = false;
+    bool negative = false;
     if (k < c.size()) {
         ++k;
-        if (k < c.size() && (c[k] == '-' || c[k] == '+')) negatiu = c[k++] == '-';
+        if (k < c.size() && (c[k] == '-' || c[k] == '+')) negative = c[k++] == '-';
         for (; k < c.size(); ++k)
             exponent = std::min(exponent * 10 + (c[k] - '0'), 100000L);
     }
-    return magnitud + (negatiu ? -exponent : exponent) > 0;
+    return magnitude + (negative ? -exponent : exponent) > 0;
 }
 
 // The leading-number reader: blanks, tabs and line feeds are skipped anywhere; an optional sign,
 // digits with at most one decimal point, an optional exponent (E or D); it stops at the first
 // character that does not fit. Text that does not begin with a number reads 0; a number too large
 // for a double reads 0 too, and `desbordat` tells it apart.
-double llegirNombreInicial(std::string_view text, bool& desbordat) {
-    desbordat = false;
+double readLeadingNumberText(std::string_view text, bool& overflowed) {
+    overflowed = false;
     std::string c;
     c.reserve(std::min<std::size_t>(text.size(), 64));
-    enum class Fase { Signe, Mantissa, ExpSigne, Exponent } fase = Fase::Signe;
-    bool punt = false;
+    enum class Phase { Sign, Mantissa, ExponentSign, Exponent } phase = Phase::Sign;
+    bool point = false;
     bool digitsMantissa = false;
-    std::size_t abansExponent = 0;
+    std::size_t beforeExponent = 0;
     bool digitsExponent = false;
     for (char ch : text) {
         if (ch == ' ' || ch == '\t' || ch == '\n') continue;
-        if (fase == Fase::Signe) {
-            fase = Fase::Mantissa;
+        if (phase == Phase::Sign) {
+            phase = Phase::Mantissa;
             if (ch == '-' || ch == '+') {
                 c.push_back(ch);
                 continue;
             }
         }
-        if (fase == Fase::Mantissa) {
-            if (esDigit(ch)) {
+        if (phase == Phase::Mantissa) {
+            if (isDigit(ch)) {
                 c.push_back(ch);
                 digitsMantissa = true;
                 continue;
             }
-            if (ch == '.' && !punt) {
+            if (ch == '.' && !point) {
                 c.push_back(ch);
-                punt = true;
+                point = true;
                 continue;
             }
             if ((ch == 'E' || ch == 'e' || ch == 'D' || ch == 'd') && digitsMantissa) {
-                abansExponent = c.size();
+                beforeExponent = c.size();
                 c.push_back('e');
-                fase = Fase::ExpSigne;
+                phase = Phase::ExponentSign;
                 continue;
             }
             break;
         }
-        if (fase == Fase::ExpSigne) {
-            fase = Fase::Exponent;
+        if (phase == Phase::ExponentSign) {
+            phase = Phase::Exponent;
             if (ch == '-' || ch == '+') {
                 c.push_back(ch);
                 continue;
             }
         }
-        if (esDigit(ch)) {
+        if (isDigit(ch)) {
             c.push_back(ch);
             digitsExponent = true;
             continue;
@@ -130,20 +130,21 @@ double llegirNombreInicial(std::string_view text, bool& desbordat) {
         break;
     }
     if (!digitsMantissa) return 0;
-    if (fase == Fase::ExpSigne || (fase == Fase::Exponent && !digitsExponent)) c.resize(abansExponent);
+    if (phase == Phase::ExponentSign || (phase == Phase::Exponent && !digitsExponent))
+        c.resize(beforeExponent);
     if (!c.empty() && c.front() == '+') c.erase(c.begin());
     if (!c.empty() && c.back() == '.') c.pop_back();
     if (!c.empty() && (c.front() == '.' || (c.front() == '-' && c.size() > 1 && c[1] == '.')))
         c.insert(c.front() == '-' ? 1 : 0, "0");
-    bool fora = false;
-    auto v = llegirC(c, fora);
+    bool outside = false;
+    auto v = readChar(c, outside);
     if (v) return *v;
-    desbordat = fora && massaGran(c);
+    overflowed = outside && tooLarge(c);
     return 0.0; // beyond the double range: not an amount, reads 0
 }
 
 struct Digits {
-    bool negatiu = false;
+    bool negative = false;
     char d[16] = {}; // 15 significant digits, d[0] is the leading one
     int n = 0;       // significant digits kept after dropping trailing zeros
     int exp = 0;     // decimal exponent of d[0]
@@ -151,13 +152,13 @@ struct Digits {
 
 // The value with 15 significant digits, as the locale writer would round it: the exact binary
 // value correctly rounded (std::to_chars with a precision). The reference for digits15().
-Digits digits15PerPrecisio(double v) {
+Digits digits15ViaPrecision(double v) {
     Digits r;
     char buf[40];
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
     const char* p = buf;
     if (*p == '-') {
-        r.negatiu = true;
+        r.negative = true;
         ++p;
     }
     r.d[0] = *p++;
@@ -165,20 +166,20 @@ Digits digits15PerPrecisio(double v) {
     std::memcpy(r.d + 1, p, 14);
     p += 14;
     ++p; // 'e'
-    int signe = 1;
-    if (*p == '-') signe = -1;
+    int sign = 1;
+    if (*p == '-') sign = -1;
     ++p;
     int e = 0;
     for (; p < res.ptr; ++p)
         e = e * 10 + (*p - '0');
-    r.exp = signe * e;
+    r.exp = sign * e;
     r.n = 15;
     while (r.n > 1 && r.d[r.n - 1] == '0')
         --r.n;
     return r;
 }
 
-// Same digits as digits15PerPrecisio, from the shortest round-trip text, which is several times
+// Same digits as digits15ViaPrecision, from the shortest round-trip text, which is several times
 // cheaper to produce. Why it agrees: 15-digit decimals near v lie more than 1e-15 |v| apart and
 // the shortest text S of a normal double is within half an ulp (< 1.2e-16 |v|) of v, so
 //  - S with at most 15 digits is the 15-digit decimal nearest to v;
@@ -188,13 +189,13 @@ Digits digits15PerPrecisio(double v) {
 //    to even) is left to the reference.
 Digits digits15(double v) {
     // Subnormals carry fewer than 15 significant digits of precision: the argument fails there.
-    if (!std::isnormal(v)) return digits15PerPrecisio(v);
+    if (!std::isnormal(v)) return digits15ViaPrecision(v);
     char buf[40];
     const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
     const char* p = buf;
     Digits r;
     if (*p == '-') {
-        r.negatiu = true;
+        r.negative = true;
         ++p;
     }
     // "d.ddde-XX": the (at most 17) mantissa digits as a whole number, then the exponent.
@@ -206,25 +207,25 @@ Digits digits15(double v) {
         ++n;
     }
     ++p; // 'e'
-    const int signe = *p == '-' ? -1 : 1;
+    const int sign = *p == '-' ? -1 : 1;
     ++p;
     int e = 0;
     for (; p < res.ptr; ++p)
         e = e * 10 + (*p - '0');
-    r.exp = signe * e;
+    r.exp = sign * e;
     // Rounded or padded to exactly 15 digits; integer arithmetic, no carries through text.
     if (n > 15) {
         const std::uint64_t divisor = n == 16 ? 10 : 100;
-        const std::uint64_t resta = m % divisor;
+        const std::uint64_t rest = m % divisor;
         m /= divisor;
-        if (2 * resta == divisor) return digits15PerPrecisio(v);
-        if (2 * resta > divisor) ++m;
+        if (2 * rest == divisor) return digits15ViaPrecision(v);
+        if (2 * rest > divisor) ++m;
         if (m == 1000000000000000) {
             m = 100000000000000;
             ++r.exp;
         }
     } else {
-        m *= kPotenciesEnteres[std::size_t(15 - n)];
+        m *= kWholePowers[std::size_t(15 - n)];
     }
     std::to_chars(r.d, r.d + 15, m); // m has exactly 15 digits
     r.n = 15;
@@ -234,9 +235,9 @@ Digits digits15(double v) {
 }
 
 // Writes n significant digits d (d[0] has the decimal exponent exp) as amount text.
-std::size_t escriureXifres(bool negatiu, const char* d, int n, int exp, char* out) {
+std::size_t writeDigits(bool negative, const char* d, int n, int exp, char* out) {
     char* o = out;
-    if (negatiu) *o++ = '-';
+    if (negative) *o++ = '-';
     if (exp >= 15 || exp < -10) {
         *o++ = d[0];
         if (n > 1) {
@@ -270,8 +271,8 @@ std::size_t escriureXifres(bool negatiu, const char* d, int n, int exp, char* ou
     return std::size_t(o - out);
 }
 
-std::size_t escriure(const Digits& g, char* out) {
-    return escriureXifres(g.negatiu, g.d, g.n, g.exp, out);
+std::size_t write(const Digits& g, char* out) {
+    return writeDigits(g.negative, g.d, g.n, g.exp, out);
 }
 
 // The fast path for the figures amounts have, 0.01 <= |v| < 1e15: the 15 digits as a whole
@@ -280,26 +281,26 @@ std::size_t escriure(const Digits& g, char* out) {
 // a half its nearest whole number is the correctly rounded 15 digits; otherwise the caller falls
 // back to digits15().
 struct Quinze {
-    bool negatiu;
+    bool negative;
     int exp;
     std::uint64_t m;
 };
 
-bool quinzeRapid(double v, Quinze& r) {
+bool fifteenFast(double v, Quinze& r) {
     const double a = std::fabs(v);
     if (!(a >= 0.01 && a < 1e15)) return false;
     std::uint64_t bits;
     std::memcpy(&bits, &a, sizeof bits);
     const int e2 = int(bits >> 52) - 1023;
     int e = (e2 * 78913) >> 18; // floor(e2 log10 2): 10^e <= a < 10^(e + 2)
-    if (a >= potencia10(e + 1)) ++e;
-    const double y = a * potencia10(14 - e); // 10^14 <= y <= 10^15, 10^(14 - e) exact
-    const auto baix = static_cast<std::uint64_t>(y);
-    const double fraccio = y - double(baix);
-    if (std::fabs(fraccio - 0.5) < 0.125) return false;
-    r.negatiu = v < 0;
+    if (a >= powerOf10(e + 1)) ++e;
+    const double y = a * powerOf10(14 - e); // 10^14 <= y <= 10^15, 10^(14 - e) exact
+    const auto low = static_cast<std::uint64_t>(y);
+    const double fraction = y - double(low);
+    if (std::fabs(fraction - 0.5) < 0.125) return false;
+    r.negative = v < 0;
     r.exp = e;
-    r.m = baix + (fraccio > 0.5 ? 1 : 0);
+    r.m = low + (fraction > 0.5 ? 1 : 0);
     if (r.m == 1000000000000000) {
         r.m = 100000000000000;
         ++r.exp;
@@ -307,31 +308,31 @@ bool quinzeRapid(double v, Quinze& r) {
     return true;
 }
 
-std::size_t escriureQuinze(const Quinze& q, char* out) {
+std::size_t writeFifteen(const Quinze& q, char* out) {
     char d[16];
     std::to_chars(d, d + 15, q.m);
     int n = 15;
     while (n > 1 && d[n - 1] == '0')
         --n;
-    return escriureXifres(q.negatiu, d, n, q.exp, out);
+    return writeDigits(q.negative, d, n, q.exp, out);
 }
 
 // Whole cents of the 15-digit value, half away from zero; only for exp < 12, where the 15 digits
 // go below the cent.
-std::uint64_t centimsQuinze(const Quinze& q) {
-    const std::uint64_t p = kPotenciesEnteres[std::size_t(12 - q.exp)];
+std::uint64_t centsFifteen(const Quinze& q) {
+    const std::uint64_t p = kWholePowers[std::size_t(12 - q.exp)];
     std::uint64_t c = q.m / p;
     if (2 * (q.m % p) >= p) ++c;
     return c;
 }
 
-std::size_t escriureCentimsEnters(bool negatiu, std::uint64_t c, char* out) {
+std::size_t writeWholeCents(bool negative, std::uint64_t c, char* out) {
     char* o = out;
     if (c == 0) {
         *o++ = '0';
         return 1;
     }
-    if (negatiu) *o++ = '-';
+    if (negative) *o++ = '-';
     o = std::to_chars(o, o + 20, c / 100).ptr;
     const unsigned dec = unsigned(c % 100);
     if (dec != 0) {
@@ -344,10 +345,10 @@ std::size_t escriureCentimsEnters(bool negatiu, std::uint64_t c, char* out) {
 
 } // namespace
 
-std::int16_t FiltrarTecla(int codi) {
-    static constexpr char kTecles[] = "0123456789,\x08\x0d";
+std::int16_t FiltrarTecla(int code) {
+    static constexpr char kKeys[] = "0123456789,\x08\x0d";
     for (int k = 0; k < 13; ++k)
-        if (static_cast<unsigned char>(kTecles[k]) == codi) return std::int16_t(k + 1);
+        if (static_cast<unsigned char>(kKeys[k]) == code) return std::int16_t(k + 1);
     return 0;
 }
 
@@ -360,20 +361,20 @@ double ValorImporte(std::string_view text) {
         else if (ch == '.')
             ch = ' ';
     }
-    bool desbordat = false;
-    return llegirNombreInicial(t, desbordat);
+    bool overflowed = false;
+    return readLeadingNumberText(t, overflowed);
 }
 
-double LlegirNombreInicial(std::string_view text) {
-    bool desbordat = false;
-    return llegirNombreInicial(text, desbordat);
+double readLeadingNumber(std::string_view text) {
+    bool overflowed = false;
+    return readLeadingNumberText(text, overflowed);
 }
 
-double LlegirNombreInicial(std::string_view text, bool& desbordat) {
-    return llegirNombreInicial(text, desbordat);
+double readLeadingNumber(std::string_view text, bool& overflowed) {
+    return readLeadingNumberText(text, overflowed);
 }
 
-std::optional<double> ProvarLeerImporte(std::string_view text) {
+std::optional<double> tryLeerImporte(std::string_view text) {
     if (text.empty()) return 0.0;
     std::size_t a = 0, b = text.size();
     while (a < b && text[a] == ' ')
@@ -389,88 +390,88 @@ std::optional<double> ProvarLeerImporte(std::string_view text) {
         ++p;
     }
     // Integer digits; full stops only as thousands separators between groups of three.
-    std::size_t iniciEnter = c.size();
-    int grup = 0;
-    bool ambPunts = false;
-    bool primerGrup = true;
-    bool enterSignificatiu = false;
+    std::size_t wholeStart = c.size();
+    int group = 0;
+    bool withDots = false;
+    bool firstGroup = true;
+    bool significantWhole = false;
     for (; p < t.size(); ++p) {
         char ch = t[p];
-        if (esDigit(ch)) {
+        if (isDigit(ch)) {
             c.push_back(ch);
-            if (ch != '0') enterSignificatiu = true;
-            ++grup;
+            if (ch != '0') significantWhole = true;
+            ++group;
         } else if (ch == '.') {
-            if (grup == 0 || (primerGrup && grup > 3) || (!primerGrup && grup != 3)) return std::nullopt;
-            ambPunts = true;
-            primerGrup = false;
-            grup = 0;
+            if (group == 0 || (firstGroup && group > 3) || (!firstGroup && group != 3)) return std::nullopt;
+            withDots = true;
+            firstGroup = false;
+            group = 0;
         } else {
             break;
         }
     }
-    if (ambPunts && grup != 3) return std::nullopt;
-    bool hiHaEnter = c.size() > iniciEnter;
-    bool hiHaDecimals = false;
+    if (withDots && group != 3) return std::nullopt;
+    bool hasWhole = c.size() > wholeStart;
+    bool hasDecimals = false;
     if (p < t.size() && t[p] == ',') {
         ++p;
         c.push_back('.');
-        for (; p < t.size() && esDigit(t[p]); ++p) {
+        for (; p < t.size() && isDigit(t[p]); ++p) {
             c.push_back(t[p]);
-            hiHaDecimals = true;
+            hasDecimals = true;
         }
-        if (!hiHaDecimals) c.pop_back();
+        if (!hasDecimals) c.pop_back();
     }
-    if (p != t.size() || (!hiHaEnter && !hiHaDecimals)) return std::nullopt;
-    if (!hiHaEnter) c.insert(iniciEnter, "0");
-    bool fora = false;
-    auto v = llegirC(c, fora);
-    if (!v && fora) {
-        if (enterSignificatiu) return std::nullopt; // beyond the double range
-        return c.front() == '-' ? -0.0 : 0.0;       // a fraction too small to represent
+    if (p != t.size() || (!hasWhole && !hasDecimals)) return std::nullopt;
+    if (!hasWhole) c.insert(wholeStart, "0");
+    bool outside = false;
+    auto v = readChar(c, outside);
+    if (!v && outside) {
+        if (significantWhole) return std::nullopt; // beyond the double range
+        return c.front() == '-' ? -0.0 : 0.0;      // a fraction too small to represent
     }
     return v;
 }
 
 double LeerImporte(std::string_view text) {
-    auto v = ProvarLeerImporte(text);
-    if (!v) throw ImporteNoValido(text);
+    auto v = tryLeerImporte(text);
+    if (!v) throw InvalidAmount(text);
     return *v;
 }
 
 namespace {
 
-std::size_t escriureImporte(double valor, char* buffer, Digits (*xifres)(double)) {
-    if (valor == 0) {
+std::size_t writeAmountDigits(double value, char* buffer, Digits (*digits)(double)) {
+    if (value == 0) {
         buffer[0] = '0';
         return 1;
     }
-    if (std::isnan(valor)) {
+    if (std::isnan(value)) {
         std::memcpy(buffer, "NaN", 3);
         return 3;
     }
-    if (std::isinf(valor)) {
-        if (valor < 0) {
+    if (std::isinf(value)) {
+        if (value < 0) {
             std::memcpy(buffer, "-Inf", 4);
             return 4;
         }
         std::memcpy(buffer, "Inf", 3);
         return 3;
     }
-    return escriure(xifres(valor), buffer);
+    return write(digits(value), buffer);
 }
 
 } // namespace
 
-std::size_t EscribirImporte(double valor, char* buffer) {
+std::size_t EscribirImporte(double value, char* buffer) {
     Quinze q;
-    if (quinzeRapid(valor, q) && q.exp < 15) return escriureQuinze(q, buffer);
-    return escriureImporte(valor, buffer, digits15);
+    if (fifteenFast(value, q) && q.exp < 15) return writeFifteen(q, buffer);
+    return writeAmountDigits(value, buffer, digits15);
 }
 
-std::string EscribirImporte(double valor) {
+std::string EscribirImporte(double value) {
     char buf[40];
-    return std::string(buf, EscribirImporte(valor, buf));
+    return std::string(buf, EscribirImporte(value, buf));
 }
 
 namespace {
@@ -478,25 +479,25 @@ namespace {
 // The value written with 15 significant digits, rounded half away from zero at the cent, as
 // decimal digits: enter holds the whole cents. Returns false when the 15 digits already stop
 // at or above the cent (the written value is then the result as it stands).
-struct Centims {
-    bool negatiu = false;
+struct Cents {
+    bool negative = false;
     char d[24] = {}; // digits of the whole number of cents, most significant first
     int n = 0;
 };
 
-bool centims(const Digits& g, Centims& c) {
-    const int posCentims = g.exp + 2; // index in d[] of the hundredths digit
-    if (posCentims >= 14) return false;
-    c.negatiu = g.negatiu;
+bool toCents(const Digits& g, Cents& c) {
+    const int centsPosition = g.exp + 2; // index in d[] of the hundredths digit
+    if (centsPosition >= 14) return false;
+    c.negative = g.negative;
     c.n = 0;
-    if (posCentims < -1) return true; // rounds to zero
-    // digits 0..posCentims, then carry from the next one
+    if (centsPosition < -1) return true; // rounds to zero
+    // digits 0..centsPosition, then carry from the next one
     char buf[24];
     int n = 0;
     buf[n++] = '0'; // room for a carry
-    for (int k = 0; k <= posCentims; ++k)
+    for (int k = 0; k <= centsPosition; ++k)
         buf[n++] = g.d[k];
-    if (g.d[posCentims + 1] >= '5') {
+    if (g.d[centsPosition + 1] >= '5') {
         int k = n - 1;
         while (buf[k] == '9')
             buf[k--] = '0';
@@ -512,13 +513,13 @@ bool centims(const Digits& g, Centims& c) {
 }
 
 // Writes a whole number of cents as amount text ("12345" -> "123,45", "5" -> "0,05").
-std::size_t escriureCentims(const Centims& c, char* out) {
+std::size_t writeCentsDigits(const Cents& c, char* out) {
     char* o = out;
     if (c.n == 0) {
         *o++ = '0';
         return 1;
     }
-    if (c.negatiu) *o++ = '-';
+    if (c.negative) *o++ = '-';
     if (c.n <= 2) {
         *o++ = '0';
     } else {
@@ -537,23 +538,23 @@ std::size_t escriureCentims(const Centims& c, char* out) {
     return std::size_t(o - out);
 }
 
-double normalitzarPerDigits(double valor) {
-    if (valor == 0 || !std::isfinite(valor)) return valor;
-    Digits g = digits15(valor);
+double normalizeByDigits(double value) {
+    if (value == 0 || !std::isfinite(value)) return value;
+    Digits g = digits15(value);
     char buf[48];
     std::size_t n;
-    Centims c;
-    if (centims(g, c)) {
+    Cents c;
+    if (toCents(g, c)) {
         if (c.n == 0) return 0.0;
         n = 0;
-        if (c.negatiu) buf[n++] = '-';
+        if (c.negative) buf[n++] = '-';
         std::memcpy(buf + n, c.d, std::size_t(c.n));
         n += std::size_t(c.n);
         buf[n++] = 'e';
         buf[n++] = '-';
         buf[n++] = '2';
     } else {
-        n = escriure(g, buf);
+        n = write(g, buf);
         for (std::size_t k = 0; k < n; ++k)
             if (buf[k] == ',') buf[k] = '.';
         if (std::memchr(buf, 'E', n)) *static_cast<char*>(std::memchr(buf, 'E', n)) = 'e';
@@ -561,115 +562,114 @@ double normalitzarPerDigits(double valor) {
     double v = 0;
     // Near the top of the double range the 15 digits can round above the largest double; the
     // value as it stands is then what the text says.
-    if (std::from_chars(buf, buf + n, v).ec != std::errc()) return valor;
+    if (std::from_chars(buf, buf + n, v).ec != std::errc()) return value;
     return v;
 }
 
-std::size_t escriureCentimsPerDigits(double valor, char* buffer) {
-    if (valor == 0 || !std::isfinite(valor)) return escriureImporte(valor, buffer, digits15);
-    Digits g = digits15(valor);
-    Centims c;
-    if (!centims(g, c)) return escriure(g, buffer);
-    return escriureCentims(c, buffer);
+std::size_t writeCentsByDigits(double value, char* buffer) {
+    if (value == 0 || !std::isfinite(value)) return writeAmountDigits(value, buffer, digits15);
+    Digits g = digits15(value);
+    Cents c;
+    if (!toCents(g, c)) return write(g, buffer);
+    return writeCentsDigits(c, buffer);
 }
 
 } // namespace
 
-double NormalizarImporte(double valor) {
+double NormalizarImporte(double value) {
     Quinze q;
-    if (quinzeRapid(valor, q) && q.exp < 15) {
+    if (fifteenFast(value, q) && q.exp < 15) {
         // Both divisions are correctly rounded, as reading the decimal text back would be.
-        const double r = q.exp < 12 ? double(centimsQuinze(q)) / 100 : double(q.m) / potencia10(14 - q.exp);
-        return q.negatiu ? -r : r;
+        const double r = q.exp < 12 ? double(centsFifteen(q)) / 100 : double(q.m) / powerOf10(14 - q.exp);
+        return q.negative ? -r : r;
     }
-    return normalitzarPerDigits(valor);
+    return normalizeByDigits(value);
 }
 
-std::size_t EscribirCentims(double valor, char* buffer) {
+std::size_t writeCents(double value, char* buffer) {
     Quinze q;
-    if (quinzeRapid(valor, q) && q.exp < 15)
-        return q.exp < 12 ? escriureCentimsEnters(q.negatiu, centimsQuinze(q), buffer)
-                          : escriureQuinze(q, buffer);
-    return escriureCentimsPerDigits(valor, buffer);
+    if (fifteenFast(value, q) && q.exp < 15)
+        return q.exp < 12 ? writeWholeCents(q.negative, centsFifteen(q), buffer) : writeFifteen(q, buffer);
+    return writeCentsByDigits(value, buffer);
 }
 
-std::string EscribirCentims(double valor) {
+std::string writeCents(double value) {
     char buf[48];
-    return std::string(buf, EscribirCentims(valor, buf));
+    return std::string(buf, writeCents(value, buf));
 }
 
 namespace {
 
 // Exact half: the value written with 15 significant digits has exactly decimals + 1 digits
 // after the comma and the last of them is 5.
-bool mitatExactaText(double valor, int decimals) {
+bool exactHalfText(double value, int decimals) {
     char buf[40];
-    std::size_t n = EscribirImporte(valor, buf);
-    const char* coma = static_cast<const char*>(std::memchr(buf, ',', n));
-    if (!coma) return false;
-    std::size_t despres = n - std::size_t(coma - buf) - 1;
-    return despres == std::size_t(decimals) + 1 && buf[n - 1] == '5';
+    std::size_t n = EscribirImporte(value, buf);
+    const char* comma = static_cast<const char*>(std::memchr(buf, ',', n));
+    if (!comma) return false;
+    std::size_t after = n - std::size_t(comma - buf) - 1;
+    return after == std::size_t(decimals) + 1 && buf[n - 1] == '5';
 }
 
-bool mitatExacta(double valor, int decimals) {
+bool exactHalf(double value, int decimals) {
     // Cheap rejection: y = |valor| * 10^(decimals+1) must be next to a whole number ending in 5
     // for the written text to be an exact half. Only the rare near-halves pay for the text.
     // Beyond 1e8 the text's 15 digits sit within 5.2e-15 y of y, so the margin grows with y; up
     // to 1e13 it stays far below 1/2 and only the nearest whole number can be the half.
-    double y = std::fabs(valor) * potencia10(decimals + 1);
+    double y = std::fabs(value) * powerOf10(decimals + 1);
     if (y < 1e13) {
         // Nearest whole number (an exact .5 is far from any whole number either way) and its
         // last digit, in integers: no library calls on the schedule's hot path.
         const auto k = static_cast<std::int64_t>(y + 0.5);
-        const double marge = y < 1e8 ? 1e-6 : y * 1e-14;
-        if (std::fabs(y - double(k)) > marge || k % 10 != 5) return false;
+        const double margin = y < 1e8 ? 1e-6 : y * 1e-14;
+        if (std::fabs(y - double(k)) > margin || k % 10 != 5) return false;
     }
-    return mitatExactaText(valor, decimals);
+    return exactHalfText(value, decimals);
 }
 
-double arrodonir(double valor, int decimals, bool mitat) {
+double round(double value, int decimals, bool half) {
     // 10 to the count of decimals as a 32-bit integer; the table holds exactly pow(10, decimals).
-    const auto escala = static_cast<std::int32_t>(potencia10(decimals));
-    const bool negatiu = valor < 0;
-    double a = negatiu ? -valor : valor;
-    double producte = (0.5 / escala + a) * escala;
+    const auto scale = static_cast<std::int32_t>(powerOf10(decimals));
+    const bool negative = value < 0;
+    double a = negative ? -value : value;
+    double product = (0.5 / scale + a) * scale;
     // Truncation towards zero; producte is not negative, and from 2^52 on it is already whole.
-    double tallat =
-        producte < 4503599627370496.0 ? double(static_cast<std::int64_t>(producte)) : std::trunc(producte);
-    double r = mitat ? producte / escala : tallat / escala;
-    return negatiu ? -r : r;
+    double cut =
+        product < 4503599627370496.0 ? double(static_cast<std::int64_t>(product)) : std::trunc(product);
+    double r = half ? product / scale : cut / scale;
+    return negative ? -r : r;
 }
 
 } // namespace
 
-double Redondear(double valor, int decimals) {
+double Redondear(double value, int decimals) {
     assert(decimals >= 0 && decimals <= 9);
     if (decimals < 0 || decimals > 9) return 0;
-    return arrodonir(valor, decimals, mitatExacta(valor, decimals));
+    return round(value, decimals, exactHalf(value, decimals));
 }
 
 namespace detail {
-std::size_t EscribirImportePerPrecisio(double valor, char* buffer) {
-    return escriureImporte(valor, buffer, digits15PerPrecisio);
+std::size_t writeAmountViaPrecision(double value, char* buffer) {
+    return writeAmountDigits(value, buffer, digits15ViaPrecision);
 }
 
-std::size_t EscribirImportePerText(double valor, char* buffer) {
-    return escriureImporte(valor, buffer, digits15);
+std::size_t writeAmountViaText(double value, char* buffer) {
+    return writeAmountDigits(value, buffer, digits15);
 }
-std::size_t EscribirCentimsPerText(double valor, char* buffer) {
-    return escriureCentimsPerDigits(valor, buffer);
+std::size_t writeCentsViaText(double value, char* buffer) {
+    return writeCentsByDigits(value, buffer);
 }
-double NormalizarImportePerText(double valor) {
-    return normalitzarPerDigits(valor);
+double normalizeAmountViaText(double value) {
+    return normalizeByDigits(value);
 }
 
-double RedondearPerText(double valor, int decimals) {
-    return arrodonir(valor, decimals, mitatExactaText(valor, decimals));
+double roundViaText(double value, int decimals) {
+    return round(value, decimals, exactHalfText(value, decimals));
 }
 } // namespace detail
 
-double ArrodonirParell(double valor) {
-    return std::nearbyint(valor);
+double roundHalfEven(double value) {
+    return std::nearbyint(value);
 }
 
 } // namespace calc

@@ -2,19 +2,19 @@
 
 namespace calc {
 
-ErrorAplicacio::ErrorAplicacio(int numero, std::string descripcio, std::string origen)
-    : std::runtime_error(std::move(descripcio))
-    , m_numero(numero)
-    , m_origen(std::move(origen)) {}
+AppError::AppError(int number, std::string description, std::string source)
+    : std::runtime_error(std::move(description))
+    , m_number(number)
+    , m_source(std::move(source)) {}
 
-std::string MissatgeErrorEstandard(int numero, std::string_view origen, std::string_view descripcio) {
+std::string standardErrorMessage(int number, std::string_view source, std::string_view description) {
     std::string t = "Error # ";
-    if (numero >= 0) t += ' ';
-    t += std::to_string(numero);
+    if (number >= 0) t += ' ';
+    t += std::to_string(number);
     t += " se generó por ";
-    t += origen;
+    t += source;
     t += '\r';
-    t += descripcio;
+    t += description;
     return t;
 }
 

@@ -8,34 +8,34 @@
 namespace calc {
 
 // Project name shown as the source of the program's own errors.
-inline constexpr std::string_view kOrigenErrors = "Rendalix";
-inline constexpr std::string_view kTitolAplicacio = "QUOTAMIRA";
-inline constexpr std::string_view kTitolError = "Error";
+inline constexpr std::string_view kErrorSource = "Rendalix";
+inline constexpr std::string_view kAppTitle = "QUOTAMIRA";
+inline constexpr std::string_view kErrorTitle = "Error";
 
 // An error with a number and a Catalan description, caught by the error trap of a routine.
-class ErrorAplicacio : public std::runtime_error {
+class AppError : public std::runtime_error {
 public:
-    ErrorAplicacio(int numero, std::string descripcio, std::string origen = std::string(kOrigenErrors));
-    int numero() const { return m_numero; }
-    const std::string& origen() const { return m_origen; }
+    AppError(int number, std::string description, std::string source = std::string(kErrorSource));
+    int number() const { return m_number; }
+    const std::string& source() const { return m_source; }
 
 private:
-    int m_numero;
-    std::string m_origen;
+    int m_number;
+    std::string m_source;
 };
 
 // Error numbers used by the program (the classic numbering of the runtime the screens follow).
 namespace errnum {
-inline constexpr int kDesbordament = 6;       // overflow
-inline constexpr int kDivisioPerZero = 11;    // division by zero
-inline constexpr int kTipusNoCoincident = 13; // text that is not a number
-inline constexpr int kFilaNoValida = 30009;   // grid row out of range
-inline constexpr int kFitxer = 75;            // file or folder error
-inline constexpr int kObjecte = 91;           // no object (silent in reports)
-inline constexpr int kSenseAplicacio = 429;   // no application to hand the workbook to
+inline constexpr int kOverflow = 6;        // overflow
+inline constexpr int kDivisionByZero = 11; // division by zero
+inline constexpr int kTypeMismatch = 13;   // text that is not a number
+inline constexpr int kInvalidRow = 30009;  // grid row out of range
+inline constexpr int kFileError = 75;      // file or folder error
+inline constexpr int kNoObject = 91;       // no object (silent in reports)
+inline constexpr int kNoApplication = 429; // no application to hand the workbook to
 } // namespace errnum
 
 // "Error # " + number (leading blank when not negative) + " se generó por " + source + CR + text.
-std::string MissatgeErrorEstandard(int numero, std::string_view origen, std::string_view descripcio);
+std::string standardErrorMessage(int number, std::string_view source, std::string_view description);
 
 } // namespace calc

@@ -10,8 +10,8 @@ double MonthlyRate(double r) {
     return Redondear(r / 12 / 100, 6);
 }
 
-Cuota CuotaMensual(double P, double r, int n) {
-    Cuota c;
+Instalment CuotaMensual(double P, double r, int n) {
+    Instalment c;
     c.i = MonthlyRate(r);
     double f = std::pow(1 + c.i, n);
     double A = f * c.i;
@@ -20,29 +20,29 @@ Cuota CuotaMensual(double P, double r, int n) {
     return c;
 }
 
-void CuadroAmortizacion(double P, double i, double q, int n, Quadre& quadre) {
-    quadre.files.resize(n > 0 ? std::size_t(n) : 0);
-    double pendent = P;
-    double totalAmortitzat = 0;
-    double totalInteressos = 0;
+void CuadroAmortizacion(double P, double i, double q, int n, Schedule& schedule) {
+    schedule.rows.resize(n > 0 ? std::size_t(n) : 0);
+    double outstanding = P;
+    double totalRepaid = 0;
+    double totalInterest = 0;
     for (int t = 1; t <= n; ++t) {
-        FilaQuadre& f = quadre.files[std::size_t(t) - 1];
-        f.quota = q;
-        f.interessos = Redondear(pendent * i, 2);
-        totalInteressos = totalInteressos + f.interessos;
-        f.amortitzat = q - f.interessos;
-        totalAmortitzat = totalAmortitzat + f.amortitzat;
-        pendent = Redondear(pendent - f.amortitzat, 2);
-        f.pendent = pendent;
+        ScheduleRow& f = schedule.rows[std::size_t(t) - 1];
+        f.instalment = q;
+        f.interest = Redondear(outstanding * i, 2);
+        totalInterest = totalInterest + f.interest;
+        f.repaid = q - f.interest;
+        totalRepaid = totalRepaid + f.repaid;
+        outstanding = Redondear(outstanding - f.repaid, 2);
+        f.outstanding = outstanding;
     }
-    quadre.totalAmortitzat = totalAmortitzat;
-    quadre.totalInteressos = totalInteressos;
+    schedule.totalRepaid = totalRepaid;
+    schedule.totalInterest = totalInterest;
 }
 
-Quadre CuadroAmortizacion(double P, double i, double q, int n) {
-    Quadre quadre;
-    CuadroAmortizacion(P, i, q, n, quadre);
-    return quadre;
+Schedule CuadroAmortizacion(double P, double i, double q, int n) {
+    Schedule schedule;
+    CuadroAmortizacion(P, i, q, n, schedule);
+    return schedule;
 }
 
 } // namespace calc

@@ -1,4 +1,6 @@
 // Constant-instalment loan with a rounded monthly rate, and its month-by-month schedule.
+// Kept names, as the original program has them: CuotaMensual, CuadroAmortizacion. Everything else is ours, in
+// English.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +8,7 @@
 
 namespace calc {
 
-struct Cuota {
+struct Instalment {
     double i; // monthly rate as a fraction, rounded to 6 decimals
     double q; // monthly instalment, rounded to 2 decimals
 };
@@ -16,24 +18,24 @@ struct Cuota {
 double MonthlyRate(double r);
 
 // P capital, r annual rate in percent (already rounded to 2 decimals), n instalments.
-Cuota CuotaMensual(double P, double r, int n);
+Instalment CuotaMensual(double P, double r, int n);
 
-struct FilaQuadre {
-    double quota;
-    double amortitzat;
-    double interessos;
-    double pendent;
+struct ScheduleRow {
+    double instalment;
+    double repaid;
+    double interest;
+    double outstanding;
 };
 
-struct Quadre {
-    std::vector<FilaQuadre> files; // term t is files[t - 1]
-    double totalAmortitzat = 0;
-    double totalInteressos = 0;
+struct Schedule {
+    std::vector<ScheduleRow> rows; // term t is files[t - 1]
+    double totalRepaid = 0;
+    double totalInterest = 0;
 };
 
 // Rows of terms 1..n; the totals are plain sums of the rows. No adjustment at the last term.
-Quadre CuadroAmortizacion(double P, double i, double q, int n);
+Schedule CuadroAmortizacion(double P, double i, double q, int n);
 // Same into a caller's schedule, reusing its storage.
-void CuadroAmortizacion(double P, double i, double q, int n, Quadre& quadre);
+void CuadroAmortizacion(double P, double i, double q, int n, Schedule& schedule);
 
 } // namespace calc

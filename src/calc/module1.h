@@ -1,4 +1,6 @@
 // Values kept for the whole run outside any screen.
+// Kept names, as the original program has them: Module1, CuotaPaso2Renovar, CuotaPaso2Nueva, CuotaPaso3,
+// CuotaPaso4Renovar, CuotaPaso4Nueva, PasoAyuda. Everything else is ours, in English.
 #pragma once
 
 #include <string>
@@ -13,7 +15,7 @@ struct Module1 {
     double CuotaPaso4Nueva = 0;
     std::string PasoAyuda; // marker read by the per-screen help window
 
-    void posarQuotesAZero() {
+    void zeroInstalments() {
         CuotaPaso2Renovar = CuotaPaso2Nueva = CuotaPaso3 = CuotaPaso4Renovar = CuotaPaso4Nueva = 0;
     }
 };

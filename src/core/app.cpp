@@ -10,73 +10,73 @@ namespace core {
 
 // One user event: windows destroyed while it runs are freed only once it has ended, so no
 // handler ever runs on a freed window.
-class App::Esdeveniment {
+class App::Event {
 public:
-    explicit Esdeveniment(App& app)
+    explicit Event(App& app)
         : m_app(app) {
-        ++m_app.m_profunditat;
+        ++m_app.m_depth;
     }
-    ~Esdeveniment() {
-        if (--m_app.m_profunditat == 0) m_app.m_perAlliberar.clear();
+    ~Event() {
+        if (--m_app.m_depth == 0) m_app.m_toFree.clear();
     }
 
 private:
     App& m_app;
 };
 
-App::App(Platform& platform, FabricaFinestres fabrica)
+App::App(Platform& platform, WindowFactory factory)
     : m_platform(platform)
-    , m_fabrica(std::move(fabrica)) {}
+    , m_factory(std::move(factory)) {}
 
 App::~App() {
     m_observer = nullptr;
-    m_finestres.clear();
-    m_perAlliberar.clear();
+    m_windows.clear();
+    m_toFree.clear();
 }
 
-Window* App::existent(const std::string& nom) const {
-    auto it = m_finestres.find(nom);
-    return it == m_finestres.end() ? nullptr : it->second.get();
+Window* App::existing(const std::string& name) const {
+    auto it = m_windows.find(name);
+    return it == m_windows.end() ? nullptr : it->second.get();
 }
 
-Window& App::window(const std::string& nom) {
-    if (Window* w = existent(nom)) return *w;
-    std::unique_ptr<Window> nova = m_fabrica(*this, nom);
-    if (!nova) throw std::logic_error("finestra desconeguda: " + nom);
-    Window& w = *nova;
-    m_finestres.emplace(nom, std::move(nova));
-    if (m_observer) m_observer->creada(w);
-    trampa([&] { w.carregar(); });
+Window& App::window(const std::string& name) {
+    if (Window* w = existing(name)) return *w;
+    std::unique_ptr<Window> created = m_factory(*this, name);
+    if (!created) throw std::logic_error("finestra desconeguda: " + name);
+    Window& w = *created;
+    m_windows.emplace(name, std::move(created));
+    if (m_observer) m_observer->windowCreated(w);
+    trap([&] { w.load(); });
     return w;
 }
 
-void App::obrir(const std::string& nom) {
-    Esdeveniment e(*this);
-    Window& w = window(nom);
-    if (!w.m_mostrada) {
-        w.m_mostrada = true;
-        if (m_observer) m_observer->mostrada(w);
+void App::open(const std::string& name) {
+    Event e(*this);
+    Window& w = window(name);
+    if (!w.m_shown) {
+        w.m_shown = true;
+        if (m_observer) m_observer->windowShown(w);
     }
-    activar(w);
+    activate(w);
 }
 
-void App::amagar(Window& w) {
-    if (!w.m_mostrada) return;
-    w.m_mostrada = false;
-    if (m_observer) m_observer->amagada(w);
-    finestraAmagada(w);
+void App::hide(Window& w) {
+    if (!w.m_shown) return;
+    w.m_shown = false;
+    if (m_observer) m_observer->windowHidden(w);
+    windowHidden(w);
 }
 
-void App::finestraAmagada(Window& w) {
-    if (m_activa != &w) return;
-    m_activa = nullptr;
-    activarDarreraMostrada();
+void App::windowHidden(Window& w) {
+    if (m_active != &w) return;
+    m_active = nullptr;
+    activateLastShown();
 }
 
-void App::activarDarreraMostrada() {
-    for (auto it = m_ordreActivacio.rbegin(); it != m_ordreActivacio.rend(); ++it) {
-        if ((*it)->m_mostrada) {
-            activar(**it);
+void App::activateLastShown() {
+    for (auto it = m_activationOrder.rbegin(); it != m_activationOrder.rend(); ++it) {
+        if ((*it)->m_shown) {
+            activate(**it);
             return;
         }
     }
@@ -84,132 +84,132 @@ void App::activarDarreraMostrada() {
 
 // The window is gone before another one is activated in its place: that one's activation reads
 // the program as it now is, never the figures of the screen going away.
-void App::destruir(Window& w) {
-    const bool eraActiva = m_activa == &w;
-    if (eraActiva) m_activa = nullptr;
-    amagar(w);
-    std::erase(m_ordreActivacio, &w);
-    auto it = m_finestres.find(w.nom());
-    if (it != m_finestres.end() && it->second.get() == &w) {
-        if (m_observer) m_observer->destruida(w);
-        m_perAlliberar.push_back(std::move(it->second));
-        m_finestres.erase(it);
+void App::destroy(Window& w) {
+    const bool wasActive = m_active == &w;
+    if (wasActive) m_active = nullptr;
+    hide(w);
+    std::erase(m_activationOrder, &w);
+    auto it = m_windows.find(w.name());
+    if (it != m_windows.end() && it->second.get() == &w) {
+        if (m_observer) m_observer->windowDestroyed(w);
+        m_toFree.push_back(std::move(it->second));
+        m_windows.erase(it);
     }
-    if (eraActiva) activarDarreraMostrada();
-    if (m_profunditat == 0) m_perAlliberar.clear();
+    if (wasActive) activateLastShown();
+    if (m_depth == 0) m_toFree.clear();
 }
 
-void App::activar(Window& w) {
+void App::activate(Window& w) {
     // A window destroyed while it was being opened (a splash that hands over at once) is freed
     // when the event ends: it must not become, or be kept as, the active one.
-    if (existent(w.nom()) != &w) return;
-    if (m_activa == &w) {
-        if (m_observer) m_observer->activada(w);
+    if (existing(w.name()) != &w) return;
+    if (m_active == &w) {
+        if (m_observer) m_observer->windowActivated(w);
         return;
     }
-    m_activa = &w;
-    std::erase(m_ordreActivacio, &w);
-    m_ordreActivacio.push_back(&w);
-    if (m_observer) m_observer->activada(w);
-    if (w.posicioTwips) moure(w, w.posicioTwips->first, w.posicioTwips->second);
-    trampa([&] { w.activar(); });
+    m_active = &w;
+    std::erase(m_activationOrder, &w);
+    m_activationOrder.push_back(&w);
+    if (m_observer) m_observer->windowActivated(w);
+    if (w.positionTwips) move(w, w.positionTwips->first, w.positionTwips->second);
+    trap([&] { w.activate(); });
 }
 
-void App::moure(Window& w, int xTwips, int yTwips) {
-    if (m_observer) m_observer->moguda(w, xTwips, yTwips);
+void App::move(Window& w, int xTwips, int yTwips) {
+    if (m_observer) m_observer->windowMoved(w, xTwips, yTwips);
 }
 
-void App::usuariEdita(Field& f, const std::string& text) {
-    Esdeveniment e(*this);
+void App::userEdits(Field& f, const std::string& text) {
+    Event e(*this);
     f.setText(text);
 }
 
-bool App::usuariTecla(Field& f, int codi) {
-    Esdeveniment e(*this);
-    bool passa = true;
-    trampa([&] { passa = f.acceptarTecla(codi); });
-    return passa;
+bool App::userKey(Field& f, int code) {
+    Event e(*this);
+    bool passes = true;
+    trap([&] { passes = f.acceptKey(code); });
+    return passes;
 }
 
-void App::usuariClica(Button& b) {
-    Esdeveniment e(*this);
-    if (b.enClicar) trampa(b.enClicar);
+void App::userClicks(Button& b) {
+    Event e(*this);
+    if (b.onClick) trap(b.onClick);
 }
 
-void App::usuariActiva(Window& w) {
-    Esdeveniment e(*this);
-    if (w.m_mostrada && m_activa != &w) activar(w);
+void App::userActivates(Window& w) {
+    Event e(*this);
+    if (w.m_shown && m_active != &w) activate(w);
 }
 
-void App::usuariTanca(Window& w) {
-    Esdeveniment e(*this);
-    trampa([&] { w.tancar(); });
+void App::userCloses(Window& w) {
+    Event e(*this);
+    trap([&] { w.close(); });
 }
 
-void App::tick(const std::function<void()>& accio) {
-    Esdeveniment e(*this);
-    trampa(accio);
+void App::tick(const std::function<void()>& action) {
+    Event e(*this);
+    trap(action);
 }
 
-void App::ajudaPantalla(Window& qui, const std::string& marcador) {
-    Esdeveniment e(*this);
-    m_module1.PasoAyuda = marcador;
-    Window& ajuda = window("frmMonitor");
-    ajuda.m_mostrada = true;
-    if (m_observer) m_observer->mostrada(ajuda);
-    activar(ajuda);
-    m_platform.executarModal(ajuda);
-    destruir(ajuda);
+void App::screenHelp(Window& who, const std::string& marker) {
+    Event e(*this);
+    m_module1.PasoAyuda = marker;
+    Window& help = window("frmMonitor");
+    help.m_shown = true;
+    if (m_observer) m_observer->windowShown(help);
+    activate(help);
+    m_platform.runModal(help);
+    destroy(help);
     m_module1.PasoAyuda.clear();
-    if (qui.m_mostrada) activar(qui);
+    if (who.m_shown) activate(who);
 }
 
-void App::informacio(const std::string& text) {
-    m_platform.missatge(text, std::string(calc::kTitolAplicacio), Botons::Ok, Icona::Informacio);
+void App::inform(const std::string& text) {
+    m_platform.message(text, std::string(calc::kAppTitle), MessageButtons::Ok, MessageIcon::Information);
 }
 
-bool App::pregunta(const std::string& text) {
-    return m_platform.missatge(text, std::string(calc::kTitolAplicacio), Botons::SiNo, Icona::Pregunta) ==
-           Resposta::Si;
+bool App::ask(const std::string& text) {
+    return m_platform.message(text, std::string(calc::kAppTitle), MessageButtons::YesNo,
+                              MessageIcon::Question) == Reply::Yes;
 }
 
-void App::errorEstandard(int numero, const std::string& origen, const std::string& descripcio) {
-    m_platform.missatge(calc::MissatgeErrorEstandard(numero, origen, descripcio),
-                        std::string(calc::kTitolError), Botons::Ok, Icona::Cap);
+void App::standardError(int number, const std::string& source, const std::string& description) {
+    m_platform.message(calc::standardErrorMessage(number, source, description),
+                       std::string(calc::kErrorTitle), MessageButtons::Ok, MessageIcon::None);
 }
 
-void App::punter(Punter p) {
-    m_punter = p;
-    m_platform.punter(p);
+void App::pointer(Pointer p) {
+    m_pointer = p;
+    m_platform.pointer(p);
 }
 
-void App::trampa(const std::function<void()>& rutina) {
-    const std::string origen(calc::kOrigenErrors);
+void App::trap(const std::function<void()>& routine) {
+    const std::string source(calc::kErrorSource);
     try {
-        rutina();
+        routine();
         return;
-    } catch (const calc::ErrorAplicacio& e) {
-        punter(Punter::Normal);
-        errorEstandard(e.numero(), e.origen(), e.what());
-    } catch (const calc::ImporteNoValido& e) {
-        punter(Punter::Normal);
-        errorEstandard(calc::errnum::kTipusNoCoincident, origen, e.what());
+    } catch (const calc::AppError& e) {
+        pointer(Pointer::Normal);
+        standardError(e.number(), e.source(), e.what());
+    } catch (const calc::InvalidAmount& e) {
+        pointer(Pointer::Normal);
+        standardError(calc::errnum::kTypeMismatch, source, e.what());
     } catch (const std::bad_alloc&) {
-        punter(Punter::Normal);
-        errorEstandard(7, origen, "No hi ha prou memòria per acabar l'operació.");
+        pointer(Pointer::Normal);
+        standardError(7, source, "No hi ha prou memòria per acabar l'operació.");
     } catch (const std::exception&) {
-        punter(Punter::Normal);
-        errorEstandard(5, origen, "S'ha produït un error inesperat.");
+        pointer(Pointer::Normal);
+        standardError(5, source, "S'ha produït un error inesperat.");
     } catch (...) {
-        punter(Punter::Normal);
-        errorEstandard(5, origen, "S'ha produït un error inesperat.");
+        pointer(Pointer::Normal);
+        standardError(5, source, "S'ha produït un error inesperat.");
     }
     // The message box itself may throw nothing further: errors stop here.
 }
 
-void App::sortir() {
-    m_enMarxa = false;
-    m_platform.sortir();
+void App::quit() {
+    m_running = false;
+    m_platform.quit();
 }
 
 } // namespace core

@@ -21,19 +21,19 @@ namespace core {
 class AppObserver {
 public:
     virtual ~AppObserver() = default;
-    virtual void creada(Window&) {}
-    virtual void mostrada(Window&) {}
-    virtual void amagada(Window&) {}
-    virtual void destruida(Window&) {}
-    virtual void activada(Window&) {}
-    virtual void moguda(Window&, int /*xTwips*/, int /*yTwips*/) {}
+    virtual void windowCreated(Window&) {}
+    virtual void windowShown(Window&) {}
+    virtual void windowHidden(Window&) {}
+    virtual void windowDestroyed(Window&) {}
+    virtual void windowActivated(Window&) {}
+    virtual void windowMoved(Window&, int /*xTwips*/, int /*yTwips*/) {}
 };
 
-using FabricaFinestres = std::function<std::unique_ptr<Window>(App&, const std::string& nom)>;
+using WindowFactory = std::function<std::unique_ptr<Window>(App&, const std::string& name)>;
 
 class App {
 public:
-    App(Platform& platform, FabricaFinestres fabrica);
+    App(Platform& platform, WindowFactory factory);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -43,65 +43,65 @@ public:
     void setObserver(AppObserver* o) { m_observer = o; }
 
     // The window, created hidden with its load actions on first use.
-    Window& window(const std::string& nom);
-    Window* existent(const std::string& nom) const;
-    template <class W> W& window(const std::string& nom) { return static_cast<W&>(window(nom)); }
+    Window& window(const std::string& name);
+    Window* existing(const std::string& name) const;
+    template <class W> W& window(const std::string& name) { return static_cast<W&>(window(name)); }
 
     // Create if needed, show as an independent window, bring forward and activate.
-    void obrir(const std::string& nom);
-    void amagar(Window& w);
-    void destruir(Window& w);
+    void open(const std::string& name);
+    void hide(Window& w);
+    void destroy(Window& w);
     // The window becomes the program's active one: placed, then its activation actions.
-    void activar(Window& w);
-    Window* activa() const { return m_activa; }
-    void moure(Window& w, int xTwips, int yTwips);
+    void activate(Window& w);
+    Window* active() const { return m_active; }
+    void move(Window& w, int xTwips, int yTwips);
 
     // The user's own doings, from the view. Each runs as one event: handlers inside the trap,
     // windows destroyed meanwhile are freed when the event ends.
-    void usuariEdita(Field& f, const std::string& text);
-    bool usuariTecla(Field& f, int codi);
-    void usuariClica(Button& b);
-    void usuariActiva(Window& w);
-    void usuariTanca(Window& w);
-    void tick(const std::function<void()>& accio);
+    void userEdits(Field& f, const std::string& text);
+    bool userKey(Field& f, int code);
+    void userClicks(Button& b);
+    void userActivates(Window& w);
+    void userCloses(Window& w);
+    void tick(const std::function<void()>& action);
 
     // The per-screen help: marker set, help window shown modally, marker emptied, opener active.
-    void ajudaPantalla(Window& qui, const std::string& marcador);
+    void screenHelp(Window& who, const std::string& marker);
 
     // Message helpers.
-    void informacio(const std::string& text); // OK, information icon, "QUOTAMIRA"
-    bool pregunta(const std::string& text);   // Yes/No, question icon, "QUOTAMIRA"
-    void errorEstandard(int numero, const std::string& origen, const std::string& descripcio);
-    void punter(Punter p);
-    Punter punterActual() const { return m_punter; }
+    void inform(const std::string& text); // OK, information icon, "QUOTAMIRA"
+    bool ask(const std::string& text);    // Yes/No, question icon, "QUOTAMIRA"
+    void standardError(int number, const std::string& source, const std::string& description);
+    void pointer(Pointer p);
+    Pointer currentPointer() const { return m_pointer; }
 
     // Runs a computing routine inside the standard error trap: an exception becomes the
     // standard error message and never leaves the handler.
-    void trampa(const std::function<void()>& rutina);
+    void trap(const std::function<void()>& routine);
 
-    void sortir();
-    bool enMarxa() const { return m_enMarxa; }
+    void quit();
+    bool running() const { return m_running; }
 
     // Writes the workbook of a screen (its "Generar full de càlcul" button). Set by whoever puts
     // the program together, since workbooks are a layer above the screens.
-    std::function<void(Window&)> informe;
+    std::function<void(Window&)> report;
 
 private:
-    class Esdeveniment;
-    void finestraAmagada(Window& w);
-    void activarDarreraMostrada(); // the shown window activated most recently
+    class Event;
+    void windowHidden(Window& w);
+    void activateLastShown(); // the shown window activated most recently
 
     Platform& m_platform;
-    FabricaFinestres m_fabrica;
+    WindowFactory m_factory;
     AppObserver* m_observer = nullptr;
     calc::Module1 m_module1;
-    std::map<std::string, std::unique_ptr<Window>, std::less<>> m_finestres;
-    std::vector<std::unique_ptr<Window>> m_perAlliberar;
-    std::vector<Window*> m_ordreActivacio; // most recent last
-    Window* m_activa = nullptr;
-    int m_profunditat = 0;
-    Punter m_punter = Punter::Normal;
-    bool m_enMarxa = true;
+    std::map<std::string, std::unique_ptr<Window>, std::less<>> m_windows;
+    std::vector<std::unique_ptr<Window>> m_toFree;
+    std::vector<Window*> m_activationOrder; // most recent last
+    Window* m_active = nullptr;
+    int m_depth = 0;
+    Pointer m_pointer = Pointer::Normal;
+    bool m_running = true;
 };
 
 } // namespace core

@@ -9,14 +9,14 @@ namespace core {
 
 namespace {
 
-std::size_t longitudUtf8(const std::string& s) {
+std::size_t utf8Length(const std::string& s) {
     std::size_t n = 0;
     for (unsigned char c : s)
         if ((c & 0xC0) != 0x80) ++n;
     return n;
 }
 
-void treureDarrerCaracter(std::string& s) {
+void dropLastCharacter(std::string& s) {
     while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80)
         s.pop_back();
     if (!s.empty()) s.pop_back();
@@ -24,111 +24,110 @@ void treureDarrerCaracter(std::string& s) {
 
 } // namespace
 
-Control::Control(Window& finestra, std::string nom, TipusControl tipus)
-    : m_finestra(finestra)
-    , m_nom(std::move(nom))
-    , m_tipus(tipus) {}
+Control::Control(Window& window, std::string name, ControlKind kind)
+    : m_window(window)
+    , m_name(std::move(name))
+    , m_kind(kind) {}
 
 void Control::setVisible(bool v) {
     if (m_visible == v) return;
     m_visible = v;
-    canviat();
+    notifyView();
 }
 
-Field::Field(Window& finestra, std::string nom)
-    : Control(finestra, std::move(nom), TipusControl::Casella) {}
+Field::Field(Window& window, std::string name)
+    : Control(window, std::move(name), ControlKind::Field) {}
 
-void Field::revisar() {
-    m_noValid = m_importe && !calc::ProvarLeerImporte(m_text).has_value();
+void Field::recheck() {
+    m_invalid = m_checksAmount && !calc::tryLeerImporte(m_text).has_value();
 }
 
 void Field::setText(std::string text) {
     if (text == m_text) return;
     m_text = std::move(text);
-    revisar();
-    canviat();
-    App& app = finestra().app();
+    recheck();
+    notifyView();
+    App& app = window().app();
     // Handlers may add or replace handlers of other boxes, never of this one: index loop is safe.
-    for (std::size_t k = 0; k < enCanviar.size(); ++k)
-        app.trampa(enCanviar[k]);
+    for (std::size_t k = 0; k < onChange.size(); ++k)
+        app.trap(onChange[k]);
 }
 
-void Field::setColorFons(Color c) {
-    if (c == m_colorFons) return;
-    m_colorFons = c;
-    canviat();
+void Field::setBackground(Color c) {
+    if (c == m_background) return;
+    m_background = c;
+    notifyView();
 }
 
-bool Field::acceptarTecla(int codi) {
-    if (!m_filtrada || calc::FiltrarTecla(codi) != 0) return true;
-    finestra().app().platform().beep();
+bool Field::acceptKey(int code) {
+    if (!m_filtered || calc::FiltrarTecla(code) != 0) return true;
+    window().app().platform().beep();
     return false;
 }
 
-void Field::teclejar(int codi) {
-    App& app = finestra().app();
-    if (!app.usuariTecla(*this, codi) || m_bloquejada) return;
-    std::string nou = m_text;
-    if (codi == 8) {
-        treureDarrerCaracter(nou);
-    } else if (codi == 13) {
+void Field::type(int code) {
+    App& app = window().app();
+    if (!app.userKey(*this, code) || m_locked) return;
+    std::string newAmount = m_text;
+    if (code == 8) {
+        dropLastCharacter(newAmount);
+    } else if (code == 13) {
         return;
     } else {
-        if (m_longitudMaxima > 0 && longitudUtf8(nou) >= std::size_t(m_longitudMaxima)) return;
-        if (codi < 0x80) {
-            nou.push_back(char(codi));
-        } else if (codi < 0x800) {
-            nou.push_back(char(0xC0 | (codi >> 6)));
-            nou.push_back(char(0x80 | (codi & 0x3F)));
+        if (m_maxLength > 0 && utf8Length(newAmount) >= std::size_t(m_maxLength)) return;
+        if (code < 0x80) {
+            newAmount.push_back(char(code));
+        } else if (code < 0x800) {
+            newAmount.push_back(char(0xC0 | (code >> 6)));
+            newAmount.push_back(char(0x80 | (code & 0x3F)));
         } else {
-            nou.push_back(char(0xE0 | (codi >> 12)));
-            nou.push_back(char(0x80 | ((codi >> 6) & 0x3F)));
-            nou.push_back(char(0x80 | (codi & 0x3F)));
+            newAmount.push_back(char(0xE0 | (code >> 12)));
+            newAmount.push_back(char(0x80 | ((code >> 6) & 0x3F)));
+            newAmount.push_back(char(0x80 | (code & 0x3F)));
         }
     }
-    app.usuariEdita(*this, nou);
+    app.userEdits(*this, newAmount);
 }
 
-Label::Label(Window& finestra, std::string nom, std::string caption)
-    : Control(finestra, std::move(nom), TipusControl::Etiqueta)
+Label::Label(Window& window, std::string name, std::string caption)
+    : Control(window, std::move(name), ControlKind::Label)
     , m_caption(std::move(caption)) {}
 
 void Label::setCaption(std::string c) {
     if (c == m_caption) return;
     m_caption = std::move(c);
-    canviat();
+    notifyView();
 }
 
-Button::Button(Window& finestra, std::string nom, std::string caption)
-    : Control(finestra, std::move(nom), TipusControl::Boto)
+Button::Button(Window& window, std::string name, std::string caption)
+    : Control(window, std::move(name), ControlKind::Button)
     , m_caption(std::move(caption)) {}
 
-Grid::Grid(Window& finestra, std::string nom)
-    : Control(finestra, std::move(nom), TipusControl::Graella) {}
+Grid::Grid(Window& window, std::string name)
+    : Control(window, std::move(name), ControlKind::Grid) {}
 
-void Grid::omplir(std::vector<FilaGraella>&& files, int scheduleTerms) {
-    m_files = std::move(files);
-    m_filaActual = 0;
+void Grid::fill(std::vector<GridRow>&& rows, int scheduleTerms) {
+    m_rows = std::move(rows);
+    m_currentRow = 0;
     m_scheduleTerms = scheduleTerms;
-    canviat();
+    notifyView();
 }
 
-std::vector<FilaGraella> Grid::prendre() {
-    std::vector<FilaGraella> r = std::move(m_files);
-    m_files.clear();
+std::vector<GridRow> Grid::take() {
+    std::vector<GridRow> r = std::move(m_rows);
+    m_rows.clear();
     m_scheduleTerms = 0;
     return r;
 }
 
-void Grid::setAmplades(std::array<int, 5> a) {
-    ampladesTwips = a;
-    canviat();
+void Grid::setWidths(std::array<int, 5> a) {
+    widthsTwips = a;
+    notifyView();
 }
 
-void Grid::setFilaActual(int fila) {
-    if (fila < 0 || fila >= files())
-        throw calc::ErrorAplicacio(calc::errnum::kFilaNoValida, "Valor de fila no vàlid");
-    m_filaActual = fila;
+void Grid::setCurrentRow(int row) {
+    if (row < 0 || row >= rows()) throw calc::AppError(calc::errnum::kInvalidRow, "Valor de fila no vàlid");
+    m_currentRow = row;
 }
 
 } // namespace core

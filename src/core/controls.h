@@ -19,18 +19,18 @@ constexpr std::uint32_t rgb(int r, int g, int b) {
     return std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | std::uint32_t(b);
 }
 
-enum class TipusControl { Casella, Etiqueta, Boto, Graella };
+enum class ControlKind { Field, Label, Button, Grid };
 
 class Control {
 public:
-    Control(Window& finestra, std::string nom, TipusControl tipus);
+    Control(Window& window, std::string name, ControlKind kind);
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    const std::string& nom() const { return m_nom; }
-    TipusControl tipus() const { return m_tipus; }
-    Window& finestra() const { return m_finestra; }
+    const std::string& name() const { return m_name; }
+    ControlKind kind() const { return m_kind; }
+    Window& window() const { return m_window; }
 
     bool visible() const { return m_visible; }
     void setVisible(bool v);
@@ -38,95 +38,95 @@ public:
     void setTooltip(std::string t) { m_tooltip = std::move(t); }
 
     // The one view of this control (the binder's widget), told whenever what it shows changes.
-    std::function<void()> vista;
+    std::function<void()> view;
 
 protected:
-    void canviat() {
-        if (vista) vista();
+    void notifyView() {
+        if (view) view();
     }
 
 private:
-    Window& m_finestra;
-    std::string m_nom;
-    TipusControl m_tipus;
+    Window& m_window;
+    std::string m_name;
+    ControlKind m_kind;
     bool m_visible = true;
     std::string m_tooltip;
 };
 
-enum class Alineacio { Esquerra, Centre, Dreta };
+enum class TextAlign { Left, Centre, Right };
 
 // A text box. Its text raises the change handlers whenever it changes, typed or written by code.
 class Field : public Control {
 public:
-    Field(Window& finestra, std::string nom);
+    Field(Window& window, std::string name);
 
     const std::string& text() const { return m_text; }
     // Writes the text; nothing happens when it is the same text.
     void setText(std::string text);
 
-    bool bloquejada() const { return m_bloquejada; }
-    Field& bloquejar(bool b = true) {
-        m_bloquejada = b;
+    bool locked() const { return m_locked; }
+    Field& lock(bool b = true) {
+        m_locked = b;
         return *this;
     }
-    int longitudMaxima() const { return m_longitudMaxima; } // 0: no limit
-    Field& limitar(int n) {
-        m_longitudMaxima = n;
+    int maxLength() const { return m_maxLength; } // 0: no limit
+    Field& limit(int n) {
+        m_maxLength = n;
         return *this;
     }
-    bool filtrada() const { return m_filtrada; }
-    Field& filtrar(bool f = true) {
-        m_filtrada = f;
+    bool filtered() const { return m_filtered; }
+    Field& filter(bool f = true) {
+        m_filtered = f;
         return *this;
     }
-    Alineacio alineacio() const { return m_alineacio; }
-    Field& alinear(Alineacio a) {
-        m_alineacio = a;
+    TextAlign alignment() const { return m_alignment; }
+    Field& align(TextAlign a) {
+        m_alignment = a;
         return *this;
     }
     // The name the user knows the box by, for messages ("Terminis").
-    const std::string& etiqueta() const { return m_etiqueta; }
-    Field& etiquetar(std::string e) {
-        m_etiqueta = std::move(e);
+    const std::string& label() const { return m_label; }
+    Field& withLabel(std::string e) {
+        m_label = std::move(e);
         return *this;
     }
     // Amount boxes are marked while their text is not a number the locale reading takes.
-    Field& importe(bool i) {
-        m_importe = i;
-        revisar();
+    Field& checksAmount(bool i) {
+        m_checksAmount = i;
+        recheck();
         return *this;
     }
-    bool noValid() const { return m_noValid; }
+    bool invalid() const { return m_invalid; }
 
-    Color colorFons() const { return m_colorFons; }
-    void setColorFons(Color c);
+    Color background() const { return m_background; }
+    void setBackground(Color c);
 
     // The key filter of a key press: true when the key goes through, false (after a beep) when not.
-    bool acceptarTecla(int codi);
+    bool acceptKey(int code);
 
     // A user's key typed at the end of the text, through the filter, lock and maximum length
     // (the model's own keyboard path, used where no widget is involved).
-    void teclejar(int codi);
+    void type(int code);
 
-    std::vector<std::function<void()>> enCanviar;
+    std::vector<std::function<void()>> onChange;
 
 private:
-    void revisar();
+    void recheck();
 
     std::string m_text;
-    bool m_bloquejada = false;
-    int m_longitudMaxima = 0;
-    bool m_filtrada = true;
-    bool m_importe = true;
-    bool m_noValid = false;
-    Alineacio m_alineacio = Alineacio::Dreta;
-    std::string m_etiqueta;
-    Color m_colorFons;
+    bool m_locked = false;
+    int m_maxLength = 0;
+    bool m_filtered = true;
+    bool m_checksAmount = true;
+    bool m_invalid = false;
+    TextAlign m_alignment = TextAlign::Right;
+    std::string m_label;
+    Color m_background;
 };
 
 class Label : public Control {
 public:
-    Label(Window& finestra, std::string nom, std::string caption = {});
+    Label(Window& window, std::string name, std::string caption = {});
     const std::string& caption() const { return m_caption; }
     void setCaption(std::string c);
 
@@ -136,13 +136,13 @@ private:
 
 class Button : public Control {
 public:
-    Button(Window& finestra, std::string nom, std::string caption = {});
+    Button(Window& window, std::string name, std::string caption = {});
     const std::string& caption() const { return m_caption; }
     // Reacts on the mouse press itself rather than on a completed click.
-    bool enPremer = false;
+    bool reactsOnPress = false;
     // Clickable controls show the pointing hand; a bare area over a picture keeps the arrow.
-    bool punterMa = true;
-    std::function<void()> enClicar;
+    bool handPointer = true;
+    std::function<void()> onClick;
 
 private:
     std::string m_caption;
@@ -153,34 +153,32 @@ struct Cell {
     Color color;
 };
 
-using FilaGraella = std::array<Cell, 5>;
+using GridRow = std::array<Cell, 5>;
 
 // A five-column grid filled as a whole: the view is told once per refill, not once per cell.
 class Grid : public Control {
 public:
-    Grid(Window& finestra, std::string nom);
+    Grid(Window& window, std::string name);
 
-    int files() const { return int(m_files.size()); }
-    const Cell& cell(int fila, int columna) const {
-        return m_files.at(std::size_t(fila))[std::size_t(columna)];
-    }
-    const std::vector<FilaGraella>& dades() const { return m_files; }
+    int rows() const { return int(m_rows.size()); }
+    const Cell& cell(int row, int column) const { return m_rows.at(std::size_t(row))[std::size_t(column)]; }
+    const std::vector<GridRow>& data() const { return m_rows; }
     // scheduleTerms: the terms of the schedule the rows show (term t in row t + 2), 0 for none.
-    void omplir(std::vector<FilaGraella>&& files, int scheduleTerms = 0);
+    void fill(std::vector<GridRow>&& rows, int scheduleTerms = 0);
     int scheduleTerms() const { return m_scheduleTerms; }
     // Takes the rows back for reuse by the next refill (keeps their storage).
-    std::vector<FilaGraella> prendre();
+    std::vector<GridRow> take();
 
-    std::array<int, 5> ampladesTwips{};
-    void setAmplades(std::array<int, 5> a);
+    std::array<int, 5> widthsTwips{};
+    void setWidths(std::array<int, 5> a);
 
     // The current row used to copy cells out; a row outside the grid is refused with an error.
-    void setFilaActual(int fila);
-    int filaActual() const { return m_filaActual; }
+    void setCurrentRow(int row);
+    int currentRow() const { return m_currentRow; }
 
 private:
-    std::vector<FilaGraella> m_files;
-    int m_filaActual = 0;
+    std::vector<GridRow> m_rows;
+    int m_currentRow = 0;
     int m_scheduleTerms = 0;
 };
 

@@ -11,10 +11,10 @@ namespace core {
 class Window;
 class Field;
 
-enum class Botons { Ok, SiNo };
-enum class Icona { Cap, Informacio, Pregunta };
-enum class Resposta { Ok, Si, No };
-enum class Punter { Normal, RellotgeSorra };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageIcon { None, Information, Question };
+enum class Reply { Ok, Yes, No };
+enum class Pointer { Normal, Hourglass };
 // Why a workbook handed to the desktop was not opened.
 enum class OpenFailure { NoApplication, NotOpened };
 
@@ -22,21 +22,21 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    virtual Resposta missatge(const std::string& text, const std::string& titol, Botons botons,
-                              Icona icona) = 0;
+    virtual Reply message(const std::string& text, const std::string& title, MessageButtons buttons,
+                          MessageIcon icon) = 0;
     virtual void beep() = 0;
-    virtual void punter(Punter p) = 0;
-    virtual void focus(Field& casella) = 0;
-    // Shows the window modally and returns once it has been closed (tancarModal).
-    virtual void executarModal(Window& finestra) = 0;
-    virtual void tancarModal(Window& finestra) = 0;
+    virtual void pointer(Pointer p) = 0;
+    virtual void focus(Field& box) = 0;
+    // Shows the window modally and returns once it has been closed (closeModal).
+    virtual void runModal(Window& window) = 0;
+    virtual void closeModal(Window& window) = 0;
     // Hands an address to the desktop's "open"; the result is not looked at.
-    virtual void obrirAdreca(const std::string& adreca) = 0;
+    virtual void openAddress(const std::string& address) = 0;
     // Where a new workbook of the given step is written, and handing it to the desktop. A failure
     // calls failed, at once or later from the event loop (the opener ending with an error).
-    virtual std::string rutaLlibreNou(const std::string& pas) = 0;
-    virtual void obrirLlibre(const std::string& ruta, std::function<void(OpenFailure)> failed) = 0;
-    virtual void sortir() = 0;
+    virtual std::string newWorkbookPath(const std::string& step) = 0;
+    virtual void openWorkbook(const std::string& path, std::function<void(OpenFailure)> failed) = 0;
+    virtual void quit() = 0;
 };
 
 } // namespace core

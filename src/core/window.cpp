@@ -6,65 +6,64 @@
 
 namespace core {
 
-Window::Window(App& app, std::string nom, std::string caption)
+Window::Window(App& app, std::string name, std::string caption)
     : m_app(app)
-    , m_nom(std::move(nom))
+    , m_name(std::move(name))
     , m_caption(std::move(caption)) {}
 
 Window::~Window() = default;
 
-template <class T, class... A> T& Window::afegir(const std::string& nom, A&&... args) {
-    auto c = std::make_unique<T>(*this, nom, std::forward<A>(args)...);
+template <class T, class... A> T& Window::add(const std::string& name, A&&... args) {
+    auto c = std::make_unique<T>(*this, name, std::forward<A>(args)...);
     T& ref = *c;
-    auto [it, nou] = m_controls.emplace(nom, std::move(c));
-    if (!nou) throw std::logic_error("control repetit: " + m_nom + "." + nom);
-    m_ordre.push_back(&ref);
+    auto [it, newAmount] = m_controls.emplace(name, std::move(c));
+    if (!newAmount) throw std::logic_error("control repetit: " + m_name + "." + name);
+    m_order.push_back(&ref);
     return ref;
 }
 
-Field& Window::afegirCasella(const std::string& nom) {
-    return afegir<Field>(nom);
+Field& Window::addField(const std::string& name) {
+    return add<Field>(name);
 }
-Label& Window::afegirEtiqueta(const std::string& nom, std::string caption) {
-    return afegir<Label>(nom, std::move(caption));
+Label& Window::addLabel(const std::string& name, std::string caption) {
+    return add<Label>(name, std::move(caption));
 }
-Button& Window::afegirBoto(const std::string& nom, std::string caption, std::string tooltip) {
-    Button& b = afegir<Button>(nom, std::move(caption));
+Button& Window::addButton(const std::string& name, std::string caption, std::string tooltip) {
+    Button& b = add<Button>(name, std::move(caption));
     b.setTooltip(std::move(tooltip));
     return b;
 }
-Grid& Window::afegirGraella(const std::string& nom) {
-    return afegir<Grid>(nom);
+Grid& Window::addGrid(const std::string& name) {
+    return add<Grid>(name);
 }
 
-Control* Window::buscar(const std::string& nom) const {
-    auto it = m_controls.find(nom);
+Control* Window::find(const std::string& name) const {
+    auto it = m_controls.find(name);
     return it == m_controls.end() ? nullptr : it->second.get();
 }
 
 namespace {
-template <class T>
-T& comprovar(Control* c, TipusControl t, const std::string& finestra, const std::string& nom) {
-    if (!c || c->tipus() != t) throw std::logic_error("no existeix el control " + finestra + "." + nom);
+template <class T> T& check(Control* c, ControlKind t, const std::string& window, const std::string& name) {
+    if (!c || c->kind() != t) throw std::logic_error("no existeix el control " + window + "." + name);
     return static_cast<T&>(*c);
 }
 } // namespace
 
-Field& Window::field(const std::string& nom) const {
-    return comprovar<Field>(buscar(nom), TipusControl::Casella, m_nom, nom);
+Field& Window::field(const std::string& name) const {
+    return check<Field>(find(name), ControlKind::Field, m_name, name);
 }
-Label& Window::label(const std::string& nom) const {
-    return comprovar<Label>(buscar(nom), TipusControl::Etiqueta, m_nom, nom);
+Label& Window::label(const std::string& name) const {
+    return check<Label>(find(name), ControlKind::Label, m_name, name);
 }
-Button& Window::button(const std::string& nom) const {
-    return comprovar<Button>(buscar(nom), TipusControl::Boto, m_nom, nom);
+Button& Window::button(const std::string& name) const {
+    return check<Button>(find(name), ControlKind::Button, m_name, name);
 }
-Grid& Window::grid(const std::string& nom) const {
-    return comprovar<Grid>(buscar(nom), TipusControl::Graella, m_nom, nom);
+Grid& Window::grid(const std::string& name) const {
+    return check<Grid>(find(name), ControlKind::Grid, m_name, name);
 }
 
-void Window::tancar() {
-    m_app.amagar(*this);
+void Window::close() {
+    m_app.hide(*this);
 }
 
 } // namespace core

@@ -15,54 +15,54 @@ class App;
 
 class Window {
 public:
-    Window(App& app, std::string nom, std::string caption);
+    Window(App& app, std::string name, std::string caption);
     virtual ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    const std::string& nom() const { return m_nom; }
+    const std::string& name() const { return m_name; }
     const std::string& caption() const { return m_caption; }
     App& app() const { return m_app; }
 
     // Controls by name ("Text7", "Text1(3)"); a missing name is a programming error (throws).
-    Field& field(const std::string& nom) const;
-    Label& label(const std::string& nom) const;
-    Button& button(const std::string& nom) const;
-    Grid& grid(const std::string& nom) const;
-    Control* buscar(const std::string& nom) const;
-    const std::vector<Control*>& controls() const { return m_ordre; }
-    const std::string& text(const std::string& nom) const { return field(nom).text(); }
+    Field& field(const std::string& name) const;
+    Label& label(const std::string& name) const;
+    Button& button(const std::string& name) const;
+    Grid& grid(const std::string& name) const;
+    Control* find(const std::string& name) const;
+    const std::vector<Control*>& controls() const { return m_order; }
+    const std::string& text(const std::string& name) const { return field(name).text(); }
 
-    bool mostrada() const { return m_mostrada; }
+    bool isShown() const { return m_shown; }
 
     // Where activation places the window (twips from the screen's left and top); none: centred.
-    std::optional<std::pair<int, int>> posicioTwips;
+    std::optional<std::pair<int, int>> positionTwips;
     // The background colour of the window, for the view.
-    Color colorFons;
+    Color background;
 
     // Load actions: once, when the window is created (shown or read by another screen).
-    virtual void carregar() {}
+    virtual void load() {}
     // Activation actions, after the window has been placed.
-    virtual void activar() {}
+    virtual void activate() {}
     // The desktop's close control: by default the same as leaving with the exit button.
-    virtual void tancar();
+    virtual void close();
 
     // Building the window: controls are added once, in tab order for the boxes.
-    Field& afegirCasella(const std::string& nom);
-    Label& afegirEtiqueta(const std::string& nom, std::string caption = {});
-    Button& afegirBoto(const std::string& nom, std::string caption = {}, std::string tooltip = {});
-    Grid& afegirGraella(const std::string& nom);
+    Field& addField(const std::string& name);
+    Label& addLabel(const std::string& name, std::string caption = {});
+    Button& addButton(const std::string& name, std::string caption = {}, std::string tooltip = {});
+    Grid& addGrid(const std::string& name);
 
 private:
     friend class App;
-    template <class T, class... A> T& afegir(const std::string& nom, A&&... args);
+    template <class T, class... A> T& add(const std::string& name, A&&... args);
 
     App& m_app;
-    std::string m_nom;
+    std::string m_name;
     std::string m_caption;
-    bool m_mostrada = false;
+    bool m_shown = false;
     std::map<std::string, std::unique_ptr<Control>, std::less<>> m_controls;
-    std::vector<Control*> m_ordre; // creation order, also the tab order of the boxes
+    std::vector<Control*> m_order; // creation order, also the tab order of the boxes
 };
 
 } // namespace core

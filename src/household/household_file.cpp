@@ -132,20 +132,20 @@ void checkPanel(const std::string& key, const PanelCalculation& c) {
     checkText(c.expenses, what("expenses"));
 
     const std::optional<double> amount =
-        c.newAmount.empty() ? std::nullopt : calc::ProvarLeerImporte(c.newAmount);
+        c.newAmount.empty() ? std::nullopt : calc::tryLeerImporte(c.newAmount);
     if (!amount)
         throw Problem{
             QStringLiteral("El càlcul del panell %1 parteix d'un import nou que no és un import (%2).")
                 .arg(panel, quoted(q(c.newAmount)))};
-    const std::optional<double> terms = c.terms.empty() ? std::nullopt : calc::ProvarLeerImporte(c.terms);
-    const double n = terms ? calc::ArrodonirParell(*terms) : 0;
+    const std::optional<double> terms = c.terms.empty() ? std::nullopt : calc::tryLeerImporte(c.terms);
+    const double n = terms ? calc::roundHalfEven(*terms) : 0;
     if (!(n >= 1 && n <= kMaxTerms))
         throw Problem{QStringLiteral("El càlcul del panell %1 té un nombre de terminis fora de l'interval "
                                      "d'1 a %2 (%3).")
                           .arg(panel)
                           .arg(kMaxTerms)
                           .arg(quoted(q(c.terms)))};
-    const std::optional<double> rate = c.rate.empty() ? std::nullopt : calc::ProvarLeerImporte(c.rate);
+    const std::optional<double> rate = c.rate.empty() ? std::nullopt : calc::tryLeerImporte(c.rate);
     if (!rate || !(*rate > 0))
         throw Problem{QStringLiteral("El càlcul del panell %1 té un tipus d'interès que no és un nombre "
                                      "positiu (%2).")
@@ -176,8 +176,7 @@ void checkHousehold(const Household& h, const HouseholdSchema& schema) {
     if (h.percentages) {
         const PercentageCalculation& p = *h.percentages;
         checkText(p.income, QStringLiteral("L'import d'ingressos del càlcul de percentatges"));
-        const std::optional<double> income =
-            p.income.empty() ? std::nullopt : calc::ProvarLeerImporte(p.income);
+        const std::optional<double> income = p.income.empty() ? std::nullopt : calc::tryLeerImporte(p.income);
         if (!income || !(*income > 0))
             throw Problem{
                 QStringLiteral("El càlcul de percentatges parteix d'uns ingressos que no són un import "

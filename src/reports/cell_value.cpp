@@ -6,61 +6,61 @@ namespace reports {
 
 namespace {
 
-bool esDigit(char c) {
+bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 // A double keeps 15 significant decimal digits; longer figures would not come back the same.
-constexpr int kDigitsMax = 15;
+constexpr int kMaxDigits = 15;
 
 } // namespace
 
-ValorCella InterpretarText(std::string_view text) {
+CellValue interpretText(std::string_view text) {
     if (text.empty()) return {};
-    ValorCella text_{ValorCella::Tipus::Text};
+    CellValue text_{CellValue::Kind::Text};
 
     // The written form that a number format reproduces: an optional minus, an integer part
     // without leading zeros (full stops every three digits, or none at all), and an optional
     // comma with at least one decimal.
     std::size_t p = 0;
-    const bool negatiu = text[0] == '-';
-    if (negatiu) ++p;
-    const std::size_t iniciEnter = p;
-    int digitsEnter = 0, grup = 0;
-    bool milers = false;
+    const bool negative = text[0] == '-';
+    if (negative) ++p;
+    const std::size_t wholeStart = p;
+    int wholeDigits = 0, group = 0;
+    bool grouped = false;
     for (; p < text.size() && text[p] != ','; ++p) {
-        if (esDigit(text[p])) {
-            ++digitsEnter;
-            ++grup;
+        if (isDigit(text[p])) {
+            ++wholeDigits;
+            ++group;
         } else if (text[p] == '.') {
-            if (grup == 0 || grup > 3 || (milers && grup != 3)) return text_;
-            milers = true;
-            grup = 0;
+            if (group == 0 || group > 3 || (grouped && group != 3)) return text_;
+            grouped = true;
+            group = 0;
         } else {
             return text_;
         }
     }
-    if (digitsEnter == 0 || (milers && grup != 3)) return text_;
-    if (text[iniciEnter] == '0' && digitsEnter > 1) return text_;
+    if (wholeDigits == 0 || (grouped && group != 3)) return text_;
+    if (text[wholeStart] == '0' && wholeDigits > 1) return text_;
     int decimals = 0;
     if (p < text.size()) {
         for (++p; p < text.size(); ++p) {
-            if (!esDigit(text[p])) return text_;
+            if (!isDigit(text[p])) return text_;
             ++decimals;
         }
         if (decimals == 0) return text_; // "12," would show as 12
     }
-    const bool enterZero = digitsEnter == 1 && text[iniciEnter] == '0';
-    if ((enterZero ? 0 : digitsEnter) + decimals > kDigitsMax) return text_;
+    const bool wholeZero = wholeDigits == 1 && text[wholeStart] == '0';
+    if ((wholeZero ? 0 : wholeDigits) + decimals > kMaxDigits) return text_;
 
-    std::optional<double> v = calc::ProvarLeerImporte(text);
+    std::optional<double> v = calc::tryLeerImporte(text);
     if (!v) return text_;
-    if (*v == 0 && negatiu) return text_; // "-0" would show as 0
-    return {ValorCella::Tipus::Nombre, *v, decimals, milers};
+    if (*v == 0 && negative) return text_; // "-0" would show as 0
+    return {CellValue::Kind::Number, *v, decimals, grouped};
 }
 
-std::string FormatNombre(int decimals, bool milers) {
-    std::string f = milers ? "#,##0" : "0";
+std::string numberFormat(int decimals, bool grouped) {
+    std::string f = grouped ? "#,##0" : "0";
     if (decimals > 0) f += '.' + std::string(std::size_t(decimals), '0');
     return f;
 }

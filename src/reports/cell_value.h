@@ -9,19 +9,19 @@
 
 namespace reports {
 
-struct ValorCella {
-    enum class Tipus { Buit, Text, Nombre };
-    Tipus tipus = Tipus::Buit;
-    double nombre = 0;
+struct CellValue {
+    enum class Kind { Empty, Text, Number };
+    Kind kind = Kind::Empty;
+    double number = 0;
     int decimals = 0;
-    bool milers = false;
-    bool operator==(const ValorCella&) const = default;
+    bool grouped = false;
+    bool operator==(const CellValue&) const = default;
 };
 
-ValorCella InterpretarText(std::string_view text);
+CellValue interpretText(std::string_view text);
 
 // The file's number format for a figure: "0", "0.00", "#,##0.00" (the reader shows it with the
 // user's own separators).
-std::string FormatNombre(int decimals, bool milers);
+std::string numberFormat(int decimals, bool grouped);
 
 } // namespace reports

@@ -2,36 +2,36 @@
 
 namespace reports {
 
-RecordingApplication::RecordingApplication(std::vector<std::string>& linies, std::string fitxer)
-    : m_linies(linies)
-    , m_fitxer(std::move(fitxer)) {}
+RecordingApplication::RecordingApplication(std::vector<std::string>& lines, std::string file)
+    : m_lines(lines)
+    , m_file(std::move(file)) {}
 
-void RecordingApplication::anotar(std::string linia) {
-    if (abansDe) abansDe(linia);
-    m_linies.push_back(std::move(linia));
+void RecordingApplication::record(std::string line) {
+    if (onLine) onLine(line);
+    m_lines.push_back(std::move(line));
 }
 
-Workbook& RecordingApplication::afegirLlibre() {
-    anotar("Workbooks.Add");
+Workbook& RecordingApplication::addWorkbook() {
+    record("Workbooks.Add");
     return *this;
 }
 
-Worksheet& RecordingApplication::primerFull() {
-    anotar("Worksheets(1)");
+Worksheet& RecordingApplication::firstSheet() {
+    record("Worksheets(1)");
     return *this;
 }
 
-void RecordingApplication::aplicar(const Objectiu& objectiu, Membre membre, const Valor& valor) {
-    std::string linia = TextObjectiu(objectiu);
-    linia += '.';
-    linia += TextMembre(membre);
-    linia += " = ";
-    linia += TextValor(valor);
-    anotar(std::move(linia));
+void RecordingApplication::apply(const Area& area, Member member, const SettingValue& value) {
+    std::string line = areaText(area);
+    line += '.';
+    line += memberText(member);
+    line += " = ";
+    line += valueText(value);
+    record(std::move(line));
 }
 
 void RecordingApplication::setVisible(bool visible) {
-    anotar(std::string("Application.Visible = ") + (visible ? "true" : "false"));
+    record(std::string("Application.Visible = ") + (visible ? "true" : "false"));
     m_visible = visible;
 }
 

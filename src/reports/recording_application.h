@@ -20,22 +20,22 @@ namespace reports {
 class RecordingApplication : public Application, private Workbook, private Worksheet {
 public:
     // The lines go to a list the caller owns, so they outlive the application.
-    explicit RecordingApplication(std::vector<std::string>& linies, std::string fitxer = {});
+    explicit RecordingApplication(std::vector<std::string>& lines, std::string file = {});
 
     // Called with each line before it is kept.
-    std::function<void(const std::string& linia)> abansDe;
+    std::function<void(const std::string& line)> onLine;
 
-    Workbook& afegirLlibre() override;
+    Workbook& addWorkbook() override;
     void setVisible(bool visible) override;
-    std::string fitxer() const override { return m_visible ? m_fitxer : std::string(); }
+    std::string file() const override { return m_visible ? m_file : std::string(); }
 
 private:
-    Worksheet& primerFull() override;
-    void aplicar(const Objectiu& objectiu, Membre membre, const Valor& valor) override;
-    void anotar(std::string linia);
+    Worksheet& firstSheet() override;
+    void apply(const Area& area, Member member, const SettingValue& value) override;
+    void record(std::string line);
 
-    std::vector<std::string>& m_linies;
-    std::string m_fitxer;
+    std::vector<std::string>& m_lines;
+    std::string m_file;
     bool m_visible = false;
 };
 

@@ -12,112 +12,112 @@ namespace reports {
 
 namespace {
 
-struct ErrorInforme {
-    int numero;
-    std::string origen;
-    std::string descripcio;
+struct ReportFailure {
+    int number;
+    std::string source;
+    std::string description;
 };
 
 // The exception in flight as the error path sees it.
-ErrorInforme errorActual() {
-    const std::string origen(calc::kOrigenErrors);
+ReportFailure currentFailure() {
+    const std::string source(calc::kErrorSource);
     try {
         throw;
-    } catch (const calc::ErrorAplicacio& e) {
-        return {e.numero(), e.origen(), e.what()};
-    } catch (const calc::ImporteNoValido& e) {
-        return {calc::errnum::kTipusNoCoincident, origen, e.what()};
+    } catch (const calc::AppError& e) {
+        return {e.number(), e.source(), e.what()};
+    } catch (const calc::InvalidAmount& e) {
+        return {calc::errnum::kTypeMismatch, source, e.what()};
     } catch (const std::bad_alloc&) {
-        return {7, origen, "No hi ha prou memòria per acabar l'operació."};
+        return {7, source, "No hi ha prou memòria per acabar l'operació."};
     } catch (...) {
-        return {5, origen, "S'ha produït un error inesperat."};
+        return {5, source, "S'ha produït un error inesperat."};
     }
 }
 
-void camiError(core::App& app, const ErrorInforme& e) {
-    app.punter(core::Punter::Normal);
-    if (e.numero == calc::errnum::kObjecte) return;
-    app.errorEstandard(e.numero, e.origen, e.descripcio);
-    app.punter(core::Punter::Normal);
+void errorPath(core::App& app, const ReportFailure& e) {
+    app.pointer(core::Pointer::Normal);
+    if (e.number == calc::errnum::kNoObject) return;
+    app.standardError(e.number, e.source, e.description);
+    app.pointer(core::Pointer::Normal);
 }
 
 } // namespace
 
-FabricaAplicacio FabricaXlsx() {
-    return [](core::App& app, const std::string& pas) -> std::unique_ptr<Application> {
-        return std::make_unique<XlsxApplication>(app.platform().rutaLlibreNou(pas));
+ApplicationFactory xlsxFactory() {
+    return [](core::App& app, const std::string& step) -> std::unique_ptr<Application> {
+        return std::make_unique<XlsxApplication>(app.platform().newWorkbookPath(step));
     };
 }
 
-std::string MissatgeSenseAplicacio(const std::string& fitxer) {
-    return "No s'ha trobat cap aplicació per obrir el full de càlcul. El fitxer és a: " + fitxer;
+std::string noApplicationMessage(const std::string& file) {
+    return "No s'ha trobat cap aplicació per obrir el full de càlcul. El fitxer és a: " + file;
 }
 
-std::string MissatgeNoObert(const std::string& fitxer) {
-    return "No s'ha pogut obrir el full de càlcul. El fitxer és a: " + fitxer;
+std::string MissatgeNoObert(const std::string& file) {
+    return "No s'ha pogut obrir el full de càlcul. El fitxer és a: " + file;
 }
 
-void ExecutarInforme(core::App& app, const std::string& pas, const Escriptor& escriure,
-                     const FabricaAplicacio& fabrica) {
+void runReport(core::App& app, const std::string& step, const SheetWriter& write,
+               const ApplicationFactory& factory) {
     try {
-        app.punter(core::Punter::RellotgeSorra);
-        std::string fitxer;
+        app.pointer(core::Pointer::Hourglass);
+        std::string file;
         {
-            std::unique_ptr<Application> aplicacio = fabrica(app, pas);
-            Worksheet& full = aplicacio->afegirLlibre().primerFull();
-            escriure(full);
-            aplicacio->setVisible(true);
-            fitxer = aplicacio->fitxer();
+            std::unique_ptr<Application> application = factory(app, step);
+            Worksheet& sheet = application->addWorkbook().firstSheet();
+            write(sheet);
+            application->setVisible(true);
+            file = application->file();
         } // released here, as soon as it has been shown
         // The file is written: the wait is over. It is complete and stays where it is; a failure
         // to open it, told now or once the desktop's opener has ended, says where to find it.
-        app.punter(core::Punter::Normal);
-        if (!fitxer.empty())
-            app.platform().obrirLlibre(fitxer, [&app, fitxer](core::OpenFailure f) {
+        app.pointer(core::Pointer::Normal);
+        if (!file.empty())
+            app.platform().openWorkbook(file, [&app, file](core::OpenFailure f) {
                 try {
-                    app.errorEstandard(calc::errnum::kSenseAplicacio, std::string(calc::kOrigenErrors),
-                                       f == core::OpenFailure::NoApplication ? MissatgeSenseAplicacio(fitxer)
-                                                                             : MissatgeNoObert(fitxer));
-                    app.punter(core::Punter::Normal);
+                    app.standardError(calc::errnum::kNoApplication, std::string(calc::kErrorSource),
+                                      f == core::OpenFailure::NoApplication ? noApplicationMessage(file)
+                                                                            : MissatgeNoObert(file));
+                    app.pointer(core::Pointer::Normal);
                 } catch (...) {
                     // The message itself failed: nothing more can be told to the user.
                 }
             });
     } catch (...) {
         try {
-            camiError(app, errorActual());
+            errorPath(app, currentFailure());
         } catch (...) {
             // The message itself failed: nothing more can be told to the user.
         }
     }
 }
 
-void GenerarInforme(core::Window& pantalla, const FabricaAplicacio& fabrica) {
-    core::App& app = pantalla.app();
-    const std::string& nom = pantalla.nom();
-    Escriptor escriptor;
-    std::string pas;
-    if (nom == "frmPaso1") {
-        pas = "Pas1";
-        escriptor = [&](Worksheet& full) { InformePas1(full, pantalla); };
-    } else if (nom == "frmPaso2") {
-        pas = "Pas2";
-        escriptor = [&](Worksheet& full) { InformePas2(full, pantalla); };
-    } else if (nom == "frmPaso3") {
-        pas = "Pas3";
-        escriptor = [&](Worksheet& full) { InformePas3(full, pantalla); };
-    } else if (nom == "frmPaso4") {
-        pas = "Pas4";
-        escriptor = [&](Worksheet& full) { InformePas4(full, pantalla); };
+void generateReport(core::Window& screen, const ApplicationFactory& factory) {
+    core::App& app = screen.app();
+    const std::string& name = screen.name();
+    SheetWriter writer;
+    std::string step;
+    if (name == "frmPaso1") {
+        step = "Pas1";
+        writer = [&](Worksheet& sheet) { writeStep1(sheet, screen); };
+    } else if (name == "frmPaso2") {
+        step = "Pas2";
+        writer = [&](Worksheet& sheet) { writeStep2(sheet, screen); };
+    } else if (name == "frmPaso3") {
+        step = "Pas3";
+        writer = [&](Worksheet& sheet) { writeStep3(sheet, screen); };
+    } else if (name == "frmPaso4") {
+        step = "Pas4";
+        writer = [&](Worksheet& sheet) { writeStep4(sheet, screen); };
     } else {
         // A screen without a workbook: a programming error, told like any other.
         try {
-            app.errorEstandard(5, std::string(calc::kOrigenErrors), "Aquesta pantalla no té full de càlcul.");
+            app.standardError(5, std::string(calc::kErrorSource), "Aquesta pantalla no té full de càlcul.");
         } catch (...) {
         }
         return;
     }
-    ExecutarInforme(app, pas, escriptor, fabrica);
+    runReport(app, step, writer, factory);
 }
 
 } // namespace reports

@@ -5,7 +5,7 @@
 // silently, any other shows the standard error message. Nothing ever escapes a report.
 //
 // The composition root connects the screens' buttons with
-//     app.informe = [](core::Window& w) { reports::GenerarInforme(w); };
+//     app.informe = [](core::Window& w) { reports::generateReport(w); };
 #pragma once
 
 #include "spreadsheet.h"
@@ -19,22 +19,23 @@
 namespace reports {
 
 // Creates the application for a report of the given step ("Pas1".."Pas4").
-using FabricaAplicacio = std::function<std::unique_ptr<Application>(core::App& app, const std::string& pas)>;
+using ApplicationFactory =
+    std::function<std::unique_ptr<Application>(core::App& app, const std::string& step)>;
 
-// The default: an .xlsx file at app.platform().rutaLlibreNou(pas).
-FabricaAplicacio FabricaXlsx();
+// The default: an .xlsx file at app.platform().newWorkbookPath(pas).
+ApplicationFactory xlsxFactory();
 
-using Escriptor = std::function<void(Worksheet& full)>;
+using SheetWriter = std::function<void(Worksheet& sheet)>;
 
-void ExecutarInforme(core::App& app, const std::string& pas, const Escriptor& escriure,
-                     const FabricaAplicacio& fabrica = FabricaXlsx());
+void runReport(core::App& app, const std::string& step, const SheetWriter& write,
+               const ApplicationFactory& factory = xlsxFactory());
 
 // The workbook of a screen, chosen by its name (frmPaso1..frmPaso4).
-void GenerarInforme(core::Window& pantalla, const FabricaAplicacio& fabrica = FabricaXlsx());
+void generateReport(core::Window& screen, const ApplicationFactory& factory = xlsxFactory());
 
 // The description of the error shown when no application could be asked to open the file, and
 // when the desktop could not open it for another reason.
-std::string MissatgeSenseAplicacio(const std::string& fitxer);
-std::string MissatgeNoObert(const std::string& fitxer);
+std::string noApplicationMessage(const std::string& file);
+std::string MissatgeNoObert(const std::string& file);
 
 } // namespace reports

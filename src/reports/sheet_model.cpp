@@ -8,210 +8,210 @@ namespace {
 
 // A range setting reaches each of its cells; beyond this many cells it is refused rather
 // than letting memory run out.
-constexpr long long kCellesRangMax = 1 << 20;
+constexpr long long kMaxRangeCells = 1 << 20;
 
-std::size_t index(Estil e) {
+std::size_t index(Style e) {
     return std::size_t(e);
 }
 
-std::optional<Estil> estilDe(Membre m) {
+std::optional<Style> styleOf(Member m) {
     switch (m) {
-    case Membre::HorizontalAlignment:
-        return Estil::Alineacio;
-    case Membre::FontBold:
-        return Estil::Negreta;
-    case Membre::FontColor:
-        return Estil::ColorLletra;
-    case Membre::FontSize:
-        return Estil::MidaLletra;
-    case Membre::InteriorColor:
-        return Estil::ColorFons;
+    case Member::HorizontalAlignment:
+        return Style::TextAlign;
+    case Member::FontBold:
+        return Style::Bold;
+    case Member::FontColor:
+        return Style::FontColour;
+    case Member::FontSize:
+        return Style::FontSize;
+    case Member::InteriorColor:
+        return Style::Fill;
     default:
         return std::nullopt;
     }
 }
 
-int enter(const Valor& v) {
+int enter(const SettingValue& v) {
     if (const bool* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
     return std::get<int>(v);
 }
 
-bool seSolapen(const Rectangle& a, const Rectangle& b) {
-    return a.fila1 <= b.fila2 && b.fila1 <= a.fila2 && a.columna1 <= b.columna2 && b.columna1 <= a.columna2;
+bool overlap(const Rectangle& a, const Rectangle& b) {
+    return a.row1 <= b.row2 && b.row1 <= a.row2 && a.column1 <= b.column2 && b.column1 <= a.column2;
 }
 
 } // namespace
 
-SheetModel::Fila& SheetModel::fila(int n) {
-    if (std::size_t(n) > m_files.size()) m_files.resize(std::size_t(n));
-    return m_files[std::size_t(n - 1)];
+SheetModel::Row& SheetModel::row(int n) {
+    if (std::size_t(n) > m_rows.size()) m_rows.resize(std::size_t(n));
+    return m_rows[std::size_t(n - 1)];
 }
 
-SheetModel::Cella& SheetModel::cella(int f, int c) {
-    std::vector<Cella>& celles = fila(f).celles;
-    if (std::size_t(c) > celles.size()) celles.resize(std::size_t(c));
-    return celles[std::size_t(c - 1)];
+SheetModel::Cell& SheetModel::cell(int f, int c) {
+    std::vector<Cell>& cells = row(f).cells;
+    if (std::size_t(c) > cells.size()) cells.resize(std::size_t(c));
+    return cells[std::size_t(c - 1)];
 }
 
-SheetModel::Ajustos& SheetModel::ajustosCella(int f, int c) {
-    Cella& x = cella(f, c);
-    if (x.estils == 0) {
-        m_estilsCella.emplace_back();
-        x.estils = std::uint32_t(m_estilsCella.size());
+SheetModel::Settings& SheetModel::cellSettings(int f, int c) {
+    Cell& x = cell(f, c);
+    if (x.styles == 0) {
+        m_cellStyles.emplace_back();
+        x.styles = std::uint32_t(m_cellStyles.size());
     }
-    return m_estilsCella[x.estils - 1];
+    return m_cellStyles[x.styles - 1];
 }
 
-void SheetModel::aplicar(const Objectiu& o, Membre membre, const Valor& valor) {
-    const std::uint64_t ordre = ++m_ordre;
-    const long long celles = (long long)(o.fila2 - o.fila1 + 1) * (o.columna2 - o.columna1 + 1);
-    if (o.tipus == Objectiu::Tipus::Rang && celles > kCellesRangMax && membre != Membre::MergeCells &&
-        membre != Membre::ColumnWidth)
-        throw calc::ErrorAplicacio(kErrorDefinit, "El rang " + TextObjectiu(o) + " és massa gran.");
+void SheetModel::apply(const Area& o, Member member, const SettingValue& value) {
+    const std::uint64_t order = ++m_order;
+    const long long cells = (long long)(o.row2 - o.row1 + 1) * (o.column2 - o.column1 + 1);
+    if (o.kind == Area::Kind::Range && cells > kMaxRangeCells && member != Member::MergeCells &&
+        member != Member::ColumnWidth)
+        throw calc::AppError(kObjectDefinedError, "El rang " + areaText(o) + " és massa gran.");
 
-    switch (membre) {
-    case Membre::Value:
-        posarValor(o, std::get<std::string>(valor));
+    switch (member) {
+    case Member::Value:
+        setValue(o, std::get<std::string>(value));
         return;
-    case Membre::MergeCells:
-        combinar(o, std::get<bool>(valor));
+    case Member::MergeCells:
+        merge(o, std::get<bool>(value));
         return;
-    case Membre::ColumnWidth:
-        if (std::size_t(o.columna2) > m_columnes.size()) m_columnes.resize(std::size_t(o.columna2));
-        for (int c = o.columna1; c <= o.columna2; ++c)
-            m_columnes[std::size_t(c - 1)].amplada = std::get<int>(valor);
+    case Member::ColumnWidth:
+        if (std::size_t(o.column2) > m_columns.size()) m_columns.resize(std::size_t(o.column2));
+        for (int c = o.column1; c <= o.column2; ++c)
+            m_columns[std::size_t(c - 1)].width = std::get<int>(value);
         return;
     default:
         break;
     }
 
-    const std::size_t e = index(*estilDe(membre));
-    const Ajust ajust{ordre, enter(valor)};
-    switch (o.tipus) {
-    case Objectiu::Tipus::Fila: {
-        Fila& r = fila(o.fila1);
-        r.ajustos[e] = ajust;
-        r.ambFormat = true;
+    const std::size_t e = index(*styleOf(member));
+    const Setting setting{order, enter(value)};
+    switch (o.kind) {
+    case Area::Kind::Row: {
+        Row& r = row(o.row1);
+        r.settings[e] = setting;
+        r.hasFormat = true;
         return;
     }
-    case Objectiu::Tipus::Columna: {
-        if (std::size_t(o.columna1) > m_columnes.size()) m_columnes.resize(std::size_t(o.columna1));
-        Columna& c = m_columnes[std::size_t(o.columna1 - 1)];
-        c.ajustos[e] = ajust;
-        c.ambFormat = true;
-        m_columnesAmbFormat = std::max(m_columnesAmbFormat, o.columna1);
+    case Area::Kind::Column: {
+        if (std::size_t(o.column1) > m_columns.size()) m_columns.resize(std::size_t(o.column1));
+        Column& c = m_columns[std::size_t(o.column1 - 1)];
+        c.settings[e] = setting;
+        c.hasFormat = true;
+        m_lastFormattedColumn = std::max(m_lastFormattedColumn, o.column1);
         return;
     }
-    case Objectiu::Tipus::Cella:
-    case Objectiu::Tipus::Rang:
-        for (int f = o.fila1; f <= o.fila2; ++f)
-            for (int c = o.columna1; c <= o.columna2; ++c)
-                ajustosCella(f, c)[e] = ajust;
+    case Area::Kind::Cell:
+    case Area::Kind::Range:
+        for (int f = o.row1; f <= o.row2; ++f)
+            for (int c = o.column1; c <= o.column2; ++c)
+                cellSettings(f, c)[e] = setting;
         return;
     }
 }
 
-void SheetModel::posarValor(const Objectiu& o, const std::string& text) {
+void SheetModel::setValue(const Area& o, const std::string& text) {
     // A merged area holds its content in its top-left cell.
-    for (const Rectangle& m : m_combinades) {
-        if (m.conte(o.fila1, o.columna1) && m.conte(o.fila2, o.columna2)) {
-            cella(m.fila1, m.columna1).valor = text;
+    for (const Rectangle& m : m_merges) {
+        if (m.contains(o.row1, o.column1) && m.contains(o.row2, o.column2)) {
+            cell(m.row1, m.column1).value = text;
             return;
         }
     }
-    for (int f = o.fila1; f <= o.fila2; ++f)
-        for (int c = o.columna1; c <= o.columna2; ++c)
-            cella(f, c).valor = text;
+    for (int f = o.row1; f <= o.row2; ++f)
+        for (int c = o.column1; c <= o.column2; ++c)
+            cell(f, c).value = text;
 }
 
-void SheetModel::combinar(const Objectiu& o, bool combina) {
-    Rectangle r{o.fila1, o.columna1, o.fila2, o.columna2};
-    if (!combina) {
-        std::erase_if(m_combinades, [&](const Rectangle& m) { return seSolapen(m, r); });
+void SheetModel::merge(const Area& o, bool merge) {
+    Rectangle r{o.row1, o.column1, o.row2, o.column2};
+    if (!merge) {
+        std::erase_if(m_merges, [&](const Rectangle& m) { return overlap(m, r); });
         return;
     }
-    if (r.fila1 == r.fila2 && r.columna1 == r.columna2) return; // one cell: nothing to merge
+    if (r.row1 == r.row2 && r.column1 == r.column2) return; // one cell: nothing to merge
     // Areas that overlap the new one become part of it, as they would in the application.
-    for (bool canvi = true; canvi;) {
-        canvi = false;
-        for (auto it = m_combinades.begin(); it != m_combinades.end(); ++it) {
-            if (!seSolapen(*it, r)) continue;
-            r = {std::min(r.fila1, it->fila1), std::min(r.columna1, it->columna1),
-                 std::max(r.fila2, it->fila2), std::max(r.columna2, it->columna2)};
-            m_combinades.erase(it);
-            canvi = true;
+    for (bool change = true; change;) {
+        change = false;
+        for (auto it = m_merges.begin(); it != m_merges.end(); ++it) {
+            if (!overlap(*it, r)) continue;
+            r = {std::min(r.row1, it->row1), std::min(r.column1, it->column1), std::max(r.row2, it->row2),
+                 std::max(r.column2, it->column2)};
+            m_merges.erase(it);
+            change = true;
             break;
         }
     }
-    m_combinades.push_back(r);
+    m_merges.push_back(r);
 }
 
-const std::string* SheetModel::valor(int f, int c) const {
-    if (f < 1 || f > darreraFila()) return nullptr;
-    const std::vector<Cella>& celles = m_files[std::size_t(f - 1)].celles;
-    if (c < 1 || std::size_t(c) > celles.size()) return nullptr;
-    const std::string& v = celles[std::size_t(c - 1)].valor;
+const std::string* SheetModel::value(int f, int c) const {
+    if (f < 1 || f > lastRow()) return nullptr;
+    const std::vector<Cell>& cells = m_rows[std::size_t(f - 1)].cells;
+    if (c < 1 || std::size_t(c) > cells.size()) return nullptr;
+    const std::string& v = cells[std::size_t(c - 1)].value;
     return v.empty() ? nullptr : &v;
 }
 
-FormatResolt SheetModel::resoldre(const Ajustos* a, const Ajustos* b, const Ajustos* c) {
-    auto darrer = [&](Estil e) -> std::optional<int> {
-        const Ajust* millor = nullptr;
-        for (const Ajustos* x : {a, b, c}) {
+ResolvedFormat SheetModel::resolve(const Settings* a, const Settings* b, const Settings* c) {
+    auto last = [&](Style e) -> std::optional<int> {
+        const Setting* best = nullptr;
+        for (const Settings* x : {a, b, c}) {
             if (!x) continue;
-            const Ajust& aj = (*x)[index(e)];
-            if (aj.ordre != 0 && (!millor || aj.ordre > millor->ordre)) millor = &aj;
+            const Setting& help = (*x)[index(e)];
+            if (help.order != 0 && (!best || help.order > best->order)) best = &help;
         }
-        if (!millor) return std::nullopt;
-        return millor->valor;
+        if (!best) return std::nullopt;
+        return best->value;
     };
-    FormatResolt r;
-    r.alineacio = darrer(Estil::Alineacio);
-    if (auto n = darrer(Estil::Negreta)) r.negreta = *n != 0;
-    r.colorLletra = darrer(Estil::ColorLletra);
-    r.midaLletra = darrer(Estil::MidaLletra);
-    r.colorFons = darrer(Estil::ColorFons);
+    ResolvedFormat r;
+    r.alignment = last(Style::TextAlign);
+    if (auto n = last(Style::Bold)) r.bold = *n != 0;
+    r.fontColour = last(Style::FontColour);
+    r.fontSize = last(Style::FontSize);
+    r.background = last(Style::Fill);
     return r;
 }
 
-FormatResolt SheetModel::format(int f, int c) const {
-    const Ajustos* deFila = nullptr;
-    const Ajustos* deColumna = nullptr;
-    const Ajustos* deCella = nullptr;
-    if (f >= 1 && f <= darreraFila()) {
-        const Fila& r = m_files[std::size_t(f - 1)];
-        if (r.ambFormat) deFila = &r.ajustos;
-        if (c >= 1 && std::size_t(c) <= r.celles.size() && r.celles[std::size_t(c - 1)].estils != 0)
-            deCella = &m_estilsCella[r.celles[std::size_t(c - 1)].estils - 1];
+ResolvedFormat SheetModel::format(int f, int c) const {
+    const Settings* ofRow = nullptr;
+    const Settings* ofColumn = nullptr;
+    const Settings* ofCell = nullptr;
+    if (f >= 1 && f <= lastRow()) {
+        const Row& r = m_rows[std::size_t(f - 1)];
+        if (r.hasFormat) ofRow = &r.settings;
+        if (c >= 1 && std::size_t(c) <= r.cells.size() && r.cells[std::size_t(c - 1)].styles != 0)
+            ofCell = &m_cellStyles[r.cells[std::size_t(c - 1)].styles - 1];
     }
-    if (c >= 1 && std::size_t(c) <= m_columnes.size() && m_columnes[std::size_t(c - 1)].ambFormat)
-        deColumna = &m_columnes[std::size_t(c - 1)].ajustos;
-    return resoldre(deFila, deColumna, deCella);
+    if (c >= 1 && std::size_t(c) <= m_columns.size() && m_columns[std::size_t(c - 1)].hasFormat)
+        ofColumn = &m_columns[std::size_t(c - 1)].settings;
+    return resolve(ofRow, ofColumn, ofCell);
 }
 
-FormatResolt SheetModel::formatFila(int f) const {
-    if (!filaAmbFormat(f)) return {};
-    return resoldre(&m_files[std::size_t(f - 1)].ajustos, nullptr, nullptr);
+ResolvedFormat SheetModel::rowFormat(int f) const {
+    if (!rowHasFormat(f)) return {};
+    return resolve(&m_rows[std::size_t(f - 1)].settings, nullptr, nullptr);
 }
 
-FormatResolt SheetModel::formatColumna(int c) const {
-    if (c < 1 || std::size_t(c) > m_columnes.size() || !m_columnes[std::size_t(c - 1)].ambFormat) return {};
-    return resoldre(&m_columnes[std::size_t(c - 1)].ajustos, nullptr, nullptr);
+ResolvedFormat SheetModel::columnFormat(int c) const {
+    if (c < 1 || std::size_t(c) > m_columns.size() || !m_columns[std::size_t(c - 1)].hasFormat) return {};
+    return resolve(&m_columns[std::size_t(c - 1)].settings, nullptr, nullptr);
 }
 
-bool SheetModel::filaAmbFormat(int f) const {
-    return f >= 1 && f <= darreraFila() && m_files[std::size_t(f - 1)].ambFormat;
+bool SheetModel::rowHasFormat(int f) const {
+    return f >= 1 && f <= lastRow() && m_rows[std::size_t(f - 1)].hasFormat;
 }
 
-std::optional<int> SheetModel::ampladaColumna(int c) const {
-    if (c < 1 || std::size_t(c) > m_columnes.size()) return std::nullopt;
-    return m_columnes[std::size_t(c - 1)].amplada;
+std::optional<int> SheetModel::columnWidth(int c) const {
+    if (c < 1 || std::size_t(c) > m_columns.size()) return std::nullopt;
+    return m_columns[std::size_t(c - 1)].width;
 }
 
-std::vector<int> SheetModel::columnesAmbPropietats() const {
+std::vector<int> SheetModel::columnsWithProperties() const {
     std::vector<int> r;
-    for (std::size_t i = 0; i < m_columnes.size(); ++i)
-        if (m_columnes[i].ambFormat || m_columnes[i].amplada) r.push_back(int(i + 1));
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].hasFormat || m_columns[i].width) r.push_back(int(i + 1));
     return r;
 }
 

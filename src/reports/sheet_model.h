@@ -15,99 +15,99 @@
 
 namespace reports {
 
-enum class Estil { Alineacio, Negreta, ColorLletra, MidaLletra, ColorFons };
-inline constexpr std::size_t kEstils = 5;
+enum class Style { TextAlign, Bold, FontColour, FontSize, Fill };
+inline constexpr std::size_t kStyles = 5;
 
 // The format a cell shows: each member as last set, or none (the application's default).
-struct FormatResolt {
-    std::optional<int> alineacio = {}; // 1..4 as HorizontalAlignment
-    std::optional<bool> negreta = {};
-    std::optional<int> colorLletra = {}; // red + 256 * green + 65536 * blue
-    std::optional<int> midaLletra = {};
-    std::optional<int> colorFons = {};
-    bool buit() const { return !alineacio && !negreta && !colorLletra && !midaLletra && !colorFons; }
-    bool operator==(const FormatResolt&) const = default;
+struct ResolvedFormat {
+    std::optional<int> alignment = {}; // 1..4 as HorizontalAlignment
+    std::optional<bool> bold = {};
+    std::optional<int> fontColour = {}; // red + 256 * green + 65536 * blue
+    std::optional<int> fontSize = {};
+    std::optional<int> background = {};
+    bool empty() const { return !alignment && !bold && !fontColour && !fontSize && !background; }
+    bool operator==(const ResolvedFormat&) const = default;
 };
 
 struct Rectangle {
-    int fila1, columna1, fila2, columna2;
-    bool conte(int f, int c) const { return f >= fila1 && f <= fila2 && c >= columna1 && c <= columna2; }
+    int row1, column1, row2, column2;
+    bool contains(int f, int c) const { return f >= row1 && f <= row2 && c >= column1 && c <= column2; }
     bool operator==(const Rectangle&) const = default;
 };
 
 class SheetModel {
 public:
     // Takes one setting (already checked by Target::set).
-    void aplicar(const Objectiu& objectiu, Membre membre, const Valor& valor);
+    void apply(const Area& area, Member member, const SettingValue& value);
 
-    int darreraFila() const { return int(m_files.size()); }
+    int lastRow() const { return int(m_rows.size()); }
     // The text of a cell; null when the cell is empty.
-    const std::string* valor(int fila, int columna) const;
+    const std::string* value(int row, int column) const;
     // The format a cell shows, row, column and cell settings resolved.
-    FormatResolt format(int fila, int columna) const;
+    ResolvedFormat format(int row, int column) const;
     // The format a whole row or column carries for the cells nobody wrote.
-    FormatResolt formatFila(int fila) const;
-    FormatResolt formatColumna(int columna) const;
-    bool filaAmbFormat(int fila) const;
-    std::optional<int> ampladaColumna(int columna) const;
+    ResolvedFormat rowFormat(int row) const;
+    ResolvedFormat columnFormat(int column) const;
+    bool rowHasFormat(int row) const;
+    std::optional<int> columnWidth(int column) const;
     // Columns with a width or a format, in order.
-    std::vector<int> columnesAmbPropietats() const;
-    const std::vector<Rectangle>& combinades() const { return m_combinades; }
+    std::vector<int> columnsWithProperties() const;
+    const std::vector<Rectangle>& merges() const { return m_merges; }
 
     // Calls f(columna) in order for every cell of the row that a file must hold: cells with a
     // text or a format of their own, and crossings of the row with a formatted column when the
     // row itself carries a format.
-    template <class F> void perCadaCella(int fila, F&& f) const;
+    template <class F> void forEachCell(int row, F&& f) const;
 
 private:
-    struct Ajust {
-        std::uint64_t ordre = 0; // 0: never set
-        int valor = 0;
+    struct Setting {
+        std::uint64_t order = 0; // 0: never set
+        int value = 0;
     };
-    using Ajustos = std::array<Ajust, kEstils>;
-    struct Cella {
-        std::string valor;
-        std::uint32_t estils = 0; // 1 + index into m_estilsCella, 0: none of its own
+    using Settings = std::array<Setting, kStyles>;
+    struct Cell {
+        std::string value;
+        std::uint32_t styles = 0; // 1 + index into m_cellStyles, 0: none of its own
     };
-    struct Fila {
-        Ajustos ajustos{};
-        bool ambFormat = false;
-        std::vector<Cella> celles; // column c at c - 1
+    struct Row {
+        Settings settings{};
+        bool hasFormat = false;
+        std::vector<Cell> cells; // column c at c - 1
     };
-    struct Columna {
-        Ajustos ajustos{};
-        bool ambFormat = false;
-        std::optional<int> amplada;
+    struct Column {
+        Settings settings{};
+        bool hasFormat = false;
+        std::optional<int> width;
     };
 
-    Fila& fila(int n);
-    Cella& cella(int f, int c);
-    Ajustos& ajustosCella(int f, int c);
-    void posarValor(const Objectiu& o, const std::string& text);
-    void combinar(const Objectiu& o, bool combina);
-    static FormatResolt resoldre(const Ajustos* a, const Ajustos* b, const Ajustos* c);
+    Row& row(int n);
+    Cell& cell(int f, int c);
+    Settings& cellSettings(int f, int c);
+    void setValue(const Area& o, const std::string& text);
+    void merge(const Area& o, bool merge);
+    static ResolvedFormat resolve(const Settings* a, const Settings* b, const Settings* c);
 
-    std::uint64_t m_ordre = 0;
-    std::vector<Fila> m_files; // row r at r - 1
-    std::vector<Columna> m_columnes;
-    std::vector<Ajustos> m_estilsCella;
-    std::vector<Rectangle> m_combinades;
-    int m_columnesAmbFormat = 0; // last column with a format, for crossings
+    std::uint64_t m_order = 0;
+    std::vector<Row> m_rows; // row r at r - 1
+    std::vector<Column> m_columns;
+    std::vector<Settings> m_cellStyles;
+    std::vector<Rectangle> m_merges;
+    int m_lastFormattedColumn = 0; // last column with a format, for crossings
 };
 
-template <class F> void SheetModel::perCadaCella(int fila, F&& f) const {
-    if (fila < 1 || fila > darreraFila()) return;
-    const Fila& r = m_files[std::size_t(fila - 1)];
-    const int finalCelles = int(r.celles.size());
-    const int final = r.ambFormat ? std::max(finalCelles, m_columnesAmbFormat) : finalCelles;
+template <class F> void SheetModel::forEachCell(int row, F&& f) const {
+    if (row < 1 || row > lastRow()) return;
+    const Row& r = m_rows[std::size_t(row - 1)];
+    const int cellsEnd = int(r.cells.size());
+    const int final = r.hasFormat ? std::max(cellsEnd, m_lastFormattedColumn) : cellsEnd;
     for (int c = 1; c <= final; ++c) {
-        bool te = false;
-        if (c <= finalCelles) {
-            const Cella& x = r.celles[std::size_t(c - 1)];
-            te = !x.valor.empty() || x.estils != 0;
+        bool has = false;
+        if (c <= cellsEnd) {
+            const Cell& x = r.cells[std::size_t(c - 1)];
+            has = !x.value.empty() || x.styles != 0;
         }
-        if (!te && r.ambFormat && c <= int(m_columnes.size())) te = m_columnes[std::size_t(c - 1)].ambFormat;
-        if (te) f(c);
+        if (!has && r.hasFormat && c <= int(m_columns.size())) has = m_columns[std::size_t(c - 1)].hasFormat;
+        if (has) f(c);
     }
 }
 

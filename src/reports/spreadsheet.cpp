@@ -8,47 +8,48 @@ namespace reports {
 
 namespace {
 
-[[noreturn]] void errorDefinit(std::string descripcio) {
-    throw calc::ErrorAplicacio(kErrorDefinit, std::move(descripcio));
+[[noreturn]] void objectDefinedError(std::string description) {
+    throw calc::AppError(kObjectDefinedError, std::move(description));
 }
 
-void comprovarFila(int n) {
-    if (n < 1 || n > kFilesMax) errorDefinit("La fila " + std::to_string(n) + " és fora del full.");
+void checkRow(int n) {
+    if (n < 1 || n > kMaxRows) objectDefinedError("La fila " + std::to_string(n) + " és fora del full.");
 }
 
-void comprovarColumna(int n) {
-    if (n < 1 || n > kColumnesMax) errorDefinit("La columna " + std::to_string(n) + " és fora del full.");
+void checkColumn(int n) {
+    if (n < 1 || n > kMaxColumns)
+        objectDefinedError("La columna " + std::to_string(n) + " és fora del full.");
 }
 
-bool esLletra(char c) {
+bool isLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
-bool esDigit(char c) {
+bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 // One cell reference of an address; false when the text is not one.
-bool llegirReferencia(std::string_view text, int& fila, int& columna) {
+bool readReference(std::string_view text, int& row, int& column) {
     std::size_t p = 0;
     long c = 0, f = 0;
-    while (p < text.size() && esLletra(text[p]) && p < 4) {
+    while (p < text.size() && isLetter(text[p]) && p < 4) {
         c = c * 26 + ((text[p] | 0x20) - 'a' + 1);
         ++p;
     }
     if (p == 0) return false;
-    std::size_t inici = p;
-    while (p < text.size() && esDigit(text[p]) && p - inici < 8) {
+    std::size_t start = p;
+    while (p < text.size() && isDigit(text[p]) && p - start < 8) {
         f = f * 10 + (text[p] - '0');
         ++p;
     }
-    if (p == inici || p != text.size() || text[inici] == '0') return false;
-    if (c > kColumnesMax || f > kFilesMax) return false;
-    fila = int(f);
-    columna = int(c);
+    if (p == start || p != text.size() || text[start] == '0') return false;
+    if (c > kMaxColumns || f > kMaxRows) return false;
+    row = int(f);
+    column = int(c);
     return true;
 }
 
-const char* nomTipus(const Valor& v) {
+const char* kindName(const SettingValue& v) {
     switch (v.index()) {
     case 0:
         return "booleà";
@@ -61,65 +62,64 @@ const char* nomTipus(const Valor& v) {
 
 } // namespace
 
-Objectiu LlegirAdreca(std::string_view adreca) {
-    Objectiu o{Objectiu::Tipus::Rang, 0, 0, 0, 0};
-    std::size_t dos = adreca.find(':');
-    std::string_view primera = adreca.substr(0, dos);
-    std::string_view segona = dos == std::string_view::npos ? primera : adreca.substr(dos + 1);
-    if (!llegirReferencia(primera, o.fila1, o.columna1) || !llegirReferencia(segona, o.fila2, o.columna2))
-        errorDefinit("L'adreça \"" + std::string(adreca) + "\" no és vàlida.");
-    if (o.fila1 > o.fila2) std::swap(o.fila1, o.fila2);
-    if (o.columna1 > o.columna2) std::swap(o.columna1, o.columna2);
+Area parseAddress(std::string_view address) {
+    Area o{Area::Kind::Range, 0, 0, 0, 0};
+    std::size_t two = address.find(':');
+    std::string_view first = address.substr(0, two);
+    std::string_view second = two == std::string_view::npos ? first : address.substr(two + 1);
+    if (!readReference(first, o.row1, o.column1) || !readReference(second, o.row2, o.column2))
+        objectDefinedError("L'adreça \"" + std::string(address) + "\" no és vàlida.");
+    if (o.row1 > o.row2) std::swap(o.row1, o.row2);
+    if (o.column1 > o.column2) std::swap(o.column1, o.column2);
     return o;
 }
 
-std::string NomColumna(int columna) {
-    std::string nom;
-    for (; columna > 0; columna = (columna - 1) / 26)
-        nom.insert(nom.begin(), char('A' + (columna - 1) % 26));
-    return nom;
+std::string columnName(int column) {
+    std::string name;
+    for (; column > 0; column = (column - 1) / 26)
+        name.insert(name.begin(), char('A' + (column - 1) % 26));
+    return name;
 }
 
-std::string TextObjectiu(const Objectiu& o) {
-    switch (o.tipus) {
-    case Objectiu::Tipus::Fila:
-        return "Rows(" + std::to_string(o.fila1) + ")";
-    case Objectiu::Tipus::Columna:
-        return "Columns(" + std::to_string(o.columna1) + ")";
-    case Objectiu::Tipus::Cella:
-        return "Cells(" + std::to_string(o.fila1) + "," + std::to_string(o.columna1) + ")";
-    case Objectiu::Tipus::Rang:
+std::string areaText(const Area& o) {
+    switch (o.kind) {
+    case Area::Kind::Row:
+        return "Rows(" + std::to_string(o.row1) + ")";
+    case Area::Kind::Column:
+        return "Columns(" + std::to_string(o.column1) + ")";
+    case Area::Kind::Cell:
+        return "Cells(" + std::to_string(o.row1) + "," + std::to_string(o.column1) + ")";
+    case Area::Kind::Range:
         break;
     }
-    std::string t = "Range(" + NomColumna(o.columna1) + std::to_string(o.fila1);
-    if (o.fila1 != o.fila2 || o.columna1 != o.columna2)
-        t += ":" + NomColumna(o.columna2) + std::to_string(o.fila2);
+    std::string t = "Range(" + columnName(o.column1) + std::to_string(o.row1);
+    if (o.row1 != o.row2 || o.column1 != o.column2) t += ":" + columnName(o.column2) + std::to_string(o.row2);
     return t + ")";
 }
 
-std::string_view TextMembre(Membre m) {
+std::string_view memberText(Member m) {
     switch (m) {
-    case Membre::MergeCells:
+    case Member::MergeCells:
         return "MergeCells";
-    case Membre::Value:
+    case Member::Value:
         return "Value";
-    case Membre::HorizontalAlignment:
+    case Member::HorizontalAlignment:
         return "HorizontalAlignment";
-    case Membre::FontBold:
+    case Member::FontBold:
         return "Font.Bold";
-    case Membre::FontColor:
+    case Member::FontColor:
         return "Font.Color";
-    case Membre::FontSize:
+    case Member::FontSize:
         return "Font.Size";
-    case Membre::InteriorColor:
+    case Member::InteriorColor:
         return "Interior.Color";
-    case Membre::ColumnWidth:
+    case Member::ColumnWidth:
         return "ColumnWidth";
     }
     return "?";
 }
 
-std::string TextValor(const Valor& v) {
+std::string valueText(const SettingValue& v) {
     if (const bool* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
     if (const int* i = std::get_if<int>(&v)) return std::to_string(*i);
     std::string t = "\"";
@@ -130,64 +130,63 @@ std::string TextValor(const Valor& v) {
     return t + "\"";
 }
 
-Target Worksheet::fila(int n) {
-    comprovarFila(n);
-    return Target(*this, {Objectiu::Tipus::Fila, n, 1, n, kColumnesMax});
+Target Worksheet::row(int n) {
+    checkRow(n);
+    return Target(*this, {Area::Kind::Row, n, 1, n, kMaxColumns});
 }
 
-Target Worksheet::columna(int n) {
-    comprovarColumna(n);
-    return Target(*this, {Objectiu::Tipus::Columna, 1, n, kFilesMax, n});
+Target Worksheet::column(int n) {
+    checkColumn(n);
+    return Target(*this, {Area::Kind::Column, 1, n, kMaxRows, n});
 }
 
-Target Worksheet::cella(int f, int c) {
-    comprovarFila(f);
-    comprovarColumna(c);
-    return Target(*this, {Objectiu::Tipus::Cella, f, c, f, c});
+Target Worksheet::cell(int f, int c) {
+    checkRow(f);
+    checkColumn(c);
+    return Target(*this, {Area::Kind::Cell, f, c, f, c});
 }
 
 // Both back ends refuse the same settings, so a writer that works on the recording works on
 // the file too.
-void Target::set(Membre membre, const Valor& valor) {
-    const bool senceres =
-        m_objectiu.tipus == Objectiu::Tipus::Fila || m_objectiu.tipus == Objectiu::Tipus::Columna;
-    std::size_t tipus = 1;
-    int minim = 0, maxim = std::numeric_limits<int>::max();
-    switch (membre) {
-    case Membre::MergeCells:
-        tipus = 0;
-        if (senceres) errorDefinit("No es poden combinar files o columnes senceres.");
+void Target::set(Member member, const SettingValue& value) {
+    const bool whole = m_area.kind == Area::Kind::Row || m_area.kind == Area::Kind::Column;
+    std::size_t kind = 1;
+    int minimum = 0, maximum = std::numeric_limits<int>::max();
+    switch (member) {
+    case Member::MergeCells:
+        kind = 0;
+        if (whole) objectDefinedError("No es poden combinar files o columnes senceres.");
         break;
-    case Membre::Value:
-        tipus = 2;
-        if (senceres) errorDefinit("No es pot posar un valor a una fila o columna sencera.");
+    case Member::Value:
+        kind = 2;
+        if (whole) objectDefinedError("No es pot posar un valor a una fila o columna sencera.");
         break;
-    case Membre::FontBold:
-        tipus = 0;
+    case Member::FontBold:
+        kind = 0;
         break;
-    case Membre::HorizontalAlignment:
-        minim = 1, maxim = 4;
+    case Member::HorizontalAlignment:
+        minimum = 1, maximum = 4;
         break;
-    case Membre::FontColor:
-    case Membre::InteriorColor:
-        maxim = 0xFFFFFF;
+    case Member::FontColor:
+    case Member::InteriorColor:
+        maximum = 0xFFFFFF;
         break;
-    case Membre::FontSize:
-        minim = 1, maxim = 409;
+    case Member::FontSize:
+        minimum = 1, maximum = 409;
         break;
-    case Membre::ColumnWidth:
-        maxim = 255;
-        if (m_objectiu.tipus == Objectiu::Tipus::Fila) errorDefinit("Una fila no té amplada de columna.");
+    case Member::ColumnWidth:
+        maximum = 255;
+        if (m_area.kind == Area::Kind::Row) objectDefinedError("Una fila no té amplada de columna.");
         break;
     }
-    if (valor.index() != tipus)
-        throw calc::ErrorAplicacio(calc::errnum::kTipusNoCoincident,
-                                   std::string("El valor de ") + std::string(TextMembre(membre)) +
-                                       " no pot ser de tipus " + nomTipus(valor) + ".");
-    if (const int* i = std::get_if<int>(&valor); i && (*i < minim || *i > maxim))
-        errorDefinit("El valor " + std::to_string(*i) + " no és vàlid per a " +
-                     std::string(TextMembre(membre)) + ".");
-    m_full.aplicar(m_objectiu, membre, valor);
+    if (value.index() != kind)
+        throw calc::AppError(calc::errnum::kTypeMismatch,
+                             std::string("El valor de ") + std::string(memberText(member)) +
+                                 " no pot ser de tipus " + kindName(value) + ".");
+    if (const int* i = std::get_if<int>(&value); i && (*i < minimum || *i > maximum))
+        objectDefinedError("El valor " + std::to_string(*i) + " no és vàlid per a " +
+                           std::string(memberText(member)) + ".");
+    m_sheet.apply(m_area, member, value);
 }
 
 } // namespace reports

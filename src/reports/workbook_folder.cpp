@@ -17,19 +17,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void refusar(const fs::path& carpeta, const std::string& motiu) {
-    throw calc::ErrorAplicacio(calc::errnum::kFitxer, "No es pot fer servir la carpeta " + carpeta.string() +
-                                                          " per als fulls de càlcul: " + motiu + ".");
+[[noreturn]] void refuse(const fs::path& folder, const std::string& reason) {
+    throw calc::AppError(calc::errnum::kFileError, "No es pot fer servir la carpeta " + folder.string() +
+                                                       " per als fulls de càlcul: " + reason + ".");
 }
 
 // Refused unless it is a directory of ours, not a link, that nobody else can enter.
-void comprovarPrivada(const fs::path& carpeta) {
+void comprovarPrivada(const fs::path& folder) {
     struct stat st {};
-    if (::lstat(carpeta.c_str(), &st) != 0) refusar(carpeta, "no s'hi pot accedir");
-    if (S_ISLNK(st.st_mode)) refusar(carpeta, "és un enllaç simbòlic");
-    if (!S_ISDIR(st.st_mode)) refusar(carpeta, "no és una carpeta");
-    if (st.st_uid != ::geteuid()) refusar(carpeta, "és d'un altre usuari");
-    if ((st.st_mode & 07777) != 0700) refusar(carpeta, "altres usuaris hi tenen accés");
+    if (::lstat(folder.c_str(), &st) != 0) refuse(folder, "no s'hi pot accedir");
+    if (S_ISLNK(st.st_mode)) refuse(folder, "és un enllaç simbòlic");
+    if (!S_ISDIR(st.st_mode)) refuse(folder, "no és una carpeta");
+    if (st.st_uid != ::geteuid()) refuse(folder, "és d'un altre usuari");
+    if ((st.st_mode & 07777) != 0700) refuse(folder, "altres usuaris hi tenen accés");
 }
 
 // The session's runtime folder when it is one only we can enter (nobody else can create
@@ -58,41 +58,41 @@ fs::path carpetaTemporal() {
 
 } // namespace
 
-fs::path CarpetaPrivada(const fs::path& pare) {
-    const fs::path carpeta = pare / ("quotamira-" + std::to_string(::geteuid()));
-    if (::mkdir(carpeta.c_str(), 0700) == 0) {
+fs::path privateFolder(const fs::path& parent) {
+    const fs::path folder = parent / ("quotamira-" + std::to_string(::geteuid()));
+    if (::mkdir(folder.c_str(), 0700) == 0) {
         // The umask may have taken bits away; never given any.
-        if (::chmod(carpeta.c_str(), 0700) != 0) refusar(carpeta, "no se'n poden posar els permisos");
+        if (::chmod(folder.c_str(), 0700) != 0) refuse(folder, "no se'n poden posar els permisos");
     } else if (errno != EEXIST) {
-        refusar(carpeta, errno == EACCES ? "no hi ha permís per crear-la" : "no s'ha pogut crear");
+        refuse(folder, errno == EACCES ? "no hi ha permís per crear-la" : "no s'ha pogut crear");
     }
-    comprovarPrivada(carpeta);
-    return carpeta;
+    comprovarPrivada(folder);
+    return folder;
 }
 
-fs::path CarpetaPrivada() {
-    if (const auto runtime = carpetaRuntime()) return CarpetaPrivada(*runtime);
+fs::path privateFolder() {
+    if (const auto runtime = carpetaRuntime()) return privateFolder(*runtime);
     // Under the shared temporary directory any fixed name can be taken by another user first:
     // a fresh folder of our own, kept for the rest of the run.
     static std::mutex guard;
-    static fs::path darrera;
+    static fs::path last;
     const std::lock_guard lock(guard);
     const fs::path temp = carpetaTemporal();
-    if (!darrera.empty() && darrera.parent_path() == temp) {
+    if (!last.empty() && last.parent_path() == temp) {
         try {
-            comprovarPrivada(darrera);
-            return darrera;
-        } catch (const calc::ErrorAplicacio&) {
+            comprovarPrivada(last);
+            return last;
+        } catch (const calc::AppError&) {
             // gone or changed since (a cleaner of the temporary directory): a new one
         }
     }
-    std::string plantilla = (temp / ("quotamira-" + std::to_string(::geteuid()) + "-XXXXXX")).string();
-    if (!::mkdtemp(plantilla.data()))
-        refusar(temp, errno == EACCES ? "no hi ha permís per crear-hi una carpeta"
-                                      : "no s'hi ha pogut crear una carpeta");
-    comprovarPrivada(plantilla);
-    darrera = plantilla;
-    return darrera;
+    std::string pattern = (temp / ("quotamira-" + std::to_string(::geteuid()) + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data()))
+        refuse(temp, errno == EACCES ? "no hi ha permís per crear-hi una carpeta"
+                                     : "no s'hi ha pogut crear una carpeta");
+    comprovarPrivada(pattern);
+    last = pattern;
+    return last;
 }
 
 fs::path NumberedName(const fs::path& path, int n) {
@@ -102,18 +102,18 @@ fs::path NumberedName(const fs::path& path, int n) {
     return numbered;
 }
 
-fs::path RutaLlibre(const fs::path& carpeta, const std::string& pas,
-                    std::chrono::system_clock::time_point moment) {
+fs::path workbookPath(const fs::path& folder, const std::string& step,
+                      std::chrono::system_clock::time_point moment) {
     const std::time_t t = std::chrono::system_clock::to_time_t(moment);
     std::tm local{};
     ::localtime_r(&t, &local);
     char data[32];
     std::strftime(data, sizeof data, "%Y-%m-%d-%H.%M.%S", &local);
-    const fs::path base = carpeta / ("Quotamira-" + pas + "-" + data + ".xlsx");
-    fs::path ruta = base;
-    for (int n = 2; fs::exists(fs::symlink_status(ruta)); ++n)
-        ruta = NumberedName(base, n);
-    return ruta;
+    const fs::path base = folder / ("Quotamira-" + step + "-" + data + ".xlsx");
+    fs::path path = base;
+    for (int n = 2; fs::exists(fs::symlink_status(path)); ++n)
+        path = NumberedName(base, n);
+    return path;
 }
 
 } // namespace reports

@@ -13,10 +13,10 @@ namespace reports {
 // fresh folder <temp>/quotamira-<uid>-XXXXXX made for this run, since any fixed name under the
 // shared temporary directory could be created first by another user. A folder that is not a
 // directory owned by us with mode 0700 (a symbolic link, someone else's folder) is refused with
-// calc::ErrorAplicacio (calc::errnum::kFitxer): the workbooks would not be private there.
-std::filesystem::path CarpetaPrivada();
+// calc::AppError (calc::errnum::kFileError): the workbooks would not be private there.
+std::filesystem::path privateFolder();
 // <pare>/quotamira-<uid>, created with mode 0700 when missing, with the same checks.
-std::filesystem::path CarpetaPrivada(const std::filesystem::path& pare);
+std::filesystem::path privateFolder(const std::filesystem::path& parent);
 
 // path with -n before its extension from n = 2 on (llibre.xlsx, llibre-2.xlsx, ...).
 std::filesystem::path NumberedName(const std::filesystem::path& path, int n);
@@ -24,7 +24,7 @@ std::filesystem::path NumberedName(const std::filesystem::path& path, int n);
 // carpeta/Quotamira-<pas>-YYYY-MM-DD-HH.MM.SS.xlsx in local time, with -2, -3, ... before the
 // extension when the name is taken.
 std::filesystem::path
-RutaLlibre(const std::filesystem::path& carpeta, const std::string& pas,
-           std::chrono::system_clock::time_point moment = std::chrono::system_clock::now());
+workbookPath(const std::filesystem::path& folder, const std::string& step,
+             std::chrono::system_clock::time_point moment = std::chrono::system_clock::now());
 
 } // namespace reports

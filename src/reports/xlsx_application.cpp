@@ -24,13 +24,13 @@ namespace fs = std::filesystem;
 namespace {
 
 // libxlsxwriter refuses longer strings, as the application does.
-constexpr std::size_t kTextMax = 32767;
+constexpr std::size_t kMaxText = 32767;
 
-[[noreturn]] void errorFitxer(const std::string& descripcio) {
-    throw calc::ErrorAplicacio(calc::errnum::kFitxer, descripcio);
+[[noreturn]] void fileError(const std::string& description) {
+    throw calc::AppError(calc::errnum::kFileError, description);
 }
 
-std::string motiuSistema(int e) {
+std::string systemReason(int e) {
     switch (e) {
     case EACCES:
     case EPERM:
@@ -54,7 +54,7 @@ std::string motiuSistema(int e) {
     }
 }
 
-std::string motiuLlibreria(lxw_error e) {
+std::string libraryReason(lxw_error e) {
     switch (e) {
     case LXW_ERROR_MEMORY_MALLOC_FAILED:
         return "no hi ha prou memòria";
@@ -72,8 +72,8 @@ std::string motiuLlibreria(lxw_error e) {
     }
 }
 
-[[noreturn]] void errorEscriptura(const fs::path& desti, const std::string& motiu) {
-    errorFitxer("No s'ha pogut desar el full de càlcul " + desti.string() + ": " + motiu + ".");
+[[noreturn]] void writeError(const fs::path& target, const std::string& reason) {
+    fileError("No s'ha pogut desar el full de càlcul " + target.string() + ": " + reason + ".");
 }
 
 int colorRgb(int excel) {
@@ -82,61 +82,61 @@ int colorRgb(int excel) {
     return rgb == 0 ? LXW_COLOR_BLACK : rgb; // 0 means "no colour" to the library
 }
 
-struct ClauFormat {
-    FormatResolt format;
+struct FormatKey {
+    ResolvedFormat format;
     int decimals = -1; // -1: not a number
-    bool milers = false;
-    bool operator<(const ClauFormat& o) const {
-        auto tupla = [](const ClauFormat& k) {
-            const FormatResolt& f = k.format;
-            return std::tuple(f.alineacio, f.negreta, f.colorLletra, f.midaLletra, f.colorFons, k.decimals,
-                              k.milers);
+    bool grouped = false;
+    bool operator<(const FormatKey& o) const {
+        auto tuple = [](const FormatKey& k) {
+            const ResolvedFormat& f = k.format;
+            return std::tuple(f.alignment, f.bold, f.fontColour, f.fontSize, f.background, k.decimals,
+                              k.grouped);
         };
-        return tupla(*this) < tupla(o);
+        return tuple(*this) < tuple(o);
     }
 };
 
 // One lxw_format per distinct look; the library keeps them until the workbook is closed.
 class Formats {
 public:
-    explicit Formats(lxw_workbook* llibre)
-        : m_llibre(llibre) {}
+    explicit Formats(lxw_workbook* workbook)
+        : m_workbook(workbook) {}
 
-    lxw_format* obtenir(const ClauFormat& clau) {
-        if (clau.format.buit() && clau.decimals < 0) return nullptr;
-        if (m_darrer && !(clau < m_darreraClau) && !(m_darreraClau < clau)) return m_darrer;
-        auto [it, nou] = m_formats.try_emplace(clau, nullptr);
-        if (nou) it->second = crear(clau);
-        m_darreraClau = clau;
-        m_darrer = it->second;
-        return m_darrer;
+    lxw_format* get(const FormatKey& key) {
+        if (key.format.empty() && key.decimals < 0) return nullptr;
+        if (m_last && !(key < m_lastKey) && !(m_lastKey < key)) return m_last;
+        auto [it, newAmount] = m_formats.try_emplace(key, nullptr);
+        if (newAmount) it->second = create(key);
+        m_lastKey = key;
+        m_last = it->second;
+        return m_last;
     }
 
 private:
-    lxw_format* crear(const ClauFormat& clau) {
-        lxw_format* f = workbook_add_format(m_llibre);
+    lxw_format* create(const FormatKey& key) {
+        lxw_format* f = workbook_add_format(m_workbook);
         if (!f) throw std::bad_alloc();
-        const FormatResolt& r = clau.format;
-        if (r.alineacio) {
-            static constexpr std::uint8_t alineacions[] = {LXW_ALIGN_NONE, LXW_ALIGN_NONE, LXW_ALIGN_LEFT,
-                                                           LXW_ALIGN_CENTER, LXW_ALIGN_RIGHT};
-            format_set_align(f, alineacions[*r.alineacio]);
+        const ResolvedFormat& r = key.format;
+        if (r.alignment) {
+            static constexpr std::uint8_t alignments[] = {LXW_ALIGN_NONE, LXW_ALIGN_NONE, LXW_ALIGN_LEFT,
+                                                          LXW_ALIGN_CENTER, LXW_ALIGN_RIGHT};
+            format_set_align(f, alignments[*r.alignment]);
         }
-        if (r.negreta.value_or(false)) format_set_bold(f);
-        if (r.colorLletra) format_set_font_color(f, lxw_color_t(colorRgb(*r.colorLletra)));
-        if (r.midaLletra) format_set_font_size(f, *r.midaLletra);
-        if (r.colorFons) {
+        if (r.bold.value_or(false)) format_set_bold(f);
+        if (r.fontColour) format_set_font_color(f, lxw_color_t(colorRgb(*r.fontColour)));
+        if (r.fontSize) format_set_font_size(f, *r.fontSize);
+        if (r.background) {
             format_set_pattern(f, LXW_PATTERN_SOLID);
-            format_set_bg_color(f, lxw_color_t(colorRgb(*r.colorFons)));
+            format_set_bg_color(f, lxw_color_t(colorRgb(*r.background)));
         }
-        if (clau.decimals >= 0) format_set_num_format(f, FormatNombre(clau.decimals, clau.milers).c_str());
+        if (key.decimals >= 0) format_set_num_format(f, numberFormat(key.decimals, key.grouped).c_str());
         return f;
     }
 
-    lxw_workbook* m_llibre;
-    std::map<ClauFormat, lxw_format*> m_formats;
-    ClauFormat m_darreraClau;
-    lxw_format* m_darrer = nullptr;
+    lxw_workbook* m_workbook;
+    std::map<FormatKey, lxw_format*> m_formats;
+    FormatKey m_lastKey;
+    lxw_format* m_last = nullptr;
 };
 
 // The library writes decimals through the C library, in the numeric locale in force, which the
@@ -165,122 +165,120 @@ private:
 };
 
 // The workbook being written, closed (and so freed) on every path.
-class Escriptura {
+class XlsxWriting {
 public:
-    Escriptura(const SheetModel& model, const fs::path& temporal, const fs::path& desti)
+    XlsxWriting(const SheetModel& model, const fs::path& temporary, const fs::path& target)
         : m_model(model)
-        , m_desti(desti) {
+        , m_target(target) {
         // Constant memory writes each row as soon as the next one starts; merges reaching
         // further down would write rows out of order, so such a sheet is kept whole instead.
-        bool nomesUnaFila = true;
-        for (const Rectangle& r : model.combinades())
-            nomesUnaFila = nomesUnaFila && r.fila1 == r.fila2;
-        const std::string carpeta = temporal.parent_path().string();
-        lxw_workbook_options opcions{};
-        opcions.constant_memory = nomesUnaFila ? LXW_TRUE : LXW_FALSE;
-        opcions.tmpdir = const_cast<char*>(carpeta.c_str());
-        m_llibre = workbook_new_opt(temporal.c_str(), &opcions);
-        if (!m_llibre) errorEscriptura(desti, "no hi ha prou memòria");
-        m_full = workbook_add_worksheet(m_llibre, "Full1");
-        if (!m_full) errorEscriptura(desti, "no s'ha pogut afegir el full");
+        bool onlyOneRow = true;
+        for (const Rectangle& r : model.merges())
+            onlyOneRow = onlyOneRow && r.row1 == r.row2;
+        const std::string folder = temporary.parent_path().string();
+        lxw_workbook_options options{};
+        options.constant_memory = onlyOneRow ? LXW_TRUE : LXW_FALSE;
+        options.tmpdir = const_cast<char*>(folder.c_str());
+        m_workbook = workbook_new_opt(temporary.c_str(), &options);
+        if (!m_workbook) writeError(target, "no hi ha prou memòria");
+        m_sheet = workbook_add_worksheet(m_workbook, "Full1");
+        if (!m_sheet) writeError(target, "no s'ha pogut afegir el full");
     }
-    ~Escriptura() {
-        if (m_llibre) workbook_close(m_llibre);
+    ~XlsxWriting() {
+        if (m_workbook) workbook_close(m_workbook);
     }
-    Escriptura(const Escriptura&) = delete;
-    Escriptura& operator=(const Escriptura&) = delete;
+    XlsxWriting(const XlsxWriting&) = delete;
+    XlsxWriting& operator=(const XlsxWriting&) = delete;
 
-    void escriure() {
-        Formats formats(m_llibre);
-        for (int c : m_model.columnesAmbPropietats()) {
-            const FormatResolt f = m_model.formatColumna(c);
-            comprovar(worksheet_set_column(m_full, lxw_col_t(c - 1), lxw_col_t(c - 1),
-                                           m_model.ampladaColumna(c).value_or(LXW_DEF_COL_WIDTH),
-                                           formats.obtenir({f})));
+    void write() {
+        Formats formats(m_workbook);
+        for (int c : m_model.columnsWithProperties()) {
+            const ResolvedFormat f = m_model.columnFormat(c);
+            check(worksheet_set_column(m_sheet, lxw_col_t(c - 1), lxw_col_t(c - 1),
+                                       m_model.columnWidth(c).value_or(LXW_DEF_COL_WIDTH), formats.get({f})));
         }
 
-        std::vector<Rectangle> combinades = m_model.combinades();
-        std::sort(combinades.begin(), combinades.end(),
-                  [](const Rectangle& a, const Rectangle& b) { return a.fila1 < b.fila1; });
-        int darrera = m_model.darreraFila();
-        int finalCombinades = 0;
-        for (const Rectangle& r : combinades) {
-            darrera = std::max(darrera, r.fila1);
-            finalCombinades = std::max(finalCombinades, r.fila2);
+        std::vector<Rectangle> merges = m_model.merges();
+        std::sort(merges.begin(), merges.end(),
+                  [](const Rectangle& a, const Rectangle& b) { return a.row1 < b.row1; });
+        int last = m_model.lastRow();
+        int mergesEnd = 0;
+        for (const Rectangle& r : merges) {
+            last = std::max(last, r.row1);
+            mergesEnd = std::max(mergesEnd, r.row2);
         }
 
-        auto dinsCombinada = [&](int f, int c) {
-            for (const Rectangle& r : combinades)
-                if (r.conte(f, c)) return true;
+        auto insideMerge = [&](int f, int c) {
+            for (const Rectangle& r : merges)
+                if (r.contains(f, c)) return true;
             return false;
         };
 
-        std::size_t seguent = 0; // next merged area to write, by first row
-        std::string net;
-        for (int f = 1; f <= darrera; ++f) {
-            if (m_model.filaAmbFormat(f))
-                comprovar(worksheet_set_row(m_full, lxw_row_t(f - 1), LXW_DEF_ROW_HEIGHT,
-                                            formats.obtenir({m_model.formatFila(f)})));
-            const bool potTocarCombinada = f <= finalCombinades;
-            m_model.perCadaCella(f, [&](int c) {
-                if (potTocarCombinada && dinsCombinada(f, c)) return; // written with its area
-                escriureCella(formats, f, c, net);
+        std::size_t next = 0; // next merged area to write, by first row
+        std::string clean;
+        for (int f = 1; f <= last; ++f) {
+            if (m_model.rowHasFormat(f))
+                check(worksheet_set_row(m_sheet, lxw_row_t(f - 1), LXW_DEF_ROW_HEIGHT,
+                                        formats.get({m_model.rowFormat(f)})));
+            const bool mayTouchMerge = f <= mergesEnd;
+            m_model.forEachCell(f, [&](int c) {
+                if (mayTouchMerge && insideMerge(f, c)) return; // written with its area
+                writeCell(formats, f, c, clean);
             });
-            for (; seguent < combinades.size() && combinades[seguent].fila1 == f; ++seguent) {
-                const Rectangle& r = combinades[seguent];
-                lxw_format* format = formats.obtenir({m_model.format(r.fila1, r.columna1)});
-                comprovar(worksheet_merge_range(m_full, lxw_row_t(r.fila1 - 1), lxw_col_t(r.columna1 - 1),
-                                                lxw_row_t(r.fila2 - 1), lxw_col_t(r.columna2 - 1), "",
-                                                format));
-                escriureCella(formats, r.fila1, r.columna1, net);
+            for (; next < merges.size() && merges[next].row1 == f; ++next) {
+                const Rectangle& r = merges[next];
+                lxw_format* format = formats.get({m_model.format(r.row1, r.column1)});
+                check(worksheet_merge_range(m_sheet, lxw_row_t(r.row1 - 1), lxw_col_t(r.column1 - 1),
+                                            lxw_row_t(r.row2 - 1), lxw_col_t(r.column2 - 1), "", format));
+                writeCell(formats, r.row1, r.column1, clean);
             }
         }
     }
 
     // Closes the workbook: this is when the file is put together.
-    void tancar() {
-        lxw_workbook* llibre = m_llibre;
-        m_llibre = nullptr;
-        const lxw_error e = workbook_close(llibre);
-        if (e != LXW_NO_ERROR) errorEscriptura(m_desti, motiuLlibreria(e));
+    void close() {
+        lxw_workbook* workbook = m_workbook;
+        m_workbook = nullptr;
+        const lxw_error e = workbook_close(workbook);
+        if (e != LXW_NO_ERROR) writeError(m_target, libraryReason(e));
     }
 
 private:
-    void comprovar(lxw_error e) {
-        if (e != LXW_NO_ERROR) errorEscriptura(m_desti, motiuLlibreria(e));
+    void check(lxw_error e) {
+        if (e != LXW_NO_ERROR) writeError(m_target, libraryReason(e));
     }
 
-    void escriureCella(Formats& formats, int f, int c, std::string& net) {
-        const lxw_row_t fila = lxw_row_t(f - 1);
-        const lxw_col_t columna = lxw_col_t(c - 1);
-        const std::string* text = m_model.valor(f, c);
-        const ValorCella v = text ? InterpretarText(*text) : ValorCella{};
-        ClauFormat clau{m_model.format(f, c)};
-        switch (v.tipus) {
-        case ValorCella::Tipus::Buit:
-            if (lxw_format* format = formats.obtenir(clau))
-                comprovar(worksheet_write_blank(m_full, fila, columna, format));
+    void writeCell(Formats& formats, int f, int c, std::string& clean) {
+        const lxw_row_t row = lxw_row_t(f - 1);
+        const lxw_col_t column = lxw_col_t(c - 1);
+        const std::string* text = m_model.value(f, c);
+        const CellValue v = text ? interpretText(*text) : CellValue{};
+        FormatKey key{m_model.format(f, c)};
+        switch (v.kind) {
+        case CellValue::Kind::Empty:
+            if (lxw_format* format = formats.get(key))
+                check(worksheet_write_blank(m_sheet, row, column, format));
             return;
-        case ValorCella::Tipus::Nombre:
-            clau.decimals = v.decimals;
-            clau.milers = v.milers;
-            comprovar(worksheet_write_number(m_full, fila, columna, v.nombre, formats.obtenir(clau)));
+        case CellValue::Kind::Number:
+            key.decimals = v.decimals;
+            key.grouped = v.grouped;
+            check(worksheet_write_number(m_sheet, row, column, v.number, formats.get(key)));
             return;
-        case ValorCella::Tipus::Text:
-            net = TextPerFitxer(*text);
-            comprovar(worksheet_write_string(m_full, fila, columna, net.c_str(), formats.obtenir(clau)));
+        case CellValue::Kind::Text:
+            clean = textForFile(*text);
+            check(worksheet_write_string(m_sheet, row, column, clean.c_str(), formats.get(key)));
             return;
         }
     }
 
     const SheetModel& m_model;
-    fs::path m_desti;
-    lxw_workbook* m_llibre = nullptr;
-    lxw_worksheet* m_full = nullptr;
+    fs::path m_target;
+    lxw_workbook* m_workbook = nullptr;
+    lxw_worksheet* m_sheet = nullptr;
 };
 
-void sincronitzar(const fs::path& cami, int opcions) {
-    const int fd = ::open(cami.c_str(), O_RDONLY | O_CLOEXEC | opcions);
+void sync(const fs::path& path, int options) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | options);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
@@ -288,33 +286,35 @@ void sincronitzar(const fs::path& cami, int opcions) {
 
 // Puts the finished file under its final name, or the next free one (-2, -3, ...) when another
 // instance took it meanwhile; never over another file. Returns the name it took.
-fs::path posarNom(const fs::path& temporal, const fs::path& desti) {
+fs::path setName(const fs::path& temporary, const fs::path& target) {
     for (int n = 1;; ++n) {
-        const fs::path nom = NumberedName(desti, n);
+        const fs::path name = NumberedName(target, n);
         int e = 0;
-        if (::renameat2(AT_FDCWD, temporal.c_str(), AT_FDCWD, nom.c_str(), RENAME_NOREPLACE) == 0) return nom;
+        if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
+            return name;
         e = errno;
         if (e == EINVAL || e == ENOSYS) { // the file system cannot refuse to replace: a link can
-            if (::link(temporal.c_str(), nom.c_str()) == 0) {
-                ::unlink(temporal.c_str());
-                return nom;
+            if (::link(temporary.c_str(), name.c_str()) == 0) {
+                ::unlink(temporary.c_str());
+                return name;
             }
             e = errno;
         }
-        if (e != EEXIST || n >= 1000) errorEscriptura(desti, motiuSistema(e));
+        if (e != EEXIST || n >= 1000) writeError(target, systemReason(e));
     }
 }
 
 // Our own hidden files left by a writing that was killed: ".Quotamira-....xlsx.XXXXXX", regular,
 // ours, and not locked by a writing still going on (each writing holds a lock on its file).
-void treureRestes(const fs::path& carpeta) {
+void treureRestes(const fs::path& folder) {
     std::error_code e;
-    for (fs::directory_iterator it(carpeta, e), fi; !e && it != fi; it.increment(e)) {
-        const std::string nom = it->path().filename().string();
-        const std::size_t sufix = nom.rfind(".xlsx.");
-        if (!nom.starts_with(".Quotamira-") || sufix == std::string::npos || nom.size() - sufix != 12)
+    for (fs::directory_iterator it(folder, e), fi; !e && it != fi; it.increment(e)) {
+        const std::string name = it->path().filename().string();
+        const std::size_t suffix = name.rfind(".xlsx.");
+        if (!name.starts_with(".Quotamira-") || suffix == std::string::npos || name.size() - suffix != 12)
             continue;
-        if (!std::all_of(nom.end() - 6, nom.end(), [](unsigned char c) { return std::isalnum(c); })) continue;
+        if (!std::all_of(name.end() - 6, name.end(), [](unsigned char c) { return std::isalnum(c); }))
+            continue;
         const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0) continue;
         struct stat st {};
@@ -325,12 +325,12 @@ void treureRestes(const fs::path& carpeta) {
     }
 }
 
-bool esContinuacioUtf8(unsigned char c) {
+bool isUtf8Continuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
 
 // Length of the UTF-8 sequence starting at p, or 0 when it is not one.
-std::size_t sequenciaUtf8(std::string_view t, std::size_t p) {
+std::size_t utf8Sequence(std::string_view t, std::size_t p) {
     const unsigned char c = static_cast<unsigned char>(t[p]);
     std::size_t n = c < 0x80                 ? 1
                     : c >= 0xC2 && c <= 0xDF ? 2
@@ -339,7 +339,7 @@ std::size_t sequenciaUtf8(std::string_view t, std::size_t p) {
                                              : 0;
     if (n == 0 || p + n > t.size()) return 0;
     for (std::size_t k = 1; k < n; ++k)
-        if (!esContinuacioUtf8(static_cast<unsigned char>(t[p + k]))) return 0;
+        if (!isUtf8Continuation(static_cast<unsigned char>(t[p + k]))) return 0;
     const unsigned char d = static_cast<unsigned char>(t[p + 1 < t.size() ? p + 1 : p]);
     if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d > 0x9F) || (c == 0xF0 && d < 0x90) ||
         (c == 0xF4 && d > 0x8F))
@@ -347,43 +347,43 @@ std::size_t sequenciaUtf8(std::string_view t, std::size_t p) {
     return n;
 }
 
-bool esHex(char c) {
+bool isHex(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-bool pareixEscapament(std::string_view t, std::size_t p) {
+bool looksLikeEscape(std::string_view t, std::size_t p) {
     if (p + 7 > t.size() || t[p] != '_' || t[p + 1] != 'x' || t[p + 6] != '_') return false;
-    return esHex(t[p + 2]) && esHex(t[p + 3]) && esHex(t[p + 4]) && esHex(t[p + 5]);
+    return isHex(t[p + 2]) && isHex(t[p + 3]) && isHex(t[p + 4]) && isHex(t[p + 5]);
 }
 
 } // namespace
 
 bool IsUtf8(std::string_view text) {
     for (std::size_t p = 0; p < text.size();) {
-        const std::size_t n = sequenciaUtf8(text, p);
+        const std::size_t n = utf8Sequence(text, p);
         if (n == 0) return false;
         p += n;
     }
     return true;
 }
 
-std::string TextPerFitxer(std::string_view text) {
-    bool net = true;
+std::string textForFile(std::string_view text) {
+    bool clean = true;
     for (char ch : text) {
         const unsigned char c = static_cast<unsigned char>(ch);
         if (c >= 0x80 || c == '_' || (c < 0x20 && c != '\t' && c != '\n')) {
-            net = false;
+            clean = false;
             break;
         }
     }
-    if (net) return std::string(text);
+    if (clean) return std::string(text);
 
     std::string r;
     r.reserve(text.size() + 8);
     char hex[8];
     for (std::size_t p = 0; p < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[p]);
-        if (c == '_' && pareixEscapament(text, p)) {
+        if (c == '_' && looksLikeEscape(text, p)) {
             r += "_x005F_"; // the underscore itself, escaped
             ++p;
             continue;
@@ -394,7 +394,7 @@ std::string TextPerFitxer(std::string_view text) {
             ++p;
             continue;
         }
-        const std::size_t n = sequenciaUtf8(text, p);
+        const std::size_t n = utf8Sequence(text, p);
         if (n == 3 && c == 0xEF && text[p + 1] == '\xBF' &&
             (text[p + 2] == '\xBE' || text[p + 2] == '\xBF')) {
             r += text[p + 2] == '\xBE' ? "_xFFFE_" : "_xFFFF_"; // valid UTF-8, yet not allowed in XML
@@ -410,60 +410,60 @@ std::string TextPerFitxer(std::string_view text) {
     return r;
 }
 
-fs::path EscriureXlsx(const SheetModel& model, const fs::path& desti) {
-    const fs::path carpeta = desti.parent_path().empty() ? fs::path(".") : desti.parent_path();
+fs::path writeXlsx(const SheetModel& model, const fs::path& target) {
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     struct stat st {};
-    if (::stat(carpeta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        errorEscriptura(desti, "la carpeta no existeix");
-    treureRestes(carpeta);
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        writeError(target, "la carpeta no existeix");
+    treureRestes(folder);
 
     // A hidden name that does not end in .xlsx until the file is whole, locked while it is
     // written so that no other instance takes it for a leftover.
-    std::string plantilla = (carpeta / ("." + desti.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkostemp(plantilla.data(), O_CLOEXEC);
-    if (fd < 0) errorEscriptura(desti, motiuSistema(errno));
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) writeError(target, systemReason(errno));
     ::flock(fd, LOCK_EX | LOCK_NB);
-    const fs::path temporal = plantilla;
+    const fs::path temporary = pattern;
     try {
         {
             PointDecimals decimals;
-            Escriptura escriptura(model, temporal, desti);
-            escriptura.escriure();
-            escriptura.tancar();
+            XlsxWriting writing(model, temporary, target);
+            writing.write();
+            writing.close();
         }
-        sincronitzar(temporal, 0);
-        const fs::path escrit = posarNom(temporal, desti);
+        sync(temporary, 0);
+        const fs::path written = setName(temporary, target);
         ::close(fd);
-        sincronitzar(carpeta, O_DIRECTORY);
-        return escrit;
+        sync(folder, O_DIRECTORY);
+        return written;
     } catch (...) {
-        ::unlink(temporal.c_str());
+        ::unlink(temporary.c_str());
         ::close(fd);
         throw;
     }
 }
 
-XlsxApplication::XlsxApplication(fs::path desti)
-    : m_desti(std::move(desti)) {}
+XlsxApplication::XlsxApplication(fs::path target)
+    : m_target(std::move(target)) {}
 
-Workbook& XlsxApplication::afegirLlibre() {
-    if (m_llibre) throw calc::ErrorAplicacio(kErrorDefinit, "Aquesta aplicació ja té un llibre.");
-    m_llibre = true;
+Workbook& XlsxApplication::addWorkbook() {
+    if (m_workbook) throw calc::AppError(kObjectDefinedError, "Aquesta aplicació ja té un llibre.");
+    m_workbook = true;
     return *this;
 }
 
-void XlsxApplication::aplicar(const Objectiu& objectiu, Membre membre, const Valor& valor) {
-    if (m_escrit) throw calc::ErrorAplicacio(kErrorDefinit, "El llibre ja s'ha lliurat.");
-    if (membre == Membre::Value && std::get<std::string>(valor).size() > kTextMax)
-        throw calc::ErrorAplicacio(kErrorDefinit, "El text és massa llarg per a una cel·la (" +
-                                                      std::to_string(kTextMax) + " caràcters com a màxim).");
-    m_model.aplicar(objectiu, membre, valor);
+void XlsxApplication::apply(const Area& area, Member member, const SettingValue& value) {
+    if (m_written) throw calc::AppError(kObjectDefinedError, "El llibre ja s'ha lliurat.");
+    if (member == Member::Value && std::get<std::string>(value).size() > kMaxText)
+        throw calc::AppError(kObjectDefinedError, "El text és massa llarg per a una cel·la (" +
+                                                      std::to_string(kMaxText) + " caràcters com a màxim).");
+    m_model.apply(area, member, value);
 }
 
 void XlsxApplication::setVisible(bool visible) {
-    if (!visible || m_escrit) return;
-    m_desti = EscriureXlsx(m_model, m_desti);
-    m_escrit = true;
+    if (!visible || m_written) return;
+    m_target = writeXlsx(m_model, m_target);
+    m_written = true;
 }
 
 } // namespace reports

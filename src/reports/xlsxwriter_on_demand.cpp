@@ -16,10 +16,9 @@ void* library() {
     static void* handle = ::dlopen(QUOTAMIRA_XLSXWRITER_SONAME, RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = ::dlerror();
-        throw calc::ErrorAplicacio(
-            calc::errnum::kFitxer,
-            std::string("No s'ha pogut carregar la biblioteca dels fulls de càlcul (") +
-                QUOTAMIRA_XLSXWRITER_SONAME + "): " + (why ? why : "no es troba") + ".");
+        throw calc::AppError(calc::errnum::kFileError,
+                             std::string("No s'ha pogut carregar la biblioteca dels fulls de càlcul (") +
+                                 QUOTAMIRA_XLSXWRITER_SONAME + "): " + (why ? why : "no es troba") + ".");
     }
     return handle;
 }
@@ -28,9 +27,9 @@ void* library() {
 template <class F> F* resolve(F*, const char* name) {
     void* symbol = ::dlsym(library(), name);
     if (!symbol)
-        throw calc::ErrorAplicacio(calc::errnum::kFitxer,
-                                   std::string("La biblioteca dels fulls de càlcul no té ") + name +
-                                       ": potser no és la versió esperada.");
+        throw calc::AppError(calc::errnum::kFileError,
+                             std::string("La biblioteca dels fulls de càlcul no té ") + name +
+                                 ": potser no és la versió esperada.");
     return reinterpret_cast<F*>(symbol);
 }
 

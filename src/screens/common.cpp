@@ -4,45 +4,44 @@
 
 namespace screens {
 
-double LlegirPerSumar(const core::Field& casella) {
-    return calc::ProvarLeerImporte(casella.text()).value_or(0.0);
+double readForSum(const core::Field& box) {
+    return calc::tryLeerImporte(box.text()).value_or(0.0);
 }
 
-double Sumar(const std::vector<const core::Field*>& caselles) {
+double sumBoxes(const std::vector<const core::Field*>& boxes) {
     double s = 0;
-    for (const core::Field* c : caselles)
-        s = s + LlegirPerSumar(*c);
+    for (const core::Field* c : boxes)
+        s = s + readForSum(*c);
     if (s != 0) s = calc::NormalizarImporte(s);
     return s;
 }
 
-void Escriure(core::Field& casella, double valor) {
-    casella.setText(calc::EscribirImporte(valor));
+void writeAmount(core::Field& box, double value) {
+    box.setText(calc::EscribirImporte(value));
 }
 
-std::optional<double> LlegirPerCalcular(core::Field& casella) {
+std::optional<double> readForCalculation(core::Field& box) {
     std::optional<double> v;
-    if (!casella.text().empty()) v = calc::ProvarLeerImporte(casella.text());
+    if (!box.text().empty()) v = calc::tryLeerImporte(box.text());
     if (v) return v;
-    core::App& app = casella.finestra().app();
-    app.punter(core::Punter::Normal);
-    const std::string nom = casella.etiqueta().empty() ? casella.nom() : casella.etiqueta();
-    if (casella.text().empty())
-        app.informacio("La casella \"" + nom + "\" és buida. Introdueixi-hi un import.");
+    core::App& app = box.window().app();
+    app.pointer(core::Pointer::Normal);
+    const std::string name = box.label().empty() ? box.name() : box.label();
+    if (box.text().empty())
+        app.inform("La casella \"" + name + "\" és buida. Introdueixi-hi un import.");
     else
-        app.informacio("La casella \"" + nom + "\" no conté un nombre vàlid: \"" +
-                       casella.text().substr(0, 40) +
-                       "\". Escrigui només xifres i una coma per als decimals.");
-    app.platform().focus(casella);
+        app.inform("La casella \"" + name + "\" no conté un nombre vàlid: \"" + box.text().substr(0, 40) +
+                   "\". Escrigui només xifres i una coma per als decimals.");
+    app.platform().focus(box);
     return std::nullopt;
 }
 
-std::string Indexat(const char* nom, int index) {
-    return std::string(nom) + "(" + std::to_string(index) + ")";
+std::string indexed(const char* name, int index) {
+    return std::string(name) + "(" + std::to_string(index) + ")";
 }
 
-void AjudaPantalla(core::Window& pantalla, const std::string& marcador) {
-    pantalla.app().ajudaPantalla(pantalla, marcador);
+void openScreenHelp(core::Window& screen, const std::string& marker) {
+    screen.app().screenHelp(screen, marker);
 }
 
 } // namespace screens

@@ -11,27 +11,27 @@
 namespace screens {
 
 // Colours of the program (0xRRGGBB).
-inline constexpr std::uint32_t kTaronja = core::rgb(255, 192, 128);
-inline constexpr std::uint32_t kGroc = core::rgb(255, 255, 128);
+inline constexpr std::uint32_t kOrange = core::rgb(255, 192, 128);
+inline constexpr std::uint32_t kYellow = core::rgb(255, 255, 128);
 
 // A box read for a sum: empty is 0; text that is not a number counts 0 (the box shows itself
 // marked until it reads again), so typing never stops on a message.
-double LlegirPerSumar(const core::Field& casella);
+double readForSum(const core::Field& box);
 
 // Sum of the boxes in order, brought to two decimals when not 0 (NormalizarImporte).
-double Sumar(const std::vector<const core::Field*>& caselles);
+double sumBoxes(const std::vector<const core::Field*>& boxes);
 
 // Writes EscribirImporte(valor) into the box.
-void Escriure(core::Field& casella, double valor);
+void writeAmount(core::Field& box, double value);
 
 // A figure a calculation needs. When the box is empty or its text is not a number, the user is
 // told which box, the focus goes to it and the result is empty: the calculation stops there.
-std::optional<double> LlegirPerCalcular(core::Field& casella);
+std::optional<double> readForCalculation(core::Field& box);
 
 // Name of an element of a control array: Indexat("Text1", 3) is "Text1(3)".
-std::string Indexat(const char* nom, int index);
+std::string indexed(const char* name, int index);
 
 // Per-screen help from a screen's help button.
-void AjudaPantalla(core::Window& pantalla, const std::string& marcador);
+void openScreenHelp(core::Window& screen, const std::string& marker);
 
 } // namespace screens

@@ -13,9 +13,9 @@
 
 namespace screens {
 
-std::unique_ptr<core::Window> CrearFinestra(core::App& app, const std::string& nom) {
-    using Creador = std::function<std::unique_ptr<core::Window>(core::App&)>;
-    static const std::map<std::string, Creador, std::less<>> kCreadors = {
+std::unique_ptr<core::Window> createWindow(core::App& app, const std::string& name) {
+    using Creator = std::function<std::unique_ptr<core::Window>(core::App&)>;
+    static const std::map<std::string, Creator, std::less<>> kCreators = {
         {"frmSplash", [](core::App& a) { return std::make_unique<FrmSplash>(a); }},
         {"Form2", [](core::App& a) { return std::make_unique<Form2>(a); }},
         {"frmPaso1", [](core::App& a) { return std::make_unique<FrmPaso1>(a); }},
@@ -28,8 +28,8 @@ std::unique_ptr<core::Window> CrearFinestra(core::App& app, const std::string& n
         {"frmAyuda", [](core::App& a) { return std::make_unique<FrmAyuda>(a); }},
         {"frmLinks", [](core::App& a) { return std::make_unique<FrmLinks>(a); }},
     };
-    auto it = kCreadors.find(nom);
-    return it == kCreadors.end() ? nullptr : it->second(app);
+    auto it = kCreators.find(name);
+    return it == kCreators.end() ? nullptr : it->second(app);
 }
 
 } // namespace screens

@@ -9,6 +9,6 @@
 
 namespace screens {
 
-std::unique_ptr<core::Window> CrearFinestra(core::App& app, const std::string& nom);
+std::unique_ptr<core::Window> createWindow(core::App& app, const std::string& name);
 
 } // namespace screens

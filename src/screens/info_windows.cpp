@@ -13,9 +13,9 @@ namespace screens {
 
 FrmPresentacion2::FrmPresentacion2(core::App& app)
     : core::Window(app, "frmPresentacion2", "INSTRUCCIONS") {
-    posicioTwips = {{320, 1720}};
-    colorFons = core::rgb(224, 255, 255);
-    afegirEtiqueta("Text1");
+    positionTwips = {{320, 1720}};
+    background = core::rgb(224, 255, 255);
+    addLabel("Text1");
     static constexpr const char* kTooltips[] = {
         "Què estic pagant de prèstecs?",
         "Què em costaria demanar una nova hipoteca o renovar l'actual?",
@@ -25,22 +25,24 @@ FrmPresentacion2::FrmPresentacion2(core::App& app)
         "Ajuda",
         "Sortir del programa"};
     for (int k = 1; k <= 7; ++k) {
-        afegirBoto("Image" + std::to_string(k), "", kTooltips[k - 1]).enClicar = [this, k] { mostrar(k); };
-        afegirEtiqueta("txt" + std::to_string(k)).setVisible(false);
-        afegirEtiqueta("Shape" + std::to_string(k)).setVisible(false);
+        addButton("Image" + std::to_string(k), "", kTooltips[k - 1]).onClick = [this, k] {
+            showExplanation(k);
+        };
+        addLabel("txt" + std::to_string(k)).setVisible(false);
+        addLabel("Shape" + std::to_string(k)).setVisible(false);
     }
-    afegirBoto("Image11", "", "Què estic pagant de prèstecs?").enClicar = [this] {
-        this->app().amagar(*this);
-        this->app().obrir("frmPaso1");
+    addButton("Image11", "", "Què estic pagant de prèstecs?").onClick = [this] {
+        this->app().hide(*this);
+        this->app().open("frmPaso1");
     };
-    afegirBoto("Image12", "", "Sortida pantalla").enClicar = [this] { this->app().amagar(*this); };
+    addButton("Image12", "", "Sortida pantalla").onClick = [this] { this->app().hide(*this); };
 }
 
-void FrmPresentacion2::carregar() {
-    mostrar(1);
+void FrmPresentacion2::load() {
+    showExplanation(1);
 }
 
-void FrmPresentacion2::mostrar(int k) {
+void FrmPresentacion2::showExplanation(int k) {
     for (int j = 1; j <= 7; ++j) {
         label("Shape" + std::to_string(j)).setVisible(j == k);
         label("txt" + std::to_string(j)).setVisible(j == k);
@@ -49,18 +51,18 @@ void FrmPresentacion2::mostrar(int k) {
 
 FrmMonitor::FrmMonitor(core::App& app)
     : core::Window(app, "frmMonitor", "Ajuda per omplir aquesta pantalla") {
-    afegirEtiqueta("Image2");
+    addLabel("Image2");
     for (int k = 1; k <= 5; ++k)
-        afegirEtiqueta("txtPaso" + std::to_string(k)).setVisible(false);
-    core::Button& tancar = afegirBoto("Image1");
-    tancar.punterMa = false;
-    tancar.enClicar = [this] { this->app().platform().tancarModal(*this); };
+        addLabel("txtPaso" + std::to_string(k)).setVisible(false);
+    core::Button& close = addButton("Image1");
+    close.handPointer = false;
+    close.onClick = [this] { this->app().platform().closeModal(*this); };
 }
 
-void FrmMonitor::carregar() {
-    const std::string& marcador = app().module1().PasoAyuda;
+void FrmMonitor::load() {
+    const std::string& marker = app().module1().PasoAyuda;
     for (int k = 1; k <= 5; ++k) {
-        if (marcador == "PASO" + std::to_string(k)) {
+        if (marker == "PASO" + std::to_string(k)) {
             for (int j = 1; j <= 5; ++j)
                 label("txtPaso" + std::to_string(j)).setVisible(j == k);
             return;
@@ -68,37 +70,37 @@ void FrmMonitor::carregar() {
     }
 }
 
-void FrmMonitor::tancar() {
-    app().platform().tancarModal(*this);
+void FrmMonitor::close() {
+    app().platform().closeModal(*this);
 }
 
 FrmAyuda::FrmAyuda(core::App& app)
     : core::Window(app, "frmAyuda", "Ajuda") {
-    posicioTwips = {{1520, 1820}};
-    colorFons = core::rgb(255, 255, 224);
-    afegirEtiqueta("Text1");
-    afegirBoto("Image8", "", "Sortida pantalla").enClicar = [this] { this->app().amagar(*this); };
+    positionTwips = {{1520, 1820}};
+    background = core::rgb(255, 255, 224);
+    addLabel("Text1");
+    addButton("Image8", "", "Sortida pantalla").onClick = [this] { this->app().hide(*this); };
 }
 
-const char* const FrmLinks::kAdreces[3] = {
+const char* const FrmLinks::kAddresses[3] = {
     QUOTAMIRA_HOST_CONSUM "/temes_de_consum/serveisfinancers2/index.html",
     QUOTAMIRA_HOST_ECOFIN "/ecofin_webacc/AppJava/frontend/bibliografia_detall.jsp?id=8795&idioma=1",
     QUOTAMIRA_HOST_ECOFIN "/ecofin_webacc/AppJava/frontend/bibliografia_detall.jsp?id=6833&idioma=1"};
 
 FrmLinks::FrmLinks(core::App& app)
     : core::Window(app, "frmLinks", "Links d´interès") {
-    colorFons = core::rgb(208, 232, 255);
-    afegirEtiqueta("Label1", "En aquests enllaços trobaràs més informació:");
+    background = core::rgb(208, 232, 255);
+    addLabel("Label1", "En aquests enllaços trobaràs més informació:");
     static constexpr const char* kCaptions[] = {"Oriventa: Informació sobre serveis financers",
                                                 "Oriventa: Fullet informatiu sobre reagrupament de crèdits",
                                                 "Oriventa: Fullet informatiu sobre crèdits ràpids"};
     for (int k = 0; k < 3; ++k) {
-        const std::string adreca = kAdreces[k];
-        afegirBoto("Label" + std::to_string(k + 2), kCaptions[k]).enClicar = [this, adreca] {
-            this->app().platform().obrirAdreca(adreca);
+        const std::string address = kAddresses[k];
+        addButton("Label" + std::to_string(k + 2), kCaptions[k]).onClick = [this, address] {
+            this->app().platform().openAddress(address);
         };
     }
-    afegirBoto("Image8", "", "Sortida pantalla").enClicar = [this] { this->app().amagar(*this); };
+    addButton("Image8", "", "Sortida pantalla").onClick = [this] { this->app().hide(*this); };
 }
 
 } // namespace screens

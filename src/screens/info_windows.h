@@ -1,4 +1,6 @@
 // The windows that only inform: instructions, per-screen help, general help and links.
+// Kept names, as the original program has them: FrmPresentacion2, FrmMonitor, FrmAyuda, FrmLinks
+// (frmPresentacion2 ...). Everything else is ours, in English.
 #pragma once
 
 #include "core/app.h"
@@ -8,16 +10,16 @@ namespace screens {
 class FrmPresentacion2 : public core::Window {
 public:
     explicit FrmPresentacion2(core::App& app);
-    void carregar() override;
+    void load() override;
     // Shows explanation k (1..7) with its frame and hides the other six.
-    void mostrar(int k);
+    void showExplanation(int k);
 };
 
 class FrmMonitor : public core::Window {
 public:
     explicit FrmMonitor(core::App& app);
-    void carregar() override;
-    void tancar() override;
+    void load() override;
+    void close() override;
 };
 
 class FrmAyuda : public core::Window {
@@ -28,7 +30,7 @@ public:
 class FrmLinks : public core::Window {
 public:
     explicit FrmLinks(core::App& app);
-    static const char* const kAdreces[3];
+    static const char* const kAddresses[3];
 };
 
 } // namespace screens

@@ -4,29 +4,29 @@ namespace screens {
 
 FrmSplash::FrmSplash(core::App& app)
     : core::Window(app, "frmSplash", "") {
-    afegirEtiqueta("lblTitol", "QUOTAMIRA");
-    afegirEtiqueta("lblVersio", "Versió 2.0");
+    addLabel("lblTitol", "QUOTAMIRA");
+    addLabel("lblVersio", "Versió 2.0");
 }
 
-void FrmSplash::carregar() {
-    app().module1().posarQuotesAZero();
+void FrmSplash::load() {
+    app().module1().zeroInstalments();
 }
 
-void FrmSplash::continuar() {
-    if (m_fet) return;
-    m_fet = true;
-    app().obrir("Form2");
-    app().destruir(*this);
+void FrmSplash::proceed() {
+    if (m_done) return;
+    m_done = true;
+    app().open("Form2");
+    app().destroy(*this);
 }
 
 Form2::Form2(core::App& app)
     : core::Window(app, "Form2", "Quotamira") {
-    struct Entrada {
-        const char* boto;
+    struct MenuEntry {
+        const char* button;
         const char* tooltip;
-        const char* finestra;
+        const char* window;
     };
-    static constexpr Entrada kBotons[] = {
+    static constexpr MenuEntry kButtons[] = {
         {"Image7", "Instruccions", "frmPresentacion2"},
         {"Image6", "Què estic pagant de prèstecs?", "frmPaso1"},
         {"Image4", "Què em costaria demanar una nova hipoteca o renovar l'actual?", "frmPaso2"},
@@ -37,20 +37,20 @@ Form2::Form2(core::App& app)
         {"Image2", "Ajuda", "frmAyuda"},
         {"Image9", "Ajuda Links d' interès", "frmLinks"},
     };
-    for (const Entrada& e : kBotons) {
-        std::string finestra = e.finestra;
-        afegirBoto(e.boto, "", e.tooltip).enClicar = [this, finestra] { this->app().obrir(finestra); };
+    for (const MenuEntry& e : kButtons) {
+        std::string window = e.window;
+        addButton(e.button, "", e.tooltip).onClick = [this, window] { this->app().open(window); };
     }
-    afegirBoto("Image3", "", "Sortir del programa").enClicar = [this] { sortirPrograma(); };
+    addButton("Image3", "", "Sortir del programa").onClick = [this] { quitProgram(); };
 }
 
-void Form2::sortirPrograma() {
-    if (app().pregunta("Sortir de l'aplicació. Desitja continuar?")) app().sortir();
+void Form2::quitProgram() {
+    if (app().ask("Sortir de l'aplicació. Desitja continuar?")) app().quit();
 }
 
 // The main menu is never hidden: its close control asks the exit question.
-void Form2::tancar() {
-    sortirPrograma();
+void Form2::close() {
+    quitProgram();
 }
 
 } // namespace screens

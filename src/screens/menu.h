@@ -1,4 +1,6 @@
 // The start-up splash and the main menu.
+// Kept names, as the original program has them: FrmSplash (frmSplash), Form2. Everything else is ours, in
+// English.
 #pragma once
 
 #include "core/app.h"
@@ -8,21 +10,21 @@ namespace screens {
 class FrmSplash : public core::Window {
 public:
     explicit FrmSplash(core::App& app);
-    void carregar() override;
+    void load() override;
     // The timer's first tick or a key press: main menu shown, splash closed. Runs once.
-    void continuar();
+    void proceed();
 
 private:
-    bool m_fet = false;
+    bool m_done = false;
 };
 
 class Form2 : public core::Window {
 public:
     explicit Form2(core::App& app);
-    void tancar() override;
+    void close() override;
 
 private:
-    void sortirPrograma();
+    void quitProgram();
 };
 
 } // namespace screens

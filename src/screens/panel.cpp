@@ -9,38 +9,38 @@
 
 namespace screens {
 
-void CrearControlsPanell(core::Window& w, const MembresPanell& m) {
-    for (const char* nom : {m.base, m.addicional, m.nou, m.terminis, m.interes})
-        if (!w.buscar(nom)) w.afegirCasella(nom);
-    if (!w.buscar(m.etiqueta)) w.afegirEtiqueta(m.etiqueta, "Quota de ");
-    if (!w.buscar(m.calcular)) w.afegirBoto(m.calcular);
-    if (!w.buscar(m.detall)) w.afegirBoto(m.detall, "Veure detall");
-    if (!w.buscar(m.graella)) w.afegirGraella(m.graella);
-    w.field(m.nou).etiquetar("Import nou");
-    w.field(m.terminis).etiquetar("Terminis");
-    w.field(m.interes).etiquetar("% Interès");
+void createPanelControls(core::Window& w, const PanelControls& m) {
+    for (const char* name : {m.base, m.additional, m.newAmount, m.terms, m.interest})
+        if (!w.find(name)) w.addField(name);
+    if (!w.find(m.label)) w.addLabel(m.label, "Quota de ");
+    if (!w.find(m.calculate)) w.addButton(m.calculate);
+    if (!w.find(m.detail)) w.addButton(m.detail, "Veure detall");
+    if (!w.find(m.grid)) w.addGrid(m.grid);
+    w.field(m.newAmount).withLabel("Import nou");
+    w.field(m.terms).withLabel("Terminis");
+    w.field(m.interest).withLabel("% Interès");
 }
 
-SimulationPanel::SimulationPanel(core::Window& pantalla, MembresPanell membres, double calc::Module1::*quota,
-                                 const std::string& tooltipCalcular)
-    : m_pantalla(pantalla)
-    , m_m(membres)
-    , m_quota(quota) {
-    nou().bloquejar();
-    etiqueta().setCaption("Quota de ");
-    graella().setVisible(false);
-    core::Button& calcular = pantalla.button(m_m.calcular);
-    calcular.setTooltip(tooltipCalcular);
-    calcular.enClicar = [this] { CalcularCuota(); };
-    pantalla.button(m_m.detall).enClicar = [this] { AlternarDetalle(); };
+SimulationPanel::SimulationPanel(core::Window& screen, PanelControls members,
+                                 double calc::Module1::*instalment, const std::string& calculateTooltip)
+    : m_screen(screen)
+    , m_m(members)
+    , m_instalment(instalment) {
+    newAmount().lock();
+    label().setCaption("Quota de ");
+    grid().setVisible(false);
+    core::Button& calculate = screen.button(m_m.calculate);
+    calculate.setTooltip(calculateTooltip);
+    calculate.onClick = [this] { CalcularCuota(); };
+    screen.button(m_m.detail).onClick = [this] { AlternarDetalle(); };
 }
 
 namespace {
 
-void missatgeIFocus(core::App& app, core::Field& casella, const std::string& text) {
-    app.punter(core::Punter::Normal);
-    app.informacio(text);
-    app.platform().focus(casella);
+void messageAndFocus(core::App& app, core::Field& box, const std::string& text) {
+    app.pointer(core::Pointer::Normal);
+    app.inform(text);
+    app.platform().focus(box);
 }
 
 std::string textEnter(int n) {
@@ -53,110 +53,111 @@ std::string textEnter(int n) {
 
 void SimulationPanel::CalcularImporteNuevo(core::Field& canviada) {
     // An unreadable amount counts 0 here and shows itself marked; the calculation refuses it.
-    double s = LlegirPerSumar(base()) + LlegirPerSumar(addicional());
+    double s = readForSum(base()) + readForSum(additional());
     if (s != 0) s = calc::NormalizarImporte(s);
     // A sum whose text would not read back as an amount (1E+15) is never written: the box that
     // changed is the one to blame, and the new amount keeps its last figure.
     std::string text = calc::EscribirImporte(s);
-    if (!calc::ProvarLeerImporte(text)) {
-        const std::string nom = canviada.etiqueta().empty() ? canviada.nom() : canviada.etiqueta();
-        return missatgeIFocus(m_pantalla.app(), canviada,
-                              "Amb l'import de la casella \"" + nom +
-                                  "\", l'import nou és massa gran per "
-                                  "escriure'l. Introdueixi-hi un import més petit.");
+    if (!calc::tryLeerImporte(text)) {
+        const std::string name = canviada.label().empty() ? canviada.name() : canviada.label();
+        return messageAndFocus(m_screen.app(), canviada,
+                               "Amb l'import de la casella \"" + name +
+                                   "\", l'import nou és massa gran per "
+                                   "escriure'l. Introdueixi-hi un import més petit.");
     }
-    nou().setText(std::move(text));
-    m_pantalla.app().punter(core::Punter::Normal);
+    newAmount().setText(std::move(text));
+    m_screen.app().pointer(core::Pointer::Normal);
 }
 
 void SimulationPanel::CalcularCuota() {
-    core::App& app = m_pantalla.app();
+    core::App& app = m_screen.app();
     // The checks stop the calculation before anything changes.
-    if (base().text().empty()) return missatgeIFocus(app, base(), "Introdueixi un import");
-    if (!(calc::LlegirNombreInicial(terminis().text()) > 0))
-        return missatgeIFocus(app, terminis(), "Introdueixi el nombre de terminis");
+    if (base().text().empty()) return messageAndFocus(app, base(), "Introdueixi un import");
+    if (!(calc::readLeadingNumber(terms().text()) > 0))
+        return messageAndFocus(app, terms(), "Introdueixi el nombre de terminis");
     // Any rate above 0 is a rate, 0,75 % included.
-    if (!(calc::ValorImporte(interes().text()) > 0))
-        return missatgeIFocus(app, interes(), "Introdueixi el tipus d'interès anual (%)");
+    if (!(calc::ValorImporte(interest().text()) > 0))
+        return messageAndFocus(app, interest(), "Introdueixi el tipus d'interès anual (%)");
 
     // An unreadable base or additional amount counts 0 in the new amount: the calculation stops
     // at that box instead of computing from a figure the user did not give.
-    for (core::Field* importe : {&base(), &addicional()})
-        if (importe->noValid() && !importe->text().empty() && !LlegirPerCalcular(*importe)) return;
+    for (core::Field* checksAmount : {&base(), &additional()})
+        if (checksAmount->invalid() && !checksAmount->text().empty() && !readForCalculation(*checksAmount))
+            return;
 
-    auto taxa = LlegirPerCalcular(interes());
-    if (!taxa) return;
+    auto rate = readForCalculation(interest());
+    if (!rate) return;
     // The rate is taken to two decimals: one that rounds to 0 is no rate.
-    const double r = calc::Redondear(*taxa, 2);
-    if (!(r > 0)) return missatgeIFocus(app, interes(), "Introdueixi el tipus d'interès anual (%)");
-    auto terminisLlegits = LlegirPerCalcular(terminis());
-    if (!terminisLlegits) return;
-    const double nReal = calc::ArrodonirParell(*terminisLlegits);
-    if (!(nReal >= 1 && nReal <= kMaxTerminis))
-        return missatgeIFocus(app, terminis(), "Introdueixi el nombre de terminis (d'1 a 32767)");
-    auto capital = LlegirPerCalcular(nou());
+    const double r = calc::Redondear(*rate, 2);
+    if (!(r > 0)) return messageAndFocus(app, interest(), "Introdueixi el tipus d'interès anual (%)");
+    auto termsRead = readForCalculation(terms());
+    if (!termsRead) return;
+    const double nReal = calc::roundHalfEven(*termsRead);
+    if (!(nReal >= 1 && nReal <= kMaxTerms))
+        return messageAndFocus(app, terms(), "Introdueixi el nombre de terminis (d'1 a 32767)");
+    auto capital = readForCalculation(newAmount());
     if (!capital) return;
 
     const int n = int(nReal);
     const double P = *capital;
-    const calc::Cuota c = calc::CuotaMensual(P, r, n);
-    calc::CuadroAmortizacion(P, c.i, c.q, n, m_quadre);
-    if (!std::isfinite(c.q) || !std::isfinite(m_quadre.totalAmortitzat) ||
-        !std::isfinite(m_quadre.totalInteressos))
-        throw calc::ErrorAplicacio(
-            calc::errnum::kDesbordament,
+    const calc::Instalment c = calc::CuotaMensual(P, r, n);
+    calc::CuadroAmortizacion(P, c.i, c.q, n, m_schedule);
+    if (!std::isfinite(c.q) || !std::isfinite(m_schedule.totalRepaid) ||
+        !std::isfinite(m_schedule.totalInterest))
+        throw calc::AppError(
+            calc::errnum::kOverflow,
             "Desbordament: amb aquests terminis i aquest interès la quota no es pot calcular.");
 
     // The grid is built whole and then handed over: the view is told once.
-    std::vector<core::FilaGraella> files = graella().prendre();
-    files.assign(std::size_t(n) + 10, core::FilaGraella{});
-    static constexpr const char* kCapcaleres[] = {"TERMINI", "QUOTA", nullptr, "INTERESSOS", "CAP.PENDT."};
+    std::vector<core::GridRow> rows = grid().take();
+    rows.assign(std::size_t(n) + 10, core::GridRow{});
+    static constexpr const char* kHeaders[] = {"TERMINI", "QUOTA", nullptr, "INTERESSOS", "CAP.PENDT."};
     for (int col = 0; col < 5; ++col) {
-        files[0][col].color = kTaronja;
-        files[0][col].text = kCapcaleres[col] ? kCapcaleres[col] : m_m.capcaleraColumna2;
+        rows[0][col].color = kOrange;
+        rows[0][col].text = kHeaders[col] ? kHeaders[col] : m_m.column2Header;
     }
     for (int col = 0; col < 5; ++col) {
-        files[1][col].color = kGroc;
-        files[2][col].color = kGroc;
+        rows[1][col].color = kYellow;
+        rows[2][col].color = kYellow;
     }
-    const std::string textQuota = calc::EscribirCentims(c.q);
+    const std::string textQuota = calc::writeCents(c.q);
     char buf[48];
     for (int t = 1; t <= n; ++t) {
-        const calc::FilaQuadre& q = m_quadre.files[std::size_t(t) - 1];
-        core::FilaGraella& fila = files[std::size_t(t) + 2];
-        const std::uint32_t color = (t % 2) ? kTaronja : kGroc;
-        for (core::Cell& cell : fila)
+        const calc::ScheduleRow& q = m_schedule.rows[std::size_t(t) - 1];
+        core::GridRow& row = rows[std::size_t(t) + 2];
+        const std::uint32_t color = (t % 2) ? kOrange : kYellow;
+        for (core::Cell& cell : row)
             cell.color = color;
-        fila[0].text = textEnter(t);
-        fila[1].text = textQuota;
-        fila[2].text.assign(buf, calc::EscribirCentims(q.amortitzat, buf));
-        fila[3].text.assign(buf, calc::EscribirCentims(q.interessos, buf));
-        fila[4].text.assign(buf, calc::EscribirCentims(q.pendent, buf));
+        row[0].text = textEnter(t);
+        row[1].text = textQuota;
+        row[2].text.assign(buf, calc::writeCents(q.repaid, buf));
+        row[3].text.assign(buf, calc::writeCents(q.interest, buf));
+        row[4].text.assign(buf, calc::writeCents(q.outstanding, buf));
     }
-    core::FilaGraella& titols = files[std::size_t(n) + 5];
-    titols[2] = {"Total Amortitzat", kGroc};
-    titols[3] = {"Total Interessos", kGroc};
-    core::FilaGraella& totals = files[std::size_t(n) + 6];
-    totals[2] = {calc::EscribirCentims(m_quadre.totalAmortitzat), kTaronja};
-    totals[3] = {calc::EscribirCentims(m_quadre.totalInteressos), kTaronja};
+    core::GridRow& titles = rows[std::size_t(n) + 5];
+    titles[2] = {"Total Amortitzat", kYellow};
+    titles[3] = {"Total Interessos", kYellow};
+    core::GridRow& totals = rows[std::size_t(n) + 6];
+    totals[2] = {calc::writeCents(m_schedule.totalRepaid), kOrange};
+    totals[3] = {calc::writeCents(m_schedule.totalInterest), kOrange};
 
-    core::Grid& g = graella();
-    g.setAmplades({600, 1000, 1300, 1300, 1300});
-    g.omplir(std::move(files), n);
-    app.module1().*m_quota = c.q;
-    etiqueta().setCaption("Quota de " + textQuota + " € ");
-    etiqueta().setVisible(true);
-    app.punter(core::Punter::Normal);
+    core::Grid& g = grid();
+    g.setWidths({600, 1000, 1300, 1300, 1300});
+    g.fill(std::move(rows), n);
+    app.module1().*m_instalment = c.q;
+    label().setCaption("Quota de " + textQuota + " € ");
+    label().setVisible(true);
+    app.pointer(core::Pointer::Normal);
 }
 
 void SimulationPanel::AlternarDetalle() {
-    core::Button& excel = m_pantalla.button("cmdExcell");
-    if (graella().visible()) {
-        graella().setVisible(false);
-        const bool altreVisible = m_altre && m_altre->graella().visible();
-        if (!altreVisible) excel.setVisible(false);
+    core::Button& excel = m_screen.button("cmdExcell");
+    if (grid().visible()) {
+        grid().setVisible(false);
+        const bool otherVisible = m_other && m_other->grid().visible();
+        if (!otherVisible) excel.setVisible(false);
     } else {
-        graella().setVisible(true);
+        grid().setVisible(true);
         excel.setVisible(true);
     }
 }

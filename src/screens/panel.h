@@ -1,6 +1,8 @@
 // The simulation panel: base amount + additional amount = new amount, terms and rate, the
 // instalment and its month-by-month schedule. One implementation serves the five panels of
 // Steps 2, 3 and 4; a screen only says which of its controls play which role.
+// Kept names, as the original program has them: CalcularImporteNuevo, CalcularCuota, AlternarDetalle and the
+// control names. Everything else is ours, in English.
 #pragma once
 
 #include "calc/loan.h"
@@ -11,60 +13,60 @@
 
 namespace screens {
 
-struct MembresPanell {
+struct PanelControls {
     const char* base;
-    const char* addicional;
-    const char* nou;
-    const char* terminis;
-    const char* interes;
-    const char* calcular;
-    const char* etiqueta;
-    const char* detall;
-    const char* graella;
-    const char* capcaleraColumna2;
+    const char* additional;
+    const char* newAmount;
+    const char* terms;
+    const char* interest;
+    const char* calculate;
+    const char* label;
+    const char* detail;
+    const char* grid;
+    const char* column2Header;
 };
 
-inline constexpr MembresPanell kPrimerPanell = {"txtImp", "txtGastos1",  "txtTotal1", "txtPlazos",
-                                                "txtInt", "Image9",      "Label20",   "Command9",
-                                                "Grid1",  "CAP.AMORTIZ."};
-inline constexpr MembresPanell kSegonPanell = {"txtImp2", "txtGastos2",   "txtTotal2", "txtPlazos2",
+inline constexpr PanelControls kFirstPanel = {"txtImp", "txtGastos1",  "txtTotal1", "txtPlazos",
+                                              "txtInt", "Image9",      "Label20",   "Command9",
+                                              "Grid1",  "CAP.AMORTIZ."};
+inline constexpr PanelControls kSecondPanel = {"txtImp2", "txtGastos2",   "txtTotal2", "txtPlazos2",
                                                "txtInt2", "Image10",      "Label68",   "Command13",
                                                "Grid2",   "CAP.AMORTITZ."};
 
 // Creates those of the panel's controls that the screen has not created yet: boxes right-aligned
 // and filtered with no length limit, the label, the two buttons and the hidden grid.
-void CrearControlsPanell(core::Window& pantalla, const MembresPanell& m);
+void createPanelControls(core::Window& screen, const PanelControls& m);
 
 class SimulationPanel {
 public:
     // Gives the roles to controls the screen has already created (in its own tab order) and
-    // wires the calculate and detail buttons. The screen names its other panel with setAltre.
-    SimulationPanel(core::Window& pantalla, MembresPanell membres, double calc::Module1::*quota,
-                    const std::string& tooltipCalcular);
-    void setAltre(SimulationPanel* altre) { m_altre = altre; }
+    // wires the calculate and detail buttons. The screen names its other panel with setOther.
+    SimulationPanel(core::Window& screen, PanelControls members, double calc::Module1::*instalment,
+                    const std::string& calculateTooltip);
+    void setOther(SimulationPanel* other) { m_other = other; }
 
     // canviada: the base or additional box whose change asked for it.
     void CalcularImporteNuevo(core::Field& canviada);
     void CalcularCuota();
     void AlternarDetalle();
 
-    core::Field& base() const { return m_pantalla.field(m_m.base); }
-    core::Field& addicional() const { return m_pantalla.field(m_m.addicional); }
-    core::Field& nou() const { return m_pantalla.field(m_m.nou); }
-    core::Field& terminis() const { return m_pantalla.field(m_m.terminis); }
-    core::Field& interes() const { return m_pantalla.field(m_m.interes); }
-    core::Grid& graella() const { return m_pantalla.grid(m_m.graella); }
-    core::Label& etiqueta() const { return m_pantalla.label(m_m.etiqueta); }
+    core::Field& base() const { return m_screen.field(m_m.base); }
+    core::Field& additional() const { return m_screen.field(m_m.additional); }
+    core::Field& newAmount() const { return m_screen.field(m_m.newAmount); }
+    core::Field& terms() const { return m_screen.field(m_m.terms); }
+    core::Field& interest() const { return m_screen.field(m_m.interest); }
+    core::Grid& grid() const { return m_screen.grid(m_m.grid); }
+    core::Label& label() const { return m_screen.label(m_m.label); }
 
     // Largest schedule the grid shows in full.
-    static constexpr int kMaxTerminis = 32767;
+    static constexpr int kMaxTerms = 32767;
 
 private:
-    core::Window& m_pantalla;
-    MembresPanell m_m;
-    double calc::Module1::*m_quota;
-    SimulationPanel* m_altre = nullptr;
-    calc::Quadre m_quadre; // reused between calculations
+    core::Window& m_screen;
+    PanelControls m_m;
+    double calc::Module1::*m_instalment;
+    SimulationPanel* m_other = nullptr;
+    calc::Schedule m_schedule; // reused between calculations
 };
 
 } // namespace screens

@@ -5,122 +5,122 @@
 namespace screens {
 
 namespace {
-constexpr std::array<int, FrmPaso1::kFiles> kPrimerNumero = {1, 8, 15, 22, 29, 36, 49, 56, 63};
+constexpr std::array<int, FrmPaso1::kRows> kFirstNumber = {1, 8, 15, 22, 29, 36, 49, 56, 63};
 constexpr const char* kTotals[] = {"Text43", "Text44", "Text45", "Text46", "Text71", "Text48", "Text47"};
 } // namespace
 
-const std::array<const char*, FrmPaso1::kFiles> FrmPaso1::kEtiquetesFiles = {
+const std::array<const char*, FrmPaso1::kRows> FrmPaso1::kRowLabels = {
     "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label14", "Label18", "Label19"};
-const std::array<const char*, FrmPaso1::kFiles> FrmPaso1::kCaptionsFiles = {
+const std::array<const char*, FrmPaso1::kRows> FrmPaso1::kRowCaptions = {
     "Hipoteca",          "Préstec  Personal 1", "Préstec  Personal 2", "Préstec Personal 3",
     "Finançament cotxe", "Targeta 1",           "Targeta 2",           "Altres 1",
     "Altres 2"};
 
-std::string FrmPaso1::nomCasella(int fila, int columna) {
-    return "Text" + std::to_string(kPrimerNumero[std::size_t(fila)] + columna);
+std::string FrmPaso1::boxName(int row, int column) {
+    return "Text" + std::to_string(kFirstNumber[std::size_t(row)] + column);
 }
 
 FrmPaso1::FrmPaso1(core::App& app)
     : core::Window(app, "frmPaso1", "1 Situació Actual: Quina despesa de préstecs tinc ?") {
-    posicioTwips = {{1320, 1820}};
-    colorFons = core::rgb(0xC0, 0xFF, 0xC0);
-    for (int f = 0; f < kFiles; ++f)
-        afegirEtiqueta(kEtiquetesFiles[std::size_t(f)], kCaptionsFiles[std::size_t(f)]);
+    positionTwips = {{1320, 1820}};
+    background = core::rgb(0xC0, 0xFF, 0xC0);
+    for (int f = 0; f < kRows; ++f)
+        addLabel(kRowLabels[std::size_t(f)], kRowCaptions[std::size_t(f)]);
 
-    static constexpr const char* kNomsColumnes[] = {
+    static constexpr const char* kColumnNames[] = {
         "% Tipus",         "Cap. Inicial", "Terminis",    "Interessos Actuals",
         "Cap. Amortitzat", "Quota Actual", "Cap. Pendent"};
     // Boxes in tab order, row by row.
-    for (int f = 0; f < kFiles; ++f) {
-        for (int c = 0; c < kColumnes; ++c) {
-            int maxim = 7;
-            if (c == CapInicial && f <= 4) maxim = 10;
-            if (c == Pendent) maxim = 10;
-            afegirCasella(nomCasella(f, c)).limitar(maxim).etiquetar(kNomsColumnes[c]);
+    for (int f = 0; f < kRows; ++f) {
+        for (int c = 0; c < kColumns; ++c) {
+            int maximum = 7;
+            if (c == InitialCapital && f <= 4) maximum = 10;
+            if (c == Outstanding) maximum = 10;
+            addField(boxName(f, c)).limit(maximum).withLabel(kColumnNames[c]);
         }
     }
     for (const char* t : kTotals)
-        afegirCasella(t).bloquejar().alinear(core::Alineacio::Centre);
+        addField(t).lock().align(core::TextAlign::Centre);
 
     // Every change recomputes its column, so no total keeps counting a figure that is gone.
-    for (int f = 0; f < kFiles; ++f) {
-        casella(f, CapInicial).enCanviar.push_back([this] { sumarColumna(CapInicial, "Text43"); });
-        casella(f, Interessos).enCanviar.push_back([this, f] {
-            sumarColumna(Interessos, "Text44");
+    for (int f = 0; f < kRows; ++f) {
+        box(f, InitialCapital).onChange.push_back([this] { sumColumn(InitialCapital, "Text43"); });
+        box(f, Interest).onChange.push_back([this, f] {
+            sumColumn(Interest, "Text44");
             CalcularQuotaFila(f);
         });
-        casella(f, Amortitzat).enCanviar.push_back([this, f] {
-            sumarColumna(Amortitzat, "Text45");
+        box(f, Repaid).onChange.push_back([this, f] {
+            sumColumn(Repaid, "Text45");
             CalcularQuotaFila(f);
         });
-        casella(f, Quota).enCanviar.push_back([this] { SumarQuota(); });
-        casella(f, Pendent).enCanviar.push_back([this] { SumarPendent(); });
+        box(f, Instalment).onChange.push_back([this] { SumarQuota(); });
+        box(f, Outstanding).onChange.push_back([this] { SumarPendent(); });
     }
 
-    afegirBoto("cmdBorrar", "Esborrar dades").enClicar = [this] { esborrarDades(); };
-    afegirBoto("cmdExcelActual", "Generar full de càlcul",
-               "Generar full Excel amb les dades presentades a la pantalla")
-        .enClicar = [this] {
-        if (this->app().informe) this->app().informe(*this);
+    addButton("cmdBorrar", "Esborrar dades").onClick = [this] { clearData(); };
+    addButton("cmdExcelActual", "Generar full de càlcul",
+              "Generar full Excel amb les dades presentades a la pantalla")
+        .onClick = [this] {
+        if (this->app().report) this->app().report(*this);
     };
-    core::Button& ajuda = afegirBoto("Image1", "", "Ajuda PAS 1");
-    ajuda.enPremer = true;
-    ajuda.enClicar = [this] { AjudaPantalla(*this, "PASO1"); };
-    afegirBoto("Image14", "", "Què em costaria una nova hipoteca o renovar l'actual?").enClicar = [this] {
-        this->app().amagar(*this);
-        this->app().obrir("frmPaso2");
+    core::Button& help = addButton("Image1", "", "Ajuda PAS 1");
+    help.reactsOnPress = true;
+    help.onClick = [this] { openScreenHelp(*this, "PASO1"); };
+    addButton("Image14", "", "Què em costaria una nova hipoteca o renovar l'actual?").onClick = [this] {
+        this->app().hide(*this);
+        this->app().open("frmPaso2");
     };
-    afegirBoto("Image12", "", "Sortida pantalla").enClicar = [this] { this->app().amagar(*this); };
+    addButton("Image12", "", "Sortida pantalla").onClick = [this] { this->app().hide(*this); };
 }
 
-void FrmPaso1::sumarColumna(int columna, const char* total) {
-    std::vector<const core::Field*> caselles;
-    for (int f = 0; f < kFiles; ++f)
-        caselles.push_back(&casella(f, columna));
-    Escriure(field(total), Sumar(caselles));
+void FrmPaso1::sumColumn(int column, const char* total) {
+    std::vector<const core::Field*> boxes;
+    for (int f = 0; f < kRows; ++f)
+        boxes.push_back(&box(f, column));
+    writeAmount(field(total), sumBoxes(boxes));
 }
 
 void FrmPaso1::SumarQuota() {
-    std::vector<const core::Field*> totes, senseHipoteca;
-    for (int f = 0; f < kFiles; ++f) {
-        totes.push_back(&casella(f, Quota));
-        if (f > 0) senseHipoteca.push_back(&casella(f, Quota));
+    std::vector<const core::Field*> all, withoutMortgage;
+    for (int f = 0; f < kRows; ++f) {
+        all.push_back(&box(f, Instalment));
+        if (f > 0) withoutMortgage.push_back(&box(f, Instalment));
     }
-    const double total = Sumar(totes);
-    const double resta = Sumar(senseHipoteca);
-    Escriure(field("Text46"), total);
-    Escriure(field("Text71"), resta);
+    const double total = sumBoxes(all);
+    const double rest = sumBoxes(withoutMortgage);
+    writeAmount(field("Text46"), total);
+    writeAmount(field("Text71"), rest);
 }
 
 void FrmPaso1::SumarPendent() {
-    std::vector<const core::Field*> totes, senseHipoteca;
-    for (int f = 0; f < kFiles; ++f) {
-        totes.push_back(&casella(f, Pendent));
-        if (f > 0) senseHipoteca.push_back(&casella(f, Pendent));
+    std::vector<const core::Field*> all, withoutMortgage;
+    for (int f = 0; f < kRows; ++f) {
+        all.push_back(&box(f, Outstanding));
+        if (f > 0) withoutMortgage.push_back(&box(f, Outstanding));
     }
-    const double total = Sumar(totes);
-    const double resta = Sumar(senseHipoteca);
-    Escriure(field("Text47"), total);
-    Escriure(field("Text48"), resta);
+    const double total = sumBoxes(all);
+    const double rest = sumBoxes(withoutMortgage);
+    writeAmount(field("Text47"), total);
+    writeAmount(field("Text48"), rest);
 }
 
 // The row's quota is its interest plus its repaid capital; with both boxes emptied the row
 // holds no instalment any more.
-void FrmPaso1::CalcularQuotaFila(int fila) {
-    const core::Field& interessos = casella(fila, Interessos);
-    const core::Field& amortitzat = casella(fila, Amortitzat);
-    core::Field& quota = casella(fila, Quota);
-    if (interessos.text().empty() && amortitzat.text().empty()) {
-        quota.setText("");
+void FrmPaso1::CalcularQuotaFila(int row) {
+    const core::Field& interest = box(row, Interest);
+    const core::Field& repaid = box(row, Repaid);
+    core::Field& instalment = box(row, Instalment);
+    if (interest.text().empty() && repaid.text().empty()) {
+        instalment.setText("");
         return;
     }
-    Escriure(quota, Sumar({&interessos, &amortitzat}));
+    writeAmount(instalment, sumBoxes({&interest, &repaid}));
 }
 
-void FrmPaso1::esborrarDades() {
-    for (int f = 0; f < kFiles; ++f)
-        for (int c = 0; c < kColumnes; ++c)
-            casella(f, c).setText("");
+void FrmPaso1::clearData() {
+    for (int f = 0; f < kRows; ++f)
+        for (int c = 0; c < kColumns; ++c)
+            box(f, c).setText("");
     for (const char* t : {"Text43", "Text44", "Text45", "Text46", "Text47", "Text48", "Text71"})
         field(t).setText("");
 }

@@ -1,4 +1,6 @@
 // Step 1: the current loans, copied from their last receipts, and their seven totals.
+// Kept names, as the original program has them: FrmPaso1 (frmPaso1), SumarQuota, SumarPendent,
+// CalcularQuotaFila. Everything else is ours, in English.
 #pragma once
 
 #include "core/app.h"
@@ -12,23 +14,23 @@ class FrmPaso1 : public core::Window {
 public:
     explicit FrmPaso1(core::App& app);
 
-    static constexpr int kFiles = 9;
-    static constexpr int kColumnes = 7;
-    enum Columna { Tipus, CapInicial, Terminis, Interessos, Amortitzat, Quota, Pendent };
+    static constexpr int kRows = 9;
+    static constexpr int kColumns = 7;
+    enum Column { Rate, InitialCapital, Terms, Interest, Repaid, Instalment, Outstanding };
     // Control name of the box at a row (0 = "Hipoteca") and column.
-    static std::string nomCasella(int fila, int columna);
+    static std::string boxName(int row, int column);
     // The row captions, Label1.. in the order of the rows.
-    static const std::array<const char*, kFiles> kEtiquetesFiles;
-    static const std::array<const char*, kFiles> kCaptionsFiles;
+    static const std::array<const char*, kRows> kRowLabels;
+    static const std::array<const char*, kRows> kRowCaptions;
 
-    void esborrarDades();
+    void clearData();
 
 private:
-    core::Field& casella(int fila, int columna) const { return field(nomCasella(fila, columna)); }
-    void sumarColumna(int columna, const char* total);
+    core::Field& box(int row, int column) const { return field(boxName(row, column)); }
+    void sumColumn(int column, const char* total);
     void SumarQuota();
     void SumarPendent();
-    void CalcularQuotaFila(int fila);
+    void CalcularQuotaFila(int row);
 };
 
 } // namespace screens

@@ -1,4 +1,6 @@
 // Step 2: the expenses of renewing the mortgage or taking a new one, and a simulation of each.
+// Kept names, as the original program has them: FrmPaso2 (frmPaso2), CapitalRenovar, CapitalNueva,
+// SumarDespeses; CargarPaso2 and ActivarPaso2 are load() and activate(). Everything else is ours, in English.
 #pragma once
 
 #include "panel.h"
@@ -10,31 +12,31 @@ namespace screens {
 class FrmPaso2 : public core::Window {
 public:
     explicit FrmPaso2(core::App& app);
-    void carregar() override; // CargarPaso2
-    void activar() override;  // ActivarPaso2
-    void tancar() override;   // like its exit button: the screen is discarded
+    void load() override;     // CargarPaso2
+    void activate() override; // ActivarPaso2
+    void close() override;    // like its exit button: the screen is discarded
 
     double CapitalRenovar = 0;
     double CapitalNueva = 0;
 
-    SimulationPanel& renovar() { return *m_renovar; }
-    SimulationPanel& nova() { return *m_nova; }
+    SimulationPanel& renewal() { return *m_renewal; }
+    SimulationPanel& newLoan() { return *m_newLoan; }
 
 private:
-    struct Marc {
-        std::vector<const core::Field*> despeses;
+    struct ExpenseGroup {
+        std::vector<const core::Field*> expenses;
         const char* total;
         const char* base;
         double FrmPaso2::*capital;
     };
-    void SumarDespeses(const Marc& marc);
+    void SumarDespeses(const ExpenseGroup& group);
     // What SumarDespeses would put into the base amount box: the capital plus the expenses.
-    void escriureBase(const Marc& marc);
+    void writeBase(const ExpenseGroup& group);
 
-    Marc m_marcRenovar;
-    Marc m_marcNova;
-    std::unique_ptr<SimulationPanel> m_renovar;
-    std::unique_ptr<SimulationPanel> m_nova;
+    ExpenseGroup m_renewGroup;
+    ExpenseGroup m_newGroup;
+    std::unique_ptr<SimulationPanel> m_renewal;
+    std::unique_ptr<SimulationPanel> m_newLoan;
 };
 
 } // namespace screens

@@ -1,4 +1,7 @@
 // Step 3: a new personal loan that cancels the current ones, with its fees.
+// Kept names, as the original program has them: FrmPaso3 (frmPaso3), SumarCancelacio, SumarDespesesNou,
+// SumarTotalDespeses; CargarPaso3 and ActivarPaso3 are load() and activate(). Everything else is ours, in
+// English.
 #pragma once
 
 #include "panel.h"
@@ -10,20 +13,20 @@ namespace screens {
 class FrmPaso3 : public core::Window {
 public:
     explicit FrmPaso3(core::App& app);
-    void carregar() override; // CargarPaso3
-    void activar() override;  // ActivarPaso3
+    void load() override;     // CargarPaso3
+    void activate() override; // ActivarPaso3
 
-    SimulationPanel& panell() { return *m_panell; }
+    SimulationPanel& panel() { return *m_panel; }
 
 private:
-    void refrescar();
+    void refresh();
     void SumarCancelacio();
     void SumarDespesesNou();
     void SumarTotalDespeses();
 
-    std::vector<const core::Field*> m_cancelacio;
-    std::vector<const core::Field*> m_despesesNou;
-    std::unique_ptr<SimulationPanel> m_panell;
+    std::vector<const core::Field*> m_cancellation;
+    std::vector<const core::Field*> m_newExpenses;
+    std::unique_ptr<SimulationPanel> m_panel;
 };
 
 } // namespace screens

@@ -1,4 +1,6 @@
 // Step 4: every debt regrouped into one mortgage, renewing or new, from the earlier screens.
+// Kept names, as the original program has them: FrmPaso4 (frmPaso4), ResumenReagrupamiento. Everything else
+// is ours, in English.
 #pragma once
 
 #include "panel.h"
@@ -10,16 +12,16 @@ namespace screens {
 class FrmPaso4 : public core::Window {
 public:
     explicit FrmPaso4(core::App& app);
-    void carregar() override;
-    void activar() override;
+    void load() override;
+    void activate() override;
 
     void ResumenReagrupamiento();
-    SimulationPanel& renovar() { return *m_renovar; }
-    SimulationPanel& nova() { return *m_nova; }
+    SimulationPanel& renewal() { return *m_renewal; }
+    SimulationPanel& newLoan() { return *m_newLoan; }
 
 private:
-    std::unique_ptr<SimulationPanel> m_renovar;
-    std::unique_ptr<SimulationPanel> m_nova;
+    std::unique_ptr<SimulationPanel> m_renewal;
+    std::unique_ptr<SimulationPanel> m_newLoan;
 };
 
 } // namespace screens

@@ -1,4 +1,6 @@
 // Step 5: the share of the monthly income that goes to instalments, in three risk bands.
+// Kept names, as the original program has them: FrmPaso5 (frmPaso5), CalcularPorcentaje; ActivarPaso5 is
+// activate(). Everything else is ours, in English.
 #pragma once
 
 #include "core/app.h"
@@ -8,15 +10,15 @@ namespace screens {
 class FrmPaso5 : public core::Window {
 public:
     explicit FrmPaso5(core::App& app);
-    void activar() override; // ActivarPaso5
+    void activate() override; // ActivarPaso5
 
-    void calcular();
-    static constexpr std::uint32_t kVermell = core::rgb(255, 0, 0);
-    static constexpr std::uint32_t kGroc = core::rgb(255, 255, 0);
-    static constexpr std::uint32_t kVerd = core::rgb(0, 255, 0);
+    void calculate();
+    static constexpr std::uint32_t kRed = core::rgb(255, 0, 0);
+    static constexpr std::uint32_t kYellow = core::rgb(255, 255, 0);
+    static constexpr std::uint32_t kGreen = core::rgb(0, 255, 0);
 
 private:
-    void CalcularPorcentaje(const char* origen, const char* desti, double ingressos);
+    void CalcularPorcentaje(const char* source, const char* target, double income);
 };
 
 } // namespace screens

@@ -14,12 +14,12 @@
 namespace shell {
 
 Application::Application(const Options& options)
-    : m_app(m_platform, screens::CrearFinestra)
+    : m_app(m_platform, screens::createWindow)
     , m_windows(m_app) {
     m_platform.setScripted(options.scripted, options.workbooksDir);
     m_platform.setWindowManager(&m_windows);
     m_windows.setSplashInterval(options.splashIntervalMs);
-    m_app.informe = [](core::Window& w) { reports::GenerarInforme(w); };
+    m_app.report = [](core::Window& w) { reports::generateReport(w); };
 }
 
 Application::~Application() {
@@ -27,7 +27,7 @@ Application::~Application() {
 }
 
 void Application::start() {
-    m_app.obrir("frmSplash");
+    m_app.open("frmSplash");
 }
 
 void setUpApplication() {

@@ -17,13 +17,13 @@ namespace shell {
 
 namespace {
 
-Qt::Alignment toQt(core::Alineacio a) {
+Qt::Alignment toQt(core::TextAlign a) {
     switch (a) {
-    case core::Alineacio::Esquerra:
+    case core::TextAlign::Left:
         return Qt::AlignLeft | Qt::AlignVCenter;
-    case core::Alineacio::Centre:
+    case core::TextAlign::Centre:
         return Qt::AlignHCenter | Qt::AlignVCenter;
-    case core::Alineacio::Dreta:
+    case core::TextAlign::Right:
         break;
     }
     return Qt::AlignRight | Qt::AlignVCenter;
@@ -59,28 +59,28 @@ Binder::Binder(core::App& app, core::Window& window, QWidget* root)
     if (!root->objectName().isEmpty()) m_widgets.emplace(root->objectName().toStdString(), root);
 
     for (core::Control* c : window.controls()) {
-        QWidget* w = widget(c->nom());
+        QWidget* w = widget(c->name());
         bool ok = false;
-        switch (c->tipus()) {
-        case core::TipusControl::Casella:
+        switch (c->kind()) {
+        case core::ControlKind::Field:
             if ((ok = qobject_cast<QLineEdit*>(w) != nullptr)) bindField(static_cast<core::Field&>(*c), w);
             break;
-        case core::TipusControl::Etiqueta:
+        case core::ControlKind::Label:
             // A label shown as a viewer, a picture or a frame only follows the model's visibility.
             if ((ok = w != nullptr)) bindLabel(static_cast<core::Label&>(*c), w);
             break;
-        case core::TipusControl::Boto:
+        case core::ControlKind::Button:
             if ((ok = qobject_cast<QAbstractButton*>(w) != nullptr))
                 bindButton(static_cast<core::Button&>(*c), w);
             break;
-        case core::TipusControl::Graella:
+        case core::ControlKind::Grid:
             if ((ok = qobject_cast<QTableView*>(w) != nullptr)) bindGrid(static_cast<core::Grid&>(*c), w);
             break;
         }
         if (ok) {
             m_bound.push_back(c);
         } else {
-            m_unbound.push_back(c->nom());
+            m_unbound.push_back(c->name());
         }
     }
 }
@@ -91,7 +91,7 @@ Binder::~Binder() {
 
 void Binder::unbind() {
     for (core::Control* c : m_bound)
-        c->vista = nullptr;
+        c->view = nullptr;
     m_bound.clear();
     for (auto& [obj, field] : m_keyFiltered)
         obj->removeEventFilter(this);
@@ -114,7 +114,7 @@ void Binder::showField(core::Field& field, QLineEdit* edit) {
     const QString text = toQt(field.text());
     // The maximum length stops the user's typing, never a text the screen writes (a row's quota
     // may be longer than what can be typed into its box): set first, so that nothing is cut.
-    const int limit = field.longitudMaxima() > 0 ? field.longitudMaxima() : 32767;
+    const int limit = field.maxLength() > 0 ? field.maxLength() : 32767;
     const int maxLength = std::max(limit, int(text.size()));
     if (edit->text() != text || edit->maxLength() != maxLength) {
         // A cascade may rewrite the box being typed in: the caret stays where the user was.
@@ -126,17 +126,17 @@ void Binder::showField(core::Field& field, QLineEdit* edit) {
     }
     // Each setter only when it changes something: setting the maximum length again would put
     // the caret at the end of the text the user is typing.
-    if (edit->isReadOnly() != field.bloquejada()) edit->setReadOnly(field.bloquejada());
-    if (edit->alignment() != toQt(field.alineacio())) edit->setAlignment(toQt(field.alineacio()));
+    if (edit->isReadOnly() != field.locked()) edit->setReadOnly(field.locked());
+    if (edit->alignment() != toQt(field.alignment())) edit->setAlignment(toQt(field.alignment()));
     if (edit->isHidden() == field.visible()) edit->setVisible(field.visible());
 
     QColor base = QPalette().color(QPalette::Base);
-    if (field.colorFons()) base = QColor::fromRgb(QRgb(*field.colorFons()));
-    if (field.noValid()) {
+    if (field.background()) base = QColor::fromRgb(QRgb(*field.background()));
+    if (field.invalid()) {
         // Text the amount reading cannot take counts 0: the box says so until it reads again.
         edit->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d00000; background-color: %1; }")
                                 .arg(base.name()));
-        edit->setToolTip(QString::fromUtf8(kTooltipNoValid));
+        edit->setToolTip(QString::fromUtf8(kInvalidTooltip));
     } else {
         if (!edit->styleSheet().isEmpty()) edit->setStyleSheet(QString());
         edit->setToolTip(toQt(field.tooltip()));
@@ -144,17 +144,17 @@ void Binder::showField(core::Field& field, QLineEdit* edit) {
     QPalette pal = edit->palette();
     pal.setColor(QPalette::Base, base);
     edit->setPalette(pal);
-    edit->setProperty("noValid", field.noValid());
+    edit->setProperty("noValid", field.invalid());
 }
 
 void Binder::bindField(core::Field& field, QWidget* w) {
     auto* edit = static_cast<QLineEdit*>(w);
-    field.vista = [this, &field, edit] { showField(field, edit); };
+    field.view = [this, &field, edit] { showField(field, edit); };
     showField(field, edit);
     edit->installEventFilter(this);
     m_keyFiltered[edit] = &field;
     connect(edit, &QLineEdit::textEdited, this,
-            [this, &field](const QString& text) { m_app.usuariEdita(field, text.toStdString()); });
+            [this, &field](const QString& text) { m_app.userEdits(field, text.toStdString()); });
 }
 
 bool Binder::eventFilter(QObject* watched, QEvent* event) {
@@ -169,7 +169,7 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
         if (commit.isEmpty()) return false;
         QString accepted;
         for (char32_t c : commit.toUcs4()) {
-            if (c >= 0x20 && c != 0x7f && m_app.usuariTecla(*it->second, int(c)))
+            if (c >= 0x20 && c != 0x7f && m_app.userKey(*it->second, int(c)))
                 accepted += QString::fromUcs4(&c, 1);
         }
         if (accepted != commit)
@@ -180,7 +180,7 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
     const int code = typedKeyCode(key->key(), key->modifiers(), key->text());
     if (code < 0) return false;
     // The model's key filter; a refused key has already beeped and goes no further.
-    return !m_app.usuariTecla(*it->second, code);
+    return !m_app.userKey(*it->second, code);
 }
 
 void Binder::bindLabel(core::Label& label, QWidget* w) {
@@ -191,7 +191,7 @@ void Binder::bindLabel(core::Label& label, QWidget* w) {
         w->setVisible(label.visible());
         w->setToolTip(toQt(label.tooltip()));
     };
-    label.vista = show;
+    label.view = show;
     show();
 }
 
@@ -202,23 +202,23 @@ void Binder::bindButton(core::Button& button, QWidget* w) {
         if (!picture) b->setText(toQt(button.caption()));
         b->setToolTip(toQt(button.tooltip()));
         b->setVisible(button.visible());
-        if (button.punterMa)
+        if (button.handPointer)
             b->setCursor(Qt::PointingHandCursor);
         else
             b->setCursor(Qt::ArrowCursor);
-        if (picture) picture->setReactOnPress(button.enPremer);
+        if (picture) picture->setReactOnPress(button.reactsOnPress);
     };
-    button.vista = show;
+    button.view = show;
     show();
     if (picture) {
-        connect(picture, &PictureButton::activated, this, [this, &button] { m_app.usuariClica(button); });
-    } else if (button.enPremer) {
+        connect(picture, &PictureButton::activated, this, [this, &button] { m_app.userClicks(button); });
+    } else if (button.reactsOnPress) {
         connect(b, &QAbstractButton::pressed, this, [this, &button, b] {
             b->setDown(false);
-            m_app.usuariClica(button);
+            m_app.userClicks(button);
         });
     } else {
-        connect(b, &QAbstractButton::clicked, this, [this, &button] { m_app.usuariClica(button); });
+        connect(b, &QAbstractButton::clicked, this, [this, &button] { m_app.userClicks(button); });
     }
 }
 
@@ -236,13 +236,13 @@ void Binder::bindGrid(core::Grid& grid, QWidget* w) {
     auto show = [&grid, view, model] {
         model->reload();
         for (int c = 0; c < GridModel::kColumns; ++c) {
-            const int twips = grid.ampladesTwips[std::size_t(c)];
+            const int twips = grid.widthsTwips[std::size_t(c)];
             if (twips > 0) view->setColumnWidth(c, twipsToPixels(twips, view));
         }
         view->setVisible(grid.visible());
         view->setToolTip(toQt(grid.tooltip()));
     };
-    grid.vista = show;
+    grid.view = show;
     show();
 }
 

@@ -28,7 +28,7 @@ namespace shell {
 int typedKeyCode(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
 // The tooltip of a box whose text the amount reading cannot take.
-inline constexpr const char* kTooltipNoValid = "Import no vàlid";
+inline constexpr const char* kInvalidTooltip = "Import no vàlid";
 
 class Binder : public QObject {
     Q_OBJECT

@@ -24,7 +24,7 @@ void GridModel::detach() {
 
 int GridModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || !m_grid) return 0;
-    return m_grid->files();
+    return m_grid->rows();
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const {
@@ -32,8 +32,7 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-    if (!m_grid || !index.isValid() || index.row() >= m_grid->files() || index.column() >= kColumns)
-        return {};
+    if (!m_grid || !index.isValid() || index.row() >= m_grid->rows() || index.column() >= kColumns) return {};
     const core::Cell& cell = m_grid->cell(index.row(), index.column());
     switch (role) {
     case Qt::DisplayRole:

@@ -23,32 +23,31 @@ QWidget* buildGenericLayout(core::Window& window, WindowManager&) {
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
     for (core::Control* c : window.controls()) {
-        const QString name = QString::fromStdString(c->nom());
-        switch (c->tipus()) {
-        case core::TipusControl::Etiqueta: {
-            QLabel* l = labelFor(window, c->nom(), content);
+        const QString name = QString::fromStdString(c->name());
+        switch (c->kind()) {
+        case core::ControlKind::Label: {
+            QLabel* l = labelFor(window, c->name(), content);
             l->setWordWrap(true);
             form->addRow(l);
             break;
         }
-        case core::TipusControl::Casella: {
+        case core::ControlKind::Field: {
             const auto& f = static_cast<const core::Field&>(*c);
-            QLineEdit* e = boxFor(window, c->nom(), content);
-            form->addRow(caption(f.etiqueta().empty() ? name : QString::fromStdString(f.etiqueta()), content),
-                         e);
+            QLineEdit* e = boxFor(window, c->name(), content);
+            form->addRow(caption(f.label().empty() ? name : QString::fromStdString(f.label()), content), e);
             break;
         }
-        case core::TipusControl::Boto: {
+        case core::ControlKind::Button: {
             const auto& b = static_cast<const core::Button&>(*c);
             if (b.caption().empty()) {
-                QWidget* p = pictureButtonFor(window, c->nom(), content);
+                QWidget* p = pictureButtonFor(window, c->name(), content);
                 form->addRow(caption(QString::fromStdString(b.tooltip()), content), p);
             } else {
-                form->addRow(commandButtonFor(window, c->nom(), content));
+                form->addRow(commandButtonFor(window, c->name(), content));
             }
             break;
         }
-        case core::TipusControl::Graella: {
+        case core::ControlKind::Grid: {
             auto* view = new QTableView(content);
             view->setObjectName(name);
             view->setMinimumHeight(200);

@@ -25,7 +25,7 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         m_timer.setSingleShot(true);
         m_timer.setInterval(wm.splashInterval());
-        connect(&m_timer, &QTimer::timeout, this, [this] { acabar(); });
+        connect(&m_timer, &QTimer::timeout, this, [this] { finish(); });
     }
 
 protected:
@@ -38,20 +38,20 @@ protected:
     }
     void keyPressEvent(QKeyEvent* e) override {
         e->accept();
-        acabar();
+        finish();
     }
 
 private:
-    void acabar() {
+    void finish() {
         m_timer.stop();
         core::Window& model = m_model;
         core::App& app = m_app;
         app.tick([&model, &app] {
             if (auto* splash = dynamic_cast<screens::FrmSplash*>(&model)) {
-                splash->continuar();
+                splash->proceed();
             } else {
-                app.obrir("Form2");
-                app.destruir(model);
+                app.open("Form2");
+                app.destroy(model);
             }
         });
     }
@@ -63,7 +63,7 @@ private:
 };
 
 QLabel* labelOrCaption(const core::Window& window, const char* name, const char* text, QWidget* parent) {
-    if (window.buscar(name)) return labelFor(window, name, parent);
+    if (window.find(name)) return labelFor(window, name, parent);
     return caption(QString::fromUtf8(text), parent);
 }
 

@@ -82,7 +82,7 @@ QLabel* instructionStrip(const core::Window& window, const char* name, QWidget* 
 }
 
 QLabel* fieldCaption(const core::Window& window, const std::string& box, QWidget* parent) {
-    return caption(QString::fromStdString(window.field(box).etiqueta()), parent);
+    return caption(QString::fromStdString(window.field(box).label()), parent);
 }
 
 QLabel* note(const QString& text, QWidget* parent) {
@@ -180,7 +180,7 @@ QTableView* scheduleGrid(const core::Window& window, const char* name, QWidget* 
     return view;
 }
 
-Panel mortgagePanel(const core::Window& window, const screens::MembresPanell& m, const QString& title,
+Panel mortgagePanel(const core::Window& window, const screens::PanelControls& m, const QString& title,
                     const QString& baseNote, QWidget* parent) {
     Panel p;
     QWidget* content = nullptr;
@@ -195,14 +195,14 @@ Panel mortgagePanel(const core::Window& window, const screens::MembresPanell& m,
     g->setHorizontalSpacing(4);
     g->setVerticalSpacing(3);
     enum { Base = 0, Plus = 1, Extra = 2, Equals = 3, New = 4 };
-    const std::pair<const char*, int> amounts[] = {{m.base, Base}, {m.addicional, Extra}, {m.nou, New}};
+    const std::pair<const char*, int> amounts[] = {{m.base, Base}, {m.additional, Extra}, {m.newAmount, New}};
     for (auto [name, col] : amounts) {
         QLabel* c = fieldCaption(window, name, p.upper);
         c->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         wrapped(c);
         g->addWidget(c, 0, col);
         QLineEdit* box = boxFor(window, name, p.upper);
-        box->setMinimumWidth(boxWidth(box, std::string_view(name) == m.addicional ? 8 : 10));
+        box->setMinimumWidth(boxWidth(box, std::string_view(name) == m.additional ? 8 : 10));
         c->setBuddy(box);
         g->addWidget(box, 1, col);
     }
@@ -215,7 +215,7 @@ Panel mortgagePanel(const core::Window& window, const screens::MembresPanell& m,
     }
     g->setRowMinimumHeight(3, 6);
     // Terms and rate each with its caption on the left; the calculate button under the new amount.
-    const std::pair<const char*, int> rates[] = {{m.terminis, Base}, {m.interes, Extra}};
+    const std::pair<const char*, int> rates[] = {{m.terms, Base}, {m.interest, Extra}};
     for (auto [name, col] : rates) {
         auto* h = new QHBoxLayout;
         h->setSpacing(6);
@@ -229,7 +229,7 @@ Panel mortgagePanel(const core::Window& window, const screens::MembresPanell& m,
         h->addStretch(1);
         g->addLayout(h, 4, col);
     }
-    QWidget* calc = pictureButtonFor(window, m.calcular, p.upper, 40);
+    QWidget* calc = pictureButtonFor(window, m.calculate, p.upper, 40);
     g->addWidget(calc, 4, New, Qt::AlignCenter);
     for (int col : {Base, Extra, New})
         g->setColumnStretch(col, 1);
@@ -238,15 +238,15 @@ Panel mortgagePanel(const core::Window& window, const screens::MembresPanell& m,
 
     auto* lower = new QHBoxLayout;
     lower->setSpacing(8);
-    p.instalment = instalmentLabel(window, m.etiqueta, content);
+    p.instalment = instalmentLabel(window, m.label, content);
     lower->addWidget(p.instalment, 1);
-    p.detail = colouredButton(window, m.detall, kPaleYellow, content);
+    p.detail = colouredButton(window, m.detail, kPaleYellow, content);
     lower->addWidget(p.detail);
     v->addLayout(lower);
 
-    p.tabOrder = {window.field(m.base).bloquejada() ? nullptr : p.upper->findChild<QLineEdit*>(m.base),
-                  p.upper->findChild<QLineEdit*>(m.addicional), p.upper->findChild<QLineEdit*>(m.terminis),
-                  p.upper->findChild<QLineEdit*>(m.interes)};
+    p.tabOrder = {window.field(m.base).locked() ? nullptr : p.upper->findChild<QLineEdit*>(m.base),
+                  p.upper->findChild<QLineEdit*>(m.additional), p.upper->findChild<QLineEdit*>(m.terms),
+                  p.upper->findChild<QLineEdit*>(m.interest)};
     std::erase(p.tabOrder, nullptr);
     return p;
 }

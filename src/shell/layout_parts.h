@@ -75,7 +75,7 @@ struct Panel {
     QPushButton* detail = nullptr;
     std::vector<QWidget*> tabOrder; // the boxes the user types into, in panel order
 };
-Panel mortgagePanel(const core::Window& window, const screens::MembresPanell& m, const QString& title,
+Panel mortgagePanel(const core::Window& window, const screens::PanelControls& m, const QString& title,
                     const QString& baseNote, QWidget* parent);
 
 // Keeps a widget over the rectangle whose left, top, right and bottom edges are those of four

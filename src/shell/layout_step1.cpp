@@ -18,14 +18,14 @@ namespace {
 
 using screens::FrmPaso1;
 
-const QColor kVerdClar(0xC0, 0xFF, 0xC0);
+const QColor kLightGreen(0xC0, 0xFF, 0xC0);
 
 // A frame with its caption in the display face above its content.
 QFrame* captionedFrame(const QString& title, QWidget* parent, QWidget** content) {
     auto* frame = new QFrame(parent);
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
-    paintBackground(frame, kVerdClar);
+    paintBackground(frame, kLightGreen);
     auto* v = new QVBoxLayout(frame);
     v->setContentsMargins(8, 4, 8, 8);
     v->setSpacing(4);
@@ -42,7 +42,7 @@ QFrame* raisedPanel(QWidget* parent) {
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
     panel->setLineWidth(2);
-    paintBackground(panel, kVerdClar);
+    paintBackground(panel, kLightGreen);
     return panel;
 }
 
@@ -86,15 +86,15 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
     banner->setFont(displayFont(11));
     banner->setFrameShape(QFrame::Box);
     banner->setMargin(6);
-    paintBackground(banner, kVerdClar);
+    paintBackground(banner, kLightGreen);
     layout->addWidget(banner);
 
     // The grid of the last receipts. One grid layout holds captions, boxes and the two raised
     // panels (placed first, behind the boxes), so that every row lines up across the panels.
-    QWidget* dades = nullptr;
-    layout->addWidget(captionedFrame(QStringLiteral("DADES ÚLTIM REBUT"), top, &dades));
+    QWidget* data = nullptr;
+    layout->addWidget(captionedFrame(QStringLiteral("DADES ÚLTIM REBUT"), top, &data));
     // Centred in its frame: extra width goes around the grid, never between its columns.
-    auto* centred = new QHBoxLayout(dades);
+    auto* centred = new QHBoxLayout(data);
     centred->setContentsMargins(0, 0, 0, 0);
     auto* grid = new QGridLayout;
     centred->addStretch(1);
@@ -105,38 +105,38 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
     grid->setVerticalSpacing(3);
     enum Col {
         Rows,
-        Tipus,
-        Inicial,
-        Terminis,
+        Rate,
+        Initial,
+        Terms,
         PadA,
-        Interessos,
+        Interest,
         Plus,
-        Amortitzat,
+        Repaid,
         Equals,
-        Quota,
+        Instalment,
         PadA2,
         Gap,
         PadB,
-        Pendent,
+        Outstanding,
         PadB2
     };
-    const int lastRow = 1 + FrmPaso1::kFiles + 1; // captions at 1, boxes 2..10, panel padding at 0 and 11
-    grid->addWidget(raisedPanel(dades), 0, PadA, lastRow + 1, PadA2 - PadA + 1);
-    grid->addWidget(raisedPanel(dades), 0, PadB, lastRow + 1, PadB2 - PadB + 1);
+    const int lastRow = 1 + FrmPaso1::kRows + 1; // captions at 1, boxes 2..10, panel padding at 0 and 11
+    grid->addWidget(raisedPanel(data), 0, PadA, lastRow + 1, PadA2 - PadA + 1);
+    grid->addWidget(raisedPanel(data), 0, PadB, lastRow + 1, PadB2 - PadB + 1);
     for (int c : {PadA, PadA2, PadB, PadB2})
         grid->setColumnMinimumWidth(c, 4);
     grid->setColumnMinimumWidth(Gap, 10);
     grid->setRowMinimumHeight(0, 6);
     grid->setRowMinimumHeight(lastRow, 4);
 
-    const std::array<int, FrmPaso1::kColumnes> columns = {Tipus,      Inicial, Terminis, Interessos,
-                                                          Amortitzat, Quota,   Pendent};
+    const std::array<int, FrmPaso1::kColumns> columns = {Rate,   Initial,    Terms,      Interest,
+                                                         Repaid, Instalment, Outstanding};
     // The captions over the narrow columns of the first panel take two lines.
     static const char* const kColumnCaptions[] = {
         "% Tipus",          "Cap. Inicial",  "Terminis",    "Interessos\nActuals",
         "Cap.\nAmortitzat", "Quota\nActual", "Cap. Pendent"};
-    for (int c = 0; c < FrmPaso1::kColumnes; ++c) {
-        QLabel* head = caption(QString::fromUtf8(kColumnCaptions[c]), dades);
+    for (int c = 0; c < FrmPaso1::kColumns; ++c) {
+        QLabel* head = caption(QString::fromUtf8(kColumnCaptions[c]), data);
         head->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         QFont f = head->font();
         f.setBold(true);
@@ -145,21 +145,21 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
     }
 
     std::vector<QWidget*> tabOrder;
-    for (int r = 0; r < FrmPaso1::kFiles; ++r) {
+    for (int r = 0; r < FrmPaso1::kRows; ++r) {
         const int row = 2 + r;
-        QLabel* rowCaption = labelFor(window, FrmPaso1::kEtiquetesFiles[std::size_t(r)], dades);
+        QLabel* rowCaption = labelFor(window, FrmPaso1::kRowLabels[std::size_t(r)], data);
         rowCaption->setFont(
             QFont(rowCaption->font().family(), rowCaption->font().pointSize(), QFont::DemiBold));
         grid->addWidget(rowCaption, row, Rows);
-        for (int c = 0; c < FrmPaso1::kColumnes; ++c) {
-            QLineEdit* box = boxFor(window, FrmPaso1::nomCasella(r, c), dades);
-            const bool wide = c == FrmPaso1::CapInicial || c == FrmPaso1::Pendent;
+        for (int c = 0; c < FrmPaso1::kColumns; ++c) {
+            QLineEdit* box = boxFor(window, FrmPaso1::boxName(r, c), data);
+            const bool wide = c == FrmPaso1::InitialCapital || c == FrmPaso1::Outstanding;
             box->setFixedWidth(boxWidth(box, wide ? 11 : 8));
             grid->addWidget(box, row, columns[std::size_t(c)], Qt::AlignHCenter);
             tabOrder.push_back(box);
         }
         for (auto [col, sign] : {std::pair{int(Plus), "+"}, std::pair{int(Equals), "="}}) {
-            QLabel* s = caption(QString::fromLatin1(sign), dades);
+            QLabel* s = caption(QString::fromLatin1(sign), data);
             s->setAlignment(Qt::AlignCenter);
             QFont f = s->font();
             f.setBold(true);

@@ -27,8 +27,8 @@ struct ExpenseFrame {
 };
 
 // Two columns of expenses, notary and bank, with their total underneath.
-ExpenseFrame expenseFrame(const core::Window& window, const QString& title, const char* array, int notaria,
-                          int bancaries, const char* total, QWidget* parent) {
+ExpenseFrame expenseFrame(const core::Window& window, const QString& title, const char* array, int notary,
+                          int bankFees, const char* total, QWidget* parent) {
     ExpenseFrame e;
     QWidget* content = nullptr;
     e.frame = titledFrame(title, parent, &content);
@@ -49,10 +49,10 @@ ExpenseFrame expenseFrame(const core::Window& window, const QString& title, cons
         h->setAlignment(Qt::AlignCenter);
         g->addWidget(h, 0, col, 1, 2);
     }
-    for (int k = 0; k < notaria + bancaries; ++k) {
-        const bool first = k < notaria;
-        const int row = 1 + (first ? k : k - notaria);
-        const std::string name = screens::Indexat(array, k);
+    for (int k = 0; k < notary + bankFees; ++k) {
+        const bool first = k < notary;
+        const int row = 1 + (first ? k : k - notary);
+        const std::string name = screens::indexed(array, k);
         QLabel* c = fieldCaption(window, name, content);
         QLineEdit* box = boxFor(window, name, content);
         box->setFixedWidth(boxWidth(box, 8));
@@ -61,7 +61,7 @@ ExpenseFrame expenseFrame(const core::Window& window, const QString& title, cons
         g->addWidget(box, row, first ? BoxA : BoxB);
         e.boxes.push_back(box);
     }
-    g->addWidget(verticalLine(content), 0, Line, 1 + std::max(notaria, bancaries), 1);
+    g->addWidget(verticalLine(content), 0, Line, 1 + std::max(notary, bankFees), 1);
     g->setColumnStretch(CaptionA, 1);
     g->setColumnStretch(CaptionB, 1);
     v->addLayout(g);
@@ -97,21 +97,21 @@ QWidget* buildStep2(core::Window& window, WindowManager&) {
 
     auto* expenses = new QHBoxLayout;
     expenses->setSpacing(10);
-    ExpenseFrame renovar = expenseFrame(window, QStringLiteral("Despeses per renovar hipoteca actual"),
+    ExpenseFrame renewal = expenseFrame(window, QStringLiteral("Despeses per renovar hipoteca actual"),
                                         "Text1", 4, 4, "Text11", top);
-    ExpenseFrame nova = expenseFrame(window, QStringLiteral("Despeses per demanar hipoteca nova"), "Text2", 6,
-                                     6, "Text12", top);
-    expenses->addWidget(renovar.frame, 1);
-    expenses->addWidget(nova.frame, 1);
+    ExpenseFrame newLoan = expenseFrame(window, QStringLiteral("Despeses per demanar hipoteca nova"), "Text2",
+                                        6, 6, "Text12", top);
+    expenses->addWidget(renewal.frame, 1);
+    expenses->addWidget(newLoan.frame, 1);
     layout->addLayout(expenses);
 
     const QString note = QStringLiteral("(suma de pantalla 1 més despeses d'aquesta pantalla)");
     auto* panels = new QHBoxLayout;
     panels->setSpacing(10);
     Panel first =
-        mortgagePanel(window, screens::kPrimerPanell, QStringLiteral("RENOVAR HIPOTECA ACTUAL"), note, top);
+        mortgagePanel(window, screens::kFirstPanel, QStringLiteral("RENOVAR HIPOTECA ACTUAL"), note, top);
     Panel second =
-        mortgagePanel(window, screens::kSegonPanell, QStringLiteral("DEMANAR HIPOTECA NOVA"), note, top);
+        mortgagePanel(window, screens::kSecondPanel, QStringLiteral("DEMANAR HIPOTECA NOVA"), note, top);
     QPushButton* excel = colouredButton(window, "cmdExcell", kOrange, top);
     keepPlaceWhenHidden(excel); // the panels keep their width when the button comes and goes
     panels->addWidget(first.frame, 1);
@@ -127,13 +127,13 @@ QWidget* buildStep2(core::Window& window, WindowManager&) {
     // Each grid as wide as its side's expense frame, from the expense total down over the amounts
     // of its panel, above everything; cmdExcell, at the bottom between the panels, stays below it.
     QTableView* grid1 = scheduleGrid(window, "Grid1", top);
-    keepOver(grid1, {renovar.frame, renovar.totalRow, renovar.frame, first.upper});
+    keepOver(grid1, {renewal.frame, renewal.totalRow, renewal.frame, first.upper});
     QTableView* grid2 = scheduleGrid(window, "Grid2", top);
-    keepOver(grid2, {nova.frame, nova.totalRow, nova.frame, second.upper});
+    keepOver(grid2, {newLoan.frame, newLoan.totalRow, newLoan.frame, second.upper});
 
     // The expenses first, then terms and rate of both panels, then the rest.
-    std::vector<QWidget*> order = renovar.boxes;
-    order.insert(order.end(), nova.boxes.begin(), nova.boxes.end());
+    std::vector<QWidget*> order = renewal.boxes;
+    order.insert(order.end(), newLoan.boxes.begin(), newLoan.boxes.end());
     for (const char* name : {"txtPlazos", "txtInt", "txtPlazos2", "txtInt2", "txtImp", "txtGastos1", "Image9",
                              "txtGastos2", "Image10"})
         order.push_back(top->findChild<QWidget*>(QString::fromLatin1(name)));

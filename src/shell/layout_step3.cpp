@@ -124,10 +124,10 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
         g->setVerticalSpacing(3);
         g->setColumnStretch(0, 1);
         for (int k = 0; k < 2; ++k) {
-            const std::string name = screens::Indexat("Text2", k);
-            order.push_back(addRow(g, window, name, QString::fromStdString(window.field(name).etiqueta()),
-                                   nullptr, content)
-                                .box);
+            const std::string name = screens::indexed("Text2", k);
+            order.push_back(
+                addRow(g, window, name, QString::fromStdString(window.field(name).label()), nullptr, content)
+                    .box);
         }
         v->addLayout(g);
         v->addStretch(1);
@@ -157,10 +157,10 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
         QGridLayout* left = rowsGrid(loans);
         QGridLayout* right = rowsGrid(cardsColumn);
         for (int k = 0; k < 7; ++k) {
-            const std::string name = screens::Indexat("Text1", k);
+            const std::string name = screens::indexed("Text1", k);
             QWidget* holder = k < 4 ? loans : cardsColumn;
             order.push_back(addRow(k < 4 ? left : right, window, name,
-                                   QString::fromStdString(window.field(name).etiqueta()), nullptr, holder)
+                                   QString::fromStdString(window.field(name).label()), nullptr, holder)
                                 .box);
         }
         right->setRowMinimumHeight(right->rowCount(), 6);

@@ -63,7 +63,7 @@ Summary summaryFrame(const core::Window& window, const QString& title, const cha
         f.setBold(r.bold);
         c->setFont(f);
         g->addWidget(c, row, 0);
-        QLineEdit* box = boxFor(window, screens::Indexat(array, k), holder);
+        QLineEdit* box = boxFor(window, screens::indexed(array, k), holder);
         box->setFixedWidth(boxWidth(box, 11));
         c->setBuddy(box);
         if (r.note) {
@@ -96,18 +96,18 @@ QWidget* buildStep4(core::Window& window, WindowManager&) {
 
     auto* summaries = new QHBoxLayout;
     summaries->setSpacing(10);
-    Summary renovar = summaryFrame(window, QStringLiteral("RENOVAR HIPOTECA ACTUAL"), "Text1", true, top);
-    Summary nova = summaryFrame(window, QStringLiteral("DEMANAR HIPOTECA NOVA"), "Text2", false, top);
-    summaries->addWidget(renovar.frame, 1);
-    summaries->addWidget(nova.frame, 1);
+    Summary renewal = summaryFrame(window, QStringLiteral("RENOVAR HIPOTECA ACTUAL"), "Text1", true, top);
+    Summary newLoan = summaryFrame(window, QStringLiteral("DEMANAR HIPOTECA NOVA"), "Text2", false, top);
+    summaries->addWidget(renewal.frame, 1);
+    summaries->addWidget(newLoan.frame, 1);
     layout->addLayout(summaries);
 
     auto* panels = new QHBoxLayout;
     panels->setSpacing(10);
     Panel first =
-        mortgagePanel(window, screens::kPrimerPanell, QStringLiteral("RENOVAR HIPOTECA ACTUAL"), {}, top);
+        mortgagePanel(window, screens::kFirstPanel, QStringLiteral("RENOVAR HIPOTECA ACTUAL"), {}, top);
     Panel second =
-        mortgagePanel(window, screens::kSegonPanell, QStringLiteral("DEMANAR HIPOTECA NOVA"), {}, top);
+        mortgagePanel(window, screens::kSecondPanel, QStringLiteral("DEMANAR HIPOTECA NOVA"), {}, top);
     QPushButton* excel = colouredButton(window, "cmdExcell", kOrange, top);
     keepPlaceWhenHidden(excel);
     panels->addWidget(first.frame, 1);
@@ -123,9 +123,9 @@ QWidget* buildStep4(core::Window& window, WindowManager&) {
     QTableView* grid1 = scheduleGrid(window, "Grid1", top);
     // Each grid as wide as its summary column, down over the amounts of its panel; cmdExcell, at
     // the bottom between the panels, stays below it.
-    keepOver(grid1, {renovar.frame, renovar.totals, renovar.frame, first.upper});
+    keepOver(grid1, {renewal.frame, renewal.totals, renewal.frame, first.upper});
     QTableView* grid2 = scheduleGrid(window, "Grid2", top);
-    keepOver(grid2, {nova.frame, nova.totals, nova.frame, second.upper});
+    keepOver(grid2, {newLoan.frame, newLoan.totals, newLoan.frame, second.upper});
 
     std::vector<QWidget*> order = first.tabOrder;
     order.push_back(top->findChild<QWidget*>(QStringLiteral("Image9")));

@@ -58,7 +58,7 @@ QPushButton* commandButtonFor(const core::Window& window, const std::string& nam
 
 QWidget* pictureButtonFor(const core::Window& window, const std::string& name, QWidget* parent, int side) {
     (void)window.button(name);
-    auto* b = new PictureButton(pictureFor(window.nom(), name), parent);
+    auto* b = new PictureButton(pictureFor(window.name(), name), parent);
     b->setObjectName(QString::fromStdString(name));
     b->setPictureSize(side);
     return b;

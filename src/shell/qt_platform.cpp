@@ -26,13 +26,13 @@ QString toQt(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QMessageBox::Icon toQt(core::Icona i) {
+QMessageBox::Icon toQt(core::MessageIcon i) {
     switch (i) {
-    case core::Icona::Informacio:
+    case core::MessageIcon::Information:
         return QMessageBox::Information;
-    case core::Icona::Pregunta:
+    case core::MessageIcon::Question:
         return QMessageBox::Question;
-    case core::Icona::Cap:
+    case core::MessageIcon::None:
         break;
     }
     return QMessageBox::NoIcon;
@@ -61,37 +61,37 @@ void QtPlatform::setScripted(bool on, const QString& workbooksDir) {
     m_workbooksDir = workbooksDir;
 }
 
-core::Resposta QtPlatform::scriptedAnswer(const std::string& text, core::Botons botons) {
-    const core::Resposta fallback = botons == core::Botons::SiNo ? core::Resposta::No : core::Resposta::Ok;
+core::Reply QtPlatform::scriptedAnswer(const std::string& text, core::MessageButtons buttons) {
+    const core::Reply fallback = buttons == core::MessageButtons::YesNo ? core::Reply::No : core::Reply::Ok;
     if (m_answers.empty()) {
         m_log.failures.push_back("no message box, got \"" + text + "\"");
         return fallback;
     }
-    const core::Resposta r = m_answers.front();
+    const core::Reply r = m_answers.front();
     m_answers.pop_front();
-    const bool fits = botons == core::Botons::SiNo ? r != core::Resposta::Ok : r == core::Resposta::Ok;
+    const bool fits = buttons == core::MessageButtons::YesNo ? r != core::Reply::Ok : r == core::Reply::Ok;
     if (!fits) {
         m_log.failures.push_back(
-            std::string(botons == core::Botons::SiNo ? "an answer yes or no" : "an answer ok") + " to \"" +
-            text + "\", got " +
-            (r == core::Resposta::Ok   ? "ok"
-             : r == core::Resposta::Si ? "yes"
-                                       : "no"));
+            std::string(buttons == core::MessageButtons::YesNo ? "an answer yes or no" : "an answer ok") +
+            " to \"" + text + "\", got " +
+            (r == core::Reply::Ok    ? "ok"
+             : r == core::Reply::Yes ? "yes"
+                                     : "no"));
         return fallback;
     }
     return r;
 }
 
-core::Resposta QtPlatform::missatge(const std::string& text, const std::string& titol, core::Botons botons,
-                                    core::Icona icona) {
+core::Reply QtPlatform::message(const std::string& text, const std::string& title,
+                                core::MessageButtons buttons, core::MessageIcon icon) {
     if (m_scripted) {
-        m_log.messages.push_back({text, titol, botons, icona});
-        return scriptedAnswer(text, botons);
+        m_log.messages.push_back({text, title, buttons, icon});
+        return scriptedAnswer(text, buttons);
     }
     QString shown = toQt(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    QMessageBox box(toQt(icona), toQt(titol), shown, QMessageBox::NoButton, QApplication::activeWindow());
-    if (botons == core::Botons::SiNo) {
+    QMessageBox box(toQt(icon), toQt(title), shown, QMessageBox::NoButton, QApplication::activeWindow());
+    if (buttons == core::MessageButtons::YesNo) {
         box.addButton(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
         box.addButton(QMessageBox::No)->setText(QStringLiteral("No"));
         box.setDefaultButton(QMessageBox::Yes);
@@ -103,8 +103,9 @@ core::Resposta QtPlatform::missatge(const std::string& text, const std::string& 
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int r = box.exec();
     QApplication::restoreOverrideCursor();
-    if (botons == core::Botons::SiNo) return r == QMessageBox::Yes ? core::Resposta::Si : core::Resposta::No;
-    return core::Resposta::Ok;
+    if (buttons == core::MessageButtons::YesNo)
+        return r == QMessageBox::Yes ? core::Reply::Yes : core::Reply::No;
+    return core::Reply::Ok;
 }
 
 void QtPlatform::beep() {
@@ -115,8 +116,8 @@ void QtPlatform::beep() {
     QApplication::beep();
 }
 
-void QtPlatform::punter(core::Punter p) {
-    const bool wait = p == core::Punter::RellotgeSorra;
+void QtPlatform::pointer(core::Pointer p) {
+    const bool wait = p == core::Pointer::Hourglass;
     if (wait == m_waitCursor) return;
     m_waitCursor = wait;
     if (wait)
@@ -125,18 +126,18 @@ void QtPlatform::punter(core::Punter p) {
         QApplication::restoreOverrideCursor();
 }
 
-void QtPlatform::focus(core::Field& casella) {
+void QtPlatform::focus(core::Field& box) {
     if (!m_windows) return;
-    if (QWidget* w = m_windows->controlWidget(casella)) w->setFocus(Qt::OtherFocusReason);
+    if (QWidget* w = m_windows->controlWidget(box)) w->setFocus(Qt::OtherFocusReason);
 }
 
-void QtPlatform::executarModal(core::Window& finestra) {
+void QtPlatform::runModal(core::Window& window) {
     if (m_scripted) {
         // Opened and closed again at once, as a user would; what it was opened for is kept.
-        m_log.helpMarkers.push_back(finestra.app().module1().PasoAyuda);
+        m_log.helpMarkers.push_back(window.app().module1().PasoAyuda);
         return;
     }
-    QWidget* w = m_windows ? m_windows->widget(finestra) : nullptr;
+    QWidget* w = m_windows ? m_windows->widget(window) : nullptr;
     if (!w) return;
     // Modality only takes when the window is shown: shown already as an independent window by
     // the model, it is shown again as a modal one.
@@ -152,27 +153,27 @@ void QtPlatform::executarModal(core::Window& finestra) {
     QPointer<QWidget> guard(w);
     w->installEventFilter(&end);
     QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
-    m_modalLoops[&finestra] = &loop;
+    m_modalLoops[&window] = &loop;
     loop.exec(QEventLoop::DialogExec);
-    m_modalLoops.erase(&finestra);
+    m_modalLoops.erase(&window);
     if (guard) guard->removeEventFilter(&end);
 }
 
-void QtPlatform::tancarModal(core::Window& finestra) {
-    auto it = m_modalLoops.find(&finestra);
+void QtPlatform::closeModal(core::Window& window) {
+    auto it = m_modalLoops.find(&window);
     if (it != m_modalLoops.end()) it->second->quit();
 }
 
-void QtPlatform::obrirAdreca(const std::string& adreca) {
+void QtPlatform::openAddress(const std::string& address) {
     if (m_scripted) {
-        m_log.opened.push_back(adreca);
+        m_log.opened.push_back(address);
         return;
     }
     // The result is not looked at: no browser simply means nothing opens.
-    QDesktopServices::openUrl(QUrl(toQt(adreca)));
+    QDesktopServices::openUrl(QUrl(toQt(address)));
 }
 
-std::string QtPlatform::rutaLlibreNou(const std::string& pas) {
+std::string QtPlatform::newWorkbookPath(const std::string& step) {
     if (m_scripted && !m_workbooksDir.isEmpty()) {
         QDir().mkpath(m_workbooksDir);
         const QString path = QDir(m_workbooksDir)
@@ -183,30 +184,30 @@ std::string QtPlatform::rutaLlibreNou(const std::string& pas) {
     }
     // A private folder (mode 0700) under the temporary directory, a name never taken twice;
     // a folder that cannot be made private is an error the report frame tells the user.
-    const std::string path = reports::RutaLlibre(reports::CarpetaPrivada(), pas).string();
+    const std::string path = reports::workbookPath(reports::privateFolder(), step).string();
     if (m_scripted) m_log.workbooks.push_back(path);
     return path;
 }
 
-void QtPlatform::obrirLlibre(const std::string& ruta, std::function<void(core::OpenFailure)> failed) {
+void QtPlatform::openWorkbook(const std::string& path, std::function<void(core::OpenFailure)> failed) {
     if (m_scripted && m_opener.isEmpty()) return; // written, never handed to the desktop
     // The desktop gets the very file written: an absolute name that converts back to the same
     // bytes (a name that is not UTF-8 would name another file, or none).
-    const QByteArray bytes = QByteArray::fromStdString(ruta);
-    const QString path = QFile::decodeName(bytes);
-    if (!QDir::isAbsolutePath(path) || QFile::encodeName(path) != bytes)
+    const QByteArray bytes = QByteArray::fromStdString(path);
+    const QString file = QFile::decodeName(bytes);
+    if (!QDir::isAbsolutePath(file) || QFile::encodeName(file) != bytes)
         return failed(core::OpenFailure::NotOpened);
     const QString opener =
         m_opener.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("xdg-open")) : m_opener;
     if (opener.isEmpty()) {
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) failed(core::OpenFailure::NoApplication);
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) failed(core::OpenFailure::NoApplication);
         return;
     }
     // The opener is run directly, no shell in between, and heard when it ends: asking the
     // desktop to open the file only says that the opener started.
     auto* process = new QProcess(m_openers.get());
     process->setProgram(opener);
-    process->setArguments({path});
+    process->setArguments({file});
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->setStandardOutputFile(QProcess::nullDevice());
@@ -229,7 +230,7 @@ void QtPlatform::obrirLlibre(const std::string& ruta, std::function<void(core::O
     process->start();
 }
 
-void QtPlatform::sortir() {
+void QtPlatform::quit() {
     if (m_windows) m_windows->closeAll();
     if (m_scripted) {
         m_log.ended = true;

@@ -28,8 +28,8 @@ struct ScriptLog {
     struct Message {
         std::string text;
         std::string title;
-        core::Botons botons = core::Botons::Ok;
-        core::Icona icona = core::Icona::Cap;
+        core::MessageButtons buttons = core::MessageButtons::Ok;
+        core::MessageIcon icon = core::MessageIcon::None;
     };
     std::vector<Message> messages;
     // Message boxes nobody expected (no queued answer) or answered with a button they lack.
@@ -58,25 +58,25 @@ public:
     void setOpener(const QString& program) { m_opener = program; }
     // Openers started and not yet heard ending.
     int pendingOpeners() const { return m_pendingOpeners; }
-    void queueAnswer(core::Resposta r) { m_answers.push_back(r); }
+    void queueAnswer(core::Reply r) { m_answers.push_back(r); }
     std::size_t pendingAnswers() const { return m_answers.size(); }
     void clearAnswers() { m_answers.clear(); }
     ScriptLog& log() { return m_log; }
 
-    core::Resposta missatge(const std::string& text, const std::string& titol, core::Botons botons,
-                            core::Icona icona) override;
+    core::Reply message(const std::string& text, const std::string& title, core::MessageButtons buttons,
+                        core::MessageIcon icon) override;
     void beep() override;
-    void punter(core::Punter p) override;
-    void focus(core::Field& casella) override;
-    void executarModal(core::Window& finestra) override;
-    void tancarModal(core::Window& finestra) override;
-    void obrirAdreca(const std::string& adreca) override;
-    std::string rutaLlibreNou(const std::string& pas) override;
-    void obrirLlibre(const std::string& ruta, std::function<void(core::OpenFailure)> failed) override;
-    void sortir() override;
+    void pointer(core::Pointer p) override;
+    void focus(core::Field& box) override;
+    void runModal(core::Window& window) override;
+    void closeModal(core::Window& window) override;
+    void openAddress(const std::string& address) override;
+    std::string newWorkbookPath(const std::string& step) override;
+    void openWorkbook(const std::string& path, std::function<void(core::OpenFailure)> failed) override;
+    void quit() override;
 
 private:
-    core::Resposta scriptedAnswer(const std::string& text, core::Botons botons);
+    core::Reply scriptedAnswer(const std::string& text, core::MessageButtons buttons);
 
     WindowManager* m_windows = nullptr;
     bool m_scripted = false;
@@ -86,7 +86,7 @@ private:
     std::unique_ptr<QObject> m_openers = std::make_unique<QObject>();
     int m_pendingOpeners = 0;
     int m_firstWorkbook = 1;
-    std::deque<core::Resposta> m_answers;
+    std::deque<core::Reply> m_answers;
     ScriptLog m_log;
     bool m_waitCursor = false;
     std::map<const core::Window*, QEventLoop*> m_modalLoops;

@@ -63,30 +63,30 @@ WindowManager::Entry* WindowManager::entryFor(const QObject* widget) {
     return nullptr;
 }
 
-void WindowManager::creada(core::Window& w) {
-    const LayoutBuilder build = layoutFor(w.nom());
+void WindowManager::windowCreated(core::Window& w) {
+    const LayoutBuilder build = layoutFor(w.name());
     QWidget* top = build ? build(w, *this) : buildGenericLayout(w, *this);
     if (!top->isWindow()) top->setWindowFlag(Qt::Window);
     top->setWindowTitle(QString::fromStdString(w.caption()));
-    if (w.colorFons) paintBackground(top, QColor::fromRgb(QRgb(*w.colorFons)));
+    if (w.background) paintBackground(top, QColor::fromRgb(QRgb(*w.background)));
     top->installEventFilter(this);
 
-    Entry& e = m_entries[w.nom()];
+    Entry& e = m_entries[w.name()];
     e.model = &w;
     e.widget = top;
     e.binder = std::make_unique<Binder>(m_app, w, top);
     for (const std::string& name : e.binder->unbound())
-        qWarning("quotamira: %s.%s has no widget in its layout", w.nom().c_str(), name.c_str());
+        qWarning("quotamira: %s.%s has no widget in its layout", w.name().c_str(), name.c_str());
 }
 
-void WindowManager::mostrada(core::Window& w) {
-    auto it = m_entries.find(w.nom());
+void WindowManager::windowShown(core::Window& w) {
+    auto it = m_entries.find(w.name());
     if (it == m_entries.end() || !it->second.widget) return;
     Entry& e = it->second;
     QWidget* top = e.widget;
     if (!top->testAttribute(Qt::WA_Resized)) sizeToContents(top);
-    if (w.posicioTwips) {
-        moguda(w, w.posicioTwips->first, w.posicioTwips->second);
+    if (w.positionTwips) {
+        windowMoved(w, w.positionTwips->first, w.positionTwips->second);
     } else if (!e.placed) {
         centre(top);
     }
@@ -95,12 +95,12 @@ void WindowManager::mostrada(core::Window& w) {
     top->raise();
 }
 
-void WindowManager::amagada(core::Window& w) {
+void WindowManager::windowHidden(core::Window& w) {
     if (QWidget* top = widget(w)) top->hide();
 }
 
-void WindowManager::destruida(core::Window& w) {
-    auto it = m_entries.find(w.nom());
+void WindowManager::windowDestroyed(core::Window& w) {
+    auto it = m_entries.find(w.name());
     if (it == m_entries.end()) return;
     Entry e = std::move(it->second);
     m_entries.erase(it);
@@ -113,7 +113,7 @@ void WindowManager::destruida(core::Window& w) {
     }
 }
 
-void WindowManager::activada(core::Window& w) {
+void WindowManager::windowActivated(core::Window& w) {
     QWidget* top = widget(w);
     if (!top || !top->isVisible()) return;
     top->raise();
@@ -124,7 +124,7 @@ void WindowManager::activada(core::Window& w) {
     }
 }
 
-void WindowManager::moguda(core::Window& w, int xTwips, int yTwips) {
+void WindowManager::windowMoved(core::Window& w, int xTwips, int yTwips) {
     QWidget* top = widget(w);
     if (!top) return;
     const QScreen* s = screenOf(top);
@@ -163,7 +163,7 @@ void WindowManager::userActivated(const std::string& window) {
     if (it == m_entries.end() || !it->second.widget || !it->second.model) return;
     // Only if the desktop still has it active once the pending activations have come through.
     if (QApplication::activeWindow() != it->second.widget) return;
-    m_app.usuariActiva(*it->second.model);
+    m_app.userActivates(*it->second.model);
 }
 
 bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
@@ -177,7 +177,7 @@ bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         if (m_requested && m_requestedAt.elapsed() < kActivationEchoMs) return false;
-        const std::string name = e->model->nom();
+        const std::string name = e->model->name();
         QTimer::singleShot(0, this, [this, name] { userActivated(name); });
         return false;
     }
@@ -187,12 +187,12 @@ bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
         // The model decides what closing means; the desktop's close itself never goes through.
         event->ignore();
         core::Window& model = *e->model;
-        m_app.usuariTanca(model);
+        m_app.userCloses(model);
         bool anyShown = false;
         for (auto& [name, other] : m_entries)
-            anyShown = anyShown || (other.model && other.model->mostrada());
+            anyShown = anyShown || (other.model && other.model->isShown());
         // The program never stays running without a window the user can see.
-        if (!anyShown && m_app.enMarxa()) m_app.sortir();
+        if (!anyShown && m_app.running()) m_app.quit();
         return true;
     }
     default:

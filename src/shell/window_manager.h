@@ -32,11 +32,11 @@ public:
 
     // The top-level widget of a window, or null when the window does not exist.
     QWidget* widget(const std::string& window) const;
-    QWidget* widget(const core::Window& window) const { return widget(window.nom()); }
+    QWidget* widget(const core::Window& window) const { return widget(window.name()); }
     // The widget bound to a control, or null.
     QWidget* controlWidget(const std::string& window, const std::string& control) const;
     QWidget* controlWidget(const core::Control& c) const {
-        return controlWidget(c.finestra().nom(), c.nom());
+        return controlWidget(c.window().name(), c.name());
     }
     const Binder* binder(const std::string& window) const;
 
@@ -44,12 +44,12 @@ public:
     void closeAll();
 
     // AppObserver
-    void creada(core::Window& w) override;
-    void mostrada(core::Window& w) override;
-    void amagada(core::Window& w) override;
-    void destruida(core::Window& w) override;
-    void activada(core::Window& w) override;
-    void moguda(core::Window& w, int xTwips, int yTwips) override;
+    void windowCreated(core::Window& w) override;
+    void windowShown(core::Window& w) override;
+    void windowHidden(core::Window& w) override;
+    void windowDestroyed(core::Window& w) override;
+    void windowActivated(core::Window& w) override;
+    void windowMoved(core::Window& w, int xTwips, int yTwips) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -31,7 +31,7 @@ std::unique_ptr<Application> scripted() {
 // Opens a window as its opener does; the per-screen help with the marker its screen sets.
 QWidget* open(Application& p, const QString& window, const QString& marker = QStringLiteral("PASO1")) {
     if (window == QLatin1String("frmMonitor")) p.app().module1().PasoAyuda = marker.toStdString();
-    p.app().obrir(window.toStdString());
+    p.app().open(window.toStdString());
     QWidget* top = p.windows().widget(window.toStdString());
     if (top) QCoreApplication::processEvents();
     return top;
@@ -196,7 +196,7 @@ void LayoutsTest::shownGridsCoverOnlyTheirPart() {
     if (afterExit) {
         click(*p, window, "Image8");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!p->app().existent(window.toStdString()));
+        QVERIFY(!p->app().existing(window.toStdString()));
         top = open(*p, window);
         QVERIFY(top);
         calculateAndShow();
@@ -319,7 +319,7 @@ void LayoutsTest::eachExplanationInItsFrame() {
     }
     // Choosing another explanation never moves or resizes the window.
     QCOMPARE(top->geometry(), before);
-    QVERIFY(p->app().enMarxa());
+    QVERIFY(p->app().running());
 }
 
 void LayoutsTest::screenHelpShowsItsScreensText_data() {

@@ -26,8 +26,8 @@ using namespace shell::paper;
 
 namespace {
 
-calc::Quadre schedule(double P, double r, int n) {
-    const calc::Cuota c = calc::CuotaMensual(P, r, n);
+calc::Schedule schedule(double P, double r, int n) {
+    const calc::Instalment c = calc::CuotaMensual(P, r, n);
     return calc::CuadroAmortizacion(P, c.i, c.q, n);
 }
 
@@ -87,7 +87,7 @@ private slots:
         chart.resize(900, 700);
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
-        const calc::Quadre q = schedule(150000, 4.5, 360);
+        const calc::Schedule q = schedule(150000, 4.5, 360);
         chart.setSchedule(q, 150000);
         QCoreApplication::processEvents();
 
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(points.size(), 361);
         QCOMPARE(points.front(), QPointF(0, 150000));
         for (int t = 1; t <= 360; ++t)
-            QCOMPARE(points[t], QPointF(t, q.files[std::size_t(t) - 1].pendent));
+            QCOMPARE(points[t], QPointF(t, q.rows[std::size_t(t) - 1].outstanding));
         QCOMPARE(points.back().y(), -1.54);
 
         // Thirty yearly bars: twelve terms each, adding up to the totals.
@@ -105,14 +105,14 @@ private slots:
         QCOMPARE(chart.barLabels().back(), QStringLiteral("30"));
         double firstYearInterest = 0, interest = 0, repaid = 0;
         for (int t = 0; t < 12; ++t)
-            firstYearInterest += q.files[std::size_t(t)].interessos;
+            firstYearInterest += q.rows[std::size_t(t)].interest;
         QCOMPARE(chart.interestBars()->at(0), firstYearInterest);
         for (int k = 0; k < 30; ++k) {
             interest += chart.interestBars()->at(k);
             repaid += chart.repaidBars()->at(k);
         }
-        QVERIFY(qAbs(interest - q.totalInteressos) < 1e-6);
-        QVERIFY(qAbs(repaid - q.totalAmortitzat) < 1e-6);
+        QVERIFY(qAbs(interest - q.totalInterest) < 1e-6);
+        QVERIFY(qAbs(repaid - q.totalRepaid) < 1e-6);
 
         const QString said = chart.accessibleDescription();
         for (const char* figure : {"360 mesos", "150.000,00 €", "-1,54 €", "123.609,26 €", "150.001,54 €"})
@@ -126,7 +126,7 @@ private slots:
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
         const int n = 32762;
-        const calc::Quadre q = schedule(150000, 14, n);
+        const calc::Schedule q = schedule(150000, 14, n);
         chart.setSchedule(q, 150000);
         QCoreApplication::processEvents();
 
@@ -137,10 +137,10 @@ private slots:
                  qPrintable(QStringLiteral("%1 points, %2 pixels").arg(points.size()).arg(pixels)));
         QVERIFY(points.size() > pixels / 2);
         QCOMPARE(points.front(), QPointF(0, 150000));
-        QCOMPARE(points.back(), QPointF(n, q.files.back().pendent));
+        QCOMPARE(points.back(), QPointF(n, q.rows.back().outstanding));
         double low = 150000;
-        for (const calc::FilaQuadre& row : q.files)
-            low = std::min(low, row.pendent);
+        for (const calc::ScheduleRow& row : q.rows)
+            low = std::min(low, row.outstanding);
         const auto lowest = std::min_element(points.begin(), points.end(),
                                              [](QPointF a, QPointF b) { return a.y() < b.y(); });
         QCOMPARE(lowest->y(), low);

@@ -106,7 +106,7 @@ void ShellTest::keyFilterThroughLineEdit() {
     QFETCH(QString, shown);
     QFETCH(int, beeps);
     auto p = scripted();
-    p->app().obrir("frmPaso1");
+    p->app().open("frmPaso1");
     QLineEdit* e = box(*p, "Text2");
     QVERIFY(e);
     QTest::keyClicks(e, keys);
@@ -119,7 +119,7 @@ void ShellTest::keyFilterThroughLineEdit() {
 
 void ShellTest::shortcutsAndNavigationAreNotFiltered() {
     auto p = scripted();
-    p->app().obrir("frmPaso1");
+    p->app().open("frmPaso1");
     QLineEdit* e = box(*p, "Text9");
     QTest::keyClicks(e, "123");
     QTest::keyClick(e, Qt::Key_Home);
@@ -145,7 +145,7 @@ void ShellTest::shortcutsAndNavigationAreNotFiltered() {
 // inserts: it meets the key filter like any other.
 void ShellTest::charactersWithAltOrSuperMeetTheKeyFilter() {
     auto p = scripted();
-    p->app().obrir("frmPaso1");
+    p->app().open("frmPaso1");
     QLineEdit* e = box(*p, "Text2");
     const struct {
         int key;
@@ -175,7 +175,7 @@ void ShellTest::charactersWithAltOrSuperMeetTheKeyFilter() {
 // Dead keys and compose sequences reach a box as committed text, not as key presses.
 void ShellTest::inputMethodTextMeetsTheKeyFilter() {
     auto p = scripted();
-    p->app().obrir("frmPaso1");
+    p->app().open("frmPaso1");
     QLineEdit* e = box(*p, "Text2");
     QTest::keyClicks(e, "12");
     const struct {
@@ -195,7 +195,7 @@ void ShellTest::inputMethodTextMeetsTheKeyFilter() {
 
 void ShellTest::caretStaysWhileCascadesRewriteOtherBoxes() {
     auto p = scripted();
-    p->app().obrir("frmPaso1");
+    p->app().open("frmPaso1");
     QWidget* top = p->windows().widget("frmPaso1");
     top->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(top));
@@ -214,7 +214,7 @@ void ShellTest::caretStaysWhileCascadesRewriteOtherBoxes() {
 
 void ShellTest::unreadableTextMarksTheBox() {
     auto p = scripted();
-    p->app().obrir("frmPaso1");
+    p->app().open("frmPaso1");
     QLineEdit* e = box(*p, "Text2");
     QVERIFY(!e->property("noValid").toBool());
     const QString normalTooltip = e->toolTip();
@@ -239,7 +239,7 @@ void ShellTest::unreadableTextMarksTheBox() {
 
 void ShellTest::focusGoesToTheBoundBox() {
     auto p = scripted();
-    p->app().obrir("frmPaso1");
+    p->app().open("frmPaso1");
     QWidget* top = p->windows().widget("frmPaso1");
     p->platform().focus(p->app().window("frmPaso1").field("Text30"));
     QCOMPARE(top->focusWidget(), box(*p, "Text30"));
@@ -260,7 +260,7 @@ void ShellTest::focusGoesToTheBoundBox() {
 
 void ShellTest::tooltipsAndPointers() {
     auto p = scripted();
-    p->app().obrir("Form2");
+    p->app().open("Form2");
     struct Case {
         const char* window;
         const char* control;
@@ -316,7 +316,7 @@ void ShellTest::splashLeavesAfterItsInterval() {
     QVERIFY(!p->windows().widget("Form2"));
     QTRY_VERIFY(p->windows().widget("Form2") && p->windows().widget("Form2")->isVisible());
     QTRY_VERIFY(!p->windows().widget("frmSplash"));
-    QVERIFY(!p->app().existent("frmSplash"));
+    QVERIFY(!p->app().existing("frmSplash"));
 }
 
 void ShellTest::splashLeavesOnAKey() {
@@ -327,7 +327,7 @@ void ShellTest::splashLeavesOnAKey() {
     p->app().module1().CuotaPaso3 = 5; // the splash set them to 0 when it loaded
     QTest::keyClick(splash, Qt::Key_A);
     QVERIFY(p->windows().widget("Form2")->isVisible());
-    QVERIFY(!p->app().existent("frmSplash"));
+    QVERIFY(!p->app().existing("frmSplash"));
     QTRY_VERIFY(!p->windows().widget("frmSplash"));
     QCOMPARE(p->app().module1().CuotaPaso3, 5.0);
 }
@@ -338,18 +338,18 @@ void ShellTest::splashWithNoWaitLeavesNothingBehind() {
     auto p = scripted(0);
     p->start();
     QTRY_VERIFY(p->windows().widget("Form2") && p->windows().widget("Form2")->isVisible());
-    QVERIFY(!p->app().existent("frmSplash"));
-    core::Window* menu = p->app().existent("Form2");
-    QCOMPARE(p->app().activa(), menu);
-    p->app().obrir("frmPaso1");
-    p->app().usuariClica(p->app().window("frmPaso1").button("Image12")); // exit: hidden
-    QCOMPARE(p->app().activa(), menu);
+    QVERIFY(!p->app().existing("frmSplash"));
+    core::Window* menu = p->app().existing("Form2");
+    QCOMPARE(p->app().active(), menu);
+    p->app().open("frmPaso1");
+    p->app().userClicks(p->app().window("frmPaso1").button("Image12")); // exit: hidden
+    QCOMPARE(p->app().active(), menu);
     QTRY_VERIFY(!p->windows().widget("frmSplash"));
 }
 
 void ShellTest::windowsPlacedInTwips() {
     auto p = scripted();
-    p->app().obrir("frmPaso1");
+    p->app().open("frmPaso1");
     QWidget* top = p->windows().widget("frmPaso1");
     const qreal dpi = top->screen()->logicalDotsPerInchX();
     const QPoint origin = top->screen()->geometry().topLeft();
@@ -357,7 +357,7 @@ void ShellTest::windowsPlacedInTwips() {
     QCOMPARE(top->pos(), place);
     if (qFuzzyCompare(dpi, 96.0)) QCOMPARE(top->pos() - origin, QPoint(88, 121));
     // A window without a place is centred on the screen when it first shows.
-    p->app().obrir("frmLinks");
+    p->app().open("frmLinks");
     QWidget* links = p->windows().widget("frmLinks");
     const QPoint centre = links->screen()->availableGeometry().center();
     QVERIFY((links->geometry().center() - centre).manhattanLength() <= 2);
@@ -365,8 +365,8 @@ void ShellTest::windowsPlacedInTwips() {
 
 void ShellTest::activationByTheUserPlacesAgainButAMessageBoxDoesNot() {
     Application p(Application::Options{false, QString(), 2000});
-    p.app().obrir("Form2");
-    p.app().obrir("frmPaso1");
+    p.app().open("Form2");
+    p.app().open("frmPaso1");
     QWidget* menu = p.windows().widget("Form2");
     QWidget* step1 = p.windows().widget("frmPaso1");
     QTRY_COMPARE(QApplication::activeWindow(), step1);
@@ -375,41 +375,41 @@ void ShellTest::activationByTheUserPlacesAgainButAMessageBoxDoesNot() {
     // The user drags Step 1 away, goes to the main menu and back: Step 1 is put back.
     step1->move(place + QPoint(150, 90));
     menu->activateWindow();
-    QTRY_COMPARE(p.app().activa(), &p.app().window("Form2"));
+    QTRY_COMPARE(p.app().active(), &p.app().window("Form2"));
     step1->activateWindow();
-    QTRY_COMPARE(p.app().activa(), &p.app().window("frmPaso1"));
+    QTRY_COMPARE(p.app().active(), &p.app().window("frmPaso1"));
     QTRY_COMPARE(step1->pos(), place);
 
     // A message box over Step 1 comes and goes, and the desktop gives Step 1 its activation
     // back: that is no activation by the user, Step 1 stays where it is.
     step1->move(place + QPoint(150, 90));
     whenModal([](QWidget* m) { static_cast<QMessageBox*>(m)->button(QMessageBox::Ok)->click(); });
-    p.app().informacio("Prova");
+    p.app().inform("Prova");
     step1->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), step1);
     QTest::qWait(50);
     QCOMPARE(step1->pos(), place + QPoint(150, 90));
-    QCOMPARE(p.app().activa(), &p.app().window("frmPaso1"));
+    QCOMPARE(p.app().active(), &p.app().window("frmPaso1"));
 }
 
 void ShellTest::closeControlDoesWhatTheModelSays() {
     auto p = scripted();
-    p->app().obrir("Form2");
-    p->app().obrir("frmPaso1");
+    p->app().open("Form2");
+    p->app().open("frmPaso1");
     QTest::keyClicks(box(*p, "Text2"), "700");
     // A screen's close control is its exit button: hidden, figures kept.
     QVERIFY(!p->windows().widget("frmPaso1")->close());
-    QVERIFY(p->app().existent("frmPaso1"));
+    QVERIFY(p->app().existing("frmPaso1"));
     QVERIFY(!p->windows().widget("frmPaso1")->isVisible());
     QCOMPARE(box(*p, "Text2")->text(), QString("700"));
     // The main menu's asks the exit question.
-    p->platform().queueAnswer(core::Resposta::No);
+    p->platform().queueAnswer(core::Reply::No);
     QVERIFY(!p->windows().widget("Form2")->close());
     QVERIFY(p->windows().widget("Form2")->isVisible());
     QCOMPARE(p->platform().log().messages.back().text,
              std::string("Sortir de l'aplicació. Desitja continuar?"));
-    QVERIFY(p->app().enMarxa());
-    p->platform().queueAnswer(core::Resposta::Si);
+    QVERIFY(p->app().running());
+    p->platform().queueAnswer(core::Reply::Yes);
     p->windows().widget("Form2")->close();
     QVERIFY(p->platform().log().ended);
     QVERIFY(p->platform().log().failures.empty());
@@ -432,7 +432,7 @@ void ShellTest::failedHandOverTellsWhereTheFileIs() {
     };
     auto p = std::make_unique<Application>(Application::Options{true, dir.filePath("llibres"), 2000});
     p->platform().setOpener(opener);
-    p->app().obrir("frmPaso1");
+    p->app().open("frmPaso1");
     for (const auto& c : cases) {
         QFile::remove(handed);
         QFile script(opener);
@@ -444,8 +444,8 @@ void ShellTest::failedHandOverTellsWhereTheFileIs() {
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const std::size_t before = p->platform().log().messages.size();
-        if (c.message) p->platform().queueAnswer(core::Resposta::Ok);
-        p->app().usuariClica(p->app().window("frmPaso1").button("cmdExcelActual"));
+        if (c.message) p->platform().queueAnswer(core::Reply::Ok);
+        p->app().userClicks(p->app().window("frmPaso1").button("cmdExcelActual"));
         const std::string written = p->platform().log().workbooks.back();
         QTRY_VERIFY(QFile::exists(handed));
         QFile got(handed);
@@ -468,7 +468,7 @@ void ShellTest::failedHandOverTellsWhereTheFileIs() {
 
 void ShellTest::messageBoxesInCatalan() {
     Application p(Application::Options{false, QString(), 2000});
-    p.app().obrir("Form2");
+    p.app().open("Form2");
     QStringList buttons;
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -485,13 +485,13 @@ void ShellTest::messageBoxesInCatalan() {
     QCOMPARE(buttons, QStringList({"No", "Sí"}));
     QCOMPARE(title, QString("QUOTAMIRA"));
     QCOMPARE(icon, QMessageBox::Question);
-    QVERIFY(p.app().enMarxa());
+    QVERIFY(p.app().running());
     QVERIFY(p.windows().widget("Form2")->isVisible());
 }
 
 void ShellTest::modalHelpRunsUntilClosed() {
     Application p(Application::Options{false, QString(), 2000});
-    p.app().obrir("frmPaso1");
+    p.app().open("frmPaso1");
     bool wasModal = false;
     bool stepText = false;
     std::string marker;
@@ -507,8 +507,8 @@ void ShellTest::modalHelpRunsUntilClosed() {
     QVERIFY(stepText);
     QCOMPARE(marker, std::string("PASO1"));
     QVERIFY(p.app().module1().PasoAyuda.empty());
-    QVERIFY(!p.app().existent("frmMonitor"));
-    QCOMPARE(p.app().activa(), &p.app().window("frmPaso1"));
+    QVERIFY(!p.app().existing("frmMonitor"));
+    QCOMPARE(p.app().active(), &p.app().window("frmPaso1"));
     QTest::mouseRelease(control(p, "frmPaso1", "Image1"), Qt::LeftButton);
 }
 
@@ -517,17 +517,17 @@ void ShellTest::gridModelFollowsTheModelGrid() {
     platform.setScripted(true);
     core::App app(platform, [](core::App&, const std::string&) { return std::unique_ptr<core::Window>(); });
     core::Window window(app, "prova", "");
-    core::Grid& grid = window.afegirGraella("Grid1");
+    core::Grid& grid = window.addGrid("Grid1");
 
     shell::GridModel model(&grid);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(model.columnCount(), 5);
 
-    std::vector<core::FilaGraella> rows(4);
+    std::vector<core::GridRow> rows(4);
     rows[0][0] = {"TERMINI", core::rgb(255, 192, 128)};
     rows[3][1] = {"340,02", std::nullopt};
-    grid.omplir(std::move(rows));
+    grid.fill(std::move(rows));
     model.reload();
     QCOMPARE(model.rowCount(), 4);
     QCOMPARE(model.index(0, 0).data().toString(), QString("TERMINI"));
@@ -539,10 +539,10 @@ void ShellTest::gridModelFollowsTheModelGrid() {
              int(Qt::AlignLeft));
     QVERIFY(!(model.flags(model.index(1, 1)) & Qt::ItemIsEditable));
 
-    grid.omplir({});
+    grid.fill({});
     model.reload();
     QCOMPARE(model.rowCount(), 0);
-    grid.omplir(std::vector<core::FilaGraella>(2));
+    grid.fill(std::vector<core::GridRow>(2));
     model.reload();
     model.detach();
     QCOMPARE(model.rowCount(), 0);
@@ -553,7 +553,7 @@ void ShellTest::bigGridAppearsInOneView() {
     platform.setScripted(true);
     core::App app(platform, [](core::App&, const std::string&) { return std::unique_ptr<core::Window>(); });
     core::Window window(app, "prova", "");
-    core::Grid& grid = window.afegirGraella("Grid1");
+    core::Grid& grid = window.addGrid("Grid1");
     grid.setVisible(false);
 
     QWidget root;
@@ -565,11 +565,11 @@ void ShellTest::bigGridAppearsInOneView() {
     root.show();
     QVERIFY(!view->isVisibleTo(&root));
 
-    std::vector<core::FilaGraella> rows(32767);
+    std::vector<core::GridRow> rows(32767);
     for (std::size_t r = 0; r < rows.size(); ++r)
         rows[r][0].text = std::to_string(r);
-    grid.omplir(std::move(rows));
-    grid.setAmplades({600, 1000, 1300, 1300, 1300});
+    grid.fill(std::move(rows));
+    grid.setWidths({600, 1000, 1300, 1300, 1300});
     grid.setVisible(true);
     QVERIFY(view->isVisibleTo(&root));
     QCOMPARE(view->model()->rowCount(), 32767);

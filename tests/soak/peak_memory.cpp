@@ -40,13 +40,13 @@ long peakKiB() {
 
 struct Panel {
     const char* window;
-    const screens::MembresPanell& roles;
+    const screens::PanelControls& roles;
 };
 
 const Panel kPanels[] = {
-    {"frmPaso2", screens::kPrimerPanell}, {"frmPaso2", screens::kSegonPanell},
-    {"frmPaso3", screens::kSegonPanell},  {"frmPaso4", screens::kPrimerPanell},
-    {"frmPaso4", screens::kSegonPanell},
+    {"frmPaso2", screens::kFirstPanel},  {"frmPaso2", screens::kSecondPanel},
+    {"frmPaso3", screens::kSecondPanel}, {"frmPaso4", screens::kFirstPanel},
+    {"frmPaso4", screens::kSecondPanel},
 };
 
 } // namespace
@@ -79,8 +79,8 @@ int main(int argc, char* argv[]) {
         if (!run(std::string("open ") + screen)) return 2;
     for (const Panel& p : kPanels) {
         const std::string box = std::string(p.window) + ".";
-        if (!run("paste " + box + p.roles.terminis + " 32767") ||
-            !run("paste " + box + p.roles.interes + " 4,5") || !run("click " + box + p.roles.detall))
+        if (!run("paste " + box + p.roles.terms + " 32767") ||
+            !run("paste " + box + p.roles.interest + " 4,5") || !run("click " + box + p.roles.detail))
             return 2;
     }
 
@@ -89,15 +89,14 @@ int main(int argc, char* argv[]) {
         for (const Panel& p : kPanels) {
             const std::string box = std::string(p.window) + ".";
             // Another amount each round: new figures, texts of the same lengths.
-            if (!run("paste " + box + p.roles.addicional + " " + std::to_string(150000 + r * 7)) ||
-                !run("click " + box + p.roles.calcular))
+            if (!run("paste " + box + p.roles.additional + " " + std::to_string(150000 + r * 7)) ||
+                !run("click " + box + p.roles.calculate))
                 return 2;
         }
         // Measured only where every grid holds the whole schedule.
         if (r == 1)
             for (const Panel& p : kPanels)
-                if (!run(std::string("expect ") + p.window + "." + p.roles.graella + " rows = 32777"))
-                    return 2;
+                if (!run(std::string("expect ") + p.window + "." + p.roles.grid + " rows = 32777")) return 2;
         peaks.push_back(peakKiB());
         std::cout << "round " << r << ": peak " << peaks.back() / 1024 << " MiB (" << peaks.back()
                   << " KiB)\n";

@@ -14,74 +14,74 @@ namespace testsupport {
 
 class ModelPlatform : public core::Platform {
 public:
-    core::Resposta missatge(const std::string& text, const std::string& titol, core::Botons botons,
-                            core::Icona icona) override {
-        missatges.push_back(text);
-        titols.push_back(titol);
-        icones.push_back(icona);
-        if (!respostes.empty()) {
-            core::Resposta r = respostes.front();
-            respostes.pop_front();
+    core::Reply message(const std::string& text, const std::string& title, core::MessageButtons buttons,
+                        core::MessageIcon icon) override {
+        messages.push_back(text);
+        titles.push_back(title);
+        icons.push_back(icon);
+        if (!replies.empty()) {
+            core::Reply r = replies.front();
+            replies.pop_front();
             return r;
         }
-        return botons == core::Botons::SiNo ? core::Resposta::No : core::Resposta::Ok;
+        return buttons == core::MessageButtons::YesNo ? core::Reply::No : core::Reply::Ok;
     }
     void beep() override { ++beeps; }
-    void punter(core::Punter p) override { punterActual = p; }
-    void focus(core::Field& casella) override { focusA = casella.finestra().nom() + "." + casella.nom(); }
-    void executarModal(core::Window& w) override {
+    void pointer(core::Pointer p) override { currentPointer = p; }
+    void focus(core::Field& box) override { focusA = box.window().name() + "." + box.name(); }
+    void runModal(core::Window& w) override {
         ++modals;
         for (int k = 1; k <= 5; ++k) {
-            auto* c = w.buscar("txtPaso" + std::to_string(k));
-            if (c && c->visible()) ajudaVisible = k;
+            auto* c = w.find("txtPaso" + std::to_string(k));
+            if (c && c->visible()) helpVisible = k;
         }
     }
-    void tancarModal(core::Window&) override {}
-    void obrirAdreca(const std::string& adreca) override { adreces.push_back(adreca); }
-    std::string rutaLlibreNou(const std::string& pas) override {
-        return carpetaLlibres + "/" + std::to_string(++llibres) + "-" + pas + ".xlsx";
+    void closeModal(core::Window&) override {}
+    void openAddress(const std::string& address) override { addresses.push_back(address); }
+    std::string newWorkbookPath(const std::string& step) override {
+        return workbookFolder + "/" + std::to_string(++workbooks) + "-" + step + ".xlsx";
     }
-    void obrirLlibre(const std::string& ruta, std::function<void(core::OpenFailure)>) override {
-        llibresOberts.push_back(ruta);
+    void openWorkbook(const std::string& path, std::function<void(core::OpenFailure)>) override {
+        openWorkbooks.push_back(path);
     }
-    void sortir() override { sortit = true; }
+    void quit() override { quitted = true; }
 
-    std::deque<core::Resposta> respostes;
-    std::vector<std::string> missatges;
-    std::vector<std::string> titols;
-    std::vector<core::Icona> icones;
-    std::vector<std::string> adreces;
-    std::vector<std::string> llibresOberts;
-    std::string carpetaLlibres = "/tmp";
+    std::deque<core::Reply> replies;
+    std::vector<std::string> messages;
+    std::vector<std::string> titles;
+    std::vector<core::MessageIcon> icons;
+    std::vector<std::string> addresses;
+    std::vector<std::string> openWorkbooks;
+    std::string workbookFolder = "/tmp";
     std::string focusA;
-    core::Punter punterActual = core::Punter::Normal;
+    core::Pointer currentPointer = core::Pointer::Normal;
     int beeps = 0;
     int modals = 0;
-    int ajudaVisible = 0;
-    int llibres = 0;
-    bool sortit = false;
+    int helpVisible = 0;
+    int workbooks = 0;
+    bool quitted = false;
 };
 
 // The whole program's model, without widgets.
 struct ModelApp {
     ModelPlatform platform;
-    core::App app{platform, screens::CrearFinestra};
+    core::App app{platform, screens::createWindow};
 
-    core::Window& w(const std::string& nom) { return app.window(nom); }
-    core::Field& f(const std::string& finestra, const std::string& nom) {
-        return app.window(finestra).field(nom);
+    core::Window& w(const std::string& name) { return app.window(name); }
+    core::Field& f(const std::string& window, const std::string& name) {
+        return app.window(window).field(name);
     }
     // Types text key by key at the end of the box, as a user would.
-    void teclejar(const std::string& finestra, const std::string& nom, const std::string& text) {
-        core::Field& c = f(finestra, nom);
+    void type(const std::string& window, const std::string& name, const std::string& text) {
+        core::Field& c = f(window, name);
         for (unsigned char ch : text)
-            c.teclejar(ch);
+            c.type(ch);
     }
-    void escriure(const std::string& finestra, const std::string& nom, const std::string& text) {
-        app.usuariEdita(f(finestra, nom), text);
+    void write(const std::string& window, const std::string& name, const std::string& text) {
+        app.userEdits(f(window, name), text);
     }
-    void clicar(const std::string& finestra, const std::string& nom) {
-        app.usuariClica(app.window(finestra).button(nom));
+    void click(const std::string& window, const std::string& name) {
+        app.userClicks(app.window(window).button(name));
     }
 };
 

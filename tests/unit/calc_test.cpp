@@ -18,14 +18,14 @@ namespace {
 
 using calc::EscribirImporte;
 
-struct TextNombre {
-    const char* nom;
+struct NumberInText {
+    const char* name;
     std::string text;
-    double esperat;
+    double expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const TextNombre& c) {
-    return os << c.nom;
+std::ostream& operator<<(std::ostream& os, const NumberInText& c) {
+    return os << c.name;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -34,70 +34,70 @@ std::ostream& operator<<(std::ostream& os, const TextNombre& c) {
 TEST(FiltrarTecla, AcceptsExactlyTheThirteenKeysInOrder) {
     const std::string kKeySet = std::string("0123456789,") + '\x08' + '\x0d';
     ASSERT_EQ(kKeySet.size(), 13u);
-    int acceptades = 0;
-    for (int codi = 0; codi < 256; ++codi) {
-        const auto pos = kKeySet.find(static_cast<char>(codi));
-        const int esperat = pos == std::string::npos ? 0 : int(pos) + 1;
-        EXPECT_EQ(calc::FiltrarTecla(codi), esperat) << "code " << codi;
-        acceptades += calc::FiltrarTecla(codi) != 0;
+    int accepted = 0;
+    for (int code = 0; code < 256; ++code) {
+        const auto pos = kKeySet.find(static_cast<char>(code));
+        const int expected = pos == std::string::npos ? 0 : int(pos) + 1;
+        EXPECT_EQ(calc::FiltrarTecla(code), expected) << "code " << code;
+        accepted += calc::FiltrarTecla(code) != 0;
     }
-    EXPECT_EQ(acceptades, 13);
+    EXPECT_EQ(accepted, 13);
 }
 
 TEST(FiltrarTecla, RefusesTheKeysAUserMightTry) {
-    for (int codi : {int('.'), int('-'), int('+'), int(' '), int('a'), int('E'), int('\t'), int('\n'), 127,
+    for (int code : {int('.'), int('-'), int('+'), int(' '), int('a'), int('E'), int('\t'), int('\n'), 127,
                      0xA0, 0xFF, -1, 256, 256 + '5'})
-        EXPECT_EQ(calc::FiltrarTecla(codi), 0) << "code " << codi;
+        EXPECT_EQ(calc::FiltrarTecla(code), 0) << "code " << code;
 }
 
 // ---------------------------------------------------------------------------------------------
 // ValorImporte: commas become decimal points, full stops vanish, then the leading number.
 
-class ValorImporteTest : public ::testing::TestWithParam<TextNombre> {};
+class ValorImporteTest : public ::testing::TestWithParam<NumberInText> {};
 
 TEST_P(ValorImporteTest, Reads) {
     const auto& c = GetParam();
-    EXPECT_EQ(calc::ValorImporte(c.text), c.esperat) << "text «" << c.text << "»";
+    EXPECT_EQ(calc::ValorImporte(c.text), c.expected) << "text «" << c.text << "»";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, ValorImporteTest,
     ::testing::Values(
-        TextNombre{"Empty", "", 0}, TextNombre{"LoneComma", ",", 0}, TextNombre{"TwoCommas", "1,2,3", 1.2},
-        TextNombre{"FullStopsVanish", "1.2.3,4", 123.4}, TextNombre{"Grouped", "1.234,56", 1234.56},
-        TextNombre{"TrailingComma", "12,", 12}, TextNombre{"LeadingComma", ",5", 0.5},
-        TextNombre{"Letters", "abc", 0}, TextNombre{"DigitsThenLetters", "12abc", 12},
-        TextNombre{"LeadingFullStopIsABlank", ".5", 5}, TextNombre{"BlanksAnywhere", " 1 2\t3\n,5 ", 123.5},
-        TextNombre{"CarriageReturnStops", "1\r2", 1}, TextNombre{"Minus", "-5", -5},
-        TextNombre{"MinusBlankDigits", "- 5,5", -5.5}, TextNombre{"Plus", "+7", 7},
-        TextNombre{"TwoSigns", "--5", 0}, TextNombre{"SignAlone", "-", 0},
-        TextNombre{"TrailingMinus", "5-", 5}, TextNombre{"ExponentE", "1,5E3", 1500},
-        TextNombre{"ExponentLowerE", "2e2", 200}, TextNombre{"ExponentD", "1,5D2", 150},
-        TextNombre{"NegativeExponent", "25E-1", 2.5}, TextNombre{"ExponentWithoutDigits", "7E", 7},
-        TextNombre{"ExponentSignWithoutDigits", "7E+", 7}, TextNombre{"ExponentWithoutMantissa", "E5", 0},
-        TextNombre{"BeyondDoubleRange", "1E400", 0}, TextNombre{"BelowDoubleRange", "1E-400", 0},
-        TextNombre{"TenThousandNines", std::string(10000, '9'), 0},
-        TextNombre{"TenThousandZerosThenFive", std::string(10000, '0') + "5", 5},
-        TextNombre{"LongFraction", "0," + std::string(9998, '3'), 1.0 / 3}),
-    [](const auto& info) { return std::string(info.param.nom); });
+        NumberInText{"Empty", "", 0}, NumberInText{"LoneComma", ",", 0},
+        NumberInText{"TwoCommas", "1,2,3", 1.2}, NumberInText{"FullStopsVanish", "1.2.3,4", 123.4},
+        NumberInText{"Grouped", "1.234,56", 1234.56}, NumberInText{"TrailingComma", "12,", 12},
+        NumberInText{"LeadingComma", ",5", 0.5}, NumberInText{"Letters", "abc", 0},
+        NumberInText{"DigitsThenLetters", "12abc", 12}, NumberInText{"LeadingFullStopIsABlank", ".5", 5},
+        NumberInText{"BlanksAnywhere", " 1 2\t3\n,5 ", 123.5}, NumberInText{"CarriageReturnStops", "1\r2", 1},
+        NumberInText{"Minus", "-5", -5}, NumberInText{"MinusBlankDigits", "- 5,5", -5.5},
+        NumberInText{"Plus", "+7", 7}, NumberInText{"TwoSigns", "--5", 0}, NumberInText{"SignAlone", "-", 0},
+        NumberInText{"TrailingMinus", "5-", 5}, NumberInText{"ExponentE", "1,5E3", 1500},
+        NumberInText{"ExponentLowerE", "2e2", 200}, NumberInText{"ExponentD", "1,5D2", 150},
+        NumberInText{"NegativeExponent", "25E-1", 2.5}, NumberInText{"ExponentWithoutDigits", "7E", 7},
+        NumberInText{"ExponentSignWithoutDigits", "7E+", 7}, NumberInText{"ExponentWithoutMantissa", "E5", 0},
+        NumberInText{"BeyondDoubleRange", "1E400", 0}, NumberInText{"BelowDoubleRange", "1E-400", 0},
+        NumberInText{"TenThousandNines", std::string(10000, '9'), 0},
+        NumberInText{"TenThousandZerosThenFive", std::string(10000, '0') + "5", 5},
+        NumberInText{"LongFraction", "0," + std::string(9998, '3'), 1.0 / 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LlegirNombreInicial, StopsAtTheComma) {
+TEST(readLeadingNumber, StopsAtTheComma) {
     // The terms and rate checks read the unchanged text: a comma ends the number.
-    EXPECT_EQ(calc::LlegirNombreInicial("12,5"), 12);
-    EXPECT_EQ(calc::LlegirNombreInicial("0,5"), 0);
-    EXPECT_EQ(calc::LlegirNombreInicial("0,75"), 0);
-    EXPECT_EQ(calc::LlegirNombreInicial("1,5"), 1);
-    EXPECT_EQ(calc::LlegirNombreInicial(""), 0);
-    EXPECT_EQ(calc::LlegirNombreInicial("360"), 360);
-    EXPECT_EQ(calc::LlegirNombreInicial(" 3 60"), 360);
+    EXPECT_EQ(calc::readLeadingNumber("12,5"), 12);
+    EXPECT_EQ(calc::readLeadingNumber("0,5"), 0);
+    EXPECT_EQ(calc::readLeadingNumber("0,75"), 0);
+    EXPECT_EQ(calc::readLeadingNumber("1,5"), 1);
+    EXPECT_EQ(calc::readLeadingNumber(""), 0);
+    EXPECT_EQ(calc::readLeadingNumber("360"), 360);
+    EXPECT_EQ(calc::readLeadingNumber(" 3 60"), 360);
 }
 
-TEST(LlegirNombreInicial, TellsTooLargeFromTooSmall) {
+TEST(readLeadingNumber, TellsTooLargeFromTooSmall) {
     // Both read 0; only a number beyond the largest double is an overflow for the callers.
     const struct {
         std::string text;
-        bool desbordat;
-    } casos[] = {
+        bool overflowed;
+    } cases[] = {
         {"1E400", true},
         {"-1E400", true},
         {std::string(400, '9'), true},
@@ -109,12 +109,12 @@ TEST(LlegirNombreInicial, TellsTooLargeFromTooSmall) {
         {"360", false},
         {"", false},
     };
-    for (const auto& c : casos) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 20));
-        bool desbordat = !c.desbordat;
-        const double v = calc::LlegirNombreInicial(c.text, desbordat);
-        EXPECT_EQ(desbordat, c.desbordat);
-        if (desbordat) {
+        bool overflowed = !c.overflowed;
+        const double v = calc::readLeadingNumber(c.text, overflowed);
+        EXPECT_EQ(overflowed, c.overflowed);
+        if (overflowed) {
             EXPECT_EQ(v, 0);
         }
     }
@@ -123,143 +123,143 @@ TEST(LlegirNombreInicial, TellsTooLargeFromTooSmall) {
 // ---------------------------------------------------------------------------------------------
 // LeerImporte: the locale reading used for arithmetic.
 
-class LeerImporteReads : public ::testing::TestWithParam<TextNombre> {};
+class LeerImporteReads : public ::testing::TestWithParam<NumberInText> {};
 
 TEST_P(LeerImporteReads, Value) {
     const auto& c = GetParam();
-    const std::optional<double> v = calc::ProvarLeerImporte(c.text);
+    const std::optional<double> v = calc::tryLeerImporte(c.text);
     ASSERT_TRUE(v.has_value()) << "text «" << c.text << "»";
-    EXPECT_EQ(*v, c.esperat);
-    EXPECT_EQ(calc::LeerImporte(c.text), c.esperat);
+    EXPECT_EQ(*v, c.expected);
+    EXPECT_EQ(calc::LeerImporte(c.text), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, LeerImporteReads,
-    ::testing::Values(TextNombre{"Empty", "", 0}, TextNombre{"Zero", "0", 0},
-                      TextNombre{"Whole", "1234", 1234}, TextNombre{"Decimals", "1234,56", 1234.56},
-                      TextNombre{"OneSeparator", "1.234,5", 1234.5},
-                      TextNombre{"TwoSeparators", "12.345.678", 12345678},
-                      TextNombre{"SeparatorsAndDecimals", "1.234.567,89", 1234567.89},
-                      TextNombre{"TrailingComma", "12,", 12}, TextNombre{"LeadingComma", ",5", 0.5},
-                      TextNombre{"Minus", "-5", -5}, TextNombre{"MinusGrouped", "-1.234,56", -1234.56},
-                      TextNombre{"MinusLeadingComma", "-,5", -0.5}, TextNombre{"LeadingZeros", "007", 7},
-                      TextNombre{"SurroundingBlanks", "  12,5 ", 12.5}, TextNombre{"Rate", "4,5", 4.5},
-                      TextNombre{"FifteenDigits", "123456789012,34", 123456789012.34},
-                      TextNombre{"TenThousandZerosThenFive", std::string(10000, '0') + "5", 5},
-                      TextNombre{"LongFraction", "0," + std::string(9998, '3'), 1.0 / 3},
-                      TextNombre{"FractionBelowDoubleRange", "0," + std::string(9998, '0') + "1", 0}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    ::testing::Values(NumberInText{"Empty", "", 0}, NumberInText{"Zero", "0", 0},
+                      NumberInText{"Whole", "1234", 1234}, NumberInText{"Decimals", "1234,56", 1234.56},
+                      NumberInText{"OneSeparator", "1.234,5", 1234.5},
+                      NumberInText{"TwoSeparators", "12.345.678", 12345678},
+                      NumberInText{"SeparatorsAndDecimals", "1.234.567,89", 1234567.89},
+                      NumberInText{"TrailingComma", "12,", 12}, NumberInText{"LeadingComma", ",5", 0.5},
+                      NumberInText{"Minus", "-5", -5}, NumberInText{"MinusGrouped", "-1.234,56", -1234.56},
+                      NumberInText{"MinusLeadingComma", "-,5", -0.5}, NumberInText{"LeadingZeros", "007", 7},
+                      NumberInText{"SurroundingBlanks", "  12,5 ", 12.5}, NumberInText{"Rate", "4,5", 4.5},
+                      NumberInText{"FifteenDigits", "123456789012,34", 123456789012.34},
+                      NumberInText{"TenThousandZerosThenFive", std::string(10000, '0') + "5", 5},
+                      NumberInText{"LongFraction", "0," + std::string(9998, '3'), 1.0 / 3},
+                      NumberInText{"FractionBelowDoubleRange", "0," + std::string(9998, '0') + "1", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-struct TextRefusat {
-    const char* nom;
+struct RefusedText {
+    const char* name;
     std::string text;
 };
 
-std::ostream& operator<<(std::ostream& os, const TextRefusat& c) {
-    return os << c.nom;
+std::ostream& operator<<(std::ostream& os, const RefusedText& c) {
+    return os << c.name;
 }
 
-class LeerImporteRefuses : public ::testing::TestWithParam<TextRefusat> {};
+class LeerImporteRefuses : public ::testing::TestWithParam<RefusedText> {};
 
 TEST_P(LeerImporteRefuses, NotANumber) {
     const auto& c = GetParam();
-    EXPECT_EQ(calc::ProvarLeerImporte(c.text), std::nullopt) << "text «" << c.text.substr(0, 60) << "»";
-    EXPECT_THROW(calc::LeerImporte(c.text), calc::ImporteNoValido);
+    EXPECT_EQ(calc::tryLeerImporte(c.text), std::nullopt) << "text «" << c.text.substr(0, 60) << "»";
+    EXPECT_THROW(calc::LeerImporte(c.text), calc::InvalidAmount);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, LeerImporteRefuses,
-    ::testing::Values(TextRefusat{"LoneComma", ","}, TextRefusat{"TwoCommas", "1,2,3"},
-                      TextRefusat{"DoubleComma", "1,,2"}, TextRefusat{"Letters", "abc"},
-                      TextRefusat{"DigitsThenLetters", "12abc"}, TextRefusat{"OnlyBlanks", "   "},
-                      TextRefusat{"InnerBlank", "5 5"}, TextRefusat{"Tab", "\t5"},
-                      TextRefusat{"SignAlone", "-"}, TextRefusat{"TwoSigns", "--5"},
-                      TextRefusat{"TrailingMinus", "5-"}, TextRefusat{"Exponent", "1E5"},
-                      TextRefusat{"ExponentAfterDecimals", "1,5E3"}, TextRefusat{"Infinity", "inf"},
-                      TextRefusat{"NotANumber", "nan"},
-                      TextRefusat{"NoBreakSpaceSeparator", "1\xC2\xA0"
+    ::testing::Values(RefusedText{"LoneComma", ","}, RefusedText{"TwoCommas", "1,2,3"},
+                      RefusedText{"DoubleComma", "1,,2"}, RefusedText{"Letters", "abc"},
+                      RefusedText{"DigitsThenLetters", "12abc"}, RefusedText{"OnlyBlanks", "   "},
+                      RefusedText{"InnerBlank", "5 5"}, RefusedText{"Tab", "\t5"},
+                      RefusedText{"SignAlone", "-"}, RefusedText{"TwoSigns", "--5"},
+                      RefusedText{"TrailingMinus", "5-"}, RefusedText{"Exponent", "1E5"},
+                      RefusedText{"ExponentAfterDecimals", "1,5E3"}, RefusedText{"Infinity", "inf"},
+                      RefusedText{"NotANumber", "nan"},
+                      RefusedText{"NoBreakSpaceSeparator", "1\xC2\xA0"
                                                            "234"},
                       // A full stop is only a thousands separator between groups of three integer digits.
-                      TextRefusat{"DecimalPoint", "3.95"}, TextRefusat{"ZeroPointFive", "0.5"},
-                      TextRefusat{"TwoFullStops", "1..2"}, TextRefusat{"ShortGroups", "1.2.3,4"},
-                      TextRefusat{"ShortLastGroup", "1.23"}, TextRefusat{"LongLastGroup", "1.2345"},
-                      TextRefusat{"LongFirstGroup", "1234.567"}, TextRefusat{"LeadingFullStop", ".123"},
-                      TextRefusat{"TrailingFullStop", "123."}, TextRefusat{"FullStopInDecimals", "1,234.5"},
-                      TextRefusat{"FullStopAfterComma", "1.234,5.6"},
-                      TextRefusat{"TenThousandNines", std::string(10000, '9')},
-                      TextRefusat{"TenThousandLetters", std::string(10000, 'x')},
-                      TextRefusat{"TenThousandCommas", std::string(10000, ',')},
-                      TextRefusat{"HugeGrouped",
+                      RefusedText{"DecimalPoint", "3.95"}, RefusedText{"ZeroPointFive", "0.5"},
+                      RefusedText{"TwoFullStops", "1..2"}, RefusedText{"ShortGroups", "1.2.3,4"},
+                      RefusedText{"ShortLastGroup", "1.23"}, RefusedText{"LongLastGroup", "1.2345"},
+                      RefusedText{"LongFirstGroup", "1234.567"}, RefusedText{"LeadingFullStop", ".123"},
+                      RefusedText{"TrailingFullStop", "123."}, RefusedText{"FullStopInDecimals", "1,234.5"},
+                      RefusedText{"FullStopAfterComma", "1.234,5.6"},
+                      RefusedText{"TenThousandNines", std::string(10000, '9')},
+                      RefusedText{"TenThousandLetters", std::string(10000, 'x')},
+                      RefusedText{"TenThousandCommas", std::string(10000, ',')},
+                      RefusedText{"HugeGrouped",
                                   [] {
                                       std::string t = "1";
                                       for (int k = 0; k < 2500; ++k)
                                           t += ".000";
                                       return t;
                                   }()}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LeerImporte, ErrorNamesTheTextButStaysShort) {
     try {
         calc::LeerImporte("1,2,3");
         FAIL() << "no exception";
-    } catch (const calc::ImporteNoValido& e) {
+    } catch (const calc::InvalidAmount& e) {
         EXPECT_NE(std::string(e.what()).find("1,2,3"), std::string::npos) << e.what();
     }
     try {
         calc::LeerImporte(std::string(10000, 'x'));
         FAIL() << "no exception";
-    } catch (const calc::ImporteNoValido& e) {
+    } catch (const calc::InvalidAmount& e) {
         EXPECT_LT(std::strlen(e.what()), 200u);
     }
 }
 
 TEST(LeerImporte, TermsRoundHalvesToEven) {
     // A terms text of 12,5 schedules 12 instalments, 13,5 schedules 14.
-    EXPECT_EQ(calc::ArrodonirParell(calc::LeerImporte("12,5")), 12);
-    EXPECT_EQ(calc::ArrodonirParell(calc::LeerImporte("13,5")), 14);
-    EXPECT_EQ(calc::ArrodonirParell(calc::LeerImporte("12,6")), 13);
-    EXPECT_EQ(calc::ArrodonirParell(calc::LeerImporte("360")), 360);
+    EXPECT_EQ(calc::roundHalfEven(calc::LeerImporte("12,5")), 12);
+    EXPECT_EQ(calc::roundHalfEven(calc::LeerImporte("13,5")), 14);
+    EXPECT_EQ(calc::roundHalfEven(calc::LeerImporte("12,6")), 13);
+    EXPECT_EQ(calc::roundHalfEven(calc::LeerImporte("360")), 360);
 }
 
 // ---------------------------------------------------------------------------------------------
 // EscribirImporte
 
-struct NombreText {
-    const char* nom;
-    double valor;
-    const char* esperat;
+struct NumberText {
+    const char* name;
+    double value;
+    const char* expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const NombreText& c) {
-    return os << c.nom;
+std::ostream& operator<<(std::ostream& os, const NumberText& c) {
+    return os << c.name;
 }
 
-class EscribirImporteTest : public ::testing::TestWithParam<NombreText> {};
+class EscribirImporteTest : public ::testing::TestWithParam<NumberText> {};
 
 TEST_P(EscribirImporteTest, Writes) {
     const auto& c = GetParam();
-    EXPECT_EQ(EscribirImporte(c.valor), c.esperat);
+    EXPECT_EQ(EscribirImporte(c.value), c.expected);
     char buf[64];
     std::memset(buf, '#', sizeof buf);
-    const std::size_t n = EscribirImporte(c.valor, buf);
-    EXPECT_EQ(std::string(buf, n), c.esperat);
+    const std::size_t n = EscribirImporte(c.value, buf);
+    EXPECT_EQ(std::string(buf, n), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, EscribirImporteTest,
-    ::testing::Values(NombreText{"Decimals", 1234.5, "1234,5"}, NombreText{"Whole", 1234, "1234"},
-                      NombreText{"Zero", 0, "0"}, NombreText{"NegativeZero", -0.0, "0"},
-                      NombreText{"NegativeHalf", -0.5, "-0,5"}, NombreText{"SumNoise", 0.1 + 0.2, "0,3"},
-                      NombreText{"SumNoiseBelow", 0.1 + 0.7, "0,8"}, NombreText{"Cents", 0.05, "0,05"},
-                      NombreText{"Hundred", 100, "100"}, NombreText{"Negative", -1234.56, "-1234,56"},
-                      NombreText{"NoThousandsSeparators", 1234567.891, "1234567,891"},
-                      NombreText{"FifteenDigitsThird", 1.0 / 3, "0,333333333333333"},
-                      NombreText{"FifteenDigitsRoundsUp", 2.0 / 3, "0,666666666666667"},
-                      NombreText{"FifteenDigitsWhole", 123456789012345.6, "123456789012346"},
-                      NombreText{"LargestFixed", 999999999999999, "999999999999999"},
-                      NombreText{"FifteenDigitsFraction", 1234567.12345678912, "1234567,12345679"},
-                      NombreText{"Small", 0.000123, "0,000123"}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    ::testing::Values(NumberText{"Decimals", 1234.5, "1234,5"}, NumberText{"Whole", 1234, "1234"},
+                      NumberText{"Zero", 0, "0"}, NumberText{"NegativeZero", -0.0, "0"},
+                      NumberText{"NegativeHalf", -0.5, "-0,5"}, NumberText{"SumNoise", 0.1 + 0.2, "0,3"},
+                      NumberText{"SumNoiseBelow", 0.1 + 0.7, "0,8"}, NumberText{"Cents", 0.05, "0,05"},
+                      NumberText{"Hundred", 100, "100"}, NumberText{"Negative", -1234.56, "-1234,56"},
+                      NumberText{"NoThousandsSeparators", 1234567.891, "1234567,891"},
+                      NumberText{"FifteenDigitsThird", 1.0 / 3, "0,333333333333333"},
+                      NumberText{"FifteenDigitsRoundsUp", 2.0 / 3, "0,666666666666667"},
+                      NumberText{"FifteenDigitsWhole", 123456789012345.6, "123456789012346"},
+                      NumberText{"LargestFixed", 999999999999999, "999999999999999"},
+                      NumberText{"FifteenDigitsFraction", 1234567.12345678912, "1234567,12345679"},
+                      NumberText{"Small", 0.000123, "0,000123"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EscribirImporte, BeyondAmountsReadsBackThroughValorImporte) {
     // Amounts never reach these magnitudes; whatever form is written, the forgiving reader
@@ -279,21 +279,21 @@ TEST(EscribirImporte, ReadsBackWithLeerImporte) {
 
 // The writers have three tiers (whole-number arithmetic, the shortest round-trip text, a
 // correctly rounded 15-digit conversion); each must give what the slowest gives.
-::testing::AssertionResult mateixosEscrits(double x) {
+::testing::AssertionResult sameWritten(double x) {
     char a[64], b[64], c[64];
-    const std::string rapid(a, EscribirImporte(x, a));
-    const std::string perText(b, calc::detail::EscribirImportePerText(x, b));
-    const std::string perPrecisio(c, calc::detail::EscribirImportePerPrecisio(x, c));
-    if (rapid != perPrecisio || perText != perPrecisio)
-        return ::testing::AssertionFailure() << "EscribirImporte «" << rapid << "», per text «" << perText
-                                             << "», per precisió «" << perPrecisio << "»";
-    const std::string centims(a, calc::EscribirCentims(x, a));
-    const std::string centimsText(b, calc::detail::EscribirCentimsPerText(x, b));
-    if (centims != centimsText)
+    const std::string fast(a, EscribirImporte(x, a));
+    const std::string viaText(b, calc::detail::writeAmountViaText(x, b));
+    const std::string viaPrecision(c, calc::detail::writeAmountViaPrecision(x, c));
+    if (fast != viaPrecision || viaText != viaPrecision)
+        return ::testing::AssertionFailure() << "EscribirImporte «" << fast << "», per text «" << viaText
+                                             << "», per precisió «" << viaPrecision << "»";
+    const std::string toCents(a, calc::writeCents(x, a));
+    const std::string centsText(b, calc::detail::writeCentsViaText(x, b));
+    if (toCents != centsText)
         return ::testing::AssertionFailure()
-               << "EscribirCentims «" << centims << "» vs «" << centimsText << "»";
+               << "EscribirCentims «" << toCents << "» vs «" << centsText << "»";
     const double n = calc::NormalizarImporte(x);
-    const double nText = calc::detail::NormalizarImportePerText(x);
+    const double nText = calc::detail::normalizeAmountViaText(x);
     if (std::memcmp(&n, &nText, sizeof n) != 0 && !(std::isnan(n) && std::isnan(nText)))
         return ::testing::AssertionFailure() << "NormalizarImporte " << n << " vs " << nText;
     return ::testing::AssertionSuccess();
@@ -305,11 +305,11 @@ TEST(EscribirImporte, FastPathsAgreeWithTheReference) {
     // powers of ten; products whose fraction sits at the edge of the fast path's 1/8 margin.
     std::mt19937_64 gen(7);
     std::uniform_int_distribution<std::uint64_t> bits;
-    std::uniform_int_distribution<long long> quinze(100000000000000, 999999999999999);
+    std::uniform_int_distribution<long long> fifteen(100000000000000, 999999999999999);
     std::uniform_int_distribution<long long> cents(-99999999999999, 99999999999999);
     std::uniform_int_distribution<int> exponent(-20, 20);
     std::uniform_int_distribution<int> exponentAmount(-2, 14);
-    std::uniform_real_distribution<double> vora(0.370, 0.380);
+    std::uniform_real_distribution<double> edge(0.370, 0.380);
     for (int k = 0; k < 400000; ++k) {
         double x;
         switch (k % 7) {
@@ -319,10 +319,10 @@ TEST(EscribirImporte, FastPathsAgreeWithTheReference) {
             break;
         }
         case 1:
-            x = (double(quinze(gen)) * 10 + 5) * std::pow(10.0, exponent(gen));
+            x = (double(fifteen(gen)) * 10 + 5) * std::pow(10.0, exponent(gen));
             break;
         case 2: {
-            const double h = (double(quinze(gen)) * 10 + 5) / 1e2;
+            const double h = (double(fifteen(gen)) * 10 + 5) / 1e2;
             x = std::nextafter(h, (k & 8) ? 1e300 : -1e300);
             break;
         }
@@ -337,11 +337,11 @@ TEST(EscribirImporte, FastPathsAgreeWithTheReference) {
             break;
         default: {
             // y = |x| 10^(14 - e) with a fraction of about 3/8 or 5/8
-            const double f = (k & 8) ? vora(gen) : 1 - vora(gen);
-            x = (double(quinze(gen)) + f) / std::pow(10.0, 14 - exponentAmount(gen));
+            const double f = (k & 8) ? edge(gen) : 1 - edge(gen);
+            x = (double(fifteen(gen)) + f) / std::pow(10.0, 14 - exponentAmount(gen));
         }
         }
-        ASSERT_TRUE(mateixosEscrits(x)) << "x = " << x << " (" << std::hexfloat << x << ")";
+        ASSERT_TRUE(sameWritten(x)) << "x = " << x << " (" << std::hexfloat << x << ")";
     }
     const double kMin = std::numeric_limits<double>::min();
     for (double x :
@@ -350,7 +350,7 @@ TEST(EscribirImporte, FastPathsAgreeWithTheReference) {
           // subnormals have fewer significant digits than 15 (found by fuzzing)
           1.4631536712704346e-317, -1.6414512359191e-310, std::numeric_limits<double>::denorm_min(), kMin,
           std::nextafter(kMin, 0.0)})
-        EXPECT_TRUE(mateixosEscrits(x)) << "x = " << x;
+        EXPECT_TRUE(sameWritten(x)) << "x = " << x;
     EXPECT_EQ(EscribirImporte(100000000000000.5), "100000000000000");
     EXPECT_EQ(EscribirImporte(100000000000001.5), "100000000000002");
 }
@@ -358,47 +358,47 @@ TEST(EscribirImporte, FastPathsAgreeWithTheReference) {
 // ---------------------------------------------------------------------------------------------
 // NormalizarImporte: to the cent, half away from zero, on the value as written.
 
-struct NombreNombre {
-    const char* nom;
-    double valor;
-    double esperat;
+struct NumberNumber {
+    const char* name;
+    double value;
+    double expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const NombreNombre& c) {
-    return os << c.nom;
+std::ostream& operator<<(std::ostream& os, const NumberNumber& c) {
+    return os << c.name;
 }
 
-class NormalizarImporteTest : public ::testing::TestWithParam<NombreNombre> {};
+class NormalizarImporteTest : public ::testing::TestWithParam<NumberNumber> {};
 
 TEST_P(NormalizarImporteTest, Rounds) {
     const auto& c = GetParam();
-    const double v = calc::NormalizarImporte(c.valor);
-    EXPECT_EQ(v, c.esperat) << EscribirImporte(v);
-    EXPECT_EQ(calc::EscribirCentims(c.valor), EscribirImporte(c.esperat));
+    const double v = calc::NormalizarImporte(c.value);
+    EXPECT_EQ(v, c.expected) << EscribirImporte(v);
+    EXPECT_EQ(calc::writeCents(c.value), EscribirImporte(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, NormalizarImporteTest,
     ::testing::Values(
-        NombreNombre{"ThreeDecimals", 1234.567, 1234.57}, NombreNombre{"SumNoise", 0.1 + 0.2, 0.3},
-        NombreNombre{"HalfBelowInBinary", 1.005, 1.01}, NombreNombre{"HalfAboveInBinary", 40.005, 40.01},
-        NombreNombre{"HalfTwoSixSeven", 2.675, 2.68}, NombreNombre{"NegativeHalf", -1.005, -1.01},
-        NombreNombre{"Negative", -1234.567, -1234.57}, NombreNombre{"NegativeDown", -2.344, -2.34},
-        NombreNombre{"CarryToWhole", 0.995, 1}, NombreNombre{"CarryToThousand", 999.995, 1000},
-        NombreNombre{"BelowHalfCent", 0.004, 0}, NombreNombre{"HalfCent", 0.005, 0.01},
-        NombreNombre{"AlreadyCents", 149802.47, 149802.47},
-        NombreNombre{"NineIntegerDigits", 123456789.125, 123456789.13},
-        NombreNombre{"FifteenDigitsDecideTheHalf", 1.00499999999999999, 1.01},
-        NombreNombre{"SixteenthDigitIgnored", 1.0049999999999, 1.0}),
-    [](const auto& info) { return std::string(info.param.nom); });
+        NumberNumber{"ThreeDecimals", 1234.567, 1234.57}, NumberNumber{"SumNoise", 0.1 + 0.2, 0.3},
+        NumberNumber{"HalfBelowInBinary", 1.005, 1.01}, NumberNumber{"HalfAboveInBinary", 40.005, 40.01},
+        NumberNumber{"HalfTwoSixSeven", 2.675, 2.68}, NumberNumber{"NegativeHalf", -1.005, -1.01},
+        NumberNumber{"Negative", -1234.567, -1234.57}, NumberNumber{"NegativeDown", -2.344, -2.34},
+        NumberNumber{"CarryToWhole", 0.995, 1}, NumberNumber{"CarryToThousand", 999.995, 1000},
+        NumberNumber{"BelowHalfCent", 0.004, 0}, NumberNumber{"HalfCent", 0.005, 0.01},
+        NumberNumber{"AlreadyCents", 149802.47, 149802.47},
+        NumberNumber{"NineIntegerDigits", 123456789.125, 123456789.13},
+        NumberNumber{"FifteenDigitsDecideTheHalf", 1.00499999999999999, 1.01},
+        NumberNumber{"SixteenthDigitIgnored", 1.0049999999999, 1.0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NormalizarImporte, ZeroIsUntouched) {
     EXPECT_EQ(calc::NormalizarImporte(0.0), 0.0);
     EXPECT_FALSE(std::signbit(calc::NormalizarImporte(0.0)));
     EXPECT_TRUE(std::signbit(calc::NormalizarImporte(-0.0)));
-    EXPECT_EQ(calc::EscribirCentims(-0.0), "0");
+    EXPECT_EQ(calc::writeCents(-0.0), "0");
     // A negative sum that rounds to no cents is shown as 0, never "-0".
-    EXPECT_EQ(calc::EscribirCentims(-0.004), "0");
+    EXPECT_EQ(calc::writeCents(-0.004), "0");
     EXPECT_EQ(EscribirImporte(calc::NormalizarImporte(-0.004)), "0");
 }
 
@@ -408,11 +408,11 @@ TEST(NormalizarImporte, TopOfTheDoubleRangeIsNotLost) {
     for (double x : {kMax, -kMax, std::nextafter(kMax, 0.0), 1e308}) {
         const double v = calc::NormalizarImporte(x);
         EXPECT_EQ(EscribirImporte(v), EscribirImporte(x));
-        EXPECT_EQ(calc::EscribirCentims(x), EscribirImporte(v));
+        EXPECT_EQ(calc::writeCents(x), EscribirImporte(v));
     }
 }
 
-TEST(EscribirCentims, MatchesNormalizeThenWrite) {
+TEST(writeCents, MatchesNormalizeThenWrite) {
     std::mt19937_64 gen(20240601);
     std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
     std::uniform_int_distribution<int> exponent(-12, 16);
@@ -430,22 +430,22 @@ TEST(EscribirCentims, MatchesNormalizeThenWrite) {
             x = (double(cents(gen)) * 10 + 5) / 1000;
             break; // half cents
         }
-        ASSERT_EQ(calc::EscribirCentims(x), EscribirImporte(calc::NormalizarImporte(x))) << "x = " << x;
+        ASSERT_EQ(calc::writeCents(x), EscribirImporte(calc::NormalizarImporte(x))) << "x = " << x;
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Redondear
 
-struct CasRedondear {
-    const char* nom;
-    double valor;
+struct RedondearCase {
+    const char* name;
+    double value;
     int decimals;
-    const char* esperat; // as EscribirImporte shows the result
+    const char* expected; // as EscribirImporte shows the result
 };
 
-std::ostream& operator<<(std::ostream& os, const CasRedondear& c) {
-    return os << c.nom;
+std::ostream& operator<<(std::ostream& os, const RedondearCase& c) {
+    return os << c.name;
 }
 
 // The expected figure as a number, read independently of the code under test.
@@ -455,33 +455,33 @@ double decimalC(std::string t) {
     return std::stod(t);
 }
 
-class RedondearTest : public ::testing::TestWithParam<CasRedondear> {};
+class RedondearTest : public ::testing::TestWithParam<RedondearCase> {};
 
 TEST_P(RedondearTest, Rounds) {
     const auto& c = GetParam();
-    const double v = calc::Redondear(c.valor, c.decimals);
-    EXPECT_EQ(EscribirImporte(v), c.esperat);
-    EXPECT_NEAR(v, decimalC(c.esperat), 1e-9);
-    EXPECT_EQ(calc::detail::RedondearPerText(c.valor, c.decimals), v);
+    const double v = calc::Redondear(c.value, c.decimals);
+    EXPECT_EQ(EscribirImporte(v), c.expected);
+    EXPECT_NEAR(v, decimalC(c.expected), 1e-9);
+    EXPECT_EQ(calc::detail::roundViaText(c.value, c.decimals), v);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, RedondearTest,
     ::testing::Values(
-        CasRedondear{"ExactHalfUp", 1.005, 2, "1,01"}, CasRedondear{"NegativeExactHalf", -1.005, 2, "-1,01"},
-        CasRedondear{"Down", 2.344, 2, "2,34"}, CasRedondear{"Up", 2.346, 2, "2,35"},
-        CasRedondear{"HalfExactInBinary", 3.125, 2, "3,13"},
-        CasRedondear{"FourDecimals", 1234.5678, 2, "1234,57"},
-        CasRedondear{"MonthlyRateSixPercent", 0.005, 6, "0,005"},
-        CasRedondear{"MonthlyRateFourAndAHalf", 4.5 / 12 / 100, 6, "0,00375"},
-        CasRedondear{"MonthlyRateTwelve", 12.0 / 12 / 100, 6, "0,01"}, CasRedondear{"WholeHalf", 2.5, 0, "3"},
-        CasRedondear{"NegativeWholeHalf", -2.5, 0, "-3"}, CasRedondear{"WholeDown", 2.4999, 0, "2"},
-        CasRedondear{"Zero", 0, 2, "0"}, CasRedondear{"BelowHalfCent", 0.004, 2, "0"},
-        CasRedondear{"JustBelowHalf", 1.0049999, 2, "1"},
-        CasRedondear{"NineDecimals", 0.1234567895, 9, "0,12345679"},
-        CasRedondear{"Interest", 149802.47 * 0.00375, 2, "561,76"},
-        CasRedondear{"Outstanding", 150000 - 197.53, 2, "149802,47"}),
-    [](const auto& info) { return std::string(info.param.nom); });
+        RedondearCase{"ExactHalfUp", 1.005, 2, "1,01"},
+        RedondearCase{"NegativeExactHalf", -1.005, 2, "-1,01"}, RedondearCase{"Down", 2.344, 2, "2,34"},
+        RedondearCase{"Up", 2.346, 2, "2,35"}, RedondearCase{"HalfExactInBinary", 3.125, 2, "3,13"},
+        RedondearCase{"FourDecimals", 1234.5678, 2, "1234,57"},
+        RedondearCase{"MonthlyRateSixPercent", 0.005, 6, "0,005"},
+        RedondearCase{"MonthlyRateFourAndAHalf", 4.5 / 12 / 100, 6, "0,00375"},
+        RedondearCase{"MonthlyRateTwelve", 12.0 / 12 / 100, 6, "0,01"},
+        RedondearCase{"WholeHalf", 2.5, 0, "3"}, RedondearCase{"NegativeWholeHalf", -2.5, 0, "-3"},
+        RedondearCase{"WholeDown", 2.4999, 0, "2"}, RedondearCase{"Zero", 0, 2, "0"},
+        RedondearCase{"BelowHalfCent", 0.004, 2, "0"}, RedondearCase{"JustBelowHalf", 1.0049999, 2, "1"},
+        RedondearCase{"NineDecimals", 0.1234567895, 9, "0,12345679"},
+        RedondearCase{"Interest", 149802.47 * 0.00375, 2, "561,76"},
+        RedondearCase{"Outstanding", 150000 - 197.53, 2, "149802,47"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Redondear, DecimalsOutsideZeroToNine) {
 #ifdef NDEBUG
@@ -493,7 +493,7 @@ TEST(Redondear, DecimalsOutsideZeroToNine) {
 #endif
 }
 
-bool mateixNombre(double a, double b) {
+bool sameNumber(double a, double b) {
     return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
 }
 
@@ -505,7 +505,7 @@ TEST(Redondear, FastPathAgreesWithTheWrittenText) {
     std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
     std::uniform_int_distribution<long long> enter(-999999999999, 999999999999);
     std::uniform_int_distribution<std::uint64_t> bits;
-    static const double kPot[] = {1, 10, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    static const double kPower[] = {1, 10, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
     for (int k = 0; k < 500000; ++k) {
         const int d = decimals(gen);
         double x;
@@ -514,13 +514,13 @@ TEST(Redondear, FastPathAgreesWithTheWrittenText) {
             x = mantissa(gen) * std::pow(10.0, exponent(gen));
             break;
         case 1:
-            x = (double(enter(gen)) * 10 + 5) / kPot[d + 1];
+            x = (double(enter(gen)) * 10 + 5) / kPower[d + 1];
             break; // decimal halves
         case 2:
-            x = double(enter(gen) % 100000000) / kPot[d];
+            x = double(enter(gen) % 100000000) / kPower[d];
             break; // already rounded
         case 3: {  // neighbours of halves
-            const double h = (double(enter(gen) % 10000000) * 10 + 5) / kPot[d + 1];
+            const double h = (double(enter(gen) % 10000000) * 10 + 5) / kPower[d + 1];
             x = std::nextafter(h, (k & 8) ? 1e300 : -1e300);
             break;
         }
@@ -529,77 +529,77 @@ TEST(Redondear, FastPathAgreesWithTheWrittenText) {
             std::memcpy(&x, &b, sizeof x);
         }
         }
-        const double rapid = calc::Redondear(x, d);
-        const double text = calc::detail::RedondearPerText(x, d);
-        ASSERT_TRUE(mateixNombre(rapid, text))
-            << "x = " << EscribirImporte(x) << " decimals " << d << ": " << rapid << " vs " << text;
+        const double fast = calc::Redondear(x, d);
+        const double text = calc::detail::roundViaText(x, d);
+        ASSERT_TRUE(sameNumber(fast, text))
+            << "x = " << EscribirImporte(x) << " decimals " << d << ": " << fast << " vs " << text;
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // CuotaMensual and CuadroAmortizacion
 
-struct Fila {
-    const char* amortitzat;
-    const char* interessos;
-    const char* pendent;
+struct Row {
+    const char* repaid;
+    const char* interest;
+    const char* outstanding;
 };
 
-struct CasQuadre {
-    const char* nom;
+struct ScheduleCase {
+    const char* name;
     double P;
     double r;
     int n;
     const char* i;
     const char* q;
     // Rows checked, by term number (not necessarily all of them).
-    std::vector<std::pair<int, Fila>> files;
-    const char* totalAmortitzat;
-    const char* totalInteressos;
+    std::vector<std::pair<int, Row>> rows;
+    const char* totalRepaid;
+    const char* totalInterest;
 };
 
-std::ostream& operator<<(std::ostream& os, const CasQuadre& c) {
-    return os << c.nom;
+std::ostream& operator<<(std::ostream& os, const ScheduleCase& c) {
+    return os << c.name;
 }
 
-class QuadreTest : public ::testing::TestWithParam<CasQuadre> {};
+class QuadreTest : public ::testing::TestWithParam<ScheduleCase> {};
 
 TEST_P(QuadreTest, InstalmentRowsAndTotals) {
     const auto& c = GetParam();
-    const calc::Cuota cuota = calc::CuotaMensual(c.P, c.r, c.n);
-    EXPECT_EQ(EscribirImporte(cuota.i), c.i);
-    EXPECT_EQ(EscribirImporte(cuota.q), c.q);
+    const calc::Instalment instalment = calc::CuotaMensual(c.P, c.r, c.n);
+    EXPECT_EQ(EscribirImporte(instalment.i), c.i);
+    EXPECT_EQ(EscribirImporte(instalment.q), c.q);
 
-    const calc::Quadre quadre = calc::CuadroAmortizacion(c.P, cuota.i, cuota.q, c.n);
-    ASSERT_EQ(quadre.files.size(), std::size_t(c.n));
-    for (const auto& f : quadre.files)
-        EXPECT_EQ(EscribirImporte(f.quota), c.q);
-    for (const auto& [t, fila] : c.files) {
+    const calc::Schedule schedule = calc::CuadroAmortizacion(c.P, instalment.i, instalment.q, c.n);
+    ASSERT_EQ(schedule.rows.size(), std::size_t(c.n));
+    for (const auto& f : schedule.rows)
+        EXPECT_EQ(EscribirImporte(f.instalment), c.q);
+    for (const auto& [t, row] : c.rows) {
         SCOPED_TRACE("term " + std::to_string(t));
-        const calc::FilaQuadre& f = quadre.files[std::size_t(t) - 1];
-        EXPECT_EQ(EscribirImporte(f.amortitzat), fila.amortitzat);
-        EXPECT_EQ(EscribirImporte(f.interessos), fila.interessos);
-        EXPECT_EQ(EscribirImporte(f.pendent), fila.pendent);
+        const calc::ScheduleRow& f = schedule.rows[std::size_t(t) - 1];
+        EXPECT_EQ(EscribirImporte(f.repaid), row.repaid);
+        EXPECT_EQ(EscribirImporte(f.interest), row.interest);
+        EXPECT_EQ(EscribirImporte(f.outstanding), row.outstanding);
     }
-    EXPECT_EQ(EscribirImporte(quadre.totalAmortitzat), c.totalAmortitzat);
-    EXPECT_EQ(EscribirImporte(quadre.totalInteressos), c.totalInteressos);
+    EXPECT_EQ(EscribirImporte(schedule.totalRepaid), c.totalRepaid);
+    EXPECT_EQ(EscribirImporte(schedule.totalInterest), c.totalInterest);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Loans, QuadreTest,
     ::testing::Values(
-        CasQuadre{"WorkedExample1000At12Over3",
-                  1000,
-                  12,
-                  3,
-                  "0,01",
-                  "340,02",
-                  {{1, {"330,02", "10", "669,98"}},
-                   {2, {"333,32", "6,7", "336,66"}},
-                   {3, {"336,65", "3,37", "0,01"}}},
-                  "999,99",
-                  "20,07"},
-        CasQuadre{
+        ScheduleCase{"WorkedExample1000At12Over3",
+                     1000,
+                     12,
+                     3,
+                     "0,01",
+                     "340,02",
+                     {{1, {"330,02", "10", "669,98"}},
+                      {2, {"333,32", "6,7", "336,66"}},
+                      {3, {"336,65", "3,37", "0,01"}}},
+                     "999,99",
+                     "20,07"},
+        ScheduleCase{
             "Rate6Over3",
             1000,
             6,
@@ -609,112 +609,112 @@ INSTANTIATE_TEST_SUITE_P(
             {{1, {"331,67", "5", "668,33"}}, {2, {"333,33", "3,34", "335"}}, {3, {"334,99", "1,68", "0,01"}}},
             "999,99",
             "10,02"},
-        CasQuadre{"Mortgage150000At4And5Over360",
-                  150000,
-                  4.5,
-                  360,
-                  "0,00375",
-                  "760,03",
-                  {{1, {"197,53", "562,5", "149802,47"}}, {360, {"757,2", "2,83", "-1,54"}}},
-                  "150001,54",
-                  "123609,26"},
-        CasQuadre{"OneInstalment", 1000, 12, 1, "0,01", "1010", {{1, {"1000", "10", "0"}}}, "1000", "10"},
-        CasQuadre{"ZeroCapital",
-                  0,
-                  5,
-                  12,
-                  "0,004167",
-                  "0",
-                  {{1, {"0", "0", "0"}}, {6, {"0", "0", "0"}}, {12, {"0", "0", "0"}}},
-                  "0",
-                  "0"}),
-    [](const auto& info) { return std::string(info.param.nom); });
+        ScheduleCase{"Mortgage150000At4And5Over360",
+                     150000,
+                     4.5,
+                     360,
+                     "0,00375",
+                     "760,03",
+                     {{1, {"197,53", "562,5", "149802,47"}}, {360, {"757,2", "2,83", "-1,54"}}},
+                     "150001,54",
+                     "123609,26"},
+        ScheduleCase{"OneInstalment", 1000, 12, 1, "0,01", "1010", {{1, {"1000", "10", "0"}}}, "1000", "10"},
+        ScheduleCase{"ZeroCapital",
+                     0,
+                     5,
+                     12,
+                     "0,004167",
+                     "0",
+                     {{1, {"0", "0", "0"}}, {6, {"0", "0", "0"}}, {12, {"0", "0", "0"}}},
+                     "0",
+                     "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CuadroAmortizacion, ZeroCapitalShowsNoNegativeZero) {
-    const calc::Cuota c = calc::CuotaMensual(0, 5, 12);
-    const calc::Quadre q = calc::CuadroAmortizacion(0, c.i, c.q, 12);
-    for (const auto& f : q.files) {
-        for (double v : {f.quota, f.amortitzat, f.interessos, f.pendent}) {
+    const calc::Instalment c = calc::CuotaMensual(0, 5, 12);
+    const calc::Schedule q = calc::CuadroAmortizacion(0, c.i, c.q, 12);
+    for (const auto& f : q.rows) {
+        for (double v : {f.instalment, f.repaid, f.interest, f.outstanding}) {
             EXPECT_EQ(v, 0.0);
-            EXPECT_EQ(calc::EscribirCentims(v), "0");
+            EXPECT_EQ(calc::writeCents(v), "0");
         }
     }
 }
 
 TEST(CuadroAmortizacion, ReusedScheduleIsTheSameAsAFreshOne) {
-    const calc::Cuota c = calc::CuotaMensual(150000, 4.5, 360);
-    calc::Quadre reutilitzat = calc::CuadroAmortizacion(999, 0.02, 50, 400);
-    calc::CuadroAmortizacion(1000, 0.01, 340.02, 3, reutilitzat);
-    ASSERT_EQ(reutilitzat.files.size(), 3u);
-    EXPECT_EQ(EscribirImporte(reutilitzat.files[2].pendent), "0,01");
-    EXPECT_EQ(EscribirImporte(reutilitzat.totalInteressos), "20,07");
+    const calc::Instalment c = calc::CuotaMensual(150000, 4.5, 360);
+    calc::Schedule reused = calc::CuadroAmortizacion(999, 0.02, 50, 400);
+    calc::CuadroAmortizacion(1000, 0.01, 340.02, 3, reused);
+    ASSERT_EQ(reused.rows.size(), 3u);
+    EXPECT_EQ(EscribirImporte(reused.rows[2].outstanding), "0,01");
+    EXPECT_EQ(EscribirImporte(reused.totalInterest), "20,07");
 
-    calc::CuadroAmortizacion(150000, c.i, c.q, 360, reutilitzat);
-    const calc::Quadre nou = calc::CuadroAmortizacion(150000, c.i, c.q, 360);
-    ASSERT_EQ(reutilitzat.files.size(), nou.files.size());
-    for (std::size_t k = 0; k < nou.files.size(); ++k) {
-        EXPECT_EQ(reutilitzat.files[k].amortitzat, nou.files[k].amortitzat);
-        EXPECT_EQ(reutilitzat.files[k].pendent, nou.files[k].pendent);
+    calc::CuadroAmortizacion(150000, c.i, c.q, 360, reused);
+    const calc::Schedule newAmount = calc::CuadroAmortizacion(150000, c.i, c.q, 360);
+    ASSERT_EQ(reused.rows.size(), newAmount.rows.size());
+    for (std::size_t k = 0; k < newAmount.rows.size(); ++k) {
+        EXPECT_EQ(reused.rows[k].repaid, newAmount.rows[k].repaid);
+        EXPECT_EQ(reused.rows[k].outstanding, newAmount.rows[k].outstanding);
     }
-    EXPECT_EQ(reutilitzat.totalAmortitzat, nou.totalAmortitzat);
-    EXPECT_EQ(reutilitzat.totalInteressos, nou.totalInteressos);
+    EXPECT_EQ(reused.totalRepaid, newAmount.totalRepaid);
+    EXPECT_EQ(reused.totalInterest, newAmount.totalInterest);
 }
 
 TEST(CuadroAmortizacion, LongestScheduleStaysFinite) {
     // 32762 terms: the longest schedule in the benchmarks and workbook tests.
-    const calc::Cuota c = calc::CuotaMensual(150000, 4.5, 32762);
+    const calc::Instalment c = calc::CuotaMensual(150000, 4.5, 32762);
     EXPECT_EQ(EscribirImporte(c.q), "562,5");
-    const calc::Quadre q = calc::CuadroAmortizacion(150000, c.i, c.q, 32762);
-    ASSERT_EQ(q.files.size(), 32762u);
-    for (const auto& f : q.files)
-        ASSERT_TRUE(std::isfinite(f.pendent));
-    EXPECT_TRUE(std::isfinite(q.totalAmortitzat));
+    const calc::Schedule q = calc::CuadroAmortizacion(150000, c.i, c.q, 32762);
+    ASSERT_EQ(q.rows.size(), 32762u);
+    for (const auto& f : q.rows)
+        ASSERT_TRUE(std::isfinite(f.outstanding));
+    EXPECT_TRUE(std::isfinite(q.totalRepaid));
 }
 
 TEST(CuadroAmortizacion, NoTermsNoRows) {
-    const calc::Quadre q = calc::CuadroAmortizacion(1000, 0.01, 10, 0);
-    EXPECT_TRUE(q.files.empty());
-    EXPECT_EQ(q.totalAmortitzat, 0);
-    EXPECT_EQ(q.totalInteressos, 0);
+    const calc::Schedule q = calc::CuadroAmortizacion(1000, 0.01, 10, 0);
+    EXPECT_TRUE(q.rows.empty());
+    EXPECT_EQ(q.totalRepaid, 0);
+    EXPECT_EQ(q.totalInterest, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
 // The standard error message
 
-struct CasMissatge {
-    const char* nom;
-    int numero;
-    const char* origen;
-    const char* descripcio;
-    const char* esperat;
+struct MessageCase {
+    const char* name;
+    int number;
+    const char* source;
+    const char* description;
+    const char* expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const CasMissatge& c) {
-    return os << c.nom;
+std::ostream& operator<<(std::ostream& os, const MessageCase& c) {
+    return os << c.name;
 }
 
-class MissatgeErrorTest : public ::testing::TestWithParam<CasMissatge> {};
+class StandardErrorMessageTest : public ::testing::TestWithParam<MessageCase> {};
 
-TEST_P(MissatgeErrorTest, Text) {
+TEST_P(StandardErrorMessageTest, Text) {
     const auto& c = GetParam();
-    EXPECT_EQ(calc::MissatgeErrorEstandard(c.numero, c.origen, c.descripcio), c.esperat);
+    EXPECT_EQ(calc::standardErrorMessage(c.number, c.source, c.description), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Amounts, MissatgeErrorTest,
-    ::testing::Values(CasMissatge{"TypeMismatch", 13, "Rendalix", "x",
+    Amounts, StandardErrorMessageTest,
+    ::testing::Values(MessageCase{"TypeMismatch", 13, "Rendalix", "x",
                                   "Error #  13 se generó por Rendalix\rx"},
-                      CasMissatge{"Negative", -2147221504, "Rendalix", "Error de l'automatització",
+                      MessageCase{"Negative", -2147221504, "Rendalix", "Error de l'automatització",
                                   "Error # -2147221504 se generó por Rendalix\rError de l'automatització"},
-                      CasMissatge{"Zero", 0, "Rendalix", "", "Error #  0 se generó por Rendalix\r"},
-                      CasMissatge{"Overflow", 6, "Rendalix", "Desbordament",
+                      MessageCase{"Zero", 0, "Rendalix", "", "Error #  0 se generó por Rendalix\r"},
+                      MessageCase{"Overflow", 6, "Rendalix", "Desbordament",
                                   "Error #  6 se generó por Rendalix\rDesbordament"}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ErrorAplicacio, CarriesNumberAndSourceRendalixByDefault) {
-    const calc::ErrorAplicacio e(calc::errnum::kDesbordament, "Desbordament");
-    EXPECT_EQ(e.numero(), 6);
-    EXPECT_EQ(e.origen(), "Rendalix");
+TEST(AppError, CarriesNumberAndSourceRendalixByDefault) {
+    const calc::AppError e(calc::errnum::kOverflow, "Desbordament");
+    EXPECT_EQ(e.number(), 6);
+    EXPECT_EQ(e.source(), "Rendalix");
     EXPECT_STREQ(e.what(), "Desbordament");
 }
 

@@ -18,8 +18,8 @@ using shell::paper::axisAmount;
 using shell::paper::extremeIndices;
 using shell::paper::niceTicks;
 
-calc::Quadre schedule(double P, double r, int n) {
-    const calc::Cuota c = calc::CuotaMensual(P, r, n);
+calc::Schedule schedule(double P, double r, int n) {
+    const calc::Instalment c = calc::CuotaMensual(P, r, n);
     return calc::CuadroAmortizacion(P, c.i, c.q, n);
 }
 
@@ -87,10 +87,10 @@ TEST(ExtremeIndices, KeepsALoneSpikeOrDipWherever) {
 // The capital outstanding of a long loan: the drawn line falls where the schedule falls, and the
 // last figure (a few cents below zero) is the line's end.
 TEST(ExtremeIndices, ALongScheduleKeepsItsShape) {
-    const calc::Quadre q = schedule(150000, 4.5, 3000);
+    const calc::Schedule q = schedule(150000, 4.5, 3000);
     std::vector<double> balances{150000};
-    for (const calc::FilaQuadre& row : q.files)
-        balances.push_back(row.pendent);
+    for (const calc::ScheduleRow& row : q.rows)
+        balances.push_back(row.outstanding);
     const std::vector<std::size_t> kept = extremeIndices(balances, 640);
     ASSERT_LE(kept.size(), 640u);
     // Between two kept samples the original never leaves the band they span by more than the
@@ -177,7 +177,7 @@ TEST(YearlyTotals, YearsPerBarGrowsOneTwoFive) {
 
 TEST(YearlyTotals, BarsAddUpToTheScheduleAndCoverEveryTerm) {
     for (int n : {1, 13, 360, 32762}) {
-        const calc::Quadre q = schedule(150000, 4.5, n);
+        const calc::Schedule q = schedule(150000, 4.5, n);
         const auto bars = shell::paper::yearlyTotals(q, 30);
         ASSERT_FALSE(bars.empty());
         EXPECT_LE(bars.size(), 30u);
@@ -191,14 +191,14 @@ TEST(YearlyTotals, BarsAddUpToTheScheduleAndCoverEveryTerm) {
             interest += bars[b].interest;
             repaid += bars[b].repaid;
         }
-        EXPECT_NEAR(interest, q.totalInteressos, 1e-6 * std::max(1.0, q.totalInteressos)) << n << " terms";
-        EXPECT_NEAR(repaid, q.totalAmortitzat, 1e-6 * std::max(1.0, q.totalAmortitzat)) << n << " terms";
+        EXPECT_NEAR(interest, q.totalInterest, 1e-6 * std::max(1.0, q.totalInterest)) << n << " terms";
+        EXPECT_NEAR(repaid, q.totalRepaid, 1e-6 * std::max(1.0, q.totalRepaid)) << n << " terms";
     }
     // The first year of the 360-term mortgage, row by row.
-    const calc::Quadre q = schedule(150000, 4.5, 360);
+    const calc::Schedule q = schedule(150000, 4.5, 360);
     double firstYear = 0;
     for (int t = 0; t < 12; ++t)
-        firstYear += q.files[std::size_t(t)].interessos;
+        firstYear += q.rows[std::size_t(t)].interest;
     EXPECT_DOUBLE_EQ(shell::paper::yearlyTotals(q, 30).front().interest, firstYear);
 }
 

@@ -10,79 +10,79 @@
 
 namespace reportstest {
 
-int numeroError(const std::function<void()>& f) {
+int errorNumber(const std::function<void()>& f) {
     try {
         f();
-    } catch (const calc::ErrorAplicacio& e) {
-        return e.numero();
+    } catch (const calc::AppError& e) {
+        return e.number();
     }
     return 0;
 }
 
-std::vector<core::FilaGraella> QuadreCalculat(double P, double r, int n) {
-    const calc::Cuota c = calc::CuotaMensual(P, r, n);
-    const calc::Quadre q = calc::CuadroAmortizacion(P, c.i, c.q, n);
-    std::vector<core::FilaGraella> files(std::size_t(n) + 10);
-    const char* capcaleres[] = {"TERMINI", "QUOTA", "CAP.AMORTIZ.", "INTERESSOS", "CAP.PENDT."};
+std::vector<core::GridRow> QuadreCalculat(double P, double r, int n) {
+    const calc::Instalment c = calc::CuotaMensual(P, r, n);
+    const calc::Schedule q = calc::CuadroAmortizacion(P, c.i, c.q, n);
+    std::vector<core::GridRow> rows(std::size_t(n) + 10);
+    const char* headers[] = {"TERMINI", "QUOTA", "CAP.AMORTIZ.", "INTERESSOS", "CAP.PENDT."};
     for (int k = 0; k < 5; ++k)
-        files[0][std::size_t(k)].text = capcaleres[k];
+        rows[0][std::size_t(k)].text = headers[k];
     for (int t = 1; t <= n; ++t) {
-        const calc::FilaQuadre& f = q.files[std::size_t(t - 1)];
-        core::FilaGraella& g = files[std::size_t(t + 2)];
+        const calc::ScheduleRow& f = q.rows[std::size_t(t - 1)];
+        core::GridRow& g = rows[std::size_t(t + 2)];
         g[0].text = std::to_string(t);
-        g[1].text = calc::EscribirImporte(f.quota);
-        g[2].text = calc::EscribirImporte(f.amortitzat);
-        g[3].text = calc::EscribirImporte(f.interessos);
-        g[4].text = calc::EscribirImporte(f.pendent);
+        g[1].text = calc::EscribirImporte(f.instalment);
+        g[2].text = calc::EscribirImporte(f.repaid);
+        g[3].text = calc::EscribirImporte(f.interest);
+        g[4].text = calc::EscribirImporte(f.outstanding);
     }
-    files[std::size_t(n + 5)][2].text = "Total Amortitzat";
-    files[std::size_t(n + 5)][3].text = "Total Interessos";
-    files[std::size_t(n + 6)][2].text = calc::EscribirImporte(q.totalAmortitzat);
-    files[std::size_t(n + 6)][3].text = calc::EscribirImporte(q.totalInteressos);
-    return files;
+    rows[std::size_t(n + 5)][2].text = "Total Amortitzat";
+    rows[std::size_t(n + 5)][3].text = "Total Interessos";
+    rows[std::size_t(n + 6)][2].text = calc::EscribirImporte(q.totalRepaid);
+    rows[std::size_t(n + 6)][3].text = calc::EscribirImporte(q.totalInterest);
+    return rows;
 }
 
-PantallaQuadres::PantallaQuadres(core::App& app, const std::string& nom)
-    : core::Window(app, nom, nom) {
-    afegirCasella("txtPlazos");
-    afegirCasella("txtPlazos2");
-    afegirGraella("Grid1");
-    afegirGraella("Grid2");
+ScheduleScreen::ScheduleScreen(core::App& app, const std::string& name)
+    : core::Window(app, name, name) {
+    addField("txtPlazos");
+    addField("txtPlazos2");
+    addGrid("Grid1");
+    addGrid("Grid2");
 }
 
-PantallaPas1::PantallaPas1(core::App& app)
+Step1Screen::Step1Screen(core::App& app)
     : core::Window(app, "frmPaso1", "frmPaso1") {
     for (int k = 1; k <= 19; ++k)
-        afegirEtiqueta("Label" + std::to_string(k), "Etiqueta " + std::to_string(k));
+        addLabel("Label" + std::to_string(k), "Etiqueta " + std::to_string(k));
     for (int k = 1; k <= 71; ++k)
-        afegirCasella("Text" + std::to_string(k));
+        addField("Text" + std::to_string(k));
 }
 
-std::unique_ptr<core::App> AppProva(core::Platform& p) {
+std::unique_ptr<core::App> TestApp(core::Platform& p) {
     return std::make_unique<core::App>(
-        p, [](core::App& app, const std::string& nom) -> std::unique_ptr<core::Window> {
-            if (nom == "frmPaso1") return std::make_unique<PantallaPas1>(app);
-            if (nom == "frmPaso2" || nom == "frmPaso3" || nom == "frmPaso4")
-                return std::make_unique<PantallaQuadres>(app, nom);
+        p, [](core::App& app, const std::string& name) -> std::unique_ptr<core::Window> {
+            if (name == "frmPaso1") return std::make_unique<Step1Screen>(app);
+            if (name == "frmPaso2" || name == "frmPaso3" || name == "frmPaso4")
+                return std::make_unique<ScheduleScreen>(app, name);
             return nullptr;
         });
 }
 
-CarpetaTemporal::CarpetaTemporal() {
-    std::string plantilla = (std::filesystem::temp_directory_path() / "quotamira-prova-XXXXXX").string();
-    if (!::mkdtemp(plantilla.data())) throw std::runtime_error("mkdtemp");
-    m_cami = plantilla;
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quotamira-prova-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
+    m_path = pattern;
 }
 
-CarpetaTemporal::~CarpetaTemporal() {
+TemporaryFolder::~TemporaryFolder() {
     std::error_code e;
-    std::filesystem::permissions(m_cami, std::filesystem::perms::owner_all, e);
-    std::filesystem::remove_all(m_cami, e);
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, e);
+    std::filesystem::remove_all(m_path, e);
 }
 
-std::vector<std::string> CarpetaTemporal::fitxers() const {
+std::vector<std::string> TemporaryFolder::files() const {
     std::vector<std::string> r;
-    for (const auto& e : std::filesystem::directory_iterator(m_cami))
+    for (const auto& e : std::filesystem::directory_iterator(m_path))
         r.push_back(e.path().filename().string());
     std::sort(r.begin(), r.end());
     return r;

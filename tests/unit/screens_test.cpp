@@ -13,26 +13,26 @@ namespace {
 
 struct Step1Test : ::testing::Test {
     ModelApp m;
-    std::string t(const char* nom) { return m.f("frmPaso1", nom).text(); }
-    void escriure(const char* nom, const std::string& text) { m.escriure("frmPaso1", nom, text); }
+    std::string t(const char* name) { return m.f("frmPaso1", name).text(); }
+    void write(const char* name, const std::string& text) { m.write("frmPaso1", name, text); }
 };
 
 TEST_F(Step1Test, TotalsFollowEveryKeyAndEveryDeletion) {
-    m.app.obrir("frmPaso1");
-    std::vector<std::string> vist;
+    m.app.open("frmPaso1");
+    std::vector<std::string> seen;
     for (char c : std::string("1234")) {
-        m.teclejar("frmPaso1", "Text2", std::string(1, c));
-        vist.push_back(t("Text43"));
+        m.type("frmPaso1", "Text2", std::string(1, c));
+        seen.push_back(t("Text43"));
     }
-    EXPECT_EQ(vist, (std::vector<std::string>{"1", "12", "123", "1234"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "12", "123", "1234"}));
     for (int k = 0; k < 4; ++k)
-        m.f("frmPaso1", "Text2").teclejar(8);
+        m.f("frmPaso1", "Text2").type(8);
     EXPECT_EQ(t("Text43"), "0"); // never a stale 1
 }
 
 TEST_F(Step1Test, RowQuotaIsInterestPlusCapital) {
-    escriure("Text4", "120,5");
-    escriure("Text5", "300");
+    write("Text4", "120,5");
+    write("Text5", "300");
     EXPECT_EQ(t("Text6"), "420,5");
     EXPECT_EQ(t("Text44"), "120,5");
     EXPECT_EQ(t("Text45"), "300");
@@ -40,62 +40,62 @@ TEST_F(Step1Test, RowQuotaIsInterestPlusCapital) {
     EXPECT_EQ(t("Text71"), "0");
     EXPECT_EQ(t("Text43"), "");
     EXPECT_EQ(t("Text47"), "");
-    escriure("Text11", "12,347");
+    write("Text11", "12,347");
     EXPECT_EQ(t("Text44"), "132,85");
     EXPECT_EQ(t("Text13"), "12,35");
     EXPECT_EQ(t("Text71"), "12,35");
     // Emptying both parts of a row empties its quota, and the totals drop it.
-    escriure("Text4", "");
-    escriure("Text5", "");
+    write("Text4", "");
+    write("Text5", "");
     EXPECT_EQ(t("Text6"), "");
     EXPECT_EQ(t("Text46"), "12,35");
 }
 
 TEST_F(Step1Test, TypedQuotaAndPendingCapital) {
-    escriure("Text13", "250");
+    write("Text13", "250");
     EXPECT_EQ(t("Text46"), "250");
     EXPECT_EQ(t("Text71"), "250");
-    escriure("Text7", "150000");
-    escriure("Text14", "1000");
+    write("Text7", "150000");
+    write("Text14", "1000");
     EXPECT_EQ(t("Text47"), "151000");
     EXPECT_EQ(t("Text48"), "1000");
 }
 
 TEST_F(Step1Test, UnreadableTextCountsZeroAndIsMarkedWithoutMessages) {
-    escriure("Text7", "1000");
-    escriure("Text14", "1,2,3");
+    write("Text7", "1000");
+    write("Text14", "1,2,3");
     EXPECT_EQ(t("Text47"), "1000");
-    EXPECT_TRUE(m.f("frmPaso1", "Text14").noValid());
-    escriure("Text14", "1.234,5");
-    EXPECT_FALSE(m.f("frmPaso1", "Text14").noValid());
+    EXPECT_TRUE(m.f("frmPaso1", "Text14").invalid());
+    write("Text14", "1.234,5");
+    EXPECT_FALSE(m.f("frmPaso1", "Text14").invalid());
     EXPECT_EQ(t("Text47"), "2234,5");
-    EXPECT_TRUE(m.platform.missatges.empty());
+    EXPECT_TRUE(m.platform.messages.empty());
 }
 
 TEST_F(Step1Test, KeyFilterAndMaximumLengths) {
-    m.teclejar("frmPaso1", "Text37", "123456789");
+    m.type("frmPaso1", "Text37", "123456789");
     EXPECT_EQ(t("Text37"), "1234567"); // rows 6 to 9 take 7 characters
-    m.teclejar("frmPaso1", "Text30", "123456789012");
+    m.type("frmPaso1", "Text30", "123456789012");
     EXPECT_EQ(t("Text30"), "1234567890");
-    m.teclejar("frmPaso1", "Text1", "4.5-a ,5");
+    m.type("frmPaso1", "Text1", "4.5-a ,5");
     EXPECT_EQ(t("Text1"), "45,5");
     EXPECT_EQ(m.platform.beeps, 4);
-    m.teclejar("frmPaso1", "Text43", "x");
+    m.type("frmPaso1", "Text43", "x");
     EXPECT_EQ(m.platform.beeps, 5); // the locked totals filter keys too
 }
 
 TEST_F(Step1Test, ClearingLeavesEveryBoxEmpty) {
-    escriure("Text4", "10");
-    escriure("Text5", "20");
-    escriure("Text7", "500");
-    escriure("Text69", "7");
-    m.clicar("frmPaso1", "cmdBorrar");
+    write("Text4", "10");
+    write("Text5", "20");
+    write("Text7", "500");
+    write("Text69", "7");
+    m.click("frmPaso1", "cmdBorrar");
     for (core::Control* c : m.w("frmPaso1").controls()) {
-        if (c->tipus() == core::TipusControl::Casella) {
-            EXPECT_EQ(static_cast<core::Field*>(c)->text(), "") << c->nom();
+        if (c->kind() == core::ControlKind::Field) {
+            EXPECT_EQ(static_cast<core::Field*>(c)->text(), "") << c->name();
         }
     }
-    EXPECT_TRUE(m.platform.missatges.empty());
+    EXPECT_TRUE(m.platform.messages.empty());
 }
 
 // --- the simulation panel ----------------------------------------------------------------
@@ -104,26 +104,26 @@ struct PanelTest : ::testing::Test {
     ModelApp m;
     core::Window* p2 = nullptr;
     void SetUp() override {
-        m.app.obrir("frmPaso2");
+        m.app.open("frmPaso2");
         p2 = &m.w("frmPaso2");
     }
     std::string cell(const char* g, int r, int c) { return p2->grid(g).cell(r, c).text; }
-    void calcular(const std::string& import, const std::string& terminis, const std::string& interes) {
-        m.escriure("frmPaso2", "txtImp", import);
-        m.escriure("frmPaso2", "txtPlazos", terminis);
-        m.escriure("frmPaso2", "txtInt", interes);
-        m.clicar("frmPaso2", "Image9");
+    void calculate(const std::string& import, const std::string& terms, const std::string& interest) {
+        m.write("frmPaso2", "txtImp", import);
+        m.write("frmPaso2", "txtPlazos", terms);
+        m.write("frmPaso2", "txtInt", interest);
+        m.click("frmPaso2", "Image9");
     }
 };
 
 TEST_F(PanelTest, WorkedExampleThousandAtTwelvePercent) {
-    calcular("1000", "3", "12");
+    calculate("1000", "3", "12");
     EXPECT_EQ(p2->label("Label20").caption(), "Quota de 340,02 € ");
     EXPECT_EQ(m.app.module1().CuotaPaso2Renovar, calc::Redondear(340.02, 2));
     const core::Grid& g = p2->grid("Grid1");
-    ASSERT_EQ(g.files(), 13);
+    ASSERT_EQ(g.rows(), 13);
     EXPECT_FALSE(g.visible());
-    const std::vector<std::vector<std::string>> esperat = {
+    const std::vector<std::vector<std::string>> expected = {
         {"TERMINI", "QUOTA", "CAP.AMORTIZ.", "INTERESSOS", "CAP.PENDT."},
         {"", "", "", "", ""},
         {"", "", "", "", ""},
@@ -135,48 +135,48 @@ TEST_F(PanelTest, WorkedExampleThousandAtTwelvePercent) {
         {"", "", "Total Amortitzat", "Total Interessos", ""},
         {"", "", "999,99", "20,07", ""},
     };
-    for (int r = 0; r < int(esperat.size()); ++r)
+    for (int r = 0; r < int(expected.size()); ++r)
         for (int c = 0; c < 5; ++c)
-            EXPECT_EQ(g.cell(r, c).text, esperat[r][c]) << r << "," << c;
-    EXPECT_EQ(g.cell(0, 0).color, screens::kTaronja);
-    EXPECT_EQ(g.cell(1, 4).color, screens::kGroc);
-    EXPECT_EQ(g.cell(3, 2).color, screens::kTaronja);
-    EXPECT_EQ(g.cell(4, 2).color, screens::kGroc);
+            EXPECT_EQ(g.cell(r, c).text, expected[r][c]) << r << "," << c;
+    EXPECT_EQ(g.cell(0, 0).color, screens::kOrange);
+    EXPECT_EQ(g.cell(1, 4).color, screens::kYellow);
+    EXPECT_EQ(g.cell(3, 2).color, screens::kOrange);
+    EXPECT_EQ(g.cell(4, 2).color, screens::kYellow);
     EXPECT_FALSE(g.cell(6, 0).color.has_value());
-    EXPECT_EQ(g.cell(8, 2).color, screens::kGroc);
+    EXPECT_EQ(g.cell(8, 2).color, screens::kYellow);
     EXPECT_FALSE(g.cell(8, 1).color.has_value());
-    EXPECT_EQ(g.cell(9, 3).color, screens::kTaronja);
+    EXPECT_EQ(g.cell(9, 3).color, screens::kOrange);
 }
 
 TEST_F(PanelTest, LongMortgageAndEdgeTerms) {
-    calcular("150000", "360", "4,5");
+    calculate("150000", "360", "4,5");
     const core::Grid& g = p2->grid("Grid1");
-    EXPECT_EQ(g.files(), 370);
+    EXPECT_EQ(g.rows(), 370);
     EXPECT_EQ(cell("Grid1", 3, 2), "197,53");
     EXPECT_EQ(cell("Grid1", 362, 4), "-1,54");
     EXPECT_EQ(cell("Grid1", 366, 2), "150001,54");
     EXPECT_EQ(cell("Grid1", 366, 3), "123609,26");
-    calcular("150000", "12,5", "4,5");
-    EXPECT_EQ(g.files(), 22);
-    calcular("150000", "13,5", "4,5");
-    EXPECT_EQ(g.files(), 24);
-    calcular("1000", "1", "12");
-    EXPECT_EQ(g.files(), 11);
+    calculate("150000", "12,5", "4,5");
+    EXPECT_EQ(g.rows(), 22);
+    calculate("150000", "13,5", "4,5");
+    EXPECT_EQ(g.rows(), 24);
+    calculate("1000", "1", "12");
+    EXPECT_EQ(g.rows(), 11);
     EXPECT_EQ(cell("Grid1", 3, 4), "0");
-    calcular("1000", "32767", "1");
-    EXPECT_EQ(g.files(), 32777);
+    calculate("1000", "32767", "1");
+    EXPECT_EQ(g.rows(), 32777);
 }
 
 TEST_F(PanelTest, ChecksStopBeforeAnythingChanges) {
-    calcular("1000", "3", "12");
-    struct Cas {
+    calculate("1000", "3", "12");
+    struct Case {
         const char* import;
-        const char* terminis;
-        const char* interes;
-        const char* missatge;
+        const char* terms;
+        const char* interest;
+        const char* message;
         const char* focus;
     };
-    const Cas casos[] = {
+    const Case cases[] = {
         {"", "3", "12", "Introdueixi un import", "frmPaso2.txtImp"},
         {"1000", "", "12", "Introdueixi el nombre de terminis", "frmPaso2.txtPlazos"},
         {"1000", "0,5", "12", "Introdueixi el nombre de terminis", "frmPaso2.txtPlazos"},
@@ -186,54 +186,54 @@ TEST_F(PanelTest, ChecksStopBeforeAnythingChanges) {
         {"1000", "3", "1,2,3", nullptr, "frmPaso2.txtInt"},
         {"1000", "3", "3.95", nullptr, "frmPaso2.txtInt"},
     };
-    for (const Cas& c : casos) {
-        m.platform.missatges.clear();
-        calcular(c.import, c.terminis, c.interes);
-        ASSERT_EQ(m.platform.missatges.size(), 1u) << c.import << "|" << c.terminis << "|" << c.interes;
-        if (c.missatge) {
-            EXPECT_EQ(m.platform.missatges[0], c.missatge);
+    for (const Case& c : cases) {
+        m.platform.messages.clear();
+        calculate(c.import, c.terms, c.interest);
+        ASSERT_EQ(m.platform.messages.size(), 1u) << c.import << "|" << c.terms << "|" << c.interest;
+        if (c.message) {
+            EXPECT_EQ(m.platform.messages[0], c.message);
         }
-        EXPECT_EQ(m.platform.titols[0], "QUOTAMIRA");
+        EXPECT_EQ(m.platform.titles[0], "QUOTAMIRA");
         EXPECT_EQ(m.platform.focusA, c.focus);
-        EXPECT_EQ(p2->grid("Grid1").files(), 13);
+        EXPECT_EQ(p2->grid("Grid1").rows(), 13);
         EXPECT_EQ(p2->label("Label20").caption(), "Quota de 340,02 € ");
     }
 }
 
 TEST_F(PanelTest, LowRatesComputeAndOverflowStops) {
-    calcular("1000", "3", "0,75");
+    calculate("1000", "3", "0,75");
     EXPECT_EQ(p2->label("Label20").caption(), "Quota de 333,75 € ");
-    m.platform.missatges.clear();
-    calcular("1000", "32767", "100000");
-    ASSERT_EQ(m.platform.missatges.size(), 1u);
-    EXPECT_EQ(m.platform.missatges[0].rfind("Error #  6 se generó por Rendalix\r", 0), 0u);
+    m.platform.messages.clear();
+    calculate("1000", "32767", "100000");
+    ASSERT_EQ(m.platform.messages.size(), 1u);
+    EXPECT_EQ(m.platform.messages[0].rfind("Error #  6 se generó por Rendalix\r", 0), 0u);
     EXPECT_EQ(p2->label("Label20").caption(), "Quota de 333,75 € ");
 }
 
 // Each refusal names the box that is wrong: a rate that rounds to nothing is the rate's fault,
 // an unreadable base or additional amount stops the calculation at that box.
 TEST_F(PanelTest, RefusalsNameTheBoxAtFault) {
-    calcular("1000", "3", "12");
-    struct Cas {
+    calculate("1000", "3", "12");
+    struct Case {
         const char* import;
-        const char* addicional;
-        const char* interes;
-        const char* missatge;
+        const char* additional;
+        const char* interest;
+        const char* message;
         const char* focus;
     };
-    const Cas casos[] = {
+    const Case cases[] = {
         {"1000", "", "0,004", "Introdueixi el tipus d'interès anual (%)", "frmPaso2.txtInt"},
         {"1,2,3", "", "12", "La casella \"C. Pendent Hip. + Despeses\" no conté un nombre vàlid: \"1,2,3\"",
          "frmPaso2.txtImp"},
         {"1000", "1,2,3", "12", "La casella \"Import addicional\" no conté un nombre vàlid: \"1,2,3\"",
          "frmPaso2.txtGastos1"},
     };
-    for (const Cas& c : casos) {
-        m.platform.missatges.clear();
-        m.escriure("frmPaso2", "txtGastos1", c.addicional);
-        calcular(c.import, "3", c.interes);
-        ASSERT_EQ(m.platform.missatges.size(), 1u) << c.import << "|" << c.addicional << "|" << c.interes;
-        EXPECT_EQ(m.platform.missatges[0].rfind(c.missatge, 0), 0u) << m.platform.missatges[0];
+    for (const Case& c : cases) {
+        m.platform.messages.clear();
+        m.write("frmPaso2", "txtGastos1", c.additional);
+        calculate(c.import, "3", c.interest);
+        ASSERT_EQ(m.platform.messages.size(), 1u) << c.import << "|" << c.additional << "|" << c.interest;
+        EXPECT_EQ(m.platform.messages[0].rfind(c.message, 0), 0u) << m.platform.messages[0];
         EXPECT_EQ(m.platform.focusA, c.focus);
         EXPECT_EQ(p2->label("Label20").caption(), "Quota de 340,02 € ");
     }
@@ -242,13 +242,13 @@ TEST_F(PanelTest, RefusalsNameTheBoxAtFault) {
 TEST_F(PanelTest, DetailButtonsOnTwoPanels) {
     core::Button& excel = p2->button("cmdExcell");
     EXPECT_FALSE(excel.visible());
-    m.clicar("frmPaso2", "Command9");
+    m.click("frmPaso2", "Command9");
     EXPECT_TRUE(p2->grid("Grid1").visible());
     EXPECT_TRUE(excel.visible());
-    m.clicar("frmPaso2", "Command13");
-    m.clicar("frmPaso2", "Command9");
+    m.click("frmPaso2", "Command13");
+    m.click("frmPaso2", "Command9");
     EXPECT_TRUE(excel.visible());
-    m.clicar("frmPaso2", "Command13");
+    m.click("frmPaso2", "Command13");
     EXPECT_FALSE(excel.visible());
 }
 
@@ -256,49 +256,49 @@ TEST_F(PanelTest, DetailButtonsOnTwoPanels) {
 
 TEST(Step2, ExpensesReachTheBaseAmountAndSurviveActivation) {
     ModelApp m;
-    m.escriure("frmPaso1", "Text7", "150000");
-    m.app.obrir("frmPaso2");
+    m.write("frmPaso1", "Text7", "150000");
+    m.app.open("frmPaso2");
     auto t = [&](const char* n) { return m.f("frmPaso2", n).text(); };
     EXPECT_EQ(t("txtImp"), "150000");
     EXPECT_EQ(t("txtTotal2"), "150000");
     EXPECT_EQ(t("Text11"), "");
-    m.escriure("frmPaso2", "Text1(0)", "600");
-    m.escriure("frmPaso2", "Text1(4)", "1200,5");
+    m.write("frmPaso2", "Text1(0)", "600");
+    m.write("frmPaso2", "Text1(4)", "1200,5");
     EXPECT_EQ(t("Text11"), "1800,5");
     EXPECT_EQ(t("txtImp"), "151800,5");
     EXPECT_EQ(t("txtTotal1"), "151800,5");
     EXPECT_EQ(t("txtImp2"), "150000");
-    m.escriure("frmPaso2", "Text2(3)", "3000");
-    m.escriure("frmPaso2", "Text2(3)", "");
+    m.write("frmPaso2", "Text2(3)", "3000");
+    m.write("frmPaso2", "Text2(3)", "");
     EXPECT_EQ(t("Text12"), "0"); // never a stale 3000
     EXPECT_EQ(t("txtImp2"), "150000");
-    m.escriure("frmPaso2", "txtGastos1", "5000");
+    m.write("frmPaso2", "txtGastos1", "5000");
     m.f("frmPaso2", "txtGastos1").setText("");
     EXPECT_EQ(t("txtTotal1"), "151800,5");
     // Back from the help window: the expenses stay in the base amount.
-    m.clicar("frmPaso2", "Image1");
-    EXPECT_EQ(m.platform.ajudaVisible, 2);
+    m.click("frmPaso2", "Image1");
+    EXPECT_EQ(m.platform.helpVisible, 2);
     EXPECT_EQ(m.app.module1().PasoAyuda, "");
     EXPECT_EQ(t("txtImp"), "151800,5");
     // Step 1 capital deleted: it does not come back at the next expense change.
-    m.escriure("frmPaso1", "Text7", "");
-    m.app.obrir("frmPaso1");
-    m.app.usuariActiva(m.w("frmPaso2"));
+    m.write("frmPaso1", "Text7", "");
+    m.app.open("frmPaso1");
+    m.app.userActivates(m.w("frmPaso2"));
     EXPECT_EQ(t("txtImp"), "1800,5");
-    m.escriure("frmPaso2", "Text1(1)", "100");
+    m.write("frmPaso2", "Text1(1)", "100");
     EXPECT_EQ(t("txtImp"), "1900,5");
 }
 
 TEST(Step2, ExitDestroysButKeepsSharedInstalments) {
     ModelApp m;
-    m.app.obrir("frmPaso2");
-    m.escriure("frmPaso2", "txtImp", "1000");
-    m.escriure("frmPaso2", "txtPlazos", "3");
-    m.escriure("frmPaso2", "txtInt", "12");
-    m.clicar("frmPaso2", "Image9");
-    m.clicar("frmPaso2", "Image8");
-    EXPECT_EQ(m.app.existent("frmPaso2"), nullptr);
-    m.app.obrir("frmPaso2");
+    m.app.open("frmPaso2");
+    m.write("frmPaso2", "txtImp", "1000");
+    m.write("frmPaso2", "txtPlazos", "3");
+    m.write("frmPaso2", "txtInt", "12");
+    m.click("frmPaso2", "Image9");
+    m.click("frmPaso2", "Image8");
+    EXPECT_EQ(m.app.existing("frmPaso2"), nullptr);
+    m.app.open("frmPaso2");
     EXPECT_EQ(m.f("frmPaso2", "txtPlazos").text(), "");
     EXPECT_EQ(m.w("frmPaso2").label("Label20").caption(), "Quota de ");
     EXPECT_EQ(calc::EscribirImporte(m.app.module1().CuotaPaso2Renovar), "340,02");
@@ -308,22 +308,22 @@ TEST(Step2, ExitDestroysButKeepsSharedInstalments) {
 
 TEST(Step3, BaseAmountCarriesLoansAndFees) {
     ModelApp m;
-    m.escriure("frmPaso1", "Text14", "12000");
-    m.escriure("frmPaso1", "Text13", "350");
-    m.app.obrir("frmPaso3");
+    m.write("frmPaso1", "Text14", "12000");
+    m.write("frmPaso1", "Text13", "350");
+    m.app.open("frmPaso3");
     auto t = [&](const char* n) { return m.f("frmPaso3", n).text(); };
     EXPECT_EQ(t("Text3"), "12000");
     EXPECT_EQ(t("Text4"), "350");
     EXPECT_EQ(t("txtImp2"), "12000");
-    m.escriure("frmPaso3", "Text1(0)", "150");
-    m.escriure("frmPaso3", "Text1(3)", "50");
-    m.escriure("frmPaso3", "Text2(0)", "100");
-    m.escriure("frmPaso3", "txtGastos2", "6000");
+    m.write("frmPaso3", "Text1(0)", "150");
+    m.write("frmPaso3", "Text1(3)", "50");
+    m.write("frmPaso3", "Text2(0)", "100");
+    m.write("frmPaso3", "txtGastos2", "6000");
     EXPECT_EQ(t("Text11"), "200");
     EXPECT_EQ(t("Text12"), "100");
     EXPECT_EQ(t("txtImp2"), "12300");
     EXPECT_EQ(t("txtTotal2"), "18300");
-    m.escriure("frmPaso3", "Text1(0)", "");
+    m.write("frmPaso3", "Text1(0)", "");
     EXPECT_EQ(t("Text11"), "50");
     EXPECT_EQ(t("txtTotal2"), "18150");
     EXPECT_FALSE(m.w("frmPaso3").button("cmdExcell").visible());
@@ -331,13 +331,13 @@ TEST(Step3, BaseAmountCarriesLoansAndFees) {
 
 TEST(Step3, NothingFilledSimulatesFromZero) {
     ModelApp m;
-    m.app.obrir("frmPaso3");
+    m.app.open("frmPaso3");
     EXPECT_EQ(m.f("frmPaso3", "Text3").text(), "0");
     EXPECT_EQ(m.f("frmPaso3", "txtTotal2").text(), "0");
     EXPECT_EQ(m.f("frmPaso3", "Text11").text(), "");
-    m.escriure("frmPaso3", "txtPlazos2", "24");
-    m.escriure("frmPaso3", "txtInt2", "9");
-    m.clicar("frmPaso3", "Image10");
+    m.write("frmPaso3", "txtPlazos2", "24");
+    m.write("frmPaso3", "txtInt2", "9");
+    m.click("frmPaso3", "Image10");
     EXPECT_EQ(m.w("frmPaso3").label("Label68").caption(), "Quota de 0 € ");
     EXPECT_EQ(m.w("frmPaso3").grid("Grid2").cell(26, 4).text, "0");
 }
@@ -346,7 +346,7 @@ TEST(Step3, NothingFilledSimulatesFromZero) {
 
 TEST(Step4, SummaryColumnsAndNewAmounts) {
     ModelApp m;
-    m.app.obrir("frmPaso4");
+    m.app.open("frmPaso4");
     auto t = [&](const char* n) { return m.f("frmPaso4", n).text(); };
     EXPECT_EQ(t("Text1(0)"), "");
     EXPECT_EQ(t("Text1(3)"), "0");
@@ -354,24 +354,24 @@ TEST(Step4, SummaryColumnsAndNewAmounts) {
     EXPECT_EQ(t("txtTotal1"), "0");
     EXPECT_TRUE(m.w("frmPaso4").button("cmdExcell").visible());
 
-    m.escriure("frmPaso1", "Text7", "150000");
-    m.escriure("frmPaso2", "Text1(0)", "1800,5");
-    m.escriure("frmPaso2", "Text2(0)", "3000");
-    m.escriure("frmPaso3", "Text1(0)", "450");
+    m.write("frmPaso1", "Text7", "150000");
+    m.write("frmPaso2", "Text1(0)", "1800,5");
+    m.write("frmPaso2", "Text2(0)", "3000");
+    m.write("frmPaso3", "Text1(0)", "450");
     EXPECT_EQ(t("Text1(0)"), ""); // only the next activation reads them
-    m.app.obrir("frmPaso1");
-    m.app.usuariActiva(m.w("frmPaso4"));
-    const std::vector<std::string> esquerra = {t("Text1(0)"), t("Text1(1)"), t("Text1(2)"), t("Text1(3)"),
-                                               t("Text1(4)")};
-    EXPECT_EQ(esquerra, (std::vector<std::string>{"150000", "1800,5", "450", "2250,5", "152250,5"}));
-    const std::vector<std::string> dreta = {t("Text2(0)"), t("Text2(1)"), t("Text2(2)"), t("Text2(3)"),
+    m.app.open("frmPaso1");
+    m.app.userActivates(m.w("frmPaso4"));
+    const std::vector<std::string> left = {t("Text1(0)"), t("Text1(1)"), t("Text1(2)"), t("Text1(3)"),
+                                           t("Text1(4)")};
+    EXPECT_EQ(left, (std::vector<std::string>{"150000", "1800,5", "450", "2250,5", "152250,5"}));
+    const std::vector<std::string> right = {t("Text2(0)"), t("Text2(1)"), t("Text2(2)"), t("Text2(3)"),
                                             t("Text2(4)")};
-    EXPECT_EQ(dreta, (std::vector<std::string>{"150000", "3000", "450", "3450", "153450"}));
+    EXPECT_EQ(right, (std::vector<std::string>{"150000", "3000", "450", "3450", "153450"}));
     EXPECT_EQ(t("txtTotal1"), "152250,5");
     EXPECT_EQ(t("txtTotal2"), "153450");
-    m.escriure("frmPaso4", "txtGastos1", "10000");
+    m.write("frmPaso4", "txtGastos1", "10000");
     EXPECT_EQ(t("txtTotal1"), "162250,5");
-    m.escriure("frmPaso4", "txtGastos1", "");
+    m.write("frmPaso4", "txtGastos1", "");
     EXPECT_EQ(t("txtTotal1"), "152250,5");
 }
 
@@ -379,11 +379,11 @@ TEST(Step4, SummaryColumnsAndNewAmounts) {
 // new amount box keeps the last figure it could show, and the typed text stays.
 TEST(Step4, AdditionalAmountTooLargeForTheNewAmountBox) {
     ModelApp m;
-    m.app.obrir("frmPaso4");
-    m.teclejar("frmPaso4", "txtGastos1", "1000000000000000");
-    ASSERT_EQ(m.platform.missatges.size(), 1u);
-    EXPECT_NE(m.platform.missatges[0].find("\"Import addicional\""), std::string::npos)
-        << m.platform.missatges[0];
+    m.app.open("frmPaso4");
+    m.type("frmPaso4", "txtGastos1", "1000000000000000");
+    ASSERT_EQ(m.platform.messages.size(), 1u);
+    EXPECT_NE(m.platform.messages[0].find("\"Import addicional\""), std::string::npos)
+        << m.platform.messages[0];
     EXPECT_EQ(m.platform.focusA, "frmPaso4.txtGastos1");
     EXPECT_EQ(m.f("frmPaso4", "txtGastos1").text(), "1000000000000000");
     EXPECT_EQ(m.f("frmPaso4", "txtTotal1").text(), "100000000000000");
@@ -392,57 +392,57 @@ TEST(Step4, AdditionalAmountTooLargeForTheNewAmountBox) {
 // --- Step 5 ------------------------------------------------------------------------------
 
 TEST(Step5, BandsAtTheirEdges) {
-    struct Cas {
-        const char* quota;
+    struct Case {
+        const char* instalment;
         const char* text;
         std::uint32_t color;
     };
-    const Cas casos[] = {{"599", "29,95 %", screens::FrmPaso5::kVerd},
-                         {"600", "30 %", screens::FrmPaso5::kGroc},
-                         {"800", "40 %", screens::FrmPaso5::kGroc},
-                         {"801", "40,05 %", screens::FrmPaso5::kVermell}};
-    for (const Cas& c : casos) {
+    const Case cases[] = {{"599", "29,95 %", screens::FrmPaso5::kGreen},
+                          {"600", "30 %", screens::FrmPaso5::kYellow},
+                          {"800", "40 %", screens::FrmPaso5::kYellow},
+                          {"801", "40,05 %", screens::FrmPaso5::kRed}};
+    for (const Case& c : cases) {
         ModelApp m;
-        m.escriure("frmPaso1", "Text6", c.quota);
-        m.app.obrir("frmPaso5");
-        m.escriure("frmPaso5", "txtIngMensu", "2000");
-        m.clicar("frmPaso5", "Image10");
-        EXPECT_EQ(m.f("frmPaso5", "Text1(4)").text(), c.text) << c.quota;
-        EXPECT_EQ(m.f("frmPaso5", "Text1(4)").colorFons(), c.color) << c.quota;
-        EXPECT_EQ(m.f("frmPaso5", "Text4(3)").text(), c.text) << c.quota;
+        m.write("frmPaso1", "Text6", c.instalment);
+        m.app.open("frmPaso5");
+        m.write("frmPaso5", "txtIngMensu", "2000");
+        m.click("frmPaso5", "Image10");
+        EXPECT_EQ(m.f("frmPaso5", "Text1(4)").text(), c.text) << c.instalment;
+        EXPECT_EQ(m.f("frmPaso5", "Text1(4)").background(), c.color) << c.instalment;
+        EXPECT_EQ(m.f("frmPaso5", "Text4(3)").text(), c.text) << c.instalment;
         EXPECT_EQ(m.f("frmPaso5", "Text2(1)").text(), "0 %");
-        EXPECT_EQ(m.f("frmPaso5", "Text2(1)").colorFons(), screens::FrmPaso5::kVerd);
+        EXPECT_EQ(m.f("frmPaso5", "Text2(1)").background(), screens::FrmPaso5::kGreen);
     }
 }
 
 TEST(Step5, EveryLoanRowCountsAndIncomeChecks) {
     ModelApp m;
-    m.escriure("frmPaso1", "Text6", "600");
+    m.write("frmPaso1", "Text6", "600");
     for (const char* n : {"Text13", "Text20", "Text27", "Text41"})
-        m.escriure("frmPaso1", n, "100");
-    m.escriure("frmPaso1", "Text34", "50");
-    m.escriure("frmPaso1", "Text3", "240");
-    m.app.obrir("frmPaso5");
+        m.write("frmPaso1", n, "100");
+    m.write("frmPaso1", "Text34", "50");
+    m.write("frmPaso1", "Text3", "240");
+    m.app.open("frmPaso5");
     auto t = [&](const char* n) { return m.f("frmPaso5", n).text(); };
     EXPECT_EQ(t("Text1(2)"), "450");
     EXPECT_EQ(t("Text1(3)"), "1050");
     EXPECT_EQ(t("Text1(5)"), "240");
     EXPECT_EQ(t("Text2(2)"), "0");
-    m.clicar("frmPaso5", "Image10");
-    EXPECT_EQ(m.platform.missatges.back(), "Introdueixi un import");
+    m.click("frmPaso5", "Image10");
+    EXPECT_EQ(m.platform.messages.back(), "Introdueixi un import");
     EXPECT_EQ(m.platform.focusA, "frmPaso5.txtIngMensu");
-    m.escriure("frmPaso5", "txtIngMensu", "0");
-    m.clicar("frmPaso5", "Image10");
-    EXPECT_EQ(m.platform.missatges.size(), 1u);
+    m.write("frmPaso5", "txtIngMensu", "0");
+    m.click("frmPaso5", "Image10");
+    EXPECT_EQ(m.platform.messages.size(), 1u);
     EXPECT_EQ(t("Text1(4)"), "");
-    m.escriure("frmPaso5", "txtIngMensu", "1,2,3");
-    m.clicar("frmPaso5", "Image10");
-    EXPECT_EQ(m.platform.missatges.size(), 2u); // one message, never six
+    m.write("frmPaso5", "txtIngMensu", "1,2,3");
+    m.click("frmPaso5", "Image10");
+    EXPECT_EQ(m.platform.messages.size(), 2u); // one message, never six
     EXPECT_EQ(t("Text1(4)"), "");
-    m.escriure("frmPaso5", "txtIngMensu", "2100");
-    m.clicar("frmPaso5", "Image10");
+    m.write("frmPaso5", "txtIngMensu", "2100");
+    m.click("frmPaso5", "Image10");
     EXPECT_EQ(t("Text1(4)"), "50 %");
-    EXPECT_EQ(m.f("frmPaso5", "Text1(4)").colorFons(), screens::FrmPaso5::kVermell);
+    EXPECT_EQ(m.f("frmPaso5", "Text1(4)").background(), screens::FrmPaso5::kRed);
 }
 
 } // namespace

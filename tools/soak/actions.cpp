@@ -96,16 +96,16 @@ const std::vector<std::string>& userWindows() {
 Generator::Reachable Generator::reachable(shell::Application& program) const {
     Reachable r;
     for (const std::string& name : userWindows()) {
-        core::Window* model = program.app().existent(name);
+        core::Window* model = program.app().existing(name);
         QWidget* top = program.windows().widget(name);
-        if (!model || !model->mostrada() || !top || !top->isVisible()) continue;
+        if (!model || !model->isShown() || !top || !top->isVisible()) continue;
         std::vector<std::string> boxes, buttons;
         for (const core::Control* c : model->controls()) {
             if (!c->visible()) continue;
-            if (c->tipus() != core::TipusControl::Casella && c->tipus() != core::TipusControl::Boto) continue;
-            QWidget* w = program.windows().controlWidget(name, c->nom());
+            if (c->kind() != core::ControlKind::Field && c->kind() != core::ControlKind::Button) continue;
+            QWidget* w = program.windows().controlWidget(name, c->name());
             if (!w || !w->isVisibleTo(top)) continue;
-            (c->tipus() == core::TipusControl::Casella ? boxes : buttons).push_back(c->nom());
+            (c->kind() == core::ControlKind::Field ? boxes : buttons).push_back(c->name());
         }
         r.windows.push_back(name);
         r.boxes.push_back(std::move(boxes));
@@ -137,7 +137,7 @@ void Generator::planCalculation(const std::string& window, const std::string& ca
     if (window == "frmPaso5") {
         if (chance(0.3) && m_program) {
             // An income that puts the current instalments exactly on a band's edge (30 % or 40 %).
-            const core::Window* w = m_program->app().existent("frmPaso5");
+            const core::Window* w = m_program->app().existing("frmPaso5");
             const double instalments = w ? calc::ValorImporte(w->text("Text1(3)")) : 0;
             const std::string income = calc::EscribirImporte(instalments * (chance(0.5) ? 2.5 : 10.0 / 3.0));
             if (instalments > 0 && income.size() <= 10) paste("txtIngMensu", income);
@@ -176,8 +176,7 @@ Action Generator::clickAction(const Reachable& r, std::size_t window) {
     a.verb = Verb::Click;
     a.window = name;
     a.control = chosen;
-    if (name == "Form2" && chosen == "Image3")
-        a.answer = chance(0.05) ? core::Resposta::Si : core::Resposta::No;
+    if (name == "Form2" && chosen == "Image3") a.answer = chance(0.05) ? core::Reply::Yes : core::Reply::No;
     const bool calculate =
         (chosen == "Image9" || chosen == "Image10") &&
         (name == "frmPaso2" || name == "frmPaso3" || name == "frmPaso4" || name == "frmPaso5");
@@ -216,7 +215,7 @@ Action Generator::next(shell::Application& program) {
     if (roll < 120) {
         a.verb = Verb::Close;
         a.window = r.windows[w];
-        if (a.window == "Form2") a.answer = chance(0.05) ? core::Resposta::Si : core::Resposta::No;
+        if (a.window == "Form2") a.answer = chance(0.05) ? core::Reply::Yes : core::Reply::No;
         return a;
     }
     const bool wantsBox = roll >= 450;

@@ -26,7 +26,7 @@ struct Action {
     std::string control; // the box or button; empty for open, activate, close
     std::string text;    // typed or pasted text; the window opened for open
     // The answer to the exit question, for the two actions that ask it.
-    std::optional<core::Resposta> answer;
+    std::optional<core::Reply> answer;
 
     // As a scenario line.
     std::string line() const;

@@ -31,8 +31,8 @@ long peakMemoryKiB() {
     return u.ru_maxrss;
 }
 
-const char* answerWord(core::Resposta r) {
-    return r == core::Resposta::Si ? "yes" : r == core::Resposta::No ? "no" : "ok";
+const char* answerWord(core::Reply r) {
+    return r == core::Reply::Yes ? "yes" : r == core::Reply::No ? "no" : "ok";
 }
 
 // A failure the runner itself reports: the action could not be done as the soak chose it.
@@ -74,8 +74,8 @@ public:
         const std::size_t unitStart = log.messages.size();
         bool activated = false;
         if (autoActivate && a.verb != Verb::Activate) {
-            const core::Window* active = program().app().activa();
-            activated = !active || active->nom() != a.window;
+            const core::Window* active = program().app().active();
+            activated = !active || active->name() != a.window;
             if (activated) out.status = runLine("activate " + a.window, {}, lines);
         }
         // Bringing the window forward may have hidden what the user meant to click (Step 2 hides
@@ -94,7 +94,7 @@ public:
         beforeChecks(m_state, unit);
         out.failure = checkAll(m_state, unit);
         afterChecks(m_state, unit);
-        out.ended = !program().app().enMarxa() || log.ended;
+        out.ended = !program().app().running() || log.ended;
         // A long run keeps only the recent messages: the checks look at one action's at a time.
         if (!lines && log.messages.size() > 10000) log.messages.clear();
         if (!lines && log.opened.size() > 10000) log.opened.clear();
@@ -118,17 +118,16 @@ private:
     // The action's window is shown and its control can be reached.
     bool usable(const Action& a) {
         const std::string window = a.verb == Verb::Open ? "Form2" : a.window;
-        const core::Window* w = program().app().existent(window);
+        const core::Window* w = program().app().existing(window);
         QWidget* top = program().windows().widget(window);
-        if (!w || !w->mostrada() || !top || !top->isVisible()) return false;
+        if (!w || !w->isShown() || !top || !top->isVisible()) return false;
         if (a.control.empty()) return true;
-        const core::Control* c = w->buscar(a.control);
+        const core::Control* c = w->find(a.control);
         QWidget* widget = program().windows().controlWidget(window, a.control);
         return c && c->visible() && widget && widget->isVisibleTo(top);
     }
 
-    int runLine(const std::string& line, std::optional<core::Resposta> answer,
-                std::vector<std::string>* lines) {
+    int runLine(const std::string& line, std::optional<core::Reply> answer, std::vector<std::string>* lines) {
         shell::QtPlatform& platform = program().platform();
         const std::size_t first = platform.log().messages.size();
         if (answer) platform.queueAnswer(*answer);
@@ -138,10 +137,9 @@ private:
             // The answers the boxes got, queued before the line as a scenario file does.
             const auto& messages = platform.log().messages;
             for (std::size_t k = first; k < messages.size(); ++k) {
-                const bool yesNo = messages[k].botons == core::Botons::SiNo;
-                core::Resposta given = yesNo ? core::Resposta::No : core::Resposta::Ok;
-                if (k == first && answer &&
-                    (yesNo ? *answer != core::Resposta::Ok : *answer == core::Resposta::Ok))
+                const bool yesNo = messages[k].buttons == core::MessageButtons::YesNo;
+                core::Reply given = yesNo ? core::Reply::No : core::Reply::Ok;
+                if (k == first && answer && (yesNo ? *answer != core::Reply::Ok : *answer == core::Reply::Ok))
                     given = *answer;
                 lines->push_back(std::string("answer ") + answerWord(given));
             }
@@ -185,10 +183,10 @@ Driver::~Driver() = default;
 
 void Driver::plantFault(const std::string& fault, shell::Application& program) {
     if (fault != "stale-total") return;
-    core::Window* w = program.app().existent("frmPaso1");
+    core::Window* w = program.app().existing("frmPaso1");
     if (!w) return;
-    for (int f = 0; f < screens::FrmPaso1::kFiles; ++f)
-        if (w->text(screens::FrmPaso1::nomCasella(f, screens::FrmPaso1::CapInicial)).find('7') !=
+    for (int f = 0; f < screens::FrmPaso1::kRows; ++f)
+        if (w->text(screens::FrmPaso1::boxName(f, screens::FrmPaso1::InitialCapital)).find('7') !=
             std::string::npos)
             w->field("Text43").setText("-1");
 }

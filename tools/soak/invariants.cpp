@@ -29,17 +29,17 @@ using screens::FrmPaso1;
 
 struct Panel {
     const char* window;
-    screens::MembresPanell m;
+    screens::PanelControls m;
     double calc::Module1::*shared;
     int other; // the screen's other panel, itself on Step 3
 };
 
 const Panel kPanels[] = {
-    {"frmPaso2", screens::kPrimerPanell, &calc::Module1::CuotaPaso2Renovar, 1},
-    {"frmPaso2", screens::kSegonPanell, &calc::Module1::CuotaPaso2Nueva, 0},
-    {"frmPaso3", screens::kSegonPanell, &calc::Module1::CuotaPaso3, 2},
-    {"frmPaso4", screens::kPrimerPanell, &calc::Module1::CuotaPaso4Renovar, 4},
-    {"frmPaso4", screens::kSegonPanell, &calc::Module1::CuotaPaso4Nueva, 3},
+    {"frmPaso2", screens::kFirstPanel, &calc::Module1::CuotaPaso2Renovar, 1},
+    {"frmPaso2", screens::kSecondPanel, &calc::Module1::CuotaPaso2Nueva, 0},
+    {"frmPaso3", screens::kSecondPanel, &calc::Module1::CuotaPaso3, 2},
+    {"frmPaso4", screens::kFirstPanel, &calc::Module1::CuotaPaso4Renovar, 4},
+    {"frmPaso4", screens::kSecondPanel, &calc::Module1::CuotaPaso4Nueva, 3},
 };
 
 // Step 1 columns with totals: index into State::step1Dirty, column, totals over all rows and
@@ -50,9 +50,9 @@ struct Step1Column {
     const char* totalWithoutMortgage;
 };
 const Step1Column kStep1Columns[] = {
-    {FrmPaso1::CapInicial, "Text43", nullptr}, {FrmPaso1::Interessos, "Text44", nullptr},
-    {FrmPaso1::Amortitzat, "Text45", nullptr}, {FrmPaso1::Quota, "Text46", "Text71"},
-    {FrmPaso1::Pendent, "Text47", "Text48"},
+    {FrmPaso1::InitialCapital, "Text43", nullptr}, {FrmPaso1::Interest, "Text44", nullptr},
+    {FrmPaso1::Repaid, "Text45", nullptr},         {FrmPaso1::Instalment, "Text46", "Text71"},
+    {FrmPaso1::Outstanding, "Text47", "Text48"},
 };
 
 // Step 5: the percentages and the boxes they are computed from.
@@ -65,8 +65,8 @@ const char* const kExitQuestion = "Sortir de l'aplicació. Desitja continuar?";
 // Boxes the screens' rules write although the user can type into them.
 bool writtenByRules(const std::string& window, const std::string& control) {
     if (window == "frmPaso1") {
-        for (int f = 0; f < FrmPaso1::kFiles; ++f)
-            if (control == FrmPaso1::nomCasella(f, FrmPaso1::Quota)) return true;
+        for (int f = 0; f < FrmPaso1::kRows; ++f)
+            if (control == FrmPaso1::boxName(f, FrmPaso1::Instalment)) return true;
     }
     return (window == "frmPaso2" && control == "txtImp") || (window == "frmPaso4" && control == "Text2(4)");
 }
@@ -75,7 +75,7 @@ bool writtenByRules(const std::string& window, const std::string& control) {
 // Amount helpers, as the rules state them
 
 double readOrZero(const std::string& text) {
-    return calc::ProvarLeerImporte(text).value_or(0.0);
+    return calc::tryLeerImporte(text).value_or(0.0);
 }
 
 double sumOf(const std::vector<std::string>& texts) {
@@ -90,7 +90,7 @@ std::string written(double v) {
 }
 
 std::string instalmentLabel(double q) {
-    return "Quota de " + calc::EscribirCentims(q) + " € ";
+    return "Quota de " + calc::writeCents(q) + " € ";
 }
 
 // A figure rounded to the cent as the screens write it: no trailing zeros, no "-0". From 10 to
@@ -160,10 +160,10 @@ public:
     const Unit& u;
     core::App& app;
 
-    core::Window* window(const char* name) const { return app.existent(name); }
+    core::Window* window(const char* name) const { return app.existing(name); }
     const core::Field* box(const core::Window* w, const std::string& name) const {
-        const core::Control* c = w ? w->buscar(name) : nullptr;
-        return c && c->tipus() == core::TipusControl::Casella ? static_cast<const core::Field*>(c) : nullptr;
+        const core::Control* c = w ? w->find(name) : nullptr;
+        return c && c->kind() == core::ControlKind::Field ? static_cast<const core::Field*>(c) : nullptr;
     }
     std::string text(const core::Window* w, const std::string& name) const {
         const core::Field* f = box(w, name);
@@ -181,7 +181,7 @@ public:
     }
     std::size_t actionMessages() const { return messages().size() - u.before.messages; }
     std::size_t unitMessageCount() const { return messages().size() - u.unitMessages; }
-    bool ended() const { return !app.enMarxa() || u.program.platform().log().ended; }
+    bool ended() const { return !app.running() || u.program.platform().log().ended; }
 
     static Failure fail(const char* invariant, std::string detail,
                         std::vector<std::string> expectations = {}) {
@@ -205,7 +205,7 @@ using Result = std::optional<Failure>;
 int calculatedPanel(const Unit& u) {
     if (u.action.verb != Verb::Click) return -1;
     for (int k = 0; k < 5; ++k)
-        if (u.action.window == kPanels[k].window && u.action.control == kPanels[k].m.calcular) return k;
+        if (u.action.window == kPanels[k].window && u.action.control == kPanels[k].m.calculate) return k;
     return -1;
 }
 
@@ -217,7 +217,7 @@ bool isWorkbookClick(const Unit& u) {
 int detailPanel(const Unit& u) {
     if (u.action.verb != Verb::Click) return -1;
     for (int k = 0; k < 5; ++k)
-        if (u.action.window == kPanels[k].window && u.action.control == kPanels[k].m.detall) return k;
+        if (u.action.window == kPanels[k].window && u.action.control == kPanels[k].m.detail) return k;
     return -1;
 }
 
@@ -235,8 +235,8 @@ Result step1TotalsMatchColumns(const Check& c) {
             const char* total = part == 0 ? col.total : col.totalWithoutMortgage;
             if (!total) continue;
             std::vector<std::string> texts;
-            for (int f = part; f < FrmPaso1::kFiles; ++f)
-                texts.push_back(w->text(FrmPaso1::nomCasella(f, col.column)));
+            for (int f = part; f < FrmPaso1::kRows; ++f)
+                texts.push_back(w->text(FrmPaso1::boxName(f, col.column)));
             const std::string want = written(sumOf(texts));
             const std::string& got = w->text(total);
             if (got == want || (got.empty() && !c.s.step1Dirty[k])) continue;
@@ -253,12 +253,12 @@ Result step1ClearedEmpty(const Check& c) {
     const core::Window* w = c.window("frmPaso1");
     if (!w) return {};
     for (const core::Control* control : w->controls()) {
-        if (control->tipus() != core::TipusControl::Casella) continue;
+        if (control->kind() != core::ControlKind::Field) continue;
         const auto* f = static_cast<const core::Field*>(control);
         if (f->text().empty()) continue;
         return Check::fail("step1ClearedEmpty",
-                           "frmPaso1." + f->nom() + " still shows " + inQuotes(f->text()),
-                           {Check::expectText("frmPaso1", f->nom(), "")});
+                           "frmPaso1." + f->name() + " still shows " + inQuotes(f->text()),
+                           {Check::expectText("frmPaso1", f->name(), "")});
     }
     return {};
 }
@@ -267,15 +267,16 @@ Result step1ClearedEmpty(const Check& c) {
 Result step1RowQuotaFollowsInterestAndCapital(const Check& c) {
     const core::Window* w = c.window("frmPaso1");
     if (!w) return {};
-    for (int f = 0; f < FrmPaso1::kFiles; ++f) {
+    for (int f = 0; f < FrmPaso1::kRows; ++f) {
         if (!c.s.step1Linked[f]) continue;
-        const std::string& interest = w->text(FrmPaso1::nomCasella(f, FrmPaso1::Interessos));
-        const std::string& capital = w->text(FrmPaso1::nomCasella(f, FrmPaso1::Amortitzat));
-        const std::string quota = FrmPaso1::nomCasella(f, FrmPaso1::Quota);
+        const std::string& interest = w->text(FrmPaso1::boxName(f, FrmPaso1::Interest));
+        const std::string& capital = w->text(FrmPaso1::boxName(f, FrmPaso1::Repaid));
+        const std::string instalment = FrmPaso1::boxName(f, FrmPaso1::Instalment);
         const std::string want =
             interest.empty() && capital.empty() ? "" : written(sumOf({interest, capital}));
-        if (w->text(quota) == want) continue;
-        return Check::wrongText("step1RowQuotaFollowsInterestAndCapital", "frmPaso1", quota, w->text(quota),
+        if (w->text(instalment) == want) continue;
+        return Check::wrongText("step1RowQuotaFollowsInterestAndCapital", "frmPaso1", instalment,
+                                w->text(instalment),
                                 "interest " + inQuotes(interest) + " plus capital " + inQuotes(capital) +
                                     " make " + inQuotes(want),
                                 want);
@@ -289,19 +290,19 @@ Result step1RowQuotaFollowsInterestAndCapital(const Check& c) {
 // Whether a panel's base plus additional amount has no amount text (1E+15): its new amount is
 // never written, and the box that changed says so.
 bool sumNotWritable(const core::Window& w, const Panel& p) {
-    return !calc::ProvarLeerImporte(written(sumOf({w.text(p.m.base), w.text(p.m.addicional)}))).has_value();
+    return !calc::tryLeerImporte(written(sumOf({w.text(p.m.base), w.text(p.m.additional)}))).has_value();
 }
 
 Result newAmountIsBasePlusAdditional(const Check& c) {
     for (const Panel& p : kPanels) {
         const core::Window* w = c.window(p.window);
         if (!w) continue;
-        const std::string want = written(sumOf({w->text(p.m.base), w->text(p.m.addicional)}));
-        const std::string& got = w->text(p.m.nou);
+        const std::string want = written(sumOf({w->text(p.m.base), w->text(p.m.additional)}));
+        const std::string& got = w->text(p.m.newAmount);
         if (got == want || sumNotWritable(*w, p)) continue;
-        return Check::wrongText("newAmountIsBasePlusAdditional", p.window, p.m.nou, got,
+        return Check::wrongText("newAmountIsBasePlusAdditional", p.window, p.m.newAmount, got,
                                 "base " + inQuotes(w->text(p.m.base)) + " plus additional " +
-                                    inQuotes(w->text(p.m.addicional)) + " make " + inQuotes(want),
+                                    inQuotes(w->text(p.m.additional)) + " make " + inQuotes(want),
                                 want);
     }
     return {};
@@ -325,7 +326,7 @@ Result step2BaseIsCapitalPlusExpenses(const Check& c) {
         std::vector<std::string> texts;
         bool expenseChanged = false;
         for (int j = 0; j < fr.count; ++j) {
-            const std::string name = screens::Indexat(fr.prefix, j);
+            const std::string name = screens::indexed(fr.prefix, j);
             texts.push_back(w->text(name));
             expenseChanged = expenseChanged || c.changed(w, name);
         }
@@ -353,10 +354,10 @@ Result step2BaseIsCapitalPlusExpenses(const Check& c) {
 Result step3BaseIsCapitalPlusFees(const Check& c) {
     const core::Window* w = c.window("frmPaso3");
     if (!w) return {};
-    const core::Window* pas1 = c.window("frmPaso1");
-    if (c.u.activations.placed("frmPaso3") && pas1) {
+    const core::Window* step1 = c.window("frmPaso1");
+    if (c.u.activations.placed("frmPaso3") && step1) {
         for (auto [box, source] : {std::pair{"Text3", "Text48"}, std::pair{"Text4", "Text71"}}) {
-            const std::string want = written(calc::ValorImporte(pas1->text(source)));
+            const std::string want = written(calc::ValorImporte(step1->text(source)));
             if (w->text(box) != want)
                 return Check::wrongText("step3BaseIsCapitalPlusFees", "frmPaso3", box, w->text(box),
                                         std::string("frmPaso1.") + source + " reads " + inQuotes(want), want);
@@ -373,15 +374,15 @@ Result step3BaseIsCapitalPlusFees(const Check& c) {
 Result step4SummaryFollowsEarlierSteps(const Check& c) {
     const core::Window* w = c.window("frmPaso4");
     if (!w || !c.u.activations.placed("frmPaso4")) return {};
-    const core::Window* pas1 = c.window("frmPaso1");
-    const core::Window* pas2 = c.window("frmPaso2");
-    const core::Window* pas3 = c.window("frmPaso3");
-    if (!pas1 || !pas2 || !pas3) return {}; // gone again during the same action
+    const core::Window* step1 = c.window("frmPaso1");
+    const core::Window* step2 = c.window("frmPaso2");
+    const core::Window* step3 = c.window("frmPaso3");
+    if (!step1 || !step2 || !step3) return {}; // gone again during the same action
     auto v = [](const std::string& t) { return readOrZero(t); };
-    const std::string capital = pas1->text("Text7");
-    const std::string cancel = pas3->text("Text11");
-    const std::string renew = pas2->text("Text11");
-    const std::string fresh = pas2->text("Text12");
+    const std::string capital = step1->text("Text7");
+    const std::string cancel = step3->text("Text11");
+    const std::string renew = step2->text("Text11");
+    const std::string fresh = step2->text("Text12");
     const std::string want[][2] = {
         {"Text1(0)", capital},
         {"Text1(1)", renew},
@@ -413,25 +414,25 @@ Result calculationOutcome(const Check& c) {
     const core::Window* w = c.window(p.window);
     if (!w || !before.exists) return {};
     const Prediction want = predictCalculation(before);
-    const core::Grid& grid = w->grid(p.m.graella);
-    const std::string& label = w->label(p.m.etiqueta).caption();
+    const core::Grid& grid = w->grid(p.m.grid);
+    const std::string& label = w->label(p.m.label).caption();
     const double shared = c.app.module1().*p.shared;
-    const std::string where = std::string(p.window) + "." + p.m.calcular;
+    const std::string where = std::string(p.window) + "." + p.m.calculate;
     if (want.kind == Prediction::Computed) {
         if (c.actionMessages() != 0)
             return Check::fail("calculationOutcome",
                                where + " with terms " + inQuotes(before.terms) + ", rate " +
                                    inQuotes(before.rate) + ", amount " + inQuotes(before.amount) + " told " +
                                    inQuotes(c.messages().back().text) + " instead of computing");
-        const std::string wantLabel = instalmentLabel(want.cuota.q);
-        if (grid.files() != want.n + 10 || label != wantLabel || !(shared == want.cuota.q))
+        const std::string wantLabel = instalmentLabel(want.instalment.q);
+        if (grid.rows() != want.n + 10 || label != wantLabel || !(shared == want.instalment.q))
             return Check::fail("calculationOutcome",
-                               where + ": " + std::to_string(grid.files()) + " rows, label " +
+                               where + ": " + std::to_string(grid.rows()) + " rows, label " +
                                    inQuotes(label) + "; " + std::to_string(want.n) + " terms give " +
                                    std::to_string(want.n + 10) + " rows and " + inQuotes(wantLabel),
-                               {std::string("expect ") + p.window + "." + p.m.graella +
+                               {std::string("expect ") + p.window + "." + p.m.grid +
                                     " rows = " + std::to_string(want.n + 10),
-                                std::string("expect ") + p.window + "." + p.m.etiqueta + " = " + wantLabel});
+                                std::string("expect ") + p.window + "." + p.m.label + " = " + wantLabel});
         return {};
     }
     if (c.actionMessages() != 1)
@@ -447,12 +448,12 @@ Result calculationOutcome(const Check& c) {
         return Check::fail("calculationOutcome", where + " told " + inQuotes(told) +
                                                      ", expected a message containing " +
                                                      inQuotes(want.message));
-    if (grid.files() != before.rows || label != before.label || shared != before.shared)
+    if (grid.rows() != before.rows || label != before.label || shared != before.shared)
         return Check::fail(
             "calculationOutcome",
             where + " stopped with " + inQuotes(told) + " but changed the grid, label or shared value",
-            {std::string("expect ") + p.window + "." + p.m.graella + " rows = " + std::to_string(before.rows),
-             std::string("expect ") + p.window + "." + p.m.etiqueta + " = " + before.label});
+            {std::string("expect ") + p.window + "." + p.m.grid + " rows = " + std::to_string(before.rows),
+             std::string("expect ") + p.window + "." + p.m.label + " = " + before.label});
     return {};
 }
 
@@ -464,35 +465,34 @@ Result scheduleWrittenToTheCent(const Check& c) {
     const core::Window* w = c.window(p.window);
     const Prediction want = predictCalculation(c.u.before.panels[std::size_t(k)]);
     if (!w || want.kind != Prediction::Computed) return {};
-    const core::Grid& g = w->grid(p.m.graella);
-    if (g.files() != want.n + 10) return {}; // told by calculationOutcome
-    const calc::Quadre schedule =
-        calc::CuadroAmortizacion(readOrZero(w->text(p.m.nou)), want.cuota.i, want.cuota.q, want.n);
-    const std::string quota = calc::EscribirCentims(want.cuota.q);
+    const core::Grid& g = w->grid(p.m.grid);
+    if (g.rows() != want.n + 10) return {}; // told by calculationOutcome
+    const calc::Schedule schedule = calc::CuadroAmortizacion(readOrZero(w->text(p.m.newAmount)),
+                                                             want.instalment.i, want.instalment.q, want.n);
+    const std::string instalment = calc::writeCents(want.instalment.q);
     auto cellFail = [&](int row, int col, const std::string& wantText) {
         return Check::fail("scheduleWrittenToTheCent",
-                           std::string(p.window) + "." + p.m.graella + "[" + std::to_string(row) + "," +
+                           std::string(p.window) + "." + p.m.grid + "[" + std::to_string(row) + "," +
                                std::to_string(col) + "] shows " + inQuotes(g.cell(row, col).text) +
                                ", expected " + inQuotes(wantText),
-                           {std::string("expect ") + p.window + "." + p.m.graella + "[" +
-                            std::to_string(row) + "," + std::to_string(col) + "] = " + wantText});
+                           {std::string("expect ") + p.window + "." + p.m.grid + "[" + std::to_string(row) +
+                            "," + std::to_string(col) + "] = " + wantText});
     };
     for (int t = 1; t <= want.n; ++t) {
         const int row = t + 2;
         if (g.cell(row, 0).text != std::to_string(t)) return cellFail(row, 0, std::to_string(t));
-        if (g.cell(row, 1).text != quota) return cellFail(row, 1, quota);
-        const calc::FilaQuadre& r = schedule.files[std::size_t(t) - 1];
-        const double figures[] = {r.amortitzat, r.interessos, r.pendent};
+        if (g.cell(row, 1).text != instalment) return cellFail(row, 1, instalment);
+        const calc::ScheduleRow& r = schedule.rows[std::size_t(t) - 1];
+        const double figures[] = {r.repaid, r.interest, r.outstanding};
         for (int col = 2; col <= 4; ++col) {
             const std::string& text = g.cell(row, col).text;
             // Every cell is checked for its form; the figures themselves at both ends.
-            if (!isCents(text) ||
-                ((t == 1 || t == want.n) && text != calc::EscribirCentims(figures[col - 2])))
-                return cellFail(row, col, calc::EscribirCentims(figures[col - 2]));
+            if (!isCents(text) || ((t == 1 || t == want.n) && text != calc::writeCents(figures[col - 2])))
+                return cellFail(row, col, calc::writeCents(figures[col - 2]));
         }
     }
-    const std::string totals[] = {calc::EscribirCentims(schedule.totalAmortitzat),
-                                  calc::EscribirCentims(schedule.totalInteressos)};
+    const std::string totals[] = {calc::writeCents(schedule.totalRepaid),
+                                  calc::writeCents(schedule.totalInterest)};
     for (int col = 2; col <= 3; ++col)
         if (g.cell(want.n + 6, col).text != totals[col - 2])
             return cellFail(want.n + 6, col, totals[col - 2]);
@@ -508,16 +508,16 @@ Result panelShowsLastCalculation(const Check& c) {
         const auto& last = c.s.lastCalculation[std::size_t(k)];
         const int rows = last ? last->n + 10 : 0;
         const std::string label = last ? instalmentLabel(last->q) : "Quota de ";
-        const int gotRows = w->grid(p.m.graella).files();
-        const std::string& gotLabel = w->label(p.m.etiqueta).caption();
+        const int gotRows = w->grid(p.m.grid).rows();
+        const std::string& gotLabel = w->label(p.m.label).caption();
         if (gotRows == rows && gotLabel == label) continue;
         return Check::fail(
             "panelShowsLastCalculation",
-            std::string(p.window) + "." + p.m.graella + " has " + std::to_string(gotRows) + " rows and " +
-                p.m.etiqueta + " " + inQuotes(gotLabel) + "; the last calculation gives " +
+            std::string(p.window) + "." + p.m.grid + " has " + std::to_string(gotRows) + " rows and " +
+                p.m.label + " " + inQuotes(gotLabel) + "; the last calculation gives " +
                 std::to_string(rows) + " rows and " + inQuotes(label),
-            {std::string("expect ") + p.window + "." + p.m.graella + " rows = " + std::to_string(rows),
-             std::string("expect ") + p.window + "." + p.m.etiqueta + " = " + label});
+            {std::string("expect ") + p.window + "." + p.m.grid + " rows = " + std::to_string(rows),
+             std::string("expect ") + p.window + "." + p.m.label + " = " + label});
     }
     return {};
 }
@@ -531,16 +531,16 @@ Result detailButtonTogglesGrid(const Check& c) {
     const core::Window* w = c.window(p.window);
     const PanelBefore& before = c.u.before.panels[std::size_t(k)];
     if (!w || !before.exists) return {};
-    const bool grid = w->grid(p.m.graella).visible();
-    const bool other = w->grid(kPanels[p.other].m.graella).visible();
+    const bool grid = w->grid(p.m.grid).visible();
+    const bool other = w->grid(kPanels[p.other].m.grid).visible();
     const bool excel = w->button("cmdExcell").visible();
     const bool wantExcel = grid || (other && before.excelVisible);
     if (grid != !before.gridVisible || excel != wantExcel)
         return Check::fail(
             "detailButtonTogglesGrid",
-            std::string(p.window) + "." + p.m.detall + ": grid " + (grid ? "shown" : "hidden") + " (was " +
+            std::string(p.window) + "." + p.m.detail + ": grid " + (grid ? "shown" : "hidden") + " (was " +
                 (before.gridVisible ? "shown" : "hidden") + "), cmdExcell " + (excel ? "shown" : "hidden"),
-            {std::string("expect ") + p.window + "." + p.m.graella +
+            {std::string("expect ") + p.window + "." + p.m.grid +
                  " visible = " + (before.gridVisible ? "no" : "yes"),
              std::string("expect ") + p.window + ".cmdExcell visible = " + (wantExcel ? "yes" : "no")});
     return {};
@@ -553,12 +553,12 @@ Result detailButtonTogglesGrid(const Check& c) {
 // mortgage) and the five shared instalments.
 Result step5ShowsInstalments(const Check& c) {
     const core::Window* w = c.window("frmPaso5");
-    const core::Window* pas1 = c.window("frmPaso1");
-    if (!w || !pas1 || !c.u.activations.placed("frmPaso5")) return {};
-    const double M = readOrZero(pas1->text("Text6"));
+    const core::Window* step1 = c.window("frmPaso1");
+    if (!w || !step1 || !c.u.activations.placed("frmPaso5")) return {};
+    const double M = readOrZero(step1->text("Text6"));
     double L = 0;
-    for (int f = 1; f < FrmPaso1::kFiles; ++f)
-        L = L + readOrZero(pas1->text(FrmPaso1::nomCasella(f, FrmPaso1::Quota)));
+    for (int f = 1; f < FrmPaso1::kRows; ++f)
+        L = L + readOrZero(step1->text(FrmPaso1::boxName(f, FrmPaso1::Instalment)));
     const calc::Module1& m = c.app.module1();
     const std::pair<const char*, std::string> want[] = {
         {"Text1(1)", written(M)},
@@ -591,7 +591,7 @@ Result step5PercentagesMatchInstalments(const Check& c) {
     auto unchanged = [&]() -> Result {
         for (std::size_t k = 0; k < std::size(kStep5Pairs); ++k) {
             const core::Field* f = c.box(w, kStep5Pairs[k].second);
-            if (f->text() != b.step5Targets[k].first || f->colorFons() != b.step5Targets[k].second)
+            if (f->text() != b.step5Targets[k].first || f->background() != b.step5Targets[k].second)
                 return Check::fail(
                     "step5PercentagesMatchInstalments",
                     std::string("income ") + inQuotes(income) + " changed frmPaso5." + kStep5Pairs[k].second +
@@ -605,7 +605,7 @@ Result step5PercentagesMatchInstalments(const Check& c) {
     if (income.empty())
         wantMessages = 1;
     else if (income != "0" && calc::ValorImporte(income) > 0) {
-        value = calc::ProvarLeerImporte(income);
+        value = calc::tryLeerImporte(income);
         if (!value) wantMessages = 1;
     }
     if (c.actionMessages() != wantMessages)
@@ -624,11 +624,11 @@ Result step5PercentagesMatchInstalments(const Check& c) {
                                    : p >= 30 ? core::rgb(255, 255, 0)
                                              : core::rgb(0, 255, 0);
         const core::Field* f = c.box(w, kStep5Pairs[k].second);
-        if (f->text() != want || f->colorFons() != colour)
+        if (f->text() != want || f->background() != colour)
             return Check::fail(
                 "step5PercentagesMatchInstalments",
                 std::string("frmPaso5.") + kStep5Pairs[k].second + " shows " + inQuotes(f->text()) + " on " +
-                    hexColour(f->colorFons()) + "; " + source + " over " + income + " gives " +
+                    hexColour(f->background()) + "; " + source + " over " + income + " gives " +
                     inQuotes(want) + " on " + hexColour(colour),
                 {Check::expectText("frmPaso5", kStep5Pairs[k].second, want),
                  std::string("expect frmPaso5.") + kStep5Pairs[k].second + " colour = " + hexColour(colour)});
@@ -661,11 +661,11 @@ Result typedBoxesKeepUserText(const Check& c) {
 Result refusedKeysBeep(const Check& c) {
     const Action& a = c.u.action;
     if (!a.editsBox()) return {};
-    const core::Window* w = c.app.existent(a.window);
+    const core::Window* w = c.app.existing(a.window);
     const core::Field* f = c.box(w, a.control);
     if (!f) return {};
     int refused = 0;
-    if (a.verb == Verb::Type && f->filtrada()) {
+    if (a.verb == Verb::Type && f->filtered()) {
         const QString typed = QString::fromStdString(a.text);
         for (qsizetype k = 0; k < typed.size(); ++k) {
             if (typed.mid(k).startsWith(QLatin1String("{BS}"))) {
@@ -755,16 +755,16 @@ Result sharedValuesFinite(const Check& c) {
 
 // After every action the pointer is the normal one again, hourglass and all.
 Result pointerBackToNormal(const Check& c) {
-    if (c.app.punterActual() == core::Punter::Normal && !QApplication::overrideCursor()) return {};
+    if (c.app.currentPointer() == core::Pointer::Normal && !QApplication::overrideCursor()) return {};
     return Check::fail("pointerBackToNormal",
                        c.u.action.line().substr(0, 80) + " left the pointer as an hourglass");
 }
 
 // The active window is one the user can see; the help marker is set only while the help is open.
 Result activeWindowShownAndHelpClosed(const Check& c) {
-    const core::Window* active = c.app.activa();
-    if (active && !active->mostrada())
-        return Check::fail("activeWindowShownAndHelpClosed", active->nom() + " is active but not shown");
+    const core::Window* active = c.app.active();
+    if (active && !active->isShown())
+        return Check::fail("activeWindowShownAndHelpClosed", active->name() + " is active but not shown");
     if (!c.app.module1().PasoAyuda.empty())
         return Check::fail("activeWindowShownAndHelpClosed",
                            "the help marker is still " + inQuotes(c.app.module1().PasoAyuda),
@@ -793,7 +793,7 @@ Result helpAndLinksOpenTheirOwn(const Check& c) {
     for (int k = 0; k < 3; ++k) {
         const std::string link = "Label" + std::to_string(k + 2);
         if (!c.actionIs(Verb::Click, "frmLinks", link.c_str())) continue;
-        const std::string want = screens::FrmLinks::kAdreces[k];
+        const std::string want = screens::FrmLinks::kAddresses[k];
         if (log.opened.empty() || log.opened.back() != want)
             return Check::fail("helpAndLinksOpenTheirOwn",
                                c.u.action.line() + " opened " +
@@ -840,26 +840,26 @@ Result navigationLeavesAndOpens(const Check& c) {
             }
     }
     if (!left.empty()) {
-        const core::Window* w = c.app.existent(left);
+        const core::Window* w = c.app.existing(left);
         const bool discarded = left == "frmPaso2" && opened.empty();
         // Step 2 discarded may be read again at once by the screen activated in its place: then
         // it is a new one, hidden.
-        if (discarded ? (w && (w->mostrada() || !c.s.renewed.count(left))) : (!w || w->mostrada()))
+        if (discarded ? (w && (w->isShown() || !c.s.renewed.count(left))) : (!w || w->isShown()))
             return Check::fail("navigationLeavesAndOpens",
                                a.line() + ": " + left + " is " +
-                                   (!w              ? "absent"
-                                    : w->mostrada() ? "shown"
-                                                    : "kept"),
+                                   (!w             ? "absent"
+                                    : w->isShown() ? "shown"
+                                                   : "kept"),
                                {"expect " + left + " state = " + (discarded ? "absent" : "hidden")});
     }
     if (!opened.empty()) {
-        const core::Window* w = c.app.existent(opened);
-        if (!w || !w->mostrada() || c.app.activa() != w)
+        const core::Window* w = c.app.existing(opened);
+        if (!w || !w->isShown() || c.app.active() != w)
             return Check::fail("navigationLeavesAndOpens",
                                a.line() + ": " + opened + " is " +
-                                   (!w               ? "absent"
-                                    : !w->mostrada() ? "hidden"
-                                                     : "shown but not active"),
+                                   (!w              ? "absent"
+                                    : !w->isShown() ? "hidden"
+                                                    : "shown but not active"),
                                {"expect " + opened + " state = shown"});
     }
     return {};
@@ -870,17 +870,17 @@ Result programStillRuns(const Check& c) {
     bool asked = false;
     for (std::size_t k = c.u.unitMessages; k < c.messages().size(); ++k)
         asked = asked || c.messages()[k].text == kExitQuestion;
-    const bool yes = asked && (!c.u.exitAnswer || *c.u.exitAnswer == core::Resposta::Si);
+    const bool yes = asked && (!c.u.exitAnswer || *c.u.exitAnswer == core::Reply::Yes);
     if (c.ended()) {
         if (yes) return {};
         return Check::fail("programStillRuns", c.u.action.line().substr(0, 80) + " ended the program",
                            {"expect running = yes"});
     }
-    if (asked && c.u.exitAnswer == core::Resposta::Si)
+    if (asked && c.u.exitAnswer == core::Reply::Yes)
         return Check::fail("programStillRuns", "the program runs on after Yes to leaving it",
                            {"expect running = no"});
     const core::Window* menu = c.window("Form2");
-    if (!menu || !menu->mostrada())
+    if (!menu || !menu->isShown())
         return Check::fail("programStillRuns", "the main menu is not shown", {"expect Form2 state = shown"});
     return {};
 }
@@ -891,9 +891,9 @@ Result shownWindowsAgree(const Check& c) {
     std::vector<std::string> names = userWindows();
     names.insert(names.end(), {"frmSplash", "frmMonitor"});
     for (const std::string& name : names) {
-        const core::Window* w = c.app.existent(name);
+        const core::Window* w = c.app.existing(name);
         const QWidget* top = c.u.program.windows().widget(name);
-        const std::string model = !w ? "absent" : w->mostrada() ? "shown" : "hidden";
+        const std::string model = !w ? "absent" : w->isShown() ? "shown" : "hidden";
         const std::string qt = !top ? "absent" : top->isVisible() ? "shown" : "hidden";
         if (model == qt) continue;
         return Check::fail("shownWindowsAgree",
@@ -908,39 +908,39 @@ Result widgetsMirrorModel(const Check& c) {
     if (c.ended()) return {};
     auto& wm = c.u.program.windows();
     for (const std::string& name : userWindows()) {
-        const core::Window* w = c.app.existent(name);
+        const core::Window* w = c.app.existing(name);
         if (!w) continue;
         for (const core::Control* control : w->controls()) {
-            QWidget* widget = wm.controlWidget(name, control->nom());
+            QWidget* widget = wm.controlWidget(name, control->name());
             if (!widget) continue;
             std::string problem;
             if (widget->isHidden() == control->visible()) problem = "its visibility";
-            if (control->tipus() == core::TipusControl::Casella) {
+            if (control->kind() == core::ControlKind::Field) {
                 const auto* f = static_cast<const core::Field*>(control);
                 auto* edit = qobject_cast<QLineEdit*>(widget);
                 if (edit && edit->text().toStdString() != f->text())
                     problem =
                         "the text " + inQuotes(edit->text().toStdString()) + " for " + inQuotes(f->text());
-                else if (edit && edit->property("noValid").toBool() != f->noValid())
+                else if (edit && edit->property("noValid").toBool() != f->invalid())
                     problem = "its unreadable mark";
-                else if (!f->bloquejada() && f->noValid() == calc::ProvarLeerImporte(f->text()).has_value())
-                    problem = std::string("the model's unreadable mark ") + (f->noValid() ? "on" : "off") +
+                else if (!f->locked() && f->invalid() == calc::tryLeerImporte(f->text()).has_value())
+                    problem = std::string("the model's unreadable mark ") + (f->invalid() ? "on" : "off") +
                               " for " + inQuotes(f->text());
-            } else if (control->tipus() == core::TipusControl::Etiqueta) {
+            } else if (control->kind() == core::ControlKind::Label) {
                 const auto* l = static_cast<const core::Label*>(control);
                 auto* label = qobject_cast<QLabel*>(widget);
                 if (label && label->text().toStdString() != l->caption())
                     problem = "the caption " + inQuotes(label->text().toStdString()) + " for " +
                               inQuotes(l->caption());
-            } else if (control->tipus() == core::TipusControl::Graella) {
+            } else if (control->kind() == core::ControlKind::Grid) {
                 const auto* g = static_cast<const core::Grid*>(control);
                 auto* view = qobject_cast<QTableView*>(widget);
-                if (view && (!view->model() || view->model()->rowCount() != g->files()))
+                if (view && (!view->model() || view->model()->rowCount() != g->rows()))
                     problem = std::to_string(view->model() ? view->model()->rowCount() : -1) + " rows for " +
-                              std::to_string(g->files());
+                              std::to_string(g->rows());
                 // The headings, the first term and the totals, as the view reads them.
-                for (int row : {0, 3, g->files() - 4}) {
-                    if (!problem.empty() || !view || row < 0 || row >= g->files()) continue;
+                for (int row : {0, 3, g->rows() - 4}) {
+                    if (!problem.empty() || !view || row < 0 || row >= g->rows()) continue;
                     for (int col = 0; col < 5 && problem.empty(); ++col) {
                         const std::string shown =
                             view->model()->index(row, col).data(Qt::DisplayRole).toString().toStdString();
@@ -952,10 +952,10 @@ Result widgetsMirrorModel(const Check& c) {
             }
             if (problem.empty()) continue;
             std::vector<std::string> expectations;
-            if (control->tipus() == core::TipusControl::Casella)
-                expectations.push_back(Check::expectText(name.c_str(), control->nom(),
+            if (control->kind() == core::ControlKind::Field)
+                expectations.push_back(Check::expectText(name.c_str(), control->name(),
                                                          static_cast<const core::Field*>(control)->text()));
-            return Check::fail("widgetsMirrorModel", name + "." + control->nom() + " shows " + problem,
+            return Check::fail("widgetsMirrorModel", name + "." + control->name() + " shows " + problem,
                                std::move(expectations));
         }
     }
@@ -970,15 +970,15 @@ void ChangeCounter::attach(core::App& app) {
     std::erase_if(m_hooks, [](const auto& entry) { return entry.second.expired(); });
     std::vector<std::string> names = userWindows();
     for (const std::string& name : names) {
-        core::Window* w = app.existent(name);
+        core::Window* w = app.existing(name);
         if (!w) continue;
         for (core::Control* c : w->controls()) {
-            if (c->tipus() != core::TipusControl::Casella) continue;
+            if (c->kind() != core::ControlKind::Field) continue;
             auto* f = static_cast<core::Field*>(c);
             auto it = m_hooks.find(f);
             if (it != m_hooks.end() && !it->second.expired()) continue;
             auto hook = std::make_shared<Hook>();
-            f->enCanviar.push_back([hook] { ++hook->changes; });
+            f->onChange.push_back([hook] { ++hook->changes; });
             m_hooks[f] = hook;
         }
     }
@@ -1005,24 +1005,24 @@ std::weak_ptr<const void> ChangeCounter::token(const core::Field& f) const {
 Prediction predictCalculation(const PanelBefore& p) {
     Prediction r;
     if (p.base.empty()) return r.message = "Introdueixi un import", r;
-    if (!(calc::LlegirNombreInicial(p.terms) > 0)) return r.message = "Introdueixi el nombre de terminis", r;
+    if (!(calc::readLeadingNumber(p.terms) > 0)) return r.message = "Introdueixi el nombre de terminis", r;
     if (!(calc::ValorImporte(p.rate) > 0)) return r.message = "Introdueixi el tipus d'interès anual (%)", r;
     for (const std::string* amount : {&p.base, &p.additional})
-        if (!amount->empty() && !calc::ProvarLeerImporte(*amount))
+        if (!amount->empty() && !calc::tryLeerImporte(*amount))
             return r.message = "no conté un nombre vàlid: \"" + amount->substr(0, 40) + "\"", r;
-    const auto rate = calc::ProvarLeerImporte(p.rate);
+    const auto rate = calc::tryLeerImporte(p.rate);
     if (!rate) return r.message = "\"% Interès\"", r;
     if (!(calc::Redondear(*rate, 2) > 0)) return r.message = "Introdueixi el tipus d'interès anual (%)", r;
-    const auto terms = calc::ProvarLeerImporte(p.terms);
+    const auto terms = calc::tryLeerImporte(p.terms);
     if (!terms) return r.message = "\"Terminis\"", r;
-    const double n = calc::ArrodonirParell(*terms);
+    const double n = calc::roundHalfEven(*terms);
     if (!(n >= 1 && n <= 32767)) return r.message = "(d'1 a 32767)", r;
-    const auto amount = p.amount.empty() ? std::nullopt : calc::ProvarLeerImporte(p.amount);
+    const auto amount = p.amount.empty() ? std::nullopt : calc::tryLeerImporte(p.amount);
     if (!amount) return r.message = "\"Import nou\"", r;
     r.n = int(n);
-    r.cuota = calc::CuotaMensual(*amount, calc::Redondear(*rate, 2), r.n);
-    const calc::Quadre q = calc::CuadroAmortizacion(*amount, r.cuota.i, r.cuota.q, r.n);
-    if (!std::isfinite(r.cuota.q) || !std::isfinite(q.totalAmortitzat) || !std::isfinite(q.totalInteressos)) {
+    r.instalment = calc::CuotaMensual(*amount, calc::Redondear(*rate, 2), r.n);
+    const calc::Schedule q = calc::CuadroAmortizacion(*amount, r.instalment.i, r.instalment.q, r.n);
+    if (!std::isfinite(r.instalment.q) || !std::isfinite(q.totalRepaid) || !std::isfinite(q.totalInterest)) {
         r.kind = Prediction::StandardError;
         r.message = "Error # 6";
         return r;
@@ -1039,27 +1039,27 @@ Before snapshot(shell::Application& program) {
     b.beeps = program.platform().log().beeps;
     for (const Panel& p : kPanels) {
         PanelBefore pb;
-        if (const core::Window* w = app.existent(p.window)) {
+        if (const core::Window* w = app.existing(p.window)) {
             pb.exists = true;
             pb.base = w->text(p.m.base);
-            pb.additional = w->text(p.m.addicional);
-            pb.amount = w->text(p.m.nou);
-            pb.terms = w->text(p.m.terminis);
-            pb.rate = w->text(p.m.interes);
-            pb.label = w->label(p.m.etiqueta).caption();
-            pb.rows = w->grid(p.m.graella).files();
-            pb.gridVisible = w->grid(p.m.graella).visible();
-            pb.otherGridVisible = w->grid(kPanels[p.other].m.graella).visible();
+            pb.additional = w->text(p.m.additional);
+            pb.amount = w->text(p.m.newAmount);
+            pb.terms = w->text(p.m.terms);
+            pb.rate = w->text(p.m.interest);
+            pb.label = w->label(p.m.label).caption();
+            pb.rows = w->grid(p.m.grid).rows();
+            pb.gridVisible = w->grid(p.m.grid).visible();
+            pb.otherGridVisible = w->grid(kPanels[p.other].m.grid).visible();
             pb.excelVisible = w->button("cmdExcell").visible();
             pb.shared = app.module1().*p.shared;
         }
         b.panels.push_back(std::move(pb));
     }
-    if (const core::Window* w = app.existent("frmPaso5")) {
+    if (const core::Window* w = app.existing("frmPaso5")) {
         b.income = w->text("txtIngMensu");
         for (auto [source, target] : kStep5Pairs) {
             b.step5Sources.push_back(w->text(source));
-            b.step5Targets.emplace_back(w->text(target), w->field(target).colorFons());
+            b.step5Targets.emplace_back(w->text(target), w->field(target).background());
         }
     }
     return b;
@@ -1072,10 +1072,10 @@ void beforeChecks(State& state, const Unit& unit) {
     // Windows built again since the last action start from nothing.
     state.renewed.clear();
     for (const std::string& name : userWindows()) {
-        core::Window* w = app.existent(name);
+        core::Window* w = app.existing(name);
         std::weak_ptr<const void> token;
         for (const core::Control* c : w ? w->controls() : std::vector<core::Control*>{}) {
-            if (c->tipus() != core::TipusControl::Casella) continue;
+            if (c->kind() != core::ControlKind::Field) continue;
             token = state.counter.token(static_cast<const core::Field&>(*c));
             break;
         }
@@ -1089,18 +1089,18 @@ void beforeChecks(State& state, const Unit& unit) {
         if (name == "frmPaso2") state.step2Capital[0] = state.step2Capital[1] = 0;
     }
 
-    if (const core::Window* pas1 = app.existent("frmPaso1")) {
+    if (const core::Window* step1 = app.existing("frmPaso1")) {
         for (int k = 0; k < 5; ++k)
-            for (int f = 0; f < FrmPaso1::kFiles; ++f)
-                if (state.counter.changed(pas1->field(FrmPaso1::nomCasella(f, kStep1Columns[k].column))))
+            for (int f = 0; f < FrmPaso1::kRows; ++f)
+                if (state.counter.changed(step1->field(FrmPaso1::boxName(f, kStep1Columns[k].column))))
                     state.step1Dirty[k] = true;
-        for (int f = 0; f < FrmPaso1::kFiles; ++f) {
-            const core::Field& quota = pas1->field(FrmPaso1::nomCasella(f, FrmPaso1::Quota));
-            if (state.counter.changed(pas1->field(FrmPaso1::nomCasella(f, FrmPaso1::Interessos))) ||
-                state.counter.changed(pas1->field(FrmPaso1::nomCasella(f, FrmPaso1::Amortitzat))))
+        for (int f = 0; f < FrmPaso1::kRows; ++f) {
+            const core::Field& instalment = step1->field(FrmPaso1::boxName(f, FrmPaso1::Instalment));
+            if (state.counter.changed(step1->field(FrmPaso1::boxName(f, FrmPaso1::Interest))) ||
+                state.counter.changed(step1->field(FrmPaso1::boxName(f, FrmPaso1::Repaid))))
                 state.step1Linked[f] = true;
             else if (unit.action.editsBox() && unit.action.window == "frmPaso1" &&
-                     unit.action.control == quota.nom() && state.counter.changed(quota))
+                     unit.action.control == instalment.name() && state.counter.changed(instalment))
                 state.step1Linked[f] = false;
         }
         // "Esborrar dades" leaves every total empty, as on a new screen.
@@ -1110,14 +1110,14 @@ void beforeChecks(State& state, const Unit& unit) {
     }
 
     if (unit.activations.placed("frmPaso2"))
-        if (const core::Window* pas1 = app.existent("frmPaso1"))
-            state.step2Capital[0] = state.step2Capital[1] = readOrZero(pas1->text("Text7"));
+        if (const core::Window* step1 = app.existing("frmPaso1"))
+            state.step2Capital[0] = state.step2Capital[1] = readOrZero(step1->text("Text7"));
 
     const int k = calculatedPanel(unit);
     if (k >= 0 && unit.before.panels[std::size_t(k)].exists) {
         const Prediction p = predictCalculation(unit.before.panels[std::size_t(k)]);
         if (p.kind == Prediction::Computed)
-            state.lastCalculation[std::size_t(k)] = State::Calculation{p.n, p.cuota.q};
+            state.lastCalculation[std::size_t(k)] = State::Calculation{p.n, p.instalment.q};
     }
 }
 
@@ -1167,11 +1167,11 @@ void afterChecks(State& state, const Unit& unit) {
             if (!t.token.expired() && t.window == "frmPaso1") t.text = field->text();
     }
     if (!unit.action.editsBox()) return;
-    core::Window* w = app.existent(unit.action.window);
-    const core::Control* c = w ? w->buscar(unit.action.control) : nullptr;
-    if (!c || c->tipus() != core::TipusControl::Casella) return;
+    core::Window* w = app.existing(unit.action.window);
+    const core::Control* c = w ? w->find(unit.action.control) : nullptr;
+    if (!c || c->kind() != core::ControlKind::Field) return;
     const auto& f = static_cast<const core::Field&>(*c);
-    if (f.bloquejada() || writtenByRules(unit.action.window, unit.action.control)) return;
+    if (f.locked() || writtenByRules(unit.action.window, unit.action.control)) return;
     state.typed[&f] = State::Typed{state.counter.token(f), unit.action.window, unit.action.control, f.text()};
 }
 

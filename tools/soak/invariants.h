@@ -59,17 +59,17 @@ public:
     void clear() { m_placed.clear(); }
     bool placed(const std::string& window) const { return m_placed.count(window) > 0; }
 
-    void creada(core::Window& w) override {
-        m_placed.erase(w.nom());
-        m_next->creada(w);
+    void windowCreated(core::Window& w) override {
+        m_placed.erase(w.name());
+        m_next->windowCreated(w);
     }
-    void mostrada(core::Window& w) override { m_next->mostrada(w); }
-    void amagada(core::Window& w) override { m_next->amagada(w); }
-    void destruida(core::Window& w) override { m_next->destruida(w); }
-    void activada(core::Window& w) override { m_next->activada(w); }
-    void moguda(core::Window& w, int x, int y) override {
-        m_placed.insert(w.nom());
-        m_next->moguda(w, x, y);
+    void windowShown(core::Window& w) override { m_next->windowShown(w); }
+    void windowHidden(core::Window& w) override { m_next->windowHidden(w); }
+    void windowDestroyed(core::Window& w) override { m_next->windowDestroyed(w); }
+    void windowActivated(core::Window& w) override { m_next->windowActivated(w); }
+    void windowMoved(core::Window& w, int x, int y) override {
+        m_placed.insert(w.name());
+        m_next->windowMoved(w, x, y);
     }
 
 private:
@@ -123,8 +123,8 @@ struct Unit {
     shell::Application& program;
     const Before& before;
     const ActivationLog& activations;
-    std::size_t unitMessages = 0;             // index of the first message of the unit (activation included)
-    std::optional<core::Resposta> exitAnswer; // known when the soak itself answered
+    std::size_t unitMessages = 0;          // index of the first message of the unit (activation included)
+    std::optional<core::Reply> exitAnswer; // known when the soak itself answered
 };
 
 // Records what the action did into the state (new instances, dirty columns, linked rows, the
@@ -141,7 +141,7 @@ struct Prediction {
     enum Kind { Message, StandardError, Computed } kind = Message;
     std::string message; // a part of the message text
     int n = 0;
-    calc::Cuota cuota{};
+    calc::Instalment instalment{};
 };
 Prediction predictCalculation(const PanelBefore& p);
 

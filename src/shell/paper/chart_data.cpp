@@ -88,18 +88,18 @@ int yearsPerBar(int terms, int maxBars) {
             if ((years + factor * power - 1) / (factor * power) <= maxBars) return factor * power;
 }
 
-std::vector<PeriodTotals> yearlyTotals(const calc::Quadre& schedule, int maxBars) {
-    const int terms = int(schedule.files.size());
+std::vector<PeriodTotals> yearlyTotals(const calc::Schedule& schedule, int maxBars) {
+    const int terms = int(schedule.rows.size());
     const int termsPerBar = 12 * yearsPerBar(terms, maxBars);
     std::vector<PeriodTotals> bars;
     bars.reserve(std::size_t((terms + termsPerBar - 1) / termsPerBar));
     for (int t = 1; t <= terms; ++t) {
         if ((t - 1) % termsPerBar == 0) bars.push_back({t, t, 0, 0});
-        const calc::FilaQuadre& row = schedule.files[std::size_t(t) - 1];
+        const calc::ScheduleRow& row = schedule.rows[std::size_t(t) - 1];
         PeriodTotals& bar = bars.back();
         bar.lastTerm = t;
-        bar.interest += row.interessos;
-        bar.repaid += row.amortitzat;
+        bar.interest += row.interest;
+        bar.repaid += row.repaid;
     }
     return bars;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace calc {
-struct Quadre;
+struct Schedule;
 }
 
 namespace shell::paper {
@@ -37,7 +37,7 @@ struct PeriodTotals {
 
 // The schedule summed by year (12 terms; the last year may be shorter), years grouped 1, 2, 5, 10,
 // 20, 50... to a bar so that there are at most maxBars bars.
-std::vector<PeriodTotals> yearlyTotals(const calc::Quadre& schedule, int maxBars);
+std::vector<PeriodTotals> yearlyTotals(const calc::Schedule& schedule, int maxBars);
 // Years per bar that yearlyTotals chooses for a schedule of `terms` terms.
 int yearsPerBar(int terms, int maxBars);
 

@@ -23,30 +23,30 @@ PrintDocument scheduleDocument(ScheduleReport report) {
     document.addTitle(QStringLiteral("Dades del càlcul"));
     document.addFigures(report.figures);
 
-    const calc::Quadre& s = report.schedule;
+    const calc::Schedule& s = report.schedule;
     document.addTitle(QStringLiteral("Resultat"));
     document.addFigures({
         {QStringLiteral("Quota mensual"), euros(report.instalment)},
-        {QStringLiteral("Total amortitzat"), euros(s.totalAmortitzat)},
-        {QStringLiteral("Total interessos"), euros(s.totalInteressos)},
-        {QStringLiteral("Total pagat"), euros(s.totalAmortitzat + s.totalInteressos)},
+        {QStringLiteral("Total amortitzat"), euros(s.totalRepaid)},
+        {QStringLiteral("Total interessos"), euros(s.totalInterest)},
+        {QStringLiteral("Total pagat"), euros(s.totalRepaid + s.totalInterest)},
     });
     if (!report.effectiveAnnualCost.isEmpty()) document.addParagraph(report.effectiveAnnualCost);
 
     document.addTitle(QStringLiteral("Quadre d'amortització"));
     // The rows are written as each page is drawn; the schedule lives as long as the document.
-    auto rows = std::make_shared<const calc::Quadre>(std::move(report.schedule));
+    auto rows = std::make_shared<const calc::Schedule>(std::move(report.schedule));
     const QString instalment = amount(report.instalment);
     PrintTable table;
     table.headings = {QStringLiteral("TERMINI"), QStringLiteral("QUOTA"), report.column2Heading,
                       QStringLiteral("INTERESSOS"), QStringLiteral("CAP.PENDT.")};
     table.widths = {600, 1000, 1300, 1300, 1300}; // as the grid's columns, in twips
     table.alignment = {Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight};
-    table.rows = int(rows->files.size());
+    table.rows = int(rows->rows.size());
     table.row = [rows, instalment](int r) {
-        const calc::FilaQuadre& row = rows->files[std::size_t(r)];
-        return QStringList{QString::number(r + 1), instalment, amount(row.amortitzat), amount(row.interessos),
-                           amount(row.pendent)};
+        const calc::ScheduleRow& row = rows->rows[std::size_t(r)];
+        return QStringList{QString::number(r + 1), instalment, amount(row.repaid), amount(row.interest),
+                           amount(row.outstanding)};
     };
     document.addTable(std::move(table));
     return document;

@@ -14,7 +14,7 @@ struct ScheduleReport {
     double instalment = 0;
     QString effectiveAnnualCost; // a sentence, printed as given; empty leaves it out
     QString column2Heading = QStringLiteral("CAP.AMORTIZ.");
-    calc::Quadre schedule;
+    calc::Schedule schedule;
 };
 
 // Heading, figures, instalment and totals, the effective annual cost, then the whole schedule

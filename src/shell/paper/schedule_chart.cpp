@@ -83,12 +83,12 @@ void ScheduleChart::clear() {
     setSummary(QStringLiteral("Encara no s'ha calculat cap quadre d'amortització."));
 }
 
-void ScheduleChart::setSchedule(const calc::Quadre& schedule, double capital) {
-    const int n = int(schedule.files.size());
+void ScheduleChart::setSchedule(const calc::Schedule& schedule, double capital) {
+    const int n = int(schedule.rows.size());
     m_balances.resize(std::size_t(n) + 1);
     m_balances[0] = capital;
     for (int t = 1; t <= n; ++t)
-        m_balances[std::size_t(t)] = schedule.files[std::size_t(t) - 1].pendent;
+        m_balances[std::size_t(t)] = schedule.rows[std::size_t(t) - 1].outstanding;
     const auto [low, high] = std::minmax_element(m_balances.begin(), m_balances.end());
     setAmountTicks(*m_balanceAxis, *low, *high);
     setMonthTicks(*m_monthAxis, n);
@@ -122,7 +122,7 @@ void ScheduleChart::setSchedule(const calc::Quadre& schedule, double capital) {
     QString summary = QStringLiteral("Quadre de %1. Capital pendent: %2 al començament i %3 al final. "
                                      "Total d'interessos %4, total amortitzat %5.")
                           .arg(months(n), euros(capital), euros(m_balances.back()),
-                               euros(schedule.totalInteressos), euros(schedule.totalAmortitzat));
+                               euros(schedule.totalInterest), euros(schedule.totalRepaid));
     if (!bars.empty()) {
         const QString period =
             years == 1 ? QStringLiteral("Primer any") : QStringLiteral("Primers %1 anys").arg(years);

@@ -13,7 +13,7 @@ class QValueAxis;
 class QBarSet;
 
 namespace calc {
-struct Quadre;
+struct Schedule;
 }
 
 namespace shell::paper {
@@ -28,7 +28,7 @@ public:
 
     // Shows `schedule` of a loan of `capital` (the outstanding capital at month 0) and clears the
     // out-of-date mark.
-    void setSchedule(const calc::Quadre& schedule, double capital);
+    void setSchedule(const calc::Schedule& schedule, double capital);
     // Nothing to show (before the first calculation).
     void clear();
 
