@@ -184,25 +184,12 @@ void App::pointer(Pointer p) {
 }
 
 void App::trap(const std::function<void()>& routine) {
-    const std::string source(calc::kErrorSource);
     try {
         routine();
-        return;
-    } catch (const calc::AppError& e) {
-        pointer(Pointer::Normal);
-        standardError(e.number(), e.source(), e.what());
-    } catch (const calc::InvalidAmount& e) {
-        pointer(Pointer::Normal);
-        standardError(calc::errnum::kTypeMismatch, source, e.what());
-    } catch (const std::bad_alloc&) {
-        pointer(Pointer::Normal);
-        standardError(7, source, "No hi ha prou memòria per acabar l'operació.");
-    } catch (const std::exception&) {
-        pointer(Pointer::Normal);
-        standardError(5, source, "S'ha produït un error inesperat.");
     } catch (...) {
+        const calc::Failure f = calc::describeCurrentException();
         pointer(Pointer::Normal);
-        standardError(5, source, "S'ha produït un error inesperat.");
+        standardError(f.number, f.source, f.description);
     }
     // The message box itself may throw nothing further: errors stop here.
 }

@@ -6,35 +6,11 @@
 #include "calc/amounts.h"
 #include "calc/errors.h"
 
-#include <new>
-
 namespace reports {
 
 namespace {
 
-struct ReportFailure {
-    int number;
-    std::string source;
-    std::string description;
-};
-
-// The exception in flight as the error path sees it.
-ReportFailure currentFailure() {
-    const std::string source(calc::kErrorSource);
-    try {
-        throw;
-    } catch (const calc::AppError& e) {
-        return {e.number(), e.source(), e.what()};
-    } catch (const calc::InvalidAmount& e) {
-        return {calc::errnum::kTypeMismatch, source, e.what()};
-    } catch (const std::bad_alloc&) {
-        return {7, source, "No hi ha prou memòria per acabar l'operació."};
-    } catch (...) {
-        return {5, source, "S'ha produït un error inesperat."};
-    }
-}
-
-void errorPath(core::App& app, const ReportFailure& e) {
+void errorPath(core::App& app, const calc::Failure& e) {
     app.pointer(core::Pointer::Normal);
     if (e.number == calc::errnum::kNoObject) return;
     app.standardError(e.number, e.source, e.description);
@@ -84,8 +60,9 @@ void runReport(core::App& app, const std::string& step, const SheetWriter& write
                 }
             });
     } catch (...) {
+        const calc::Failure failure = calc::describeCurrentException();
         try {
-            errorPath(app, currentFailure());
+            errorPath(app, failure);
         } catch (...) {
             // The message itself failed: nothing more can be told to the user.
         }
@@ -112,7 +89,8 @@ void generateReport(core::Window& screen, const ApplicationFactory& factory) {
     } else {
         // A screen without a workbook: a programming error, told like any other.
         try {
-            app.standardError(5, std::string(calc::kErrorSource), "Aquesta pantalla no té full de càlcul.");
+            app.standardError(calc::errnum::kInvalidCall, std::string(calc::kErrorSource),
+                              "Aquesta pantalla no té full de càlcul.");
         } catch (...) {
         }
         return;
