@@ -1,8 +1,10 @@
 // A keystroke into a Step 1 box through the real widgets (offscreen): key event, key filter,
 // QLineEdit, binder, the model's cascade, and every box it rewrites updated on the screen.
 #include "shell/application.h"
+#include "shell/schedule_view.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -25,6 +27,32 @@ void KeystrokeStep1Widget(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(KeystrokeStep1Widget)->Unit(benchmark::kMicrosecond);
+
+// Copying a whole schedule of the longest loan a panel computes in full (32 762 terms, 32 772
+// rows with headings and totals) as the user does: select all, Ctrl+C. The text is built from the
+// shown form of every cell and handed to the clipboard.
+void CopyWholeSchedule(benchmark::State& state) {
+    shell::Application program(shell::Application::Options{true, QString(), 2000});
+    program.app().open("frmPaso1");
+    QTest::keyClicks(qobject_cast<QLineEdit*>(program.windows().controlWidget("frmPaso1", "Text7")),
+                     "150000");
+    program.app().open("frmPaso2");
+    QTest::keyClicks(qobject_cast<QLineEdit*>(program.windows().controlWidget("frmPaso2", "txtPlazos")),
+                     "32762");
+    QTest::keyClicks(qobject_cast<QLineEdit*>(program.windows().controlWidget("frmPaso2", "txtInt")), "4,5");
+    QTest::mouseClick(program.windows().controlWidget("frmPaso2", "Image9"), Qt::LeftButton);
+    QTest::mouseClick(program.windows().controlWidget("frmPaso2", "Command9"), Qt::LeftButton);
+    auto* view = qobject_cast<shell::ScheduleView*>(program.windows().controlWidget("frmPaso2", "Grid1"));
+    view->selectAll();
+    qsizetype chars = 0;
+    for (auto _ : state) {
+        view->copySelection();
+        chars = QApplication::clipboard()->text().size();
+    }
+    state.counters["rows"] = double(view->model()->rowCount());
+    state.counters["chars"] = double(chars);
+}
+BENCHMARK(CopyWholeSchedule)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -42,6 +42,7 @@ enum class Kind {
     Close,
     Answer,
     ExpectText,
+    ExpectShown,
     ExpectColour,
     ExpectVisible,
     ExpectRows,
@@ -235,6 +236,11 @@ Step parseExpect(const std::string& body) {
         } else if (w == "visible") {
             st.kind = Kind::ExpectVisible;
             st.number = parseYesNo(afterEquals(r2));
+        } else if (w == "shown") {
+            if (!st.target.cell)
+                throw ParseError("shown is read from a grid cell: \"" + st.target.spelled + "\"");
+            st.kind = Kind::ExpectShown;
+            st.text = afterEquals(r2);
         } else if (w == "rows") {
             if (st.target.cell) throw ParseError("rows is counted on a grid, not a cell");
             st.kind = Kind::ExpectRows;
@@ -367,6 +373,7 @@ void checkNames(const Step& st, NameCatalogue& names) {
         need(type == core::ControlKind::Field, "a text box");
         break;
     case Kind::ExpectText:
+    case Kind::ExpectShown:
     case Kind::Print:
         need(t.cell || type != core::ControlKind::Grid, "something with a text (a grid has cells)");
         break;
@@ -542,7 +549,7 @@ struct ScenarioRunner::Impl {
         }
     }
 
-    std::optional<std::string> cellText(const Step& st, QWidget* w) {
+    std::optional<std::string> cellText(const Step& st, QWidget* w, int role = Qt::DisplayRole) {
         auto* view = qobject_cast<QTableView*>(w);
         const QModelIndex index =
             view && view->model() ? view->model()->index(st.target.row, st.target.column) : QModelIndex();
@@ -552,7 +559,7 @@ struct ScenarioRunner::Impl {
                      " rows");
             return std::nullopt;
         }
-        return index.data(Qt::DisplayRole).toString().toStdString();
+        return index.data(role).toString().toStdString();
     }
 
     std::optional<std::string> shownText(const Step& st) {
@@ -634,6 +641,13 @@ struct ScenarioRunner::Impl {
         case Kind::ExpectText:
             if (auto got = shownText(st); got && *got != st.text)
                 fail(st.line, st.target.spelled + " = " + st.text, *got);
+            break;
+        case Kind::ExpectShown:
+            // The cell as the view draws it: the shown form where the model gives one.
+            if (QWidget* w = readableControl(st)) {
+                auto got = cellText(st, w, shell::GridModel::ShownRole);
+                if (got && *got != st.text) fail(st.line, st.target.spelled + " shown = " + st.text, *got);
+            }
             break;
         case Kind::Print:
             if (auto got = shownText(st)) *out << st.target.spelled << " = " << *got << '\n';

@@ -11,6 +11,7 @@
 //   answer yes|no|ok                the answer to the next message box
 //   expect ...                      see the parser; a failed expectation does not stop the run
 //   expect focus = WINDOW.CONTROL   the control with the keyboard focus in its window
+//   expect W.GRID[R,C] shown = T   the cell as the view draws it (grouped, two decimals)
 //   print WINDOW.CONTROL            prints "WINDOW.CONTROL = TEXT"
 //   snapshot WINDOW FILE.png        renders the window into a PNG
 //

@@ -2,6 +2,7 @@
 
 #include "grid_model.h"
 #include "pictures.h"
+#include "schedule_view.h"
 #include "units.h"
 
 #include <QAbstractButton>
@@ -226,7 +227,8 @@ void Binder::bindGrid(core::Grid& grid, QWidget* w) {
     auto* view = static_cast<QTableView*>(w);
     auto* model = new GridModel(&grid, view);
     view->setModel(model);
-    view->horizontalHeader()->hide();
+    // A schedule view keeps the headings as its header; a plain table shows the rows as they are.
+    if (!qobject_cast<ScheduleView*>(view)) view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
     // Rows of one height: a schedule of any length lays out at once.
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

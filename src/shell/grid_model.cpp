@@ -1,5 +1,8 @@
 #include "grid_model.h"
 
+#include "calc/amounts.h"
+#include "calc/figure_text.h"
+
 #include <QBrush>
 #include <QColor>
 
@@ -37,6 +40,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return QString::fromStdString(cell.text);
+    case ShownRole:
+        return shownCellText(cell.text, index.column());
     case Qt::BackgroundRole:
         if (cell.color) return QBrush(QColor::fromRgb(QRgb(*cell.color)));
         return {};
@@ -49,6 +54,22 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumns)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (!m_grid || m_grid->rows() <= kHeadingRow) return QString();
+    return QString::fromStdString(m_grid->cell(kHeadingRow, section).text);
+}
+
+QString shownCellText(std::string_view text, int column) {
+    if (column == 0 || text.empty()) return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    const char first = text.front();
+    const bool figure = std::isdigit(static_cast<unsigned char>(first)) || first == '-';
+    const std::optional<double> value = figure ? calc::tryLeerImporte(text) : std::nullopt;
+    if (!value) return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return QString::fromStdString(calc::WriteAmount(*value));
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {

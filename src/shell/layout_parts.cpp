@@ -2,6 +2,7 @@
 
 #include "layouts.h"
 #include "pictures.h"
+#include "schedule_view.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -157,20 +158,20 @@ QWidget* decorationFor(const core::Window& window, const char* name, const char*
 
 QTableView* scheduleGrid(const core::Window& window, const char* name, QWidget* host) {
     (void)window.grid(name);
-    auto* view = new QTableView(host);
+    auto* view = new ScheduleView(host);
     view->setObjectName(QString::fromLatin1(name));
-    view->setSelectionMode(QAbstractItemView::NoSelection);
-    view->setFocusPolicy(Qt::NoFocus);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view->setFrameShape(QFrame::Box);
     view->setLineWidth(1);
-    // A narrow face: the columns keep their designed widths and the figures still fit them.
+    // A narrow face: the columns keep their designed widths and the figures still fit them. Its
+    // digits are all of one width, so that amounts line up by their decimal comma.
     QFont f = view->font();
     f.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
                    QStringLiteral("Arial Narrow"), f.family()});
     f.setPointSizeF(8);
     view->setFont(f);
+    view->horizontalHeader()->setFont(f); // a styled header does not take its view's face by itself
     // No heading is ever cut: a column narrower than "TERMINI" in this face is widened to it.
     const QFontMetrics m(f);
     view->horizontalHeader()->setMinimumSectionSize(m.horizontalAdvance(QStringLiteral("TERMINI")) + 10);
@@ -233,8 +234,10 @@ Panel mortgagePanel(const core::Window& window, const screens::PanelControls& m,
     g->addWidget(calc, 4, New, Qt::AlignCenter);
     for (int col : {Base, Extra, New})
         g->setColumnStretch(col, 1);
-    v->addWidget(p.upper);
-    v->addStretch(1);
+    // The height the window gains goes below the amounts, where the shown grid reaches: a taller
+    // window shows more of the schedule.
+    g->setRowStretch(5, 1);
+    v->addWidget(p.upper, 1);
 
     auto* lower = new QHBoxLayout;
     lower->setSpacing(8);

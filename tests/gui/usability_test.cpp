@@ -1,0 +1,148 @@
+// What makes the program usable by keyboard, by screen reader and at any scale: the schedule
+// view (headings in sight, selection, copying the shown figures), the contrast of the results,
+// windows kept on the screen, accessible names, and the keys that act.
+#include "shell/application.h"
+#include "shell/grid_model.h"
+#include "shell/schedule_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+using shell::Application;
+
+namespace {
+
+std::unique_ptr<Application> scripted() {
+    return std::make_unique<Application>(Application::Options{true, QString(), 2000});
+}
+
+template <class W = QWidget> W* control(Application& p, const char* window, const char* name) {
+    auto* w = qobject_cast<W*>(p.windows().controlWidget(window, name));
+    if (!w) qWarning("no widget %s.%s", window, name);
+    return w;
+}
+
+void typeInto(Application& p, const char* window, const char* name, const char* text) {
+    auto* box = control<QLineEdit>(p, window, name);
+    box->setFocus();
+    box->end(false);
+    QTest::keyClicks(box, QString::fromUtf8(text));
+}
+
+// Step 2's renewal panel: 150 000 at 4,5 % over 360 terms, its schedule shown.
+void renewalSchedule(Application& p) {
+    p.app().open("frmPaso1");
+    typeInto(p, "frmPaso1", "Text7", "150000");
+    p.app().open("frmPaso2");
+    typeInto(p, "frmPaso2", "txtPlazos", "360");
+    typeInto(p, "frmPaso2", "txtInt", "4,5");
+    QTest::mouseClick(control(p, "frmPaso2", "Image9"), Qt::LeftButton);
+    QTest::mouseClick(control(p, "frmPaso2", "Command9"), Qt::LeftButton);
+}
+
+} // namespace
+
+class UsabilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void scheduleHeadingsStayInSight();
+    void scheduleCopiesTheShownFigures();
+    void scheduleGrowsWithItsWindow();
+};
+
+void UsabilityTest::scheduleHeadingsStayInSight() {
+    auto p = scripted();
+    renewalSchedule(*p);
+    auto* view = control<shell::ScheduleView>(*p, "frmPaso2", "Grid1");
+    QVERIFY(view && view->isVisible());
+    QHeaderView* header = view->horizontalHeader();
+    QVERIFY(header->isVisible());
+    const QStringList headings = {"TERMINI", "QUOTA", "CAP.AMORTIZ.", "INTERESSOS", "CAP.PENDT."};
+    for (int c = 0; c < 5; ++c)
+        QCOMPARE(view->model()->headerData(c, Qt::Horizontal).toString(), headings[c]);
+    // The headings row is the header, not a row that scrolls away; the model keeps it.
+    QVERIFY(view->isRowHidden(0));
+    QCOMPARE(view->model()->index(0, 1).data().toString(), QString("QUOTA"));
+    view->scrollToBottom();
+    QVERIFY(header->isVisible());
+    QCOMPARE(header->mapTo(view, QPoint(0, 0)).y(), view->frameWidth());
+    // Model texts stay; the view shows grouped amounts with two decimals, right-aligned.
+    QCOMPARE(view->model()->index(3, 4).data().toString(), QString("149802,47"));
+    QCOMPARE(view->model()->index(3, 3).data(shell::GridModel::ShownRole).toString(), QString("562,50"));
+    QCOMPARE(view->model()->index(3, 4).data(shell::GridModel::ShownRole).toString(), QString("149.802,47"));
+    QCOMPARE(view->model()->index(3, 0).data(shell::GridModel::ShownRole).toString(), QString("1"));
+    QCOMPARE(view->model()->index(365, 2).data(shell::GridModel::ShownRole).toString(),
+             QString("Total Amortitzat"));
+    QCOMPARE(view->model()->index(3, 4).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+             int(Qt::AlignRight));
+}
+
+void UsabilityTest::scheduleCopiesTheShownFigures() {
+    auto p = scripted();
+    renewalSchedule(*p);
+    auto* view = control<shell::ScheduleView>(*p, "frmPaso2", "Grid1");
+    QCOMPARE(view->focusPolicy(), Qt::StrongFocus);
+    QClipboard* clipboard = QApplication::clipboard();
+
+    // A range of rows from the keyboard: the first term, then Shift+Down.
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(3, 0));
+    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    clipboard->setText("antic");
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QString("1\t760,03\t197,53\t562,50\t149.802,47\n"
+                                        "2\t760,03\t198,27\t561,76\t149.604,20\n"));
+
+    // The context menu's "Copia", on the totals row: empty cells stay in their columns.
+    QAction* copy = view->copyAction();
+    QVERIFY(view->actions().contains(copy));
+    QCOMPARE(view->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(copy->text(), QString("Copia"));
+    view->clearSelection();
+    view->selectRow(366);
+    copy->trigger();
+    QCOMPARE(clipboard->text(), QString("\t\t150.001,54\t123.609,26\t\n"));
+
+    // Everything: the headings first, then every row, 370 lines.
+    view->selectAll();
+    copy->trigger();
+    const QStringList lines = clipboard->text().split(u'\n');
+    QCOMPARE(lines.size(), 371); // the last line feed ends the last row
+    QCOMPARE(lines[0], QString("TERMINI\tQUOTA\tCAP.AMORTIZ.\tINTERESSOS\tCAP.PENDT."));
+    QCOMPARE(lines[362], QString("360\t760,03\t757,20\t2,83\t-1,54"));
+
+    // Nothing selected leaves the clipboard as it was.
+    view->clearSelection();
+    clipboard->setText("antic");
+    copy->trigger();
+    QCOMPARE(clipboard->text(), QString("antic"));
+}
+
+void UsabilityTest::scheduleGrowsWithItsWindow() {
+    auto p = scripted();
+    renewalSchedule(*p);
+    QWidget* window = p->windows().widget("frmPaso2");
+    auto* view = control<shell::ScheduleView>(*p, "frmPaso2", "Grid1");
+    const int before = view->height();
+    window->resize(window->width() + 200, window->height() + 300);
+    QTRY_VERIFY(view->height() >= before + 250);
+    QVERIFY(view->width() > 0);
+}
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    shell::setUpApplication();
+    UsabilityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "usability_test.moc"
