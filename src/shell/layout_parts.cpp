@@ -137,8 +137,12 @@ QPushButton* colouredButton(const core::Window& window, const char* name, const 
 
 QLabel* instalmentLabel(const core::Window& window, const char* name, QWidget* parent) {
     QLabel* l = labelFor(window, name, parent);
-    l->setFont(displayFont(kCaptionPoints));
-    l->setEnabled(false); // the greyed look of the instalment, as designed
+    // The figure the user came for: larger, in a dark grey that keeps the quiet look of the
+    // designed greyed label while reading at well over 4.5:1 on every screen's background.
+    l->setFont(displayFont(kCaptionPoints * 1.2));
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, kInstalmentText);
+    l->setPalette(pal);
     return l;
 }
 

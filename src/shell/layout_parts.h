@@ -26,6 +26,10 @@ namespace shell::parts {
 inline const QColor kPaleYellow(0xFF, 0xFF, 0xC0); // "Veure detall"
 inline const QColor kOrange(0xFF, 0xC0, 0x80);     // "Generar full de càlcul"
 
+// The instalment's text: a dark grey, not the toolkit's greyed style, which is unreadable on the
+// screens' pale backgrounds.
+inline const QColor kInstalmentText(0x3C, 0x3C, 0x3C);
+
 // Point size of frame captions, instruction strips and instalment labels.
 inline constexpr qreal kCaptionPoints = 9.75;
 
@@ -51,7 +55,7 @@ int boxWidth(const QWidget* w, int characters);
 void emphasiseTotal(QLineEdit* box, qreal factor = 1.2);
 QPushButton* colouredButton(const core::Window& window, const char* name, const QColor& colour,
                             QWidget* parent);
-// The instalment label: display face, bold, drawn greyed as a disabled label is.
+// The instalment label: display face, bold, larger, in kInstalmentText.
 QLabel* instalmentLabel(const core::Window& window, const char* name, QWidget* parent);
 // A decorative picture (no action, the normal pointer).
 QWidget* decoration(const char* file, QWidget* parent, int side = 40);

@@ -210,13 +210,12 @@ QWidget* buildStep5(core::Window& window, WindowManager&) {
     QWidget* help = pictureButtonFor(window, "Image2", top, 40);
     bottom->addWidget(help);
     bottom->addStretch(1);
-    const QColor highlighted = top->palette().color(QPalette::HighlightedText);
-    bottom->addWidget(legend(window, "Label18", QColor(0xFF, 0x00, 0x00), highlighted, top), 0,
-                      Qt::AlignVCenter);
-    bottom->addWidget(legend(window, "Label19", QColor(0xFF, 0xFF, 0x00), QColor(0x80, 0x80, 0x80), top), 0,
-                      Qt::AlignVCenter);
-    bottom->addWidget(legend(window, "Label20", QColor(0x00, 0xC0, 0x00), highlighted, top), 0,
-                      Qt::AlignVCenter);
+    // Black on each band: 5.3:1 on red, 8.5:1 on green, 19.6:1 on yellow (white or grey text
+    // stays under 4.5:1 on all three).
+    for (auto [name, background] :
+         {std::pair{"Label18", QColor(0xFF, 0x00, 0x00)}, std::pair{"Label19", QColor(0xFF, 0xFF, 0x00)},
+          std::pair{"Label20", QColor(0x00, 0xC0, 0x00)}})
+        bottom->addWidget(legend(window, name, background, Qt::black, top), 0, Qt::AlignVCenter);
     bottom->addStretch(1);
     bottom->addWidget(decoration("decoracio.svg", top));
     QWidget* exit = pictureButtonFor(window, "Image8", top, 40);

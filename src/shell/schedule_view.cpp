@@ -108,9 +108,9 @@ ScheduleView::ScheduleView(QWidget* parent)
     verticalHeader()->hide();
     // Drawn flat, in the headings' orange: the style's shaded sections would fill its picture
     // cache with a new picture at each size the grid takes.
-    horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background-color: #FFC080; color: black; border: none;"
-                       " border-right: 1px solid #C09060; border-bottom: 1px solid #C09060; padding: 2px; }"));
+    horizontalHeader()->setStyleSheet(QStringLiteral(
+        "QHeaderView::section { background-color: #FFC080; color: black; border: none;"
+        " border-right: 1px solid #C09060; border-bottom: 1px solid #C09060; padding: 2px; }"));
 
     m_copy->setShortcut(QKeySequence::Copy);
     m_copy->setShortcutContext(Qt::WidgetShortcut);

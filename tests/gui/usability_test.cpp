@@ -9,10 +9,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
 
 using shell::Application;
@@ -47,6 +51,37 @@ void renewalSchedule(Application& p) {
     QTest::mouseClick(control(p, "frmPaso2", "Command9"), Qt::LeftButton);
 }
 
+// WCAG relative luminance and contrast ratio.
+double luminance(QColor c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double contrast(QColor a, QColor b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a label's text as painted in its window: the background is the colour most of
+// its pixels have, the text the colour that stands out most from it (the core of a glyph is drawn
+// in the text colour itself, its antialiased edge in between).
+double paintedContrast(QWidget* label) {
+    QWidget* top = label->window();
+    const QImage image = top->grab(QRect(label->mapTo(top, QPoint(0, 0)), label->size()))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    const QColor background(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                                return a.second < b.second;
+                            })->first);
+    double best = 1;
+    for (auto& [rgb, n] : counts)
+        best = std::max(best, contrast(QColor(rgb), background));
+    return best;
+}
+
 } // namespace
 
 class UsabilityTest : public QObject {
@@ -56,6 +91,7 @@ private slots:
     void scheduleHeadingsStayInSight();
     void scheduleCopiesTheShownFigures();
     void scheduleGrowsWithItsWindow();
+    void resultsReadAtAaContrast();
 };
 
 void UsabilityTest::scheduleHeadingsStayInSight() {
@@ -135,6 +171,45 @@ void UsabilityTest::scheduleGrowsWithItsWindow() {
     window->resize(window->width() + 200, window->height() + 300);
     QTRY_VERIFY(view->height() >= before + 250);
     QVERIFY(view->width() > 0);
+}
+
+void UsabilityTest::resultsReadAtAaContrast() {
+    auto p = scripted();
+    p->app().open("frmPaso1");
+    typeInto(*p, "frmPaso1", "Text7", "150000");
+    typeInto(*p, "frmPaso1", "Text20", "8000");
+    struct Panel {
+        const char* window;
+        const char* terms;
+        const char* rate;
+        const char* calculate;
+        const char* label;
+    };
+    const Panel panels[] = {
+        {"frmPaso2", "txtPlazos", "txtInt", "Image9", "Label20"},
+        {"frmPaso2", "txtPlazos2", "txtInt2", "Image10", "Label68"},
+        {"frmPaso3", "txtPlazos2", "txtInt2", "Image10", "Label68"},
+        {"frmPaso4", "txtPlazos", "txtInt", "Image9", "Label20"},
+        {"frmPaso4", "txtPlazos2", "txtInt2", "Image10", "Label68"},
+    };
+    for (const Panel& panel : panels) {
+        p->app().open(panel.window);
+        typeInto(*p, panel.window, panel.terms, "360");
+        typeInto(*p, panel.window, panel.rate, "4,5");
+        QTest::mouseClick(control(*p, panel.window, panel.calculate), Qt::LeftButton);
+        auto* label = control<QLabel>(*p, panel.window, panel.label);
+        QVERIFY(label->text().startsWith("Quota de ") && label->text().size() > 12);
+        const double ratio = paintedContrast(label);
+        qInfo("%s.%s: %.2f:1", panel.window, panel.label, ratio);
+        QVERIFY2(ratio >= 4.5, qPrintable(QString("%1.%2 %3:1").arg(panel.window, panel.label).arg(ratio)));
+    }
+    p->app().open("frmPaso5");
+    for (const char* name : {"Label18", "Label19", "Label20"}) {
+        auto* label = control<QLabel>(*p, "frmPaso5", name);
+        const double ratio = paintedContrast(label);
+        qInfo("frmPaso5.%s: %.2f:1", name, ratio);
+        QVERIFY2(ratio >= 4.5, qPrintable(QString("frmPaso5.%1 %2:1").arg(name).arg(ratio)));
+    }
 }
 
 int main(int argc, char* argv[]) {
