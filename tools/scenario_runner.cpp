@@ -13,9 +13,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
+
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <cstdlib>
+#include <unistd.h>
 
 #include <deque>
 #include <iostream>
@@ -893,7 +896,26 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 void prepareHeadless() {
     qInstallMessageHandler(quietHandler);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+    // A virtual screen large enough for every window at its designed size (the offscreen
+    // platform's own is 800x600, where windows would scroll and snapshots show part of them).
+    static std::string screenFile = "/tmp/quotamira-screen-XXXXXX.json";
+    const int fd = mkstemps(screenFile.data(), 5);
+    if (fd < 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return;
+    }
+    const std::string json = "{\"screens\":[{\"name\":\"virtual\",\"x\":0,\"y\":0,\"width\":1920,"
+                             "\"height\":1200,\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}";
+    const bool written = write(fd, json.data(), json.size()) == ssize_t(json.size());
+    close(fd);
+    if (!written) {
+        unlink(screenFile.c_str());
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return;
+    }
+    std::atexit([] { unlink(screenFile.c_str()); });
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(screenFile));
 }
 
 } // namespace scenario

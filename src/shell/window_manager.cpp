@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 
 namespace shell {
@@ -21,6 +22,30 @@ QScreen* screenOf(const QWidget* w) {
 
 // How long an activation the program asked for may take to come back from the desktop.
 constexpr qint64 kActivationEchoMs = 1000;
+
+// A window around its layout that scrolls when the screen is smaller than the layout needs: it
+// asks for the layout's whole size, and the window manager keeps it within the screen.
+class ScrollingWindow : public QScrollArea {
+public:
+    explicit ScrollingWindow(QWidget* content) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(content);
+    }
+    QSize sizeHint() const override {
+        const QWidget* c = widget();
+        QSize size = c->sizeHint().expandedTo(c->minimumSizeHint()).expandedTo(c->minimumSize());
+        if (c->hasHeightForWidth()) size.setHeight(std::max(size.height(), c->heightForWidth(size.width())));
+        return size;
+    }
+    QSize minimumSizeHint() const override { return {160, 120}; }
+};
+
+// The rectangle a window may take on its screen, taskbars and panels excluded.
+QRect usableArea(const QWidget* w) {
+    const QScreen* s = screenOf(w);
+    return s ? s->availableGeometry() : QRect();
+}
 
 } // namespace
 
@@ -45,6 +70,12 @@ QWidget* WindowManager::widget(const std::string& window) const {
     return it == m_entries.end() ? nullptr : it->second.widget.data();
 }
 
+QWidget* WindowManager::content(const std::string& window) const {
+    QWidget* top = widget(window);
+    auto* scroll = qobject_cast<QScrollArea*>(top);
+    return scroll && scroll->widget() ? scroll->widget() : top;
+}
+
 QWidget* WindowManager::controlWidget(const std::string& window, const std::string& control) const {
     auto it = m_entries.find(window);
     if (it == m_entries.end() || !it->second.binder) return nullptr;
@@ -65,7 +96,11 @@ WindowManager::Entry* WindowManager::entryFor(const QObject* widget) {
 
 void WindowManager::windowCreated(core::Window& w) {
     const LayoutBuilder build = layoutFor(w.name());
-    QWidget* top = build ? build(w, *this) : buildGenericLayout(w, *this);
+    QWidget* content = build ? build(w, *this) : buildGenericLayout(w, *this);
+    if (w.background) paintBackground(content, QColor::fromRgb(QRgb(*w.background)));
+    // The splash stays as it is; every other layout lies in a window that
+    // scrolls where the screen is too small for it.
+    QWidget* top = content->windowType() == Qt::SplashScreen ? content : new ScrollingWindow(content);
     if (!top->isWindow()) top->setWindowFlag(Qt::Window);
     top->setWindowTitle(QString::fromStdString(w.caption()));
     if (w.background) paintBackground(top, QColor::fromRgb(QRgb(*w.background)));
@@ -74,7 +109,7 @@ void WindowManager::windowCreated(core::Window& w) {
     Entry& e = m_entries[w.name()];
     e.model = &w;
     e.widget = top;
-    e.binder = std::make_unique<Binder>(m_app, w, top);
+    e.binder = std::make_unique<Binder>(m_app, w, content);
     for (const std::string& name : e.binder->unbound())
         qWarning("quotamira: %s.%s has no widget in its layout", w.name().c_str(), name.c_str());
 }
@@ -90,8 +125,16 @@ void WindowManager::windowShown(core::Window& w) {
     } else if (!e.placed) {
         centre(top);
     }
-    e.placed = true;
     top->show();
+    // The desktop's frame is known once the window shows: a window it pushes past the screen's
+    // edge is made smaller and put back inside.
+    const QRect area = usableArea(top);
+    if (area.isValid() && !area.contains(top->frameGeometry()) && !e.userMoved) {
+        const QSize frame = top->frameGeometry().size() - top->size();
+        top->resize(top->size().boundedTo(area.size() - frame));
+        placeInside(e, top->pos());
+    }
+    e.placed = true;
     top->raise();
 }
 
@@ -125,30 +168,48 @@ void WindowManager::windowActivated(core::Window& w) {
 }
 
 void WindowManager::windowMoved(core::Window& w, int xTwips, int yTwips) {
-    QWidget* top = widget(w);
-    if (!top) return;
+    auto it = m_entries.find(w.name());
+    if (it == m_entries.end() || !it->second.widget) return;
+    // Once the user has put a window somewhere, the program no longer moves it.
+    if (it->second.userMoved) return;
+    QWidget* top = it->second.widget;
     const QScreen* s = screenOf(top);
     const qreal dpi = s ? s->logicalDotsPerInchX() : 96.0;
     const QPoint origin = s ? s->geometry().topLeft() : QPoint();
-    top->move(origin + QPoint(twipsToPixels(xTwips, dpi), twipsToPixels(yTwips, dpi)));
+    placeInside(it->second, origin + QPoint(twipsToPixels(xTwips, dpi), twipsToPixels(yTwips, dpi)));
+}
+
+void WindowManager::placeInside(Entry& e, QPoint topLeft) {
+    QWidget* top = e.widget;
+    const QRect area = usableArea(top);
+    if (area.isValid()) {
+        // The designed place, moved in just enough for the whole window, frame included, to lie
+        // on the screen; a window as large as the screen starts at its corner.
+        const QSize frame = top->frameGeometry().size().expandedTo(top->size());
+        topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - frame.width())));
+        topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - frame.height())));
+    }
+    e.placedAt = topLeft;
+    top->move(topLeft);
 }
 
 void WindowManager::sizeToContents(QWidget* w) {
     QSize size = w->sizeHint().expandedTo(w->minimumSizeHint());
     if (w->hasHeightForWidth()) size.setHeight(std::max(size.height(), w->heightForWidth(size.width())));
-    // On a real desktop a window never starts larger than the screen; offscreen the whole
-    // layout is kept, so that snapshots show it as designed.
-    const QScreen* s = screenOf(w);
-    if (s && QGuiApplication::platformName() != QLatin1String("offscreen"))
-        size = size.boundedTo(s->availableGeometry().size());
+    // A window never starts larger than its screen: what does not fit scrolls.
+    const QRect area = usableArea(w);
+    if (area.isValid()) {
+        const QSize frame = (w->frameGeometry().size() - w->size()).expandedTo(QSize(0, 0));
+        size = size.boundedTo(area.size() - frame);
+    }
     w->resize(size);
 }
 
 void WindowManager::centre(QWidget* w) {
-    const QScreen* s = screenOf(w);
-    if (!s) return;
-    const QRect area = s->availableGeometry();
-    w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+    Entry* e = entryFor(w);
+    const QRect area = usableArea(w);
+    if (!e || !area.isValid()) return;
+    placeInside(*e, area.center() - QPoint(w->width() / 2, w->height() / 2));
 }
 
 void WindowManager::closeAll() {
@@ -169,6 +230,13 @@ void WindowManager::userActivated(const std::string& window) {
 bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
     if (m_closing) return false;
     switch (event->type()) {
+    case QEvent::Move: {
+        // A shown window anywhere but where the program put it was moved by the user.
+        Entry* e = entryFor(watched);
+        auto* top = static_cast<QWidget*>(watched);
+        if (e && e->placed && top->isVisible() && top->pos() != e->placedAt) e->userMoved = true;
+        return false;
+    }
     case QEvent::WindowActivate: {
         Entry* e = entryFor(watched);
         if (!e || !e->model) return false;

@@ -32,6 +32,9 @@ public:
 
     // The top-level widget of a window, or null when the window does not exist.
     QWidget* widget(const std::string& window) const;
+    // What the window shows: its layout, inside the scroll area a window larger than its screen
+    // scrolls; the top-level widget itself for a window without one (the splash).
+    QWidget* content(const std::string& window) const;
     QWidget* widget(const core::Window& window) const { return widget(window.name()); }
     // The widget bound to a control, or null.
     QWidget* controlWidget(const std::string& window, const std::string& control) const;
@@ -59,12 +62,15 @@ private:
         core::Window* model = nullptr;
         QPointer<QWidget> widget;
         std::unique_ptr<Binder> binder;
-        bool placed = false; // shown once already (centred windows are centred only then)
+        bool placed = false;    // shown once already (centred windows are centred only then)
+        QPoint placedAt;        // where the program last put it
+        bool userMoved = false; // moved by the user: it stays there for the rest of the run
     };
 
     Entry* entryFor(const QObject* widget);
     void userActivated(const std::string& window);
     void centre(QWidget* w);
+    void placeInside(Entry& e, QPoint topLeft);
     static void sizeToContents(QWidget* w);
 
     core::App& m_app;

@@ -32,7 +32,8 @@ std::unique_ptr<Application> scripted() {
 QWidget* open(Application& p, const QString& window, const QString& marker = QStringLiteral("PASO1")) {
     if (window == QLatin1String("frmMonitor")) p.app().module1().PasoAyuda = marker.toStdString();
     p.app().open(window.toStdString());
-    QWidget* top = p.windows().widget(window.toStdString());
+    // The designed layout inside its window.
+    QWidget* top = p.windows().content(window.toStdString());
     if (top) QCoreApplication::processEvents();
     return top;
 }
@@ -206,7 +207,7 @@ void LayoutsTest::shownGridsCoverOnlyTheirPart() {
     // As laid out first, then with the window made larger and smaller: the grids follow.
     const QSize designed = top->size();
     for (QSize size : {designed, designed + QSize(180, 140), designed}) {
-        top->resize(size);
+        top->window()->resize(size);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents(); // the placement after the window's own layout
         for (const QString& g : grids) {
@@ -252,7 +253,7 @@ void LayoutsTest::nothingIsCut() {
         // Wrapped texts grow taller as the window narrows, and the window's minimum with them:
         // shrink it a few times over, as a user dragging its corner would.
         for (int k = 0; smallest && k < 5; ++k) {
-            top->resize(top->minimumSize());
+            top->window()->resize(top->minimumSize());
             QCoreApplication::processEvents();
         }
         const QRect inside = top->rect();

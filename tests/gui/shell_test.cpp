@@ -77,7 +77,7 @@ private slots:
     void splashWithNoWaitLeavesNothingBehind();
     void failedHandOverTellsWhereTheFileIs();
     void windowsPlacedInTwips();
-    void activationByTheUserPlacesAgainButAMessageBoxDoesNot();
+    void aWindowTheUserMovedStaysWhereTheUserPutIt();
     void closeControlDoesWhatTheModelSays();
     void messageBoxesInCatalan();
     void modalHelpRunsUntilClosed();
@@ -351,6 +351,10 @@ void ShellTest::windowsPlacedInTwips() {
     auto p = scripted();
     p->app().open("frmPaso1");
     QWidget* top = p->windows().widget("frmPaso1");
+    // Small enough for its designed place on any screen the tests run on; placed again as at an
+    // activation.
+    top->resize(200, 150);
+    p->windows().windowMoved(p->app().window("frmPaso1"), 1320, 1820);
     const qreal dpi = top->screen()->logicalDotsPerInchX();
     const QPoint origin = top->screen()->geometry().topLeft();
     const QPoint place = origin + QPoint(shell::twipsToPixels(1320, dpi), shell::twipsToPixels(1820, dpi));
@@ -363,7 +367,7 @@ void ShellTest::windowsPlacedInTwips() {
     QVERIFY((links->geometry().center() - centre).manhattanLength() <= 2);
 }
 
-void ShellTest::activationByTheUserPlacesAgainButAMessageBoxDoesNot() {
+void ShellTest::aWindowTheUserMovedStaysWhereTheUserPutIt() {
     Application p(Application::Options{false, QString(), 2000});
     p.app().open("Form2");
     p.app().open("frmPaso1");
@@ -372,13 +376,15 @@ void ShellTest::activationByTheUserPlacesAgainButAMessageBoxDoesNot() {
     QTRY_COMPARE(QApplication::activeWindow(), step1);
     const QPoint place = step1->pos();
 
-    // The user drags Step 1 away, goes to the main menu and back: Step 1 is put back.
+    // The user drags Step 1 away, goes to the main menu and back: Step 1 stays where the user
+    // put it, for the rest of the run.
     step1->move(place + QPoint(150, 90));
     menu->activateWindow();
     QTRY_COMPARE(p.app().active(), &p.app().window("Form2"));
     step1->activateWindow();
     QTRY_COMPARE(p.app().active(), &p.app().window("frmPaso1"));
-    QTRY_COMPARE(step1->pos(), place);
+    QTest::qWait(50);
+    QCOMPARE(step1->pos(), place + QPoint(150, 90));
 
     // A message box over Step 1 comes and goes, and the desktop gives Step 1 its activation
     // back: that is no activation by the user, Step 1 stays where it is.

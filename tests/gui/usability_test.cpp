@@ -5,12 +5,15 @@
 #include "shell/grid_model.h"
 #include "shell/schedule_view.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
@@ -66,6 +69,9 @@ double contrast(QColor a, QColor b) {
 // in the text colour itself, its antialiased edge in between).
 double paintedContrast(QWidget* label) {
     QWidget* top = label->window();
+    // Scrolled into sight first, where the window is smaller than its layout.
+    if (auto* scroll = qobject_cast<QScrollArea*>(top)) scroll->ensureWidgetVisible(label);
+    QCoreApplication::processEvents();
     const QImage image = top->grab(QRect(label->mapTo(top, QPoint(0, 0)), label->size()))
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
@@ -92,6 +98,7 @@ private slots:
     void scheduleCopiesTheShownFigures();
     void scheduleGrowsWithItsWindow();
     void resultsReadAtAaContrast();
+    void everyWindowOnTheScreenAndEveryButtonReachable();
 };
 
 void UsabilityTest::scheduleHeadingsStayInSight() {
@@ -168,7 +175,9 @@ void UsabilityTest::scheduleGrowsWithItsWindow() {
     QWidget* window = p->windows().widget("frmPaso2");
     auto* view = control<shell::ScheduleView>(*p, "frmPaso2", "Grid1");
     const int before = view->height();
-    window->resize(window->width() + 200, window->height() + 300);
+    // Larger than the layout needs, whatever the screen gave the window at first.
+    const QSize layout = p->windows().content("frmPaso2")->size();
+    window->resize(layout + QSize(200, 300));
     QTRY_VERIFY(view->height() >= before + 250);
     QVERIFY(view->width() > 0);
 }
@@ -209,6 +218,34 @@ void UsabilityTest::resultsReadAtAaContrast() {
         const double ratio = paintedContrast(label);
         qInfo("frmPaso5.%s: %.2f:1", name, ratio);
         QVERIFY2(ratio >= 4.5, qPrintable(QString("frmPaso5.%1 %2:1").arg(name).arg(ratio)));
+    }
+}
+
+void UsabilityTest::everyWindowOnTheScreenAndEveryButtonReachable() {
+    auto p = scripted();
+    p->app().module1().PasoAyuda = "PASO2";
+    for (const char* name : {"Form2", "frmPresentacion2", "frmPaso1", "frmPaso2", "frmPaso3", "frmPaso4",
+                             "frmPaso5", "frmAyuda", "frmLinks", "frmMonitor"}) {
+        p->app().open(name);
+        QWidget* top = p->windows().widget(name);
+        QVERIFY2(top && top->isVisible(), name);
+        QCoreApplication::processEvents();
+        const QRect area = top->screen()->availableGeometry();
+        QVERIFY2(area.contains(top->frameGeometry()), qPrintable(QString("%1 at %2,%3 %4x%5")
+                                                                     .arg(name)
+                                                                     .arg(top->x())
+                                                                     .arg(top->y())
+                                                                     .arg(top->width())
+                                                                     .arg(top->height())));
+        auto* scroll = qobject_cast<QScrollArea*>(top);
+        for (QAbstractButton* b : p->windows().content(name)->findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(top) || b->parentWidget()->inherits("QAbstractScrollArea")) continue;
+            if (scroll) scroll->ensureWidgetVisible(b, 0, 0);
+            QCoreApplication::processEvents();
+            const QRect r(b->mapTo(top, QPoint(0, 0)), b->size());
+            QVERIFY2(top->rect().contains(r), qPrintable(QString("%1.%2").arg(name, b->objectName())));
+        }
+        p->app().hide(p->app().window(name));
     }
 }
 
