@@ -1,6 +1,7 @@
 // What makes the program usable by keyboard, by screen reader and at any scale: the schedule
 // view (headings in sight, selection, copying the shown figures), the contrast of the results,
 // windows kept on the screen, accessible names, and the keys that act.
+#include "screens/panel.h"
 #include "shell/application.h"
 #include "shell/grid_model.h"
 #include "shell/schedule_view.h"
@@ -187,30 +188,21 @@ void UsabilityTest::resultsReadAtAaContrast() {
     p->app().open("frmPaso1");
     typeInto(*p, "frmPaso1", "Text7", "150000");
     typeInto(*p, "frmPaso1", "Text20", "8000");
-    struct Panel {
-        const char* window;
-        const char* terms;
-        const char* rate;
-        const char* calculate;
-        const char* label;
+    const std::pair<const char*, const screens::PanelControls&> panels[] = {
+        {"frmPaso2", screens::kFirstPanel},  {"frmPaso2", screens::kSecondPanel},
+        {"frmPaso3", screens::kSecondPanel}, {"frmPaso4", screens::kFirstPanel},
+        {"frmPaso4", screens::kSecondPanel},
     };
-    const Panel panels[] = {
-        {"frmPaso2", "txtPlazos", "txtInt", "Image9", "Label20"},
-        {"frmPaso2", "txtPlazos2", "txtInt2", "Image10", "Label68"},
-        {"frmPaso3", "txtPlazos2", "txtInt2", "Image10", "Label68"},
-        {"frmPaso4", "txtPlazos", "txtInt", "Image9", "Label20"},
-        {"frmPaso4", "txtPlazos2", "txtInt2", "Image10", "Label68"},
-    };
-    for (const Panel& panel : panels) {
-        p->app().open(panel.window);
-        typeInto(*p, panel.window, panel.terms, "360");
-        typeInto(*p, panel.window, panel.rate, "4,5");
-        QTest::mouseClick(control(*p, panel.window, panel.calculate), Qt::LeftButton);
-        auto* label = control<QLabel>(*p, panel.window, panel.label);
+    for (auto& [window, roles] : panels) {
+        p->app().open(window);
+        typeInto(*p, window, roles.terms, "360");
+        typeInto(*p, window, roles.interest, "4,5");
+        QTest::mouseClick(control(*p, window, roles.calculate), Qt::LeftButton);
+        auto* label = control<QLabel>(*p, window, roles.label);
         QVERIFY(label->text().startsWith("Quota de ") && label->text().size() > 12);
         const double ratio = paintedContrast(label);
-        qInfo("%s.%s: %.2f:1", panel.window, panel.label, ratio);
-        QVERIFY2(ratio >= 4.5, qPrintable(QString("%1.%2 %3:1").arg(panel.window, panel.label).arg(ratio)));
+        qInfo("%s.%s: %.2f:1", window, roles.label, ratio);
+        QVERIFY2(ratio >= 4.5, qPrintable(QString("%1.%2 %3:1").arg(window, roles.label).arg(ratio)));
     }
     p->app().open("frmPaso5");
     for (const char* name : {"Label18", "Label19", "Label20"}) {
