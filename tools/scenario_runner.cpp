@@ -2,6 +2,7 @@
 
 #include "calc/amounts.h"
 #include "screens/factory.h"
+#include "screens/menu.h"
 #include "shell/application.h"
 #include "shell/grid_model.h"
 
@@ -62,6 +63,9 @@ enum class Kind {
     Print,
     Snapshot,
     ExpectFocus,
+    SaveFile,
+    LoadFile,
+    ExpectUnsaved,
 };
 
 struct Target {
@@ -213,6 +217,9 @@ Step parseExpect(const std::string& body) {
         st.kind = Kind::ExpectFocus;
         st.target = parseTarget(afterEquals(rest), r, false);
         if (!r.empty()) throw ParseError("unexpected \"" + r + "\" after " + st.target.spelled);
+    } else if (head == "unsaved") {
+        st.kind = Kind::ExpectUnsaved;
+        st.number = parseYesNo(afterEquals(rest));
     } else if (head == "running") {
         st.kind = Kind::ExpectRunning;
         st.number = parseYesNo(afterEquals(rest));
@@ -295,6 +302,10 @@ Step parseLine(const std::string& line) {
             throw ParseError("expected answer yes, no or ok, got \"" + rest + "\"");
     } else if (verb == "expect") {
         st = parseExpect(rest);
+    } else if (verb == "save" || verb == "load") {
+        if (rest.empty()) throw ParseError("expected " + verb + " FILE");
+        st.kind = verb == "save" ? Kind::SaveFile : Kind::LoadFile;
+        st.text = rest;
     } else if (verb == "snapshot") {
         auto [window, file] = firstWord(rest);
         if (window.empty() || file.empty()) throw ParseError("expected snapshot WINDOW FILE.png");
@@ -601,6 +612,26 @@ struct ScenarioRunner::Impl {
             menu.target.control = menuButtons().at(st.target.window);
             menu.target.spelled = "Form2." + menu.target.control;
             if (QWidget* b = usableControl(menu)) QTest::mouseClick(b, Qt::LeftButton);
+            break;
+        }
+        case Kind::SaveFile:
+        case Kind::LoadFile: {
+            // The user chooses the menu's button, and the file dialog picks FILE.
+            Step menu = st;
+            menu.target.window = "Form2";
+            menu.target.control =
+                st.kind == Kind::SaveFile ? screens::Form2::kSaveAsButton : screens::Form2::kOpenButton;
+            menu.target.spelled = "Form2." + menu.target.control;
+            if (QWidget* b = usableControl(menu)) {
+                platform().queueFileChoice(st.text);
+                QTest::mouseClick(b, Qt::LeftButton);
+            }
+            break;
+        }
+        case Kind::ExpectUnsaved: {
+            const bool unsaved = app().unsaved();
+            if (unsaved != bool(st.number))
+                fail(st.line, std::string("unsaved = ") + (st.number ? "yes" : "no"), unsaved ? "yes" : "no");
             break;
         }
         case Kind::Click:

@@ -121,6 +121,7 @@ void App::move(Window& w, int xTwips, int yTwips) {
 
 void App::userEdits(Field& f, const std::string& text) {
     Event e(*this);
+    if (f.text() != text) m_unsaved = true;
     f.setText(text);
 }
 

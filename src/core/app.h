@@ -86,6 +86,16 @@ public:
     // the program together, since workbooks are a layer above the screens.
     std::function<void(Window&)> report;
 
+    // The household file's commands from the main menu or their shortcuts. Set by whoever puts
+    // the program together, since files are a layer above the screens.
+    enum class FileCommand { Save, SaveAs, Open };
+    std::function<void(FileCommand)> fileCommand;
+
+    // Whether figures changed since the last save or open: the user's edits and calculations.
+    bool unsaved() const { return m_unsaved; }
+    void markChanged() { m_unsaved = true; }
+    void markSaved() { m_unsaved = false; }
+
 private:
     class Event;
     void windowHidden(Window& w);
@@ -102,6 +112,7 @@ private:
     int m_depth = 0;
     Pointer m_pointer = Pointer::Normal;
     bool m_running = true;
+    bool m_unsaved = false;
 };
 
 } // namespace core

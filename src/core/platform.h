@@ -37,6 +37,11 @@ public:
     virtual std::string newWorkbookPath(const std::string& step) = 0;
     virtual void openWorkbook(const std::string& path, std::function<void(OpenFailure)> failed) = 0;
     virtual void quit() = 0;
+    // The desktop's file dialog for a household file: the path chosen, empty when cancelled.
+    virtual std::string chooseHouseholdFile(bool saving) {
+        (void)saving;
+        return {};
+    }
 };
 
 } // namespace core

@@ -42,6 +42,22 @@ Form2::Form2(core::App& app)
         addButton(e.button, "", e.tooltip).onClick = [this, window] { this->app().open(window); };
     }
     addButton("Image3", "", "Sortir del programa").onClick = [this] { quitProgram(); };
+    struct FileEntry {
+        const char* button;
+        const char* caption;
+        core::App::FileCommand command;
+    };
+    static constexpr FileEntry kFileButtons[] = {
+        {kSaveButton, "Desa", core::App::FileCommand::Save},
+        {kSaveAsButton, "Desa com a...", core::App::FileCommand::SaveAs},
+        {kOpenButton, "Obre...", core::App::FileCommand::Open},
+    };
+    for (const FileEntry& e : kFileButtons) {
+        const core::App::FileCommand command = e.command;
+        addButton(e.button, e.caption).onClick = [this, command] {
+            if (this->app().fileCommand) this->app().fileCommand(command);
+        };
+    }
 }
 
 void Form2::quitProgram() {

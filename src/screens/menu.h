@@ -20,6 +20,11 @@ private:
 
 class Form2 : public core::Window {
 public:
+    // The household file's buttons.
+    static constexpr const char* kSaveButton = "cmdSave";
+    static constexpr const char* kSaveAsButton = "cmdSaveAs";
+    static constexpr const char* kOpenButton = "cmdOpen";
+
     explicit Form2(core::App& app);
     void close() override;
 

@@ -145,6 +145,9 @@ void SimulationPanel::CalcularCuota() {
     g.setWidths({600, 1000, 1300, 1300, 1300});
     g.fill(std::move(rows), n);
     app.module1().*m_instalment = c.q;
+    lastCalculation = household::PanelCalculation{newAmount().text(), terms().text(), interest().text(),
+                                                  additional().text(), c.q};
+    app.markChanged();
     label().setCaption("Quota de " + textQuota + " € ");
     label().setVisible(true);
     app.pointer(core::Pointer::Normal);

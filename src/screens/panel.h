@@ -8,7 +8,9 @@
 #include "calc/loan.h"
 #include "calc/module1.h"
 #include "core/app.h"
+#include "household/household.h"
 
+#include <optional>
 #include <string>
 
 namespace screens {
@@ -57,6 +59,10 @@ public:
     core::Field& interest() const { return m_screen.field(m_m.interest); }
     core::Grid& grid() const { return m_screen.grid(m_m.grid); }
     core::Label& label() const { return m_screen.label(m_m.label); }
+    const char* calculateButton() const { return m_m.calculate; }
+
+    // The inputs and result of the last calculation that filled the grid, for the household file.
+    std::optional<household::PanelCalculation> lastCalculation;
 
     // Largest schedule the grid shows in full.
     static constexpr int kMaxTerms = 32767;

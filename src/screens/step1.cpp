@@ -123,6 +123,7 @@ void FrmPaso1::clearData() {
             box(f, c).setText("");
     for (const char* t : {"Text43", "Text44", "Text45", "Text46", "Text47", "Text48", "Text71"})
         field(t).setText("");
+    app().markChanged();
 }
 
 } // namespace screens

@@ -18,6 +18,9 @@ constexpr const char* kResults[] = {"Text1(1)", "Text1(2)", "Text1(3)", "Text1(5
                                     "Text4(1)", "Text4(2)", "Text4(4)", "Text4(3)"};
 constexpr const char* kPercentages[] = {"Text1(4)", "Text2(1)", "Text2(4)",
                                         "Text3(1)", "Text3(4)", "Text4(3)"};
+constexpr std::pair<const char*, const char*> kPairs[] = {{"Text1(3)", "Text1(4)"}, {"Text2(0)", "Text2(1)"},
+                                                          {"Text3(0)", "Text3(1)"}, {"Text4(2)", "Text4(3)"},
+                                                          {"Text2(5)", "Text2(4)"}, {"Text3(5)", "Text3(4)"}};
 } // namespace
 
 FrmPaso5::FrmPaso5(core::App& app)
@@ -88,11 +91,23 @@ void FrmPaso5::calculate() {
     // An income the locale reading cannot take is reported once, before any percentage changes.
     auto value = readForCalculation(income);
     if (!value || !(*value > 0)) return;
-    static constexpr std::pair<const char*, const char*> kPairs[] = {
-        {"Text1(3)", "Text1(4)"}, {"Text2(0)", "Text2(1)"}, {"Text3(0)", "Text3(1)"},
-        {"Text4(2)", "Text4(3)"}, {"Text2(5)", "Text2(4)"}, {"Text3(5)", "Text3(4)"}};
-    for (auto [source, target] : kPairs)
+    household::PercentageCalculation done{income.text(), {}};
+    for (auto [source, target] : kPairs) {
+        done.figures[source] = field(source).text();
         a.trap([&] { CalcularPorcentaje(source, target, *value); });
+    }
+    lastCalculation = std::move(done);
+    a.markChanged();
+}
+
+const std::vector<const char*>& FrmPaso5::figureBoxes() {
+    static const std::vector<const char*> kFigures = [] {
+        std::vector<const char*> v;
+        for (const auto& pair : kPairs)
+            v.push_back(pair.first);
+        return v;
+    }();
+    return kFigures;
 }
 
 void FrmPaso5::CalcularPorcentaje(const char* source, const char* target, double income) {

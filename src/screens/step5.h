@@ -4,6 +4,10 @@
 #pragma once
 
 #include "core/app.h"
+#include "household/household.h"
+
+#include <optional>
+#include <vector>
 
 namespace screens {
 
@@ -13,6 +17,10 @@ public:
     void activate() override; // ActivarPaso5
 
     void calculate();
+    // The income and figures of the last calculation, for the household file.
+    std::optional<household::PercentageCalculation> lastCalculation;
+    // The figures the percentages divide, by box name.
+    static const std::vector<const char*>& figureBoxes();
     static constexpr std::uint32_t kRed = core::rgb(255, 0, 0);
     static constexpr std::uint32_t kYellow = core::rgb(255, 255, 0);
     static constexpr std::uint32_t kGreen = core::rgb(0, 255, 0);

@@ -15,11 +15,13 @@ namespace shell {
 
 Application::Application(const Options& options)
     : m_app(m_platform, screens::createWindow)
-    , m_windows(m_app) {
+    , m_windows(m_app)
+    , m_files(m_app) {
     m_platform.setScripted(options.scripted, options.workbooksDir);
     m_platform.setWindowManager(&m_windows);
     m_windows.setSplashInterval(options.splashIntervalMs);
     m_app.report = [](core::Window& w) { reports::generateReport(w); };
+    m_app.fileCommand = [this](core::App::FileCommand c) { m_files.run(c); };
 }
 
 Application::~Application() {

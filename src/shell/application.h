@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/app.h"
+#include "household_files.h"
 #include "qt_platform.h"
 #include "window_manager.h"
 
@@ -30,11 +31,13 @@ public:
     core::App& app() { return m_app; }
     QtPlatform& platform() { return m_platform; }
     WindowManager& windows() { return m_windows; }
+    HouseholdFiles& files() { return m_files; }
 
 private:
     QtPlatform m_platform;
     core::App m_app;
     WindowManager m_windows;
+    HouseholdFiles m_files;
 };
 
 // Application-wide settings done once before any window: names, icon, translations.

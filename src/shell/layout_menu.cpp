@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -102,7 +104,7 @@ QWidget* buildSplash(core::Window& window, WindowManager& wm) {
     return top;
 }
 
-QWidget* buildMainMenu(core::Window& window, WindowManager&) {
+QWidget* buildMainMenu(core::Window& window, WindowManager& wm) {
     auto* top = new QWidget;
     paintBackground(top, QColor(0xF4, 0xF8, 0xFF));
     auto* layout = new QVBoxLayout(top);
@@ -122,6 +124,28 @@ QWidget* buildMainMenu(core::Window& window, WindowManager&) {
     illustration->setPreferredWidth(640);
     illustration->setMinimumSize(illustration->sizeHint());
     layout->addWidget(illustration, 1);
+
+    // The household file, below everything the menu has always shown.
+    auto* files = new QHBoxLayout;
+    files->setSpacing(6);
+    for (const char* name :
+         {screens::Form2::kSaveButton, screens::Form2::kSaveAsButton, screens::Form2::kOpenButton})
+        files->addWidget(commandButtonFor(window, name, top));
+    files->addStretch(1);
+    layout->addLayout(files);
+    // From any window of the program: the main menu is never hidden, so its shortcuts always hold.
+    static constexpr std::pair<QKeyCombination, const char*> kShortcuts[] = {
+        {Qt::CTRL | Qt::Key_S, screens::Form2::kSaveButton},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_S, screens::Form2::kSaveAsButton},
+        {Qt::CTRL | Qt::Key_O, screens::Form2::kOpenButton},
+    };
+    for (const auto& [keys, name] : kShortcuts) {
+        auto* shortcut = new QShortcut(QKeySequence(keys), top);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        core::Button& button = window.button(name);
+        core::App& app = wm.app();
+        QObject::connect(shortcut, &QShortcut::activated, top, [&app, &button] { app.userClicks(button); });
+    }
     return top;
 }
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -171,6 +172,25 @@ void QtPlatform::openAddress(const std::string& address) {
     }
     // The result is not looked at: no browser simply means nothing opens.
     QDesktopServices::openUrl(QUrl(toQt(address)));
+}
+
+std::string QtPlatform::chooseHouseholdFile(bool saving) {
+    if (m_scripted) {
+        if (m_fileChoices.empty()) {
+            m_log.failures.push_back(saving ? "a save dialog nobody chose a file for"
+                                            : "an open dialog nobody chose a file for");
+            return {};
+        }
+        std::string path = std::move(m_fileChoices.front());
+        m_fileChoices.pop_front();
+        return path;
+    }
+    QWidget* parent = QApplication::activeWindow();
+    const QString filter = QStringLiteral("Fitxers de Quotamira (*.quotamira)");
+    const QString path =
+        saving ? QFileDialog::getSaveFileName(parent, QStringLiteral("Desa com a"), QString(), filter)
+               : QFileDialog::getOpenFileName(parent, QStringLiteral("Obre"), QString(), filter);
+    return path.toStdString();
 }
 
 std::string QtPlatform::newWorkbookPath(const std::string& step) {

@@ -74,6 +74,9 @@ public:
     std::string newWorkbookPath(const std::string& step) override;
     void openWorkbook(const std::string& path, std::function<void(core::OpenFailure)> failed) override;
     void quit() override;
+    std::string chooseHouseholdFile(bool saving) override;
+    // Scripted mode: the path the next household file dialog picks (empty: the user cancels).
+    void queueFileChoice(const std::string& path) { m_fileChoices.push_back(path); }
 
 private:
     core::Reply scriptedAnswer(const std::string& text, core::MessageButtons buttons);
@@ -87,6 +90,7 @@ private:
     int m_pendingOpeners = 0;
     int m_firstWorkbook = 1;
     std::deque<core::Reply> m_answers;
+    std::deque<std::string> m_fileChoices;
     ScriptLog m_log;
     bool m_waitCursor = false;
     std::map<const core::Window*, QEventLoop*> m_modalLoops;

@@ -1,0 +1,125 @@
+#include "household_state.h"
+
+#include "factory.h"
+#include "step2.h"
+#include "step3.h"
+#include "step4.h"
+#include "step5.h"
+
+#include <utility>
+#include <vector>
+
+namespace screens {
+
+namespace {
+
+constexpr const char* kSteps[] = {"frmPaso1", "frmPaso2", "frmPaso3", "frmPaso4", "frmPaso5"};
+
+// The panels of a step, by panel key.
+std::vector<std::pair<std::string, SimulationPanel*>> panelsOf(core::Window& w) {
+    auto key = [&w](const SimulationPanel& p) { return household::panelKey(w.name(), p.calculateButton()); };
+    std::vector<std::pair<std::string, SimulationPanel*>> panels;
+    auto add = [&](SimulationPanel& p) { panels.emplace_back(key(p), &p); };
+    if (auto* step2 = dynamic_cast<FrmPaso2*>(&w)) {
+        add(step2->renewal());
+        add(step2->newLoan());
+    } else if (auto* step3 = dynamic_cast<FrmPaso3*>(&w)) {
+        add(step3->panel());
+    } else if (auto* step4 = dynamic_cast<FrmPaso4*>(&w)) {
+        add(step4->renewal());
+        add(step4->newLoan());
+    }
+    return panels;
+}
+
+// The boxes the user can type into, in the window's tab order.
+std::vector<core::Field*> typeableBoxes(const core::Window& w) {
+    std::vector<core::Field*> boxes;
+    for (core::Control* c : w.controls())
+        if (c->kind() == core::ControlKind::Field && !static_cast<core::Field*>(c)->locked())
+            boxes.push_back(static_cast<core::Field*>(c));
+    return boxes;
+}
+
+void writeBoxes(core::Window& w, const std::map<std::string, std::string>& texts) {
+    for (core::Field* box : typeableBoxes(w)) {
+        auto it = texts.find(box->name());
+        box->setText(it == texts.end() ? std::string() : it->second);
+    }
+}
+
+} // namespace
+
+household::HouseholdSchema householdSchema(core::App& app) {
+    household::HouseholdSchema schema;
+    for (const char* name : kSteps) {
+        // A window made only to be looked at: never registered, so no load action runs.
+        std::unique_ptr<core::Window> w = createWindow(app, name);
+        auto& boxes = schema.boxes[name];
+        for (core::Field* box : typeableBoxes(*w))
+            boxes.insert(box->name());
+        for (const auto& panel : panelsOf(*w))
+            schema.panels.insert(panel.first);
+    }
+    for (const char* figure : FrmPaso5::figureBoxes())
+        schema.percentageFigures.insert(figure);
+    return schema;
+}
+
+household::Household collectHousehold(core::App& app, const household::HouseholdSchema& schema) {
+    household::Household h;
+    for (const auto& [name, boxes] : schema.boxes) {
+        core::Window* w = app.existing(name);
+        if (!w) continue;
+        auto& texts = h.boxes[name];
+        for (const std::string& box : boxes)
+            texts[box] = w->text(box);
+        for (const auto& [key, panel] : panelsOf(*w))
+            if (panel->lastCalculation) h.panels[key] = *panel->lastCalculation;
+        if (auto* step5 = dynamic_cast<FrmPaso5*>(w)) h.percentages = step5->lastCalculation;
+    }
+    return h;
+}
+
+void restoreHousehold(core::App& app, const household::Household& h) {
+    for (const char* name : kSteps)
+        if (core::Window* w = app.existing(name)) app.destroy(*w);
+    app.module1().zeroInstalments();
+    for (const char* name : kSteps) {
+        auto boxes = h.boxes.find(name);
+        const bool calculated = name == std::string("frmPaso5") ? h.percentages.has_value() : [&] {
+            for (const auto& entry : h.panels)
+                if (entry.first.starts_with(std::string(name) + "/")) return true;
+            return false;
+        }();
+        if (boxes == h.boxes.end() && !calculated) continue;
+        static const std::map<std::string, std::string> kNone;
+        const auto& texts = boxes == h.boxes.end() ? kNone : boxes->second;
+        core::Window& w = app.window(name);
+        writeBoxes(w, texts);
+        // Each schedule comes from the program's own routine, run on the stored inputs.
+        for (const auto& [key, panel] : panelsOf(w)) {
+            auto calculation = h.panels.find(key);
+            if (calculation == h.panels.end()) continue;
+            const household::PanelCalculation& c = calculation->second;
+            panel->additional().setText(c.expenses);
+            panel->newAmount().setText(c.newAmount);
+            panel->terms().setText(c.terms);
+            panel->interest().setText(c.rate);
+            app.trap([panel] { panel->CalcularCuota(); });
+        }
+        if (auto* step5 = dynamic_cast<FrmPaso5*>(&w); step5 && h.percentages) {
+            step5->field("txtIngMensu").setText(h.percentages->income);
+            for (const auto& [box, text] : h.percentages->figures)
+                step5->field(box).setText(text);
+            app.trap([step5] { step5->calculate(); });
+        }
+        // The boxes as saved, whatever the calculations read; each new amount follows them.
+        writeBoxes(w, texts);
+        for (const auto& [key, panel] : panelsOf(w))
+            panel->CalcularImporteNuevo(panel->base());
+    }
+    app.markSaved();
+}
+
+} // namespace screens

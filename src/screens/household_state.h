@@ -1,0 +1,23 @@
+// The household as the screens hold it, and back: what a household file saves and opens.
+//
+// Saving takes the texts of every box the user can type into on Steps 1 to 5 and each
+// calculation's inputs. Opening rebuilds the five screens from those: the boxes are written as
+// the user would (their cascades run), each panel calculates again with its own routine from the
+// stored inputs, and then every box gets back the text it had.
+#pragma once
+
+#include "core/app.h"
+#include "household/household.h"
+
+namespace screens {
+
+// The windows, boxes and panels a household file may name, taken from the screens themselves.
+household::HouseholdSchema householdSchema(core::App& app);
+
+// What the screens hold now. Windows never created hold nothing.
+household::Household collectHousehold(core::App& app, const household::HouseholdSchema& schema);
+
+// Replaces the figures of Steps 1 to 5 by the household's; their windows end up hidden.
+void restoreHousehold(core::App& app, const household::Household& household);
+
+} // namespace screens
