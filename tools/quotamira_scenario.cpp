@@ -1,4 +1,4 @@
-// quotamira-scenario [--workbooks DIR] FILE...: runs scenario files against the real program.
+// quotamira-scenario [--workbooks DIR] [--open FILE] FILE...: runs scenario files against the real program.
 // Exit status: 0 every expectation held, 1 one failed, 2 a line that cannot be run.
 #include "scenario_runner.h"
 #include "shell/application.h"
@@ -19,6 +19,8 @@ int main(int argc, char* argv[]) {
     for (int k = 0; k < args.size(); ++k) {
         if (args[k] == QLatin1String("--workbooks") && k + 1 < args.size()) {
             options.workbooksDir = args[++k];
+        } else if (args[k] == QLatin1String("--open") && k + 1 < args.size()) {
+            options.openFile = args[++k];
         } else if (args[k].startsWith(QLatin1String("--"))) {
             std::cerr << "quotamira-scenario: opció desconeguda " << args[k].toStdString() << '\n';
             return 2;
@@ -27,7 +29,7 @@ int main(int argc, char* argv[]) {
         }
     }
     if (files.isEmpty()) {
-        std::cerr << "Ús: quotamira-scenario [--workbooks CARPETA] FITXER...\n";
+        std::cerr << "Ús: quotamira-scenario [--workbooks CARPETA] [--open FITXER] FITXER...\n";
         return 2;
     }
 

@@ -489,6 +489,13 @@ struct ScenarioRunner::Impl {
         // The splash skipped as by a key press.
         if (QWidget* splash = program->windows().widget("frmSplash")) QTest::keyClick(splash, Qt::Key_Space);
         settle();
+        if (!options.openFile.isEmpty()) {
+            // A file that cannot be used is told at start; the user's OK is part of starting.
+            platform().queueAnswer(core::Reply::Ok);
+            program->files().openPath(options.openFile);
+            platform().clearAnswers();
+            settle();
+        }
         answerLines.clear();
     }
 

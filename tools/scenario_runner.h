@@ -38,6 +38,7 @@ class ScenarioRunner {
 public:
     struct Options {
         QString workbooksDir; // empty: a temporary folder for the run
+        QString openFile;     // a household file opened at start, as "quotamira FILE" does
     };
 
     explicit ScenarioRunner(Options options);

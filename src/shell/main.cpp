@@ -10,5 +10,9 @@ int main(int argc, char* argv[]) {
     shell::setUpApplication();
     shell::Application program(shell::Application::Options{});
     program.start();
+    // quotamira FILE: the household file opened at start; one that cannot be used is told and the
+    // program starts empty.
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 1) program.files().openPath(args.at(1));
     return QApplication::exec();
 }
