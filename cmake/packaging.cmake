@@ -6,6 +6,9 @@ install(FILES ${QUOTAMIRA_DESKTOP_DIR}/${QUOTAMIRA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QUOTAMIRA_DESKTOP_DIR}/${QUOTAMIRA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The household file's type, so that the desktop opens a .quotamira file with the program.
+install(FILES ${QUOTAMIRA_DESKTOP_DIR}/${QUOTAMIRA_APP_ID}.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${QUOTAMIRA_APP_ID}.xml)
 install(FILES ${QUOTAMIRA_DESKTOP_DIR}/icons/${QUOTAMIRA_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 # Debian keeps a package's licence terms under the package's own name (not CMAKE_INSTALL_DOCDIR,
