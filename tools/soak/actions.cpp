@@ -1,6 +1,7 @@
 #include "actions.h"
 
 #include "calc/amounts.h"
+#include "screens/menu.h"
 #include "shell/application.h"
 
 #include <QWidget>
@@ -24,6 +25,11 @@ double buttonWeight(const std::string& window, const std::string& control) {
     // Workbooks cost far more than anything else a user does.
     if (control == "cmdExcell" || control == "cmdExcelActual") return 0.3;
     return 1;
+}
+
+bool isFileButton(const std::string& control) {
+    return control == screens::Form2::kSaveButton || control == screens::Form2::kSaveAsButton ||
+           control == screens::Form2::kOpenButton;
 }
 
 std::pair<std::string, std::string> splitTarget(const std::string& spelled) {
@@ -103,6 +109,8 @@ Generator::Reachable Generator::reachable(shell::Application& program) const {
         for (const core::Control* c : model->controls()) {
             if (!c->visible()) continue;
             if (c->kind() != core::ControlKind::Field && c->kind() != core::ControlKind::Button) continue;
+            // The household file's dialogs need a file chosen: not a random click.
+            if (name == "Form2" && isFileButton(c->name())) continue;
             QWidget* w = program.windows().controlWidget(name, c->name());
             if (!w || !w->isVisibleTo(top)) continue;
             (c->kind() == core::ControlKind::Field ? boxes : buttons).push_back(c->name());
