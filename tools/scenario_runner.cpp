@@ -92,7 +92,7 @@ const std::map<std::string, std::string>& menuButtons() {
     static const std::map<std::string, std::string> m = {
         {"frmPresentacion2", "Image7"}, {"frmPaso1", "Image6"},  {"frmPaso2", "Image4"},
         {"frmPaso3", "Image5"},         {"frmPaso4", "Image15"}, {"frmPaso5", "Image16"},
-        {"frmAyuda", "Image2"},         {"frmLinks", "Image9"},
+        {"frmAyuda", "Image2"},         {"frmLinks", "Image9"},  {"frmComparativa", "cmdComparativa"},
     };
     return m;
 }

@@ -107,9 +107,27 @@ Grid::Grid(Window& window, std::string name)
     : Control(window, std::move(name), ControlKind::Grid) {}
 
 void Grid::fill(std::vector<GridRow>&& rows, int scheduleTerms) {
+    m_columns = kScheduleColumns;
+    m_cells.clear();
     m_rows = std::move(rows);
     m_currentRow = 0;
     m_scheduleTerms = scheduleTerms;
+    notifyView();
+}
+
+void Grid::fill(int columns, std::vector<Cell>&& cells) {
+    if (columns < 1 || cells.size() % std::size_t(columns) != 0) throw std::invalid_argument("grid shape");
+    if (columns == kScheduleColumns) {
+        std::vector<GridRow> rows(cells.size() / kScheduleColumns);
+        for (std::size_t k = 0; k < cells.size(); ++k)
+            rows[k / kScheduleColumns][k % kScheduleColumns] = std::move(cells[k]);
+        return fill(std::move(rows));
+    }
+    m_columns = columns;
+    m_rows.clear();
+    m_cells = std::move(cells);
+    m_currentRow = 0;
+    m_scheduleTerms = 0;
     notifyView();
 }
 
@@ -120,7 +138,7 @@ std::vector<GridRow> Grid::take() {
     return r;
 }
 
-void Grid::setWidths(std::array<int, 5> a) {
+void Grid::setWidths(std::vector<int> a) {
     widthsTwips = a;
     notifyView();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -155,29 +156,49 @@ struct Cell {
 
 using GridRow = std::array<Cell, 5>;
 
-// A five-column grid filled as a whole: the view is told once per refill, not once per cell.
+// A grid filled as a whole: the view is told once per refill, not once per cell. Schedules are
+// five columns wide and keep their rows as GridRow (reused between refills); a table of another
+// width is filled row by row as a flat run of cells.
 class Grid : public Control {
 public:
+    static constexpr int kScheduleColumns = 5;
+
     Grid(Window& window, std::string name);
 
-    int rows() const { return int(m_rows.size()); }
-    const Cell& cell(int row, int column) const { return m_rows.at(std::size_t(row))[std::size_t(column)]; }
+    int rows() const {
+        return m_columns == kScheduleColumns ? int(m_rows.size()) : int(m_cells.size()) / m_columns;
+    }
+    int columns() const { return m_columns; }
+    const Cell& cell(int row, int column) const {
+        if (column < 0 || column >= m_columns) throw std::out_of_range("grid column");
+        if (m_columns == kScheduleColumns) return m_rows.at(std::size_t(row))[std::size_t(column)];
+        return m_cells.at(std::size_t(row) * std::size_t(m_columns) + std::size_t(column));
+    }
+    // A five-column grid's rows.
     const std::vector<GridRow>& data() const { return m_rows; }
     // scheduleTerms: the terms of the schedule the rows show (term t in row t + 2), 0 for none.
     void fill(std::vector<GridRow>&& rows, int scheduleTerms = 0);
     int scheduleTerms() const { return m_scheduleTerms; }
+    // Any width: cells row after row, `columns` to a row.
+    void fill(int columns, std::vector<Cell>&& cells);
     // Takes the rows back for reuse by the next refill (keeps their storage).
     std::vector<GridRow> take();
 
-    std::array<int, 5> widthsTwips{};
-    void setWidths(std::array<int, 5> a);
+    // Lines of text the first row may take (headings that wrap); the other rows take one.
+    int headingLines = 1;
+
+    // Column widths in twips, one per column (0: the view's default).
+    std::vector<int> widthsTwips = std::vector<int>(kScheduleColumns, 0);
+    void setWidths(std::vector<int> a);
 
     // The current row used to copy cells out; a row outside the grid is refused with an error.
     void setCurrentRow(int row);
     int currentRow() const { return m_currentRow; }
 
 private:
+    int m_columns = kScheduleColumns;
     std::vector<GridRow> m_rows;
+    std::vector<Cell> m_cells; // grids of another width
     int m_currentRow = 0;
     int m_scheduleTerms = 0;
 };

@@ -86,6 +86,9 @@ void generateReport(core::Window& screen, const ApplicationFactory& factory) {
     } else if (name == "frmPaso4") {
         step = "Pas4";
         writer = [&](Worksheet& sheet) { writeStep4(sheet, screen); };
+    } else if (name == "frmComparativa") {
+        step = "Comparativa";
+        writer = [&](Worksheet& sheet) { writeComparison(sheet, screen); };
     } else {
         // A screen without a workbook: a programming error, told like any other.
         try {

@@ -161,4 +161,48 @@ void writeStep3(Worksheet& sheet, const core::Window& w) {
     sheet.row(2).set(Member::HorizontalAlignment, kCentred);
 }
 
+void writeComparison(Worksheet& sheet, const core::Window& w) {
+    const core::Grid& g = w.grid("GridComparativa");
+    title(sheet, "A1:J1", w.caption());
+    sheet.row(1).set(Member::FontBold, true);
+    sheet.column(1).set(Member::ColumnWidth, 40);
+    for (int c = 2; c <= g.columns(); ++c)
+        sheet.column(c).set(Member::ColumnWidth, 16);
+    // Percentage columns: the cell holds the figure, the heading says it is a percentage.
+    auto isPercent = [](const std::string& s) { return s.size() > 2 && s.ends_with(" %"); };
+    for (int r = 0; r < g.rows(); ++r) {
+        for (int c = 0; c < g.columns(); ++c) {
+            const core::Cell& cell = g.cell(r, c);
+            std::string value = cell.text;
+            Target target = sheet.cell(3 + r, 1 + c);
+            if (r == 0) {
+                if (c == 8 || c == 9) value += " (%)";
+                text(target, value);
+                headerStyle(target);
+                continue;
+            }
+            if (c > 0 && value.starts_with('+')) value.erase(0, 1);
+            if (c > 0 && isPercent(value)) value.resize(value.size() - 2);
+            text(target, value);
+            if (c > 0 && cell.color) {
+                const std::uint32_t rgb = *cell.color;
+                target.set(Member::InteriorColor,
+                           int((rgb >> 16) & 0xFF) + 256 * int((rgb >> 8) & 0xFF) + 65536 * int(rgb & 0xFF));
+            }
+        }
+    }
+    sheet.row(3).set(Member::HorizontalAlignment, kCentred);
+    int row = 4 + g.rows();
+    for (const char* name : {"lblMotius", "lblResum"}) {
+        const std::string& lines = w.label(name).caption();
+        std::size_t start = 0;
+        while (start < lines.size()) {
+            std::size_t end = lines.find('\n', start);
+            if (end == std::string::npos) end = lines.size();
+            text(sheet.cell(row++, 1), lines.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+}
+
 } // namespace reports

@@ -24,4 +24,8 @@ void writeStep4(Worksheet& sheet, const core::Window& frmPaso4);
 // Step 3 (frmPaso3): the schedule of Grid2 as it holds it from the last calculation.
 void writeStep3(Worksheet& sheet, const core::Window& frmPaso3);
 
+// The comparison (frmComparativa): its table as shown, figures as numbers (signs and " %" left
+// to the headings), then the lines under it, each in one cell.
+void writeComparison(Worksheet& sheet, const core::Window& frmComparativa);
+
 } // namespace reports

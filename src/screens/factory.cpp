@@ -1,5 +1,6 @@
 #include "factory.h"
 
+#include "comparison.h"
 #include "info_windows.h"
 #include "menu.h"
 #include "step1.h"
@@ -27,6 +28,7 @@ std::unique_ptr<core::Window> createWindow(core::App& app, const std::string& na
         {"frmMonitor", [](core::App& a) { return std::make_unique<FrmMonitor>(a); }},
         {"frmAyuda", [](core::App& a) { return std::make_unique<FrmAyuda>(a); }},
         {"frmLinks", [](core::App& a) { return std::make_unique<FrmLinks>(a); }},
+        {"frmComparativa", [](core::App& a) { return std::make_unique<FrmComparativa>(a); }},
     };
     auto it = kCreators.find(name);
     return it == kCreators.end() ? nullptr : it->second(app);

@@ -54,6 +54,7 @@ FrmMonitor::FrmMonitor(core::App& app)
     addLabel("Image2");
     for (int k = 1; k <= 5; ++k)
         addLabel("txtPaso" + std::to_string(k)).setVisible(false);
+    addLabel("txtComparativa").setVisible(false);
     core::Button& close = addButton("Image1");
     close.handPointer = false;
     close.onClick = [this] { this->app().platform().closeModal(*this); };
@@ -61,10 +62,18 @@ FrmMonitor::FrmMonitor(core::App& app)
 
 void FrmMonitor::load() {
     const std::string& marker = app().module1().PasoAyuda;
+    // An unknown marker leaves the texts as they are.
+    if (marker == "COMPARATIVA") {
+        for (int j = 1; j <= 5; ++j)
+            label("txtPaso" + std::to_string(j)).setVisible(false);
+        label("txtComparativa").setVisible(true);
+        return;
+    }
     for (int k = 1; k <= 5; ++k) {
         if (marker == "PASO" + std::to_string(k)) {
             for (int j = 1; j <= 5; ++j)
                 label("txtPaso" + std::to_string(j)).setVisible(j == k);
+            label("txtComparativa").setVisible(false);
             return;
         }
     }

@@ -41,6 +41,8 @@ Form2::Form2(core::App& app)
         std::string window = e.window;
         addButton(e.button, "", e.tooltip).onClick = [this, window] { this->app().open(window); };
     }
+    addButton("cmdComparativa", "Compara el cost total", "Comparativa: quant pagaré en total amb cada opció?")
+        .onClick = [this] { this->app().open("frmComparativa"); };
     addButton("Image3", "", "Sortir del programa").onClick = [this] { quitProgram(); };
     struct FileEntry {
         const char* button;

@@ -33,6 +33,8 @@ SimulationPanel::SimulationPanel(core::Window& screen, PanelControls members,
     calculate.setTooltip(calculateTooltip);
     calculate.onClick = [this] { CalcularCuota(); };
     screen.button(m_m.detail).onClick = [this] { AlternarDetalle(); };
+    for (core::Field* box : {&base(), &additional(), &newAmount(), &terms(), &interest()})
+        box->onChange.push_back([this] { m_figures.outOfDate = m_figures.calculated; });
 }
 
 namespace {
@@ -148,6 +150,10 @@ void SimulationPanel::CalcularCuota() {
     lastCalculation = household::PanelCalculation{newAmount().text(), terms().text(), interest().text(),
                                                   additional().text(), c.q};
     app.markChanged();
+    double expenses = 0;
+    for (const std::string& name : m_expenseBoxes)
+        expenses = expenses + readForSum(m_screen.field(name));
+    m_figures = {true, false, P, readForSum(base()), expenses, n, app.module1().*m_instalment};
     label().setCaption("Quota de " + textQuota + " € ");
     label().setVisible(true);
     app.pointer(core::Pointer::Normal);

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace screens {
 
@@ -39,6 +40,19 @@ inline constexpr PanelControls kSecondPanel = {"txtImp2", "txtGastos2",   "txtTo
 // and filtered with no length limit, the label, the two buttons and the hidden grid.
 void createPanelControls(core::Window& screen, const PanelControls& m);
 
+// What a panel's last calculation was made of, kept with it so that later typing does not change
+// what is compared until the panel is calculated again. A change in any box the instalment
+// depends on (base, additional, new amount, terms, rate) marks the figures out of date.
+struct PanelFigures {
+    bool calculated = false;
+    bool outOfDate = false;
+    double newAmount = 0;  // N, the new amount box as read for the calculation
+    double baseAmount = 0; // the base amount box at that moment
+    double expenses = 0;   // E, the expenses carried in the base amount at that moment
+    int terms = 0;         // n
+    double instalment = 0; // Q, as left in the shared value
+};
+
 class SimulationPanel {
 public:
     // Gives the roles to controls the screen has already created (in its own tab order) and
@@ -46,6 +60,9 @@ public:
     SimulationPanel(core::Window& screen, PanelControls members, double calc::Module1::*instalment,
                     const std::string& calculateTooltip);
     void setOther(SimulationPanel* other) { m_other = other; }
+    // The screen's boxes (read as for a sum) whose total is the expenses the base amount carries.
+    void setExpenseBoxes(std::vector<std::string> boxes) { m_expenseBoxes = std::move(boxes); }
+    const PanelFigures& figures() const { return m_figures; }
 
     // canviada: the base or additional box whose change asked for it.
     void CalcularImporteNuevo(core::Field& canviada);
@@ -73,6 +90,8 @@ private:
     double calc::Module1::*m_instalment;
     SimulationPanel* m_other = nullptr;
     calc::Schedule m_schedule; // reused between calculations
+    std::vector<std::string> m_expenseBoxes;
+    PanelFigures m_figures;
 };
 
 } // namespace screens

@@ -61,6 +61,8 @@ FrmPaso2::FrmPaso2(core::App& app)
     m_newLoan = std::make_unique<SimulationPanel>(*this, kSecondPanel, &calc::Module1::CuotaPaso2Nueva,
                                                   "Calcular Hipoteca");
     m_renewal->setOther(m_newLoan.get());
+    m_renewal->setExpenseBoxes({"Text11"});
+    m_newLoan->setExpenseBoxes({"Text12"});
     m_newLoan->setOther(m_renewal.get());
 
     m_renewGroup.total = "Text11";

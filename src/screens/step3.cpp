@@ -41,6 +41,7 @@ FrmPaso3::FrmPaso3(core::App& app)
     createPanelControls(*this, kSecondPanel);
     m_panel = std::make_unique<SimulationPanel>(*this, kSecondPanel, &calc::Module1::CuotaPaso3,
                                                 "Calcular préstecs");
+    m_panel->setExpenseBoxes({"Text11", "Text12"});
 
     field("Text11").onChange.push_back([this] { SumarTotalDespeses(); });
     field("Text12").onChange.push_back([this] { SumarTotalDespeses(); });

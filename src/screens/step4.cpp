@@ -28,9 +28,9 @@ FrmPaso4::FrmPaso4(core::App& app)
         addField(indexed("Text1", k)).lock().filter(false);
     for (int k = 0; k < 5; ++k)
         addField(indexed("Text2", k)).lock(k != 4).filter(false);
-    addField("txtImp").lock().filter(false).withLabel("Cap. Pendent Hipot. + Despeses");
+    addField("txtImp").lock().filter(false).withLabel("Cap. Pendent Total + Despeses");
     addField("txtTotal1").filter(false);
-    addField("txtImp2").lock().filter(false).withLabel("Cap. Pendent Hipot. + Despeses");
+    addField("txtImp2").lock().filter(false).withLabel("Cap. Pendent Total + Despeses");
     addField("txtTotal2").filter(false);
     createPanelControls(*this, kFirstPanel);
     createPanelControls(*this, kSecondPanel);
@@ -39,6 +39,8 @@ FrmPaso4::FrmPaso4(core::App& app)
     m_newLoan = std::make_unique<SimulationPanel>(*this, kSecondPanel, &calc::Module1::CuotaPaso4Nueva,
                                                   "Calcular Hipoteca");
     m_renewal->setOther(m_newLoan.get());
+    m_renewal->setExpenseBoxes({"Text1(3)"});
+    m_newLoan->setExpenseBoxes({"Text2(3)"});
     m_newLoan->setOther(m_renewal.get());
 
     // Every change of a base or additional amount recomputes the new amount, 0 and empty included,
@@ -75,7 +77,7 @@ void FrmPaso4::activate() {
 // Texts are copied unchanged; a copied text that is not a number counts 0 in the sums, as it
 // does on the screen it comes from.
 void FrmPaso4::ResumenReagrupamiento() {
-    const std::string capital = app().window("frmPaso1").text("Text7");
+    const std::string capital = app().window("frmPaso1").text("Text47");
     const std::string renewExpenses = app().window("frmPaso2").text("Text11");
     const std::string newExpenses = app().window("frmPaso2").text("Text12");
     const std::string cancellation = app().window("frmPaso3").text("Text11");

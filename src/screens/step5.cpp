@@ -44,6 +44,9 @@ FrmPaso5::FrmPaso5(core::App& app)
     addButton("Image10", "", "Calcular percentatge").onClick = [this] { calculate(); };
     addButton("Image2", "", "Ajuda PAS 5").onClick = [this] { openScreenHelp(*this, "PASO5"); };
     addButton("Image8", "", "Sortida pantalla").onClick = [this] { this->app().hide(*this); };
+    addButton("cmdComparar", "Compara el cost total",
+              "Compara quant pagaràs en total i fins quan amb cada opció")
+        .onClick = [this] { this->app().open("frmComparativa"); };
 }
 
 void FrmPaso5::activate() {

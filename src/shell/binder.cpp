@@ -237,7 +237,11 @@ void Binder::bindGrid(core::Grid& grid, QWidget* w) {
     view->setWordWrap(false);
     auto show = [&grid, view, model] {
         model->reload();
-        for (int c = 0; c < GridModel::kColumns; ++c) {
+        if (grid.headingLines > 1 && grid.rows() > 0) {
+            view->setWordWrap(true);
+            view->setRowHeight(0, grid.headingLines * view->fontMetrics().height() + 6);
+        }
+        for (int c = 0; c < grid.columns() && std::size_t(c) < grid.widthsTwips.size(); ++c) {
             const int twips = grid.widthsTwips[std::size_t(c)];
             if (twips > 0) view->setColumnWidth(c, twipsToPixels(twips, view));
         }

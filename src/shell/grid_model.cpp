@@ -31,11 +31,12 @@ int GridModel::rowCount(const QModelIndex& parent) const {
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kColumns;
+    return parent.isValid() || !m_grid ? 0 : m_grid->columns();
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-    if (!m_grid || !index.isValid() || index.row() >= m_grid->rows() || index.column() >= kColumns) return {};
+    if (!m_grid || !index.isValid() || index.row() >= m_grid->rows() || index.column() >= m_grid->columns())
+        return {};
     const core::Cell& cell = m_grid->cell(index.row(), index.column());
     switch (role) {
     case Qt::DisplayRole:
@@ -48,7 +49,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole: {
         // Figures to the right, words to the left, as a grid aligns them by default.
         const bool figure = !cell.text.empty() &&
-                            (std::isdigit(static_cast<unsigned char>(cell.text[0])) || cell.text[0] == '-');
+                            (std::isdigit(static_cast<unsigned char>(cell.text[0])) || cell.text[0] == '-' ||
+                             cell.text[0] == '+' || cell.text == "\u2014"); // "—", a figure not given
         return int((figure ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     default:
@@ -57,7 +59,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumns)
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     if (!m_grid || m_grid->rows() <= kHeadingRow) return QString();
     return QString::fromStdString(m_grid->cell(kHeadingRow, section).text);

@@ -1,4 +1,4 @@
-// A schedule grid as a table model: rows of five cell texts and colours, read straight from the
+// A grid as a table model: rows of cell texts and colours, read straight from the
 // model grid. No item or widget per cell, so a grid of 32 767 terms costs nothing until drawn.
 // The display role keeps the model's texts (what the workbooks copy); ShownRole is the form a
 // reader sees, with figures grouped and at two decimals. Row 0 holds the headings and is also
@@ -16,7 +16,6 @@ namespace shell {
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int kColumns = 5;
     // The headings row of a filled grid.
     static constexpr int kHeadingRow = 0;
     enum Role { ShownRole = Qt::UserRole + 1 };

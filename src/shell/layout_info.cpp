@@ -287,6 +287,12 @@ QWidget* buildScreenHelp(core::Window& window, WindowManager&) {
         seeThrough(viewer);
         top->place(viewer, {100.0 / 800, 110.0 / 600, 600.0 / 800, 390.0 / 600});
     }
+    {
+        (void)window.label("txtComparativa");
+        auto* viewer = new TextViewer("monitor_comparativa.html", "txtComparativa", top);
+        seeThrough(viewer);
+        top->place(viewer, {100.0 / 800, 110.0 / 600, 600.0 / 800, 390.0 / 600});
+    }
 
     // The close badge drawn at the bottom right of the picture.
     (void)window.button("Image1");

@@ -132,6 +132,8 @@ QWidget* buildMainMenu(core::Window& window, WindowManager& wm) {
          {screens::Form2::kSaveButton, screens::Form2::kSaveAsButton, screens::Form2::kOpenButton})
         files->addWidget(commandButtonFor(window, name, top));
     files->addStretch(1);
+    // The comparison on the right, under the picture: no button of the rows above moves.
+    files->addWidget(commandButtonFor(window, "cmdComparativa", top));
     layout->addLayout(files);
     // From any window of the program: the main menu is never hidden, so its shortcuts always hold.
     static constexpr std::pair<QKeyCombination, const char*> kShortcuts[] = {

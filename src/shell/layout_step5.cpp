@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <string_view>
@@ -160,7 +161,16 @@ QWidget* buildStep5(core::Window& window, WindowManager&) {
         g->addWidget(box, 1, 0, Qt::AlignHCenter);
         g->addWidget(pictureButtonFor(window, "Image10", income, 40), 0, 1, 2, 1, Qt::AlignVCenter);
     }
-    layout->addWidget(income, 0, Qt::AlignHCenter);
+    // The income stays centred; the way to the comparison sits in the free space on its right.
+    {
+        auto* row = new QGridLayout;
+        row->setColumnStretch(0, 1);
+        row->setColumnStretch(2, 1);
+        row->addWidget(income, 0, 1);
+        QPushButton* compare = commandButtonFor(window, "cmdComparar", top);
+        row->addWidget(compare, 0, 2, Qt::AlignRight | Qt::AlignBottom);
+        layout->addLayout(row);
+    }
 
     auto* groups = new QGridLayout;
     groups->setSpacing(10);
@@ -223,7 +233,8 @@ QWidget* buildStep5(core::Window& window, WindowManager&) {
     layout->addLayout(bottom);
 
     chainTabOrder({top->findChild<QWidget*>(QStringLiteral("txtIngMensu")),
-                   top->findChild<QWidget*>(QStringLiteral("Image10")), help, exit});
+                   top->findChild<QWidget*>(QStringLiteral("Image10")),
+                   top->findChild<QWidget*>(QStringLiteral("cmdComparar")), help, exit});
     return top;
 }
 

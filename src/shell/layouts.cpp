@@ -17,7 +17,7 @@ LayoutBuilder layoutFor(const std::string& window) {
         {"frmPaso3", buildStep3},        {"frmPaso4", buildStep4},
         {"frmPaso5", buildStep5},        {"frmPresentacion2", buildInstructions},
         {"frmMonitor", buildScreenHelp}, {"frmAyuda", buildGeneralHelp},
-        {"frmLinks", buildLinks},
+        {"frmLinks", buildLinks},        {"frmComparativa", buildComparison},
     };
     auto it = registry.find(window);
     return it == registry.end() ? LayoutBuilder() : it->second;

@@ -379,7 +379,7 @@ Result step4SummaryFollowsEarlierSteps(const Check& c) {
     const core::Window* step3 = c.window("frmPaso3");
     if (!step1 || !step2 || !step3) return {}; // gone again during the same action
     auto v = [](const std::string& t) { return readOrZero(t); };
-    const std::string capital = step1->text("Text7");
+    const std::string capital = step1->text("Text47");
     const std::string cancel = step3->text("Text11");
     const std::string renew = step2->text("Text11");
     const std::string fresh = step2->text("Text12");

@@ -1,0 +1,317 @@
+#include "comparison.h"
+
+#include "calc/amounts.h"
+#include "calc/figure_text.h"
+#include "calc/total_cost.h"
+#include "common.h"
+#include "panel.h"
+#include "step1.h"
+#include "step2.h"
+#include "step3.h"
+#include "step4.h"
+#include "step5.h"
+
+#include <algorithm>
+
+namespace screens {
+
+namespace {
+
+constexpr const char* kOptionNames[] = {"Situació actual",
+                                        "Renovar hipoteca (pantalla 2)",
+                                        "Hipoteca nova (pantalla 2)",
+                                        "Préstec personal nou (pantalla 3)",
+                                        "Reagrupar renovant (pantalla 4)",
+                                        "Reagrupar amb hipoteca nova (pantalla 4)"};
+constexpr const char* kHeadings[FrmComparativa::kColumns] = {"Opció",
+                                                             "Quota mensual",
+                                                             "Diferència mensual",
+                                                             "Total a pagar",
+                                                             "Diferència total",
+                                                             "Mesos fins a acabar",
+                                                             "Despeses",
+                                                             "Import addicional",
+                                                             "Cost anual efectiu",
+                                                             "% sobre ingressos"};
+constexpr const char* kOutOfDateMark = " (desfasada)";
+constexpr std::uint32_t kOutOfDateColour = core::rgb(0xD8, 0xD8, 0xD8);
+
+// A Step 1 loan as the comparison needs it.
+struct CurrentLoan {
+    double instalment = 0;
+    std::optional<calc::Payoff> rest; // empty: it "no s'amortitza"
+};
+
+// A box read as its screen reads it for a sum; an unreadable one counts 0 and is named.
+double readStep1(const core::Window& step1, int row, int column, std::vector<std::string>& unreadable) {
+    const core::Field& box = step1.field(FrmPaso1::boxName(row, column));
+    if (box.text().empty()) return 0;
+    if (auto v = calc::tryLeerImporte(box.text())) return *v;
+    unreadable.push_back(std::string(FrmPaso1::kRowCaptions[std::size_t(row)]) + ", " + box.label() + " (\"" +
+                         box.text() + "\")");
+    return 0;
+}
+
+// Instalments, totals and months of a set of current loans; total and months are empty when any
+// of them never ends.
+struct Sum {
+    double monthly = 0;
+    std::optional<double> total = 0.0;
+    std::optional<int> months = 0;
+    void add(const CurrentLoan& loan) {
+        monthly += loan.instalment;
+        addTotal(loan.rest);
+    }
+    void addTotal(const std::optional<calc::Payoff>& p) {
+        if (!p) {
+            total.reset();
+            months.reset();
+            return;
+        }
+        if (total) *total += p->total;
+        if (months) months = std::max(*months, p->months);
+    }
+};
+
+const PanelFigures* panelOf(core::App& app, const char* window, int which) {
+    core::Window* w = app.existing(window);
+    if (!w) return nullptr;
+    if (auto* s2 = dynamic_cast<FrmPaso2*>(w)) return &(which == 0 ? s2->renewal() : s2->newLoan()).figures();
+    if (auto* s3 = dynamic_cast<FrmPaso3*>(w)) return &s3->panel().figures();
+    if (auto* s4 = dynamic_cast<FrmPaso4*>(w)) return &(which == 0 ? s4->renewal() : s4->newLoan()).figures();
+    return nullptr;
+}
+
+double cents(double v) {
+    return calc::Redondear(v, 2);
+}
+
+std::string quoted(const std::string& s) {
+    return "«" + s + "»";
+}
+
+} // namespace
+
+Comparison compareOptions(core::App& app) {
+    Comparison c;
+    const core::Window& step1 = app.window("frmPaso1");
+    std::array<CurrentLoan, FrmPaso1::kRows> loans;
+    for (int row = 0; row < FrmPaso1::kRows; ++row) {
+        const double rate = readStep1(step1, row, FrmPaso1::Rate, c.unreadable);
+        const double instalment = readStep1(step1, row, FrmPaso1::Instalment, c.unreadable);
+        const double outstanding = readStep1(step1, row, FrmPaso1::Outstanding, c.unreadable);
+        CurrentLoan& loan = loans[std::size_t(row)];
+        loan.instalment = instalment;
+        loan.rest = calc::RemainingPayments(rate, instalment, outstanding);
+        if (!loan.rest) c.neverRepaid.push_back(FrmPaso1::kRowCaptions[std::size_t(row)]);
+    }
+    Sum all, others;
+    for (std::size_t row = 0; row < loans.size(); ++row) {
+        all.add(loans[row]);
+        if (row > 0) others.add(loans[row]);
+    }
+    for (std::size_t k = 0; k < c.options.size(); ++k)
+        c.options[k].name = kOptionNames[k];
+
+    ComparisonOption& today = c.options[0];
+    today.calculated = true;
+    today.monthly = all.monthly;
+    today.total = all.total;
+    today.months = all.months;
+
+    struct Source {
+        const char* window;
+        int which;
+    };
+    static constexpr Source kSources[] = {
+        {"frmPaso2", 0}, {"frmPaso2", 1}, {"frmPaso3", 0}, {"frmPaso4", 0}, {"frmPaso4", 1}};
+    for (std::size_t k = 1; k < c.options.size(); ++k) {
+        const PanelFigures* f = panelOf(app, kSources[k - 1].window, kSources[k - 1].which);
+        if (!f || !f->calculated) continue;
+        ComparisonOption& o = c.options[k];
+        o.calculated = true;
+        o.outOfDate = f->outOfDate;
+        const double Q = f->instalment;
+        const calc::Payoff loan{double(f->terms) * Q, f->terms};
+        // What the household keeps paying beside the new loan.
+        Sum kept;
+        if (k <= 2) kept = others;
+        if (k == 3) kept.add(loans[0]);
+        kept.monthly += Q;
+        kept.addTotal(loan);
+        o.monthly = kept.monthly;
+        o.total = kept.total;
+        o.months = kept.months;
+        o.expenses = f->expenses;
+        o.additional = f->newAmount - f->baseAmount;
+        o.annualCost = calc::EffectiveAnnualCost(f->newAmount, f->expenses, Q, f->terms);
+    }
+
+    if (core::Window* step5 = app.existing("frmPaso5")) {
+        const std::string& text = step5->text("txtIngMensu");
+        if (auto v = text.empty() ? std::nullopt : calc::tryLeerImporte(text); v && *v > 0) c.income = *v;
+    }
+    return c;
+}
+
+FrmComparativa::FrmComparativa(core::App& app)
+    : core::Window(app, "frmComparativa", "Comparativa: quant pagaré en total amb cada opció?") {
+    background = core::rgb(255, 240, 214);
+    addLabel("Label1", "Què pagaràs cada mes, quant pagaràs en total i fins quan, amb cada opció que has "
+                       "calculat a les pantalles 2, 3 i 4, comparat amb el que pagues ara (pantalla 1).");
+    core::Grid& table = addGrid(kGrid);
+    table.headingLines = 2;
+    table.setWidths({4300, 1250, 1250, 1350, 1350, 1200, 1150, 1150, 1150, 1150});
+    addLabel("lblMotius");
+    addLabel("lblResum");
+    addButton("cmdAjuda", "Ajuda", "Ajuda de la comparativa").onClick = [this] {
+        openScreenHelp(*this, "COMPARATIVA");
+    };
+    addButton("cmdExcell", "Generar full de càlcul",
+              "Generar full Excel amb les dades presentades a la pantalla")
+        .onClick = [this] {
+        if (this->app().report) this->app().report(*this);
+    };
+    addButton("cmdSortir", "Sortir", "Sortida pantalla").onClick = [this] { this->app().hide(*this); };
+}
+
+void FrmComparativa::load() {
+    refresh();
+}
+
+void FrmComparativa::activate() {
+    refresh();
+}
+
+void FrmComparativa::refresh() {
+    m_shown = compareOptions(app());
+    const Comparison& c = m_shown;
+    const ComparisonOption& today = c.options[0];
+    const std::string none(calc::kNoFigure);
+    auto amount = [&](const std::optional<double>& v) { return v ? calc::WriteAmount(*v) : none; };
+    auto difference = [&](const std::optional<double>& v, const std::optional<double>& base) {
+        return v && base ? calc::WriteDifference(cents(*v) - cents(*base)) : none;
+    };
+
+    std::vector<core::Cell> cells;
+    cells.reserve(std::size_t(kColumns) * 7);
+    for (const char* h : kHeadings)
+        cells.push_back({h, kOrange});
+    for (std::size_t k = 0; k < c.options.size(); ++k) {
+        const ComparisonOption& o = c.options[k];
+        cells.push_back({o.outOfDate ? o.name + kOutOfDateMark : o.name,
+                         o.outOfDate ? core::Color(kOutOfDateColour) : core::Color(kYellow)});
+        if (!o.calculated) {
+            for (int col = 1; col < kColumns; ++col)
+                cells.push_back({none, {}});
+            continue;
+        }
+        cells.push_back({amount(o.monthly), {}});
+        cells.push_back({difference(o.monthly, today.monthly), {}});
+        cells.push_back({amount(o.total), {}});
+        cells.push_back({difference(o.total, today.total), {}});
+        cells.push_back({o.months ? calc::WriteMonths(*o.months) : none, {}});
+        if (k == 0) {
+            // Expenses, additional amount and annual cost belong to a new loan: nothing to give today.
+            for (int col = 6; col <= 8; ++col)
+                cells.push_back({});
+        } else {
+            cells.push_back({amount(o.expenses), {}});
+            cells.push_back({amount(o.additional), {}});
+            cells.push_back({o.annualCost ? calc::WritePercent(*o.annualCost * 100) : none, {}});
+        }
+        if (o.monthly && c.income) {
+            const double p = cents(*o.monthly) * 100 / *c.income;
+            const double shown = calc::Redondear(p, 2);
+            const std::uint32_t band =
+                shown > 40 ? FrmPaso5::kRed : (shown >= 30 ? FrmPaso5::kYellow : FrmPaso5::kGreen);
+            cells.push_back({calc::WritePercent(p), band});
+        } else {
+            cells.push_back({none, {}});
+        }
+    }
+    grid(kGrid).fill(kColumns, std::move(cells));
+
+    // Why a cell shows "—", in words.
+    std::vector<std::string> why;
+    std::vector<std::string> uncalculated, outOfDate;
+    bool noCost = false;
+    for (std::size_t k = 1; k < c.options.size(); ++k) {
+        const ComparisonOption& o = c.options[k];
+        if (!o.calculated)
+            uncalculated.push_back(quoted(o.name));
+        else if (!o.annualCost)
+            noCost = true;
+        if (o.outOfDate) outOfDate.push_back(quoted(o.name));
+    }
+    auto list = [](const std::vector<std::string>& items, const char* separator) {
+        std::string s;
+        for (std::size_t k = 0; k < items.size(); ++k)
+            s += (k ? separator : "") + items[k];
+        return s;
+    };
+    if (!uncalculated.empty())
+        why.push_back((uncalculated.size() > 1 ? "encara no s'han calculat " : "encara no s'ha calculat ") +
+                      list(uncalculated, ", ") + " (prem el botó de calcular de la seva pantalla)");
+    for (const std::string& loan : c.neverRepaid)
+        why.push_back(
+            "el préstec " + quoted(loan) +
+            " de la pantalla 1 no s'amortitza (la quota no cobreix els interessos o no acaba en 32767 "
+            "mesos), i les opcions que el mantenen no tenen total ni mesos");
+    if (!c.income)
+        why.push_back(
+            "no hi ha ingressos mensuals a la pantalla 5, i el percentatge sobre ingressos no es pot "
+            "calcular");
+    if (noCost)
+        why.push_back(
+            "el cost anual efectiu no es pot donar quan l'import rebut (l'import nou menys les despeses) és "
+            "0 o menys, o quan les quotes no el cobreixen");
+    std::string notes;
+    auto sentence = [&notes](const std::string& s) {
+        if (!notes.empty()) notes += "\n";
+        notes += s;
+    };
+    if (!why.empty()) sentence("«—» vol dir que la xifra no es pot donar: " + list(why, "; ") + ".");
+    if (!c.unreadable.empty())
+        sentence("Caselles de la pantalla 1 que no es poden llegir i compten 0: " + list(c.unreadable, "; ") +
+                 ".");
+    if (!outOfDate.empty())
+        sentence(
+            "Desfasada: " + list(outOfDate, ", ") + (outOfDate.size() > 1 ? " mostren" : " mostra") +
+            " l'últim càlcul, però alguna casella de la seva pantalla ha canviat després; torna a calcular.");
+    label("lblMotius").setCaption(notes);
+
+    // The sentences a household reads at a glance, from the figures as shown.
+    std::string summary;
+    const ComparisonOption* cheapest = nullptr;
+    const ComparisonOption* lowest = nullptr;
+    for (const ComparisonOption& o : c.options) {
+        if (o.total && (!cheapest || cents(*o.total) < cents(*cheapest->total))) cheapest = &o;
+        if (o.monthly && o.calculated && (!lowest || cents(*o.monthly) < cents(*lowest->monthly)))
+            lowest = &o;
+    }
+    auto add = [&summary](const std::string& s) {
+        if (!summary.empty()) summary += "\n";
+        summary += s;
+    };
+    if (cheapest)
+        add("La més barata en total: " + quoted(cheapest->name) + ", " + calc::WriteAmount(*cheapest->total) +
+            " €.");
+    if (lowest)
+        add("La quota mensual més baixa: " + quoted(lowest->name) + ", " +
+            calc::WriteAmount(*lowest->monthly) + " € al mes.");
+    for (std::size_t k = 1; k < c.options.size(); ++k) {
+        const ComparisonOption& o = c.options[k];
+        if (!o.total || !today.total) continue;
+        const double d = cents(*o.total) - cents(*today.total);
+        if (cents(d) == 0)
+            add(quoted(o.name) + " costa en total el mateix que ara.");
+        else
+            add(quoted(o.name) + " costa en total " + calc::WriteAmount(d < 0 ? -d : d) + " € " +
+                (d > 0 ? "més" : "menys") + " que ara.");
+    }
+    label("lblResum").setCaption(summary);
+    app().pointer(core::Pointer::Normal);
+}
+
+} // namespace screens

@@ -1,0 +1,56 @@
+// The comparison window: what the household pays per month, in total and until when with each
+// option, from Step 1's current loans and the last calculation of each simulation panel.
+// Kept names, as the original program has them: FrmComparativa (frmComparativa), GridComparativa.
+// Everything else is ours, in English.
+#pragma once
+
+#include "core/app.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace screens {
+
+// The figures behind one row of the table; an empty figure shows "—".
+struct ComparisonOption {
+    std::string name;
+    bool calculated = false; // rows 2 to 6: its panel has been calculated
+    bool outOfDate = false;  // a box of its panel changed since
+    std::optional<double> monthly;
+    std::optional<double> total;
+    std::optional<int> months;
+    std::optional<double> expenses;
+    std::optional<double> additional;
+    std::optional<double> annualCost; // a fraction: 0.0356 for 3,56 %
+};
+
+struct Comparison {
+    std::array<ComparisonOption, 6> options;
+    std::optional<double> income;         // Step 5's typed income, when it reads above 0
+    std::vector<std::string> neverRepaid; // Step 1 rows that "no s'amortitza", by caption
+    std::vector<std::string> unreadable;  // Step 1 boxes that cannot be read, named
+};
+
+// Reads the screens as they are now; creates Step 1 hidden if needed, no other window.
+Comparison compareOptions(core::App& app);
+
+class FrmComparativa : public core::Window {
+public:
+    static constexpr int kColumns = 10;
+    static constexpr const char* kGrid = "GridComparativa";
+
+    explicit FrmComparativa(core::App& app);
+    void load() override;
+    void activate() override;
+
+    // Rewrites the table and the lines under it from the screens.
+    void refresh();
+    const Comparison& shown() const { return m_shown; }
+
+private:
+    Comparison m_shown;
+};
+
+} // namespace screens

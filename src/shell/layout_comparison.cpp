@@ -1,0 +1,71 @@
+// The comparison: a short explanation, the table of options, why a cell shows "—", the sentences
+// a household reads at a glance, and the help, workbook and exit buttons along the bottom.
+#include "layout_parts.h"
+#include "layouts.h"
+#include "units.h"
+
+#include "screens/comparison.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace shell {
+
+using namespace parts;
+
+QWidget* buildComparison(core::Window& window, WindowManager&) {
+    auto* top = new QWidget;
+    if (window.background) paintBackground(top, QColor::fromRgb(QRgb(*window.background)));
+    auto* layout = new QVBoxLayout(top);
+    layout->setContentsMargins(10, 10, 10, 8);
+    layout->setSpacing(8);
+    layout->addWidget(instructionStrip(window, "Label1", top));
+
+    const core::Grid& grid = window.grid(screens::FrmComparativa::kGrid);
+    auto* table = new QTableView(top);
+    table->setObjectName(QString::fromLatin1(screens::FrmComparativa::kGrid));
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Room for the headings and the six options without scrolling, at any scale.
+    const int line = table->fontMetrics().height();
+    const int height = 6 * (line + 6) + grid.headingLines * line + 6 + 2 * table->frameWidth() + 2;
+    int width = 2 * table->frameWidth() + 2;
+    for (int twips : grid.widthsTwips)
+        width += twipsToPixels(twips, table);
+    table->setMinimumSize(width, height);
+    table->setMaximumHeight(height);
+    layout->addWidget(table);
+
+    for (const char* name : {"lblMotius", "lblResum"}) {
+        QLabel* l = wrapped(labelFor(window, name, top));
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (std::string_view(name) == "lblResum") {
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+        }
+        layout->addWidget(l);
+    }
+    layout->addStretch(1);
+
+    auto* bottom = new QHBoxLayout;
+    QPushButton* help = commandButtonFor(window, "cmdAjuda", top);
+    bottom->addWidget(help);
+    bottom->addStretch(1);
+    QPushButton* excel = colouredButton(window, "cmdExcell", kOrange, top);
+    bottom->addWidget(excel);
+    QPushButton* exit = commandButtonFor(window, "cmdSortir", top);
+    bottom->addWidget(exit);
+    layout->addLayout(bottom);
+    chainTabOrder({help, excel, exit});
+    return top;
+}
+
+} // namespace shell
