@@ -193,16 +193,8 @@ void writeComparison(Worksheet& sheet, const core::Window& w) {
     }
     sheet.row(3).set(Member::HorizontalAlignment, kCentred);
     int row = 4 + g.rows();
-    for (const char* name : {"lblMotius", "lblResum"}) {
-        const std::string& lines = w.label(name).caption();
-        std::size_t start = 0;
-        while (start < lines.size()) {
-            std::size_t end = lines.find('\n', start);
-            if (end == std::string::npos) end = lines.size();
-            text(sheet.cell(row++, 1), lines.substr(start, end - start));
-            start = end + 1;
-        }
-    }
+    for (const char* name : {"lblMotius", "lblResum"})
+        if (!w.label(name).caption().empty()) text(sheet.cell(row++, 1), w.label(name).caption());
 }
 
 } // namespace reports

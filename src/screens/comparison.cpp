@@ -268,7 +268,7 @@ void FrmComparativa::refresh() {
             "0 o menys, o quan les quotes no el cobreixen");
     std::string notes;
     auto sentence = [&notes](const std::string& s) {
-        if (!notes.empty()) notes += "\n";
+        if (!notes.empty()) notes += " ";
         notes += s;
     };
     if (!why.empty()) sentence("«—» vol dir que la xifra no es pot donar: " + list(why, "; ") + ".");
@@ -280,6 +280,7 @@ void FrmComparativa::refresh() {
             "Desfasada: " + list(outOfDate, ", ") + (outOfDate.size() > 1 ? " mostren" : " mostra") +
             " l'últim càlcul, però alguna casella de la seva pantalla ha canviat després; torna a calcular.");
     label("lblMotius").setCaption(notes);
+    label("lblMotius").setVisible(!notes.empty());
 
     // The sentences a household reads at a glance, from the figures as shown.
     std::string summary;
@@ -291,7 +292,7 @@ void FrmComparativa::refresh() {
             lowest = &o;
     }
     auto add = [&summary](const std::string& s) {
-        if (!summary.empty()) summary += "\n";
+        if (!summary.empty()) summary += " ";
         summary += s;
     };
     if (cheapest)
