@@ -4,7 +4,7 @@
     read_back.py KIND FILE.xlsx [--terms N | --left N --right M] [--expect CELLS.json]
 
 KIND is pas1 (Step 1), pas2 or pas4 (Steps 2 and 4: two schedules, --left N --right M terms),
-or pas3 (Step 3: one schedule, --terms N). The fixed part of each sheet is checked always:
+pas3 (Step 3: one schedule, --terms N) or comparativa (the comparison table). The fixed part of each sheet is checked always:
 merged titles, headers and their style, alignments (the later of a row's and a column's
 setting), column widths, the rows and columns that stay empty, and that nothing lies beyond the
 sheet's columns or below the schedules. --expect names a JSON file {"cells": {"B3": "2,5", ...}}
@@ -227,9 +227,30 @@ def check_step3(ch, terms):
     ch.nothing_beyond(5)
 
 
+COMPARISON_HEADERS = ["Opció", "Quota mensual", "Diferència mensual", "Total a pagar", "Diferència total",
+                      "Mesos fins a acabar", "Despeses", "Import addicional", "Cost anual efectiu (%)",
+                      "% sobre ingressos (%)"]
+
+
+def check_comparison(ch):
+    """The caption merged over the table, the headings in row 3, six options, nothing beyond J."""
+    ch.merged(["A1:J1"])
+    ch.value("A1", "Comparativa: quant pagaré en total amb cada opció?")
+    ch.bold("A1")
+    ch.empty_rows([2], 10)
+    for k, text in enumerate(COMPARISON_HEADERS):
+        ref = f"{get_column_letter(k + 1)}3"
+        ch.value(ref, text)
+        ch.header_style(ref)
+    ch.width(1, 40)
+    for col in range(2, 11):
+        ch.width(col, 16)
+    ch.nothing_beyond(10)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("kind", choices=["pas1", "pas2", "pas3", "pas4"])
+    parser.add_argument("kind", choices=["pas1", "pas2", "pas3", "pas4", "comparativa"])
     parser.add_argument("file")
     parser.add_argument("--terms", type=int, default=0)
     parser.add_argument("--left", type=int, default=0)
@@ -253,6 +274,8 @@ def main():
         check_step1(ch)
     elif args.kind == "pas3":
         check_step3(ch, args.terms)
+    elif args.kind == "comparativa":
+        check_comparison(ch)
     else:
         check_step2or4(ch, args.kind, args.left, args.right)
     ch.expectations(cells)
