@@ -167,3 +167,29 @@ TEST(Windows, SplashThatLeavesWhileBeingShownIsNeverActivated) {
 }
 
 } // namespace
+
+// A grid of another width than the schedules' five: every cell where it was put, out-of-range
+// columns refused, and a later five-column fill is a schedule again.
+TEST(Grids, AnyWidthAndBackToFiveColumns) {
+    ModelApp m;
+    core::Grid& g = m.w("frmPaso1").addGrid("Wide");
+    std::vector<core::Cell> cells;
+    for (int k = 0; k < 3 * 10; ++k)
+        cells.push_back({std::to_string(k), {}});
+    g.fill(10, std::move(cells));
+    EXPECT_EQ(g.rows(), 3);
+    EXPECT_EQ(g.columns(), 10);
+    EXPECT_EQ(g.cell(0, 9).text, "9");
+    EXPECT_EQ(g.cell(2, 7).text, "27");
+    EXPECT_THROW((void)g.cell(1, 10), std::out_of_range);
+    EXPECT_THROW((void)g.cell(3, 0), std::out_of_range);
+    EXPECT_THROW(g.fill(10, std::vector<core::Cell>(7)), std::invalid_argument);
+
+    std::vector<core::GridRow> rows(2);
+    rows[1][4].text = "schedule";
+    g.fill(std::move(rows));
+    EXPECT_EQ(g.columns(), 5);
+    EXPECT_EQ(g.rows(), 2);
+    EXPECT_EQ(g.cell(1, 4).text, "schedule");
+    EXPECT_THROW((void)g.cell(0, 5), std::out_of_range);
+}
