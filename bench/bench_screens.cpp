@@ -4,7 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "screens/comparison.h"
+#include "screens/step1.h"
+
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -41,5 +45,55 @@ void FloorToChars(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(FloorToChars)->Arg(360)->Arg(32762)->Unit(benchmark::kMicrosecond);
+
+// The comparison refreshed as at its activation: nine current loans of about 30 years, each run
+// month by month, and the five panels calculated at 32 767 terms.
+void RefreshComparison(benchmark::State& state) {
+    testsupport::ModelApp m;
+    using screens::FrmPaso1;
+    for (int row = 0; row < FrmPaso1::kRows; ++row) {
+        const double rate = 2.5 + 0.5 * row, outstanding = 20000.0 + 15000.0 * row;
+        const double i = rate / 1200;
+        const double instalment = std::ceil(outstanding * i / (1 - std::pow(1 + i, -360)) * 100) / 100;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", instalment);
+        std::string q = text;
+        q.replace(q.find('.'), 1, ",");
+        m.write("frmPaso1", FrmPaso1::boxName(row, FrmPaso1::Rate),
+                std::to_string(int(rate * 10) / 10) + "," + std::to_string(int(rate * 10) % 10));
+        m.write("frmPaso1", FrmPaso1::boxName(row, FrmPaso1::Instalment), q);
+        m.write("frmPaso1", FrmPaso1::boxName(row, FrmPaso1::Outstanding), std::to_string(int(outstanding)));
+    }
+    struct Panel {
+        const char* window;
+        const char* additional;
+        const char* terms;
+        const char* rate;
+        const char* calculate;
+    };
+    static constexpr Panel kPanels[] = {{"frmPaso2", "txtGastos1", "txtPlazos", "txtInt", "Image9"},
+                                        {"frmPaso2", "txtGastos2", "txtPlazos2", "txtInt2", "Image10"},
+                                        {"frmPaso3", "txtGastos2", "txtPlazos2", "txtInt2", "Image10"},
+                                        {"frmPaso4", "txtGastos1", "txtPlazos", "txtInt", "Image9"},
+                                        {"frmPaso4", "txtGastos2", "txtPlazos2", "txtInt2", "Image10"}};
+    for (const Panel& p : kPanels) {
+        m.app.open(p.window);
+        m.write(p.window, p.additional, "5000");
+        m.write(p.window, p.terms, "32767");
+        m.write(p.window, p.rate, "3");
+        m.app.userClicks(m.w(p.window).button(p.calculate));
+    }
+    m.write("frmPaso5", "txtIngMensu", "3000");
+    auto& comparison = m.app.window<screens::FrmComparativa>("frmComparativa");
+    comparison.refresh();
+    if (comparison.shown().options[1].months != 32767 || !comparison.shown().options[0].months ||
+        *comparison.shown().options[0].months < 300)
+        state.SkipWithError("the household is not the one described");
+    for (auto _ : state) {
+        comparison.refresh();
+        benchmark::DoNotOptimize(comparison.grid("GridComparativa").rows());
+    }
+}
+BENCHMARK(RefreshComparison)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -156,6 +156,7 @@ Comparison compareOptions(core::App& app) {
 
 FrmComparativa::FrmComparativa(core::App& app)
     : core::Window(app, "frmComparativa", "Comparativa: quant pagaré en total amb cada opció?") {
+    positionTwips = {{720, 1220}};
     background = core::rgb(255, 240, 214);
     addLabel("Label1", "Què pagaràs cada mes, quant pagaràs en total i fins quan, amb cada opció que has "
                        "calculat a les pantalles 2, 3 i 4, comparat amb el que pagues ara (pantalla 1).");

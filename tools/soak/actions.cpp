@@ -13,8 +13,8 @@ namespace soak {
 
 namespace {
 
-const char* const kMenuWindows[] = {"frmPresentacion2", "frmPaso1", "frmPaso2", "frmPaso3",
-                                    "frmPaso4",         "frmPaso5", "frmAyuda", "frmLinks"};
+const char* const kMenuWindows[] = {"frmPresentacion2", "frmPaso1", "frmPaso2", "frmPaso3",      "frmPaso4",
+                                    "frmPaso5",         "frmAyuda", "frmLinks", "frmComparativa"};
 
 // How often a button is pressed, against 1 for an ordinary one.
 double buttonWeight(const std::string& window, const std::string& control) {
@@ -91,9 +91,9 @@ std::optional<Action> parseAction(const std::string& line) {
 }
 
 const std::vector<std::string>& userWindows() {
-    static const std::vector<std::string> names = {"Form2",    "frmPaso1",         "frmPaso2",
-                                                   "frmPaso3", "frmPaso4",         "frmPaso5",
-                                                   "frmAyuda", "frmPresentacion2", "frmLinks"};
+    static const std::vector<std::string> names = {
+        "Form2",    "frmPaso1", "frmPaso2",         "frmPaso3", "frmPaso4",
+        "frmPaso5", "frmAyuda", "frmPresentacion2", "frmLinks", "frmComparativa"};
     return names;
 }
 

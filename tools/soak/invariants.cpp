@@ -1,10 +1,13 @@
 #include "invariants.h"
 
 #include "calc/amounts.h"
+#include "calc/figure_text.h"
+#include "calc/total_cost.h"
 #include "screens/common.h"
 #include "screens/info_windows.h"
 #include "screens/panel.h"
 #include "screens/step1.h"
+#include "screens/step5.h"
 #include "shell/application.h"
 #include "shell/binder.h"
 
@@ -15,6 +18,7 @@
 #include <QLineEdit>
 #include <QTableView>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -41,6 +45,13 @@ const Panel kPanels[] = {
     {"frmPaso4", screens::kFirstPanel, &calc::Module1::CuotaPaso4Renovar, 4},
     {"frmPaso4", screens::kSecondPanel, &calc::Module1::CuotaPaso4Nueva, 3},
 };
+
+// The boxes on each panel's screen whose total is the expenses its base amount carries.
+const char* const kPanelExpenses[][2] = {{"Text11", nullptr},
+                                         {"Text12", nullptr},
+                                         {"Text11", "Text12"},
+                                         {"Text1(3)", nullptr},
+                                         {"Text2(3)", nullptr}};
 
 // Step 1 columns with totals: index into State::step1Dirty, column, totals over all rows and
 // over the rows without the mortgage.
@@ -1116,9 +1127,155 @@ void beforeChecks(State& state, const Unit& unit) {
     const int k = calculatedPanel(unit);
     if (k >= 0 && unit.before.panels[std::size_t(k)].exists) {
         const Prediction p = predictCalculation(unit.before.panels[std::size_t(k)]);
-        if (p.kind == Prediction::Computed)
-            state.lastCalculation[std::size_t(k)] = State::Calculation{p.n, p.instalment.q};
+        if (p.kind == Prediction::Computed) {
+            State::Calculation calculation{p.n, p.instalment.q, {}, 0};
+            if (const core::Window* w = app.existing(kPanels[k].window)) {
+                const screens::PanelControls& m = kPanels[k].m;
+                calculation.boxes = {w->text(m.base), w->text(m.additional), w->text(m.newAmount),
+                                     w->text(m.terms), w->text(m.interest)};
+                for (const char* box : kPanelExpenses[k])
+                    if (box) calculation.expenses += readOrZero(w->text(box));
+            }
+            state.lastCalculation[std::size_t(k)] = calculation;
+        }
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The comparison
+
+// Each time the comparison is activated, every cell of its table follows from what the screens
+// show, by the comparison's own definitions: Step 1 boxes read as for a sum (an unreadable one
+// counting 0), each simulated loan as the soak saw its last calculation (n, Q, the new amount,
+// base and expense boxes right after it), Step 5's typed income. The remaining payments of a
+// current loan come from calc::RemainingPayments and the effective annual cost from
+// calc::EffectiveAnnualCost: those are checked against an independent table in their unit
+// tests; here the question is whether the window puts the right figures in the right cells.
+Result comparisonFollowsScreens(const Check& c) {
+    const core::Window* w = c.window("frmComparativa");
+    if (!w || !c.u.activations.placed("frmComparativa")) return {};
+    const core::Window* step1 = c.window("frmPaso1");
+    if (!step1) return {};
+    const core::Grid& g = w->grid("GridComparativa");
+    const std::string none(calc::kNoFigure);
+    const auto cents = [](double v) { return calc::Redondear(v, 2); };
+
+    struct Loans {
+        double monthly = 0, total = 0;
+        int months = 0;
+        bool ends = true;
+        void add(double q, const std::optional<calc::Payoff>& rest) {
+            monthly += q;
+            if (!rest) ends = false;
+            if (rest) total += rest->total, months = std::max(months, rest->months);
+        }
+    };
+    Loans all, others, mortgage;
+    for (int f = 0; f < FrmPaso1::kRows; ++f) {
+        auto read = [&](int column) { return readOrZero(step1->text(FrmPaso1::boxName(f, column))); };
+        const double q = read(FrmPaso1::Instalment);
+        const auto rest = calc::RemainingPayments(read(FrmPaso1::Rate), q, read(FrmPaso1::Outstanding));
+        all.add(q, rest);
+        (f == 0 ? mortgage : others).add(q, rest);
+    }
+    std::optional<double> income;
+    if (const core::Window* step5 = c.window("frmPaso5"))
+        if (const double v = readOrZero(step5->text("txtIngMensu")); v > 0) income = v;
+
+    struct Row {
+        bool calculated = false;
+        std::optional<double> monthly, total;
+        std::optional<int> months;
+        std::string expenses, additional, cost;
+        const State::Calculation* calculation = nullptr;
+        int panel = -1;
+    };
+    Row rows[6];
+    rows[0] = {true,
+               all.monthly,
+               all.ends ? std::optional(all.total) : std::nullopt,
+               all.ends ? std::optional(all.months) : std::nullopt,
+               "",
+               "",
+               "",
+               nullptr,
+               -1};
+    for (int k = 0; k < 5; ++k) {
+        Row& r = rows[k + 1];
+        r.panel = k;
+        const auto& calculation = c.s.lastCalculation[std::size_t(k)];
+        if (!calculation || calculation->boxes.size() != 5) continue;
+        r.calculated = true;
+        r.calculation = &*calculation;
+        Loans kept = k <= 1 ? others : k == 2 ? mortgage : Loans{};
+        kept.add(calculation->q, calc::Payoff{calculation->n * calculation->q, calculation->n});
+        r.monthly = kept.monthly;
+        if (kept.ends) r.total = kept.total, r.months = kept.months;
+        const double N = readOrZero(calculation->boxes[2]);
+        r.expenses = calc::WriteAmount(calculation->expenses);
+        r.additional = calc::WriteAmount(N - readOrZero(calculation->boxes[0]));
+        const auto cost = calc::EffectiveAnnualCost(N, calculation->expenses, calculation->q, calculation->n);
+        r.cost = cost ? calc::WritePercent(*cost * 100) : none;
+    }
+
+    if (g.rows() != 7 || g.columns() != 10)
+        return Check::fail("comparisonFollowsScreens",
+                           "the table has " + std::to_string(g.rows()) + " rows of " +
+                               std::to_string(g.columns()) + " columns",
+                           {"expect frmComparativa.GridComparativa rows = 7"});
+    for (int k = 0; k < 6; ++k) {
+        const Row& r = rows[k];
+        std::string want[10];
+        auto cell = [&](int col) { return g.cell(k + 1, col).text; };
+        want[0] = cell(0); // the name, checked for its mark below
+        for (int col = 1; col < 10; ++col)
+            want[col] = none;
+        if (r.calculated) {
+            auto amount = [&](const std::optional<double>& v) { return v ? calc::WriteAmount(*v) : none; };
+            want[1] = amount(r.monthly);
+            want[2] =
+                rows[0].monthly ? calc::WriteDifference(cents(*r.monthly) - cents(*rows[0].monthly)) : none;
+            want[3] = amount(r.total);
+            want[4] = r.total && rows[0].total
+                          ? calc::WriteDifference(cents(*r.total) - cents(*rows[0].total))
+                          : none;
+            want[5] = r.months ? calc::WriteMonths(*r.months) : none;
+            want[6] = r.expenses, want[7] = r.additional, want[8] = r.cost;
+            if (k == 0) want[6] = want[7] = want[8] = "";
+            if (income) want[9] = calc::WritePercent(cents(*r.monthly) * 100 / *income);
+        }
+        for (int col = 0; col < 10; ++col) {
+            if (cell(col) == want[col]) continue;
+            const std::string spelled =
+                "GridComparativa[" + std::to_string(k + 1) + "," + std::to_string(col) + "]";
+            return Check::wrongText("comparisonFollowsScreens", "frmComparativa", spelled, cell(col),
+                                    "the screens give " + inQuotes(want[col]), want[col]);
+        }
+        // A panel whose boxes changed since its calculation is marked out of date.
+        if (r.calculation && r.panel >= 0) {
+            const core::Window* screen = c.window(kPanels[r.panel].window);
+            const screens::PanelControls& m = kPanels[r.panel].m;
+            const bool changed =
+                screen && (std::vector<std::string>{screen->text(m.base), screen->text(m.additional),
+                                                    screen->text(m.newAmount), screen->text(m.terms),
+                                                    screen->text(m.interest)} != r.calculation->boxes);
+            if (changed && cell(0).find("(desfasada)") == std::string::npos)
+                return Check::fail("comparisonFollowsScreens",
+                                   "row " + std::to_string(k + 1) + " " + inQuotes(cell(0)) +
+                                       " is not marked out of date although its panel's boxes changed");
+        }
+        if (want[9] != none && want[9] == cell(9)) {
+            const double shown = calc::Redondear(cents(*r.monthly) * 100 / *income, 2);
+            const std::uint32_t band = shown > 40    ? screens::FrmPaso5::kRed
+                                       : shown >= 30 ? screens::FrmPaso5::kYellow
+                                                     : screens::FrmPaso5::kGreen;
+            if (g.cell(k + 1, 9).color != core::Color(band))
+                return Check::fail("comparisonFollowsScreens", "row " + std::to_string(k + 1) +
+                                                                   " % sobre ingressos " + inQuotes(cell(9)) +
+                                                                   " is not painted in its band");
+        }
+    }
+    return {};
 }
 
 std::optional<Failure> checkAll(const State& state, const Unit& unit) {
@@ -1145,6 +1302,7 @@ std::optional<Failure> checkAll(const State& state, const Unit& unit) {
         step2BaseIsCapitalPlusExpenses,
         step3BaseIsCapitalPlusFees,
         step4SummaryFollowsEarlierSteps,
+        comparisonFollowsScreens,
         step5ShowsInstalments,
         step5PercentagesMatchInstalments,
         typedBoxesKeepUserText,

@@ -105,6 +105,10 @@ struct State {
     struct Calculation {
         int n = 0;
         double q = 0;
+        // The panel's boxes right after it (base, additional, new amount, terms, rate) and the
+        // expenses its base carried, read from the screen's total boxes.
+        std::vector<std::string> boxes;
+        double expenses = 0;
     };
     std::vector<std::optional<Calculation>> lastCalculation = std::vector<std::optional<Calculation>>(5);
     std::map<std::string, std::weak_ptr<const void>> instances; // per window, its first box
