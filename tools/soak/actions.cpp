@@ -13,8 +13,11 @@ namespace soak {
 
 namespace {
 
-const char* const kMenuWindows[] = {"frmPresentacion2", "frmPaso1", "frmPaso2", "frmPaso3",      "frmPaso4",
-                                    "frmPaso5",         "frmAyuda", "frmLinks", "frmComparativa"};
+const char* const kMenuWindows[] = {"frmPresentacion2", "frmPaso1", "frmPaso2", "frmPaso3",
+                                    "frmPaso4",         "frmPaso5", "frmAyuda", "frmLinks"};
+// The comparison is opened on a fixed rhythm, outside the random choice, so that a seed keeps
+// the run of actions it had before the comparison existed.
+constexpr long kComparisonEvery = 40;
 
 // How often a button is pressed, against 1 for an ordinary one.
 double buttonWeight(const std::string& window, const std::string& control) {
@@ -91,9 +94,9 @@ std::optional<Action> parseAction(const std::string& line) {
 }
 
 const std::vector<std::string>& userWindows() {
-    static const std::vector<std::string> names = {
-        "Form2",    "frmPaso1", "frmPaso2",         "frmPaso3", "frmPaso4",
-        "frmPaso5", "frmAyuda", "frmPresentacion2", "frmLinks", "frmComparativa"};
+    static const std::vector<std::string> names = {"Form2",    "frmPaso1",         "frmPaso2",
+                                                   "frmPaso3", "frmPaso4",         "frmPaso5",
+                                                   "frmAyuda", "frmPresentacion2", "frmLinks"};
     return names;
 }
 
@@ -204,6 +207,13 @@ Action Generator::next(shell::Application& program) {
         m_planned.pop_front();
         if (stillReachable(program, a)) return a;
         m_planned.clear();
+    }
+    if (++m_actions % kComparisonEvery == 0) {
+        Action open;
+        open.verb = Verb::Open;
+        open.window = "Form2";
+        open.text = "frmComparativa";
+        return open;
     }
     const Reachable r = reachable(program);
     Action a;

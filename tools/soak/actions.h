@@ -75,6 +75,7 @@ private:
 
     std::mt19937_64 m_rng;
     std::deque<Action> m_planned; // the steps of a calculation prepared together
+    long m_actions = 0;           // chosen afresh, not planned
     shell::Application* m_program = nullptr;
 };
 
