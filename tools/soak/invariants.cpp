@@ -703,8 +703,12 @@ Result editingShowsNoMessage(const Check& c) {
     if (!c.u.action.editsBox() && c.u.action.verb != Verb::Activate) return {};
     if (c.unitMessageCount() == 0) return {};
     bool tooLarge = false;
-    for (const Panel& p : kPanels)
+    for (const Panel& p : kPanels) {
         if (const core::Window* w = c.window(p.window)) tooLarge = tooLarge || sumNotWritable(*w, p);
+        // Typed key by key, the sum may have been too large at a key before the last one.
+        tooLarge = tooLarge || (c.u.action.verb == Verb::Type && c.u.action.window == p.window &&
+                                (c.u.action.control == p.m.base || c.u.action.control == p.m.additional));
+    }
     bool allTooLarge = true;
     for (std::size_t k = c.u.unitMessages; k < c.messages().size(); ++k)
         allTooLarge =
