@@ -88,7 +88,9 @@ FrmPaso2::FrmPaso2(core::App& app)
         this->app().hide(*this);
         this->app().open("frmPaso3");
     };
-    addButton("Image8", "", "Sortida pantalla").onClick = [this] { this->app().destroy(*this); };
+    // Leaving hides the screen like every other exit: its expenses and simulations stay for Steps 4
+    // and 5, which read them.
+    addButton("Image8", "", "Sortida pantalla").onClick = [this] { this->app().hide(*this); };
     addLabel("Image2"); // the picture without action between the buttons
 }
 
@@ -120,10 +122,6 @@ void FrmPaso2::activate() {
     grid("Grid1").setVisible(false);
     grid("Grid2").setVisible(false);
     button("cmdExcell").setVisible(false);
-}
-
-void FrmPaso2::close() {
-    app().destroy(*this);
 }
 
 } // namespace screens

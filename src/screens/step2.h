@@ -14,7 +14,6 @@ public:
     explicit FrmPaso2(core::App& app);
     void load() override;     // CargarPaso2
     void activate() override; // ActivarPaso2
-    void close() override;    // like its exit button: the screen is discarded
 
     double CapitalRenovar = 0;
     double CapitalNueva = 0;

@@ -160,7 +160,7 @@ void LayoutsTest::shownGridsCoverOnlyTheirPart_data() {
     const QStringList step2Uncovered{"Label20", "Label68", "Command9", "Command13", "cmdExcell"};
     QTest::newRow("Step 2") << "frmPaso2" << false << step2Fill << step2Clicks
                             << QStringList{"Grid1", "Grid2"} << step2Covered << step2Uncovered;
-    // Its exit button destroys Step 2: the screen made anew places its grids the same way.
+    // Left with its exit button and opened again, Step 2 places its kept grids the same way.
     QTest::newRow("Step 2 after its exit") << "frmPaso2" << true << step2Fill << step2Clicks
                                            << QStringList{"Grid1", "Grid2"} << step2Covered << step2Uncovered;
     QTest::newRow("Step 3") << "frmPaso3" << false
@@ -197,10 +197,13 @@ void LayoutsTest::shownGridsCoverOnlyTheirPart() {
     if (afterExit) {
         click(*p, window, "Image8");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!p->app().existing(window.toStdString()));
+        const core::Window* kept = p->app().existing(window.toStdString());
+        QVERIFY(kept && !kept->isShown());
         top = open(*p, window);
         QVERIFY(top);
-        calculateAndShow();
+        // Opened again, its activation hides the grids; the detail buttons show them again.
+        for (const QString& c : clicks)
+            if (c.startsWith(QStringLiteral("Command"))) click(*p, window, qPrintable(c));
     }
     QVERIFY(p->platform().log().messages.empty());
 

@@ -135,13 +135,24 @@ TEST(Trap, NoExceptionLeavesAHandler) {
     EXPECT_EQ(m.platform.icons[0], core::MessageIcon::None);
 }
 
+// A throwaway window whose button destroys it from inside its own handler.
+struct SelfDestroying : core::Window {
+    explicit SelfDestroying(core::App& a)
+        : core::Window(a, "W", "W") {
+        addField("Box");
+        addButton("Leave").onClick = [this] { app().destroy(*this); };
+    }
+};
+
 TEST(Windows, DestroyedInsideItsOwnHandlerIsFreedAfterTheEvent) {
-    ModelApp m;
-    m.app.open("frmPaso2");
-    m.write("frmPaso2", "Text1(0)", "100");
-    m.click("frmPaso2", "Image8"); // the handler runs on the window it destroys
-    EXPECT_EQ(m.app.existing("frmPaso2"), nullptr);
-    EXPECT_EQ(m.f("frmPaso2", "Text11").text(), "");
+    testsupport::ModelPlatform platform;
+    core::App app(platform,
+                  [](core::App& a, const std::string&) { return std::make_unique<SelfDestroying>(a); });
+    app.open("W");
+    app.userEdits(app.window("W").field("Box"), "100");
+    app.userClicks(app.window("W").button("Leave"));
+    EXPECT_EQ(app.existing("W"), nullptr);
+    EXPECT_EQ(app.window("W").field("Box").text(), "");
 }
 
 // A splash with no wait hands over to the main menu while it is still being shown: the window it

@@ -289,18 +289,21 @@ TEST(Step2, ExpensesReachTheBaseAmountAndSurviveActivation) {
     EXPECT_EQ(t("txtImp"), "1900,5");
 }
 
-TEST(Step2, ExitDestroysButKeepsSharedInstalments) {
+TEST(Step2, ExitHidesAndKeepsEverything) {
     ModelApp m;
     m.app.open("frmPaso2");
+    m.write("frmPaso2", "Text1(0)", "100");
     m.write("frmPaso2", "txtImp", "1000");
     m.write("frmPaso2", "txtPlazos", "3");
     m.write("frmPaso2", "txtInt", "12");
     m.click("frmPaso2", "Image9");
     m.click("frmPaso2", "Image8");
-    EXPECT_EQ(m.app.existing("frmPaso2"), nullptr);
+    ASSERT_NE(m.app.existing("frmPaso2"), nullptr);
+    EXPECT_FALSE(m.w("frmPaso2").isShown());
     m.app.open("frmPaso2");
-    EXPECT_EQ(m.f("frmPaso2", "txtPlazos").text(), "");
-    EXPECT_EQ(m.w("frmPaso2").label("Label20").caption(), "Quota de ");
+    EXPECT_EQ(m.f("frmPaso2", "Text11").text(), "100");
+    EXPECT_EQ(m.f("frmPaso2", "txtPlazos").text(), "3");
+    EXPECT_EQ(m.w("frmPaso2").label("Label20").caption(), "Quota de 340,02 € ");
     EXPECT_EQ(calc::EscribirImporte(m.app.module1().CuotaPaso2Renovar), "340,02");
 }
 

@@ -818,7 +818,7 @@ Result helpAndLinksOpenTheirOwn(const Check& c) {
     return {};
 }
 
-// Exit buttons and the desktop's close control hide their window (Step 2's also discards it);
+// Exit buttons and the desktop's close control hide their window, keeping its figures;
 // the buttons to the next screen hide theirs and open the next one, as the main menu opens its.
 Result navigationLeavesAndOpens(const Check& c) {
     struct Move {
@@ -856,16 +856,10 @@ Result navigationLeavesAndOpens(const Check& c) {
     }
     if (!left.empty()) {
         const core::Window* w = c.app.existing(left);
-        const bool discarded = left == "frmPaso2" && opened.empty();
-        // Step 2 discarded may be read again at once by the screen activated in its place: then
-        // it is a new one, hidden.
-        if (discarded ? (w && (w->isShown() || !c.s.renewed.count(left))) : (!w || w->isShown()))
+        if (!w || w->isShown())
             return Check::fail("navigationLeavesAndOpens",
-                               a.line() + ": " + left + " is " +
-                                   (!w             ? "absent"
-                                    : w->isShown() ? "shown"
-                                                   : "kept"),
-                               {"expect " + left + " state = " + (discarded ? "absent" : "hidden")});
+                               a.line() + ": " + left + " is " + (!w ? "absent" : "shown"),
+                               {"expect " + left + " state = hidden"});
     }
     if (!opened.empty()) {
         const core::Window* w = c.app.existing(opened);
@@ -1085,7 +1079,6 @@ void beforeChecks(State& state, const Unit& unit) {
     state.counter.attach(app);
 
     // Windows built again since the last action start from nothing.
-    state.renewed.clear();
     for (const std::string& name : userWindows()) {
         core::Window* w = app.existing(name);
         std::weak_ptr<const void> token;
@@ -1097,7 +1090,6 @@ void beforeChecks(State& state, const Unit& unit) {
         auto& known = state.instances[name];
         const bool same = !known.owner_before(token) && !token.owner_before(known) && !known.expired();
         if (same) continue;
-        if (!token.expired()) state.renewed.insert(name);
         known = token;
         for (int k = 0; k < 5; ++k)
             if (name == kPanels[k].window) state.lastCalculation[std::size_t(k)].reset();

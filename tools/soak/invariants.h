@@ -112,7 +112,6 @@ struct State {
     };
     std::vector<std::optional<Calculation>> lastCalculation = std::vector<std::optional<Calculation>>(5);
     std::map<std::string, std::weak_ptr<const void>> instances; // per window, its first box
-    std::set<std::string> renewed; // windows built (again) during the last action
     double step2Capital[2] = {};
     struct Typed {
         std::weak_ptr<const void> token;
