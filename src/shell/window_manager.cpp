@@ -126,15 +126,20 @@ void WindowManager::windowShown(core::Window& w) {
         centre(top);
     }
     top->show();
+    // Showing can run the window's own reaction, and a splash with no wait is destroyed by it:
+    // its entry is gone then, so it is looked up again.
+    it = m_entries.find(w.name());
+    if (it == m_entries.end() || it->second.widget != top) return;
+    Entry& shown = it->second;
     // The desktop's frame is known once the window shows: a window it pushes past the screen's
     // edge is made smaller and put back inside.
     const QRect area = usableArea(top);
-    if (area.isValid() && !area.contains(top->frameGeometry()) && !e.userMoved) {
+    if (area.isValid() && !area.contains(top->frameGeometry()) && !shown.userMoved) {
         const QSize frame = top->frameGeometry().size() - top->size();
         top->resize(top->size().boundedTo(area.size() - frame));
-        placeInside(e, top->pos());
+        placeInside(shown, top->pos());
     }
-    e.placed = true;
+    shown.placed = true;
     top->raise();
 }
 
