@@ -4,6 +4,7 @@
 #include "shell/application.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include <algorithm>
 #include <iostream>
@@ -13,25 +14,28 @@ int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
     shell::setUpApplication();
 
-    scenario::ScenarioRunner::Options options;
-    QStringList files;
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    for (int k = 0; k < args.size(); ++k) {
-        if (args[k] == QLatin1String("--workbooks") && k + 1 < args.size()) {
-            options.workbooksDir = args[++k];
-        } else if (args[k] == QLatin1String("--open") && k + 1 < args.size()) {
-            options.openFile = args[++k];
-        } else if (args[k].startsWith(QLatin1String("--"))) {
-            std::cerr << "quotamira-scenario: opció desconeguda " << args[k].toStdString() << '\n';
-            return 2;
-        } else {
-            files << args[k];
-        }
+    QCommandLineParser parser;
+    const QCommandLineOption workbooks(QStringLiteral("workbooks"),
+                                       QStringLiteral("Carpeta on van els llibres de càlcul."),
+                                       QStringLiteral("CARPETA"));
+    parser.addOption(workbooks);
+    const QCommandLineOption open(QStringLiteral("open"), QStringLiteral("Fitxer de la llar a obrir."),
+                                  QStringLiteral("FITXER"));
+    parser.addOption(open);
+    parser.addPositionalArgument(QStringLiteral("FITXER"), QStringLiteral("Escenaris a executar."),
+                                 QStringLiteral("FITXER..."));
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::cerr << "quotamira-scenario: " << parser.errorText().toStdString() << '\n';
+        return 2;
     }
+    const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
         std::cerr << "Ús: quotamira-scenario [--workbooks CARPETA] [--open FITXER] FITXER...\n";
         return 2;
     }
+    scenario::ScenarioRunner::Options options;
+    if (parser.isSet(workbooks)) options.workbooksDir = parser.value(workbooks);
+    if (parser.isSet(open)) options.openFile = parser.value(open);
 
     scenario::ScenarioRunner runner(options);
     int result = 0;

@@ -132,6 +132,11 @@ bool App::userKey(Field& f, int code) {
     return passes;
 }
 
+void App::userEnters(Field& f) {
+    Event e(*this);
+    if (f.onEnter) trap(f.onEnter);
+}
+
 void App::userClicks(Button& b) {
     Event e(*this);
     if (b.onClick) trap(b.onClick);

@@ -61,6 +61,8 @@ public:
     void userEdits(Field& f, const std::string& text);
     bool userKey(Field& f, int code);
     void userClicks(Button& b);
+    // Enter in a box (after its key filter passed it).
+    void userEnters(Field& f);
     void userActivates(Window& w);
     void userCloses(Window& w);
     void tick(const std::function<void()>& action);

@@ -59,6 +59,12 @@ void Field::setBackground(Color c) {
     notifyView();
 }
 
+void Field::setDescription(std::string d) {
+    if (d == m_description) return;
+    m_description = std::move(d);
+    notifyView();
+}
+
 bool Field::acceptKey(int code) {
     if (!m_filtered || calc::FiltrarTecla(code) != 0) return true;
     window().app().platform().beep();
@@ -72,6 +78,7 @@ void Field::type(int code) {
     if (code == 8) {
         dropLastCharacter(newAmount);
     } else if (code == 13) {
+        app.userEnters(*this);
         return;
     } else {
         if (m_maxLength > 0 && utf8Length(newAmount) >= std::size_t(m_maxLength)) return;

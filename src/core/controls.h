@@ -101,6 +101,9 @@ public:
 
     Color background() const { return m_background; }
     void setBackground(Color c);
+    // What the box's colour means, in words, for those who cannot see it.
+    const std::string& description() const { return m_description; }
+    void setDescription(std::string d);
 
     // The key filter of a key press: true when the key goes through, false (after a beep) when not.
     bool acceptKey(int code);
@@ -110,6 +113,8 @@ public:
     void type(int code);
 
     std::vector<std::function<void()>> onChange;
+    // What Enter in the box does (its screen's calculation), if anything.
+    std::function<void()> onEnter;
 
 private:
     void recheck();
@@ -123,6 +128,7 @@ private:
     TextAlign m_alignment = TextAlign::Right;
     std::string m_label;
     Color m_background;
+    std::string m_description;
 };
 
 class Label : public Control {

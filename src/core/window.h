@@ -39,6 +39,8 @@ public:
     std::optional<std::pair<int, int>> positionTwips;
     // The background colour of the window, for the view.
     Color background;
+    // Only ever shown modally (App::screenHelp): the view makes it a dialog.
+    bool modal = false;
 
     // Load actions: once, when the window is created (shown or read by another screen).
     virtual void load() {}

@@ -51,6 +51,7 @@ void FrmPresentacion2::showExplanation(int k) {
 
 FrmMonitor::FrmMonitor(core::App& app)
     : core::Window(app, "frmMonitor", "Ajuda per omplir aquesta pantalla") {
+    modal = true;
     addLabel("Image2");
     for (int k = 1; k <= 5; ++k)
         addLabel("txtPaso" + std::to_string(k)).setVisible(false);
@@ -105,7 +106,8 @@ FrmLinks::FrmLinks(core::App& app)
                                                 "Oriventa: Fullet informatiu sobre crèdits ràpids"};
     for (int k = 0; k < 3; ++k) {
         const std::string address = kAddresses[k];
-        addButton("Label" + std::to_string(k + 2), kCaptions[k]).onClick = [this, address] {
+        // The address shows as the link's tooltip, before the user follows it.
+        addButton("Label" + std::to_string(k + 2), kCaptions[k], address).onClick = [this, address] {
             this->app().platform().openAddress(address);
         };
     }

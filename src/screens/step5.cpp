@@ -123,6 +123,8 @@ void FrmPaso5::CalcularPorcentaje(const char* source, const char* target, double
     p = calc::Redondear(p, 3);
     core::Field& t = field(target);
     t.setText(calc::EscribirImporte(p) + " %");
+    // The band in words as well as in colour: the legend's own names for them.
+    t.setDescription(p > 40 ? "Situació de risc" : (p >= 30 ? "Precaució" : "Tranquil·litat"));
     t.setBackground(p > 40 ? kRed : (p >= 30 ? kYellow : kGreen));
     app().pointer(core::Pointer::Normal);
 }

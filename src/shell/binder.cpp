@@ -146,6 +146,8 @@ void Binder::showField(core::Field& field, QLineEdit* edit) {
     pal.setColor(QPalette::Base, base);
     edit->setPalette(pal);
     edit->setProperty("noValid", field.invalid());
+    if (edit->accessibleDescription() != toQt(field.description()))
+        edit->setAccessibleDescription(toQt(field.description()));
 }
 
 void Binder::bindField(core::Field& field, QWidget* w) {
@@ -156,6 +158,7 @@ void Binder::bindField(core::Field& field, QWidget* w) {
     m_keyFiltered[edit] = &field;
     connect(edit, &QLineEdit::textEdited, this,
             [this, &field](const QString& text) { m_app.userEdits(field, text.toStdString()); });
+    connect(edit, &QLineEdit::returnPressed, this, [this, &field] { m_app.userEnters(field); });
 }
 
 bool Binder::eventFilter(QObject* watched, QEvent* event) {
@@ -202,6 +205,8 @@ void Binder::bindButton(core::Button& button, QWidget* w) {
     auto show = [&button, b, picture] {
         if (!picture) b->setText(toQt(button.caption()));
         b->setToolTip(toQt(button.tooltip()));
+        // A picture says nothing to a screen reader: its tooltip is its name.
+        if (picture) b->setAccessibleName(toQt(button.tooltip()));
         b->setVisible(button.visible());
         if (button.handPointer)
             b->setCursor(Qt::PointingHandCursor);

@@ -200,10 +200,12 @@ QPushButton* link(const core::Window& window, const char* name, QWidget* parent)
     QPushButton* b = commandButtonFor(window, name, parent);
     b->setFlat(true);
     b->setStyleSheet(QStringLiteral(
-        "QPushButton { color: #0000EE; text-decoration: underline; border: 1px solid transparent;"
+        "QPushButton { color: #0000EE; text-decoration: underline; border: 2px solid transparent;"
         " background: transparent; text-align: left; padding: 2px 4px; }"
         "QPushButton:hover { color: #0000AA; }"
-        "QPushButton:focus { border: 1px dotted #0000EE; }"));
+        "QPushButton:focus { border: 2px solid #0000EE; }"));
+    // Enter follows the link as Space does.
+    b->setAutoDefault(true);
     return b;
 }
 
@@ -211,6 +213,7 @@ QPushButton* link(const core::Window& window, const char* name, QWidget* parent)
 
 QWidget* buildInstructions(core::Window& window, WindowManager&) {
     auto* top = new QWidget;
+    closesOnEscape(top);
     auto* layout = new QVBoxLayout(top);
     layout->setContentsMargins(12, 12, 12, 10);
     layout->setSpacing(10);
@@ -273,6 +276,7 @@ QWidget* buildInstructions(core::Window& window, WindowManager&) {
 
 QWidget* buildScreenHelp(core::Window& window, WindowManager&) {
     auto* top = new ProportionalWindow;
+    closesOnEscape(top);
     (void)window.label("Image2");
     auto* backdrop = new Backdrop("monitor_fons.svg", "Image2", top);
     top->place(backdrop, {0, 0, 1, 1});
@@ -306,6 +310,7 @@ QWidget* buildScreenHelp(core::Window& window, WindowManager&) {
 
 QWidget* buildGeneralHelp(core::Window& window, WindowManager&) {
     auto* top = new QWidget;
+    closesOnEscape(top);
     auto* layout = new QVBoxLayout(top);
     layout->setContentsMargins(10, 10, 10, 8);
     layout->setSpacing(8);
@@ -323,6 +328,7 @@ QWidget* buildGeneralHelp(core::Window& window, WindowManager&) {
 
 QWidget* buildLinks(core::Window& window, WindowManager&) {
     auto* top = new QWidget;
+    closesOnEscape(top);
     auto* layout = new QVBoxLayout(top);
     layout->setContentsMargins(20, 16, 20, 10);
     layout->setSpacing(6);

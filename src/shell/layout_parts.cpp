@@ -130,7 +130,7 @@ QPushButton* colouredButton(const core::Window& window, const char* name, const 
                                     " border-radius: 3px; padding: 5px 12px; }"
                                     "QPushButton:hover { background-color: %3; }"
                                     "QPushButton:pressed { background-color: %2; }"
-                                    "QPushButton:focus { border: 2px solid %2; }")
+                                    "QPushButton:focus { border: 3px solid #1F3FBF; }")
                          .arg(colour.name(), colour.darker(150).name(), colour.lighter(104).name()));
     return b;
 }

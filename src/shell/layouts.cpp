@@ -77,4 +77,12 @@ void paintBackground(QWidget* w, const QColor& colour) {
     w->setAutoFillBackground(true);
 }
 
+void closesOnEscape(QWidget* layout) {
+    layout->setProperty("closesOnEscape", true);
+}
+
+bool closedByEscape(const QWidget* layout) {
+    return layout->property("closesOnEscape").toBool();
+}
+
 } // namespace shell

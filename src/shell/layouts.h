@@ -53,4 +53,8 @@ QLabel* caption(const QString& text, QWidget* parent);
 // Paints a widget's background (autoFillBackground with the window role set).
 void paintBackground(QWidget* w, const QColor& colour);
 
+// Marks a layout whose window Esc closes (as its desktop close control would).
+void closesOnEscape(QWidget* layout);
+bool closedByEscape(const QWidget* layout);
+
 } // namespace shell

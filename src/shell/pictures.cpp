@@ -1,10 +1,9 @@
 #include "pictures.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QSvgRenderer>
 
 #include <map>
@@ -105,8 +104,9 @@ void Picture::paintEvent(QPaintEvent*) {
 }
 
 PictureButton::PictureButton(const QString& path, QWidget* parent)
-    : QAbstractButton(parent)
+    : QToolButton(parent)
     , m_renderer(loadRenderer(path, this)) {
+    setAutoRaise(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -133,10 +133,10 @@ void PictureButton::paintEvent(QPaintEvent*) {
     }
     if (m_renderer->isValid()) m_renderer->render(&p, QRectF(rect()).adjusted(4, 4, -4, -4));
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+        // A ring of the selection colour, thick enough to be seen on every background.
+        p.setPen(QPen(palette().color(QPalette::Highlight), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 6, 6);
     }
 }
 
@@ -146,19 +146,28 @@ void PictureButton::mousePressEvent(QMouseEvent* e) {
         emit activated();
         return;
     }
-    QAbstractButton::mousePressEvent(e);
+    QToolButton::mousePressEvent(e);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        e->accept();
+        click();
+        return;
+    }
+    QToolButton::keyPressEvent(e);
 }
 
 void PictureButton::enterEvent(QEnterEvent* e) {
     m_hover = true;
     update();
-    QAbstractButton::enterEvent(e);
+    QToolButton::enterEvent(e);
 }
 
 void PictureButton::leaveEvent(QEvent* e) {
     m_hover = false;
     update();
-    QAbstractButton::leaveEvent(e);
+    QToolButton::leaveEvent(e);
 }
 
 } // namespace shell

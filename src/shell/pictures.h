@@ -2,8 +2,8 @@
 // widgets that draw them. A picture that is not there draws nothing; the program works the same.
 #pragma once
 
-#include <QAbstractButton>
 #include <QString>
+#include <QToolButton>
 #include <QWidget>
 
 #include <string>
@@ -38,9 +38,10 @@ private:
     int m_preferredWidth = 0;
 };
 
-// A picture that acts as a button: tooltip, pointing hand, a light frame under the mouse and a
-// focus frame from the keyboard. With reactOnPress it acts on the mouse press itself.
-class PictureButton : public QAbstractButton {
+// A picture that acts as a button: tooltip (also its accessible name), pointing hand, a light
+// frame under the mouse and a strong focus ring from the keyboard, where Enter acts as Space
+// does. With reactOnPress it acts on the mouse press itself.
+class PictureButton : public QToolButton {
     Q_OBJECT
 public:
     explicit PictureButton(const QString& path, QWidget* parent = nullptr);
@@ -59,6 +60,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
 

@@ -1,5 +1,6 @@
 #include "qt_platform.h"
 
+#include "calc/errors.h"
 #include "core/app.h"
 #include "reports/workbook_folder.h"
 #include "window_manager.h"
@@ -8,8 +9,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -38,22 +39,6 @@ QMessageBox::Icon toQt(core::MessageIcon i) {
     }
     return QMessageBox::NoIcon;
 }
-
-// Ends a modal run when its window is hidden or goes away, whoever did it.
-class ModalEnd : public QObject {
-public:
-    explicit ModalEnd(QEventLoop& loop)
-        : m_loop(loop) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Hide) m_loop.quit();
-        return false;
-    }
-
-private:
-    QEventLoop& m_loop;
-};
 
 } // namespace
 
@@ -138,31 +123,20 @@ void QtPlatform::runModal(core::Window& window) {
         m_log.helpMarkers.push_back(window.app().module1().PasoAyuda);
         return;
     }
-    QWidget* w = m_windows ? m_windows->widget(window) : nullptr;
-    if (!w) return;
-    // Modality only takes when the window is shown: shown already as an independent window by
-    // the model, it is shown again as a modal one.
-    if (!w->isModal()) {
-        w->hide();
-        w->setWindowModality(Qt::ApplicationModal);
-    }
-    w->show();
-    w->raise();
-    w->activateWindow();
-    QEventLoop loop;
-    ModalEnd end(loop);
-    QPointer<QWidget> guard(w);
-    w->installEventFilter(&end);
-    QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
-    m_modalLoops[&window] = &loop;
-    loop.exec(QEventLoop::DialogExec);
-    m_modalLoops.erase(&window);
-    if (guard) guard->removeEventFilter(&end);
+    auto* dialog = qobject_cast<QDialog*>(m_windows ? m_windows->widget(window) : nullptr);
+    if (!dialog) return;
+    // Shown already as an independent window by the model: shown again as a modal one, since
+    // modality only takes when a window is shown.
+    dialog->hide();
+    m_modal.insert(&window);
+    dialog->exec();
+    m_modal.erase(&window);
 }
 
 void QtPlatform::closeModal(core::Window& window) {
-    auto it = m_modalLoops.find(&window);
-    if (it != m_modalLoops.end()) it->second->quit();
+    if (!m_modal.contains(&window)) return;
+    if (auto* dialog = qobject_cast<QDialog*>(m_windows ? m_windows->widget(window) : nullptr))
+        dialog->done(QDialog::Accepted);
 }
 
 void QtPlatform::openAddress(const std::string& address) {
@@ -170,8 +144,19 @@ void QtPlatform::openAddress(const std::string& address) {
         m_log.opened.push_back(address);
         return;
     }
-    // The result is not looked at: no browser simply means nothing opens.
-    QDesktopServices::openUrl(QUrl(toQt(address)));
+    // Heard when the opener ends: no browser means a message with the address to copy.
+    const QString shown = toQt(address);
+    startOpener(shown, [shown](core::OpenFailure) {
+        QMessageBox box(
+            QMessageBox::Information, toQt(std::string(calc::kAppTitle)),
+            QStringLiteral("No s'ha pogut obrir cap navegador. Copia aquesta adreça al teu navegador:"
+                           "\n\n") +
+                shown,
+            QMessageBox::NoButton, QApplication::activeWindow());
+        box.addButton(QMessageBox::Ok)->setText(QStringLiteral("D'acord"));
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        box.exec();
+    });
 }
 
 std::string QtPlatform::chooseHouseholdFile(bool saving) {
@@ -217,17 +202,22 @@ void QtPlatform::openWorkbook(const std::string& path, std::function<void(core::
     const QString file = QFile::decodeName(bytes);
     if (!QDir::isAbsolutePath(file) || QFile::encodeName(file) != bytes)
         return failed(core::OpenFailure::NotOpened);
+    startOpener(file, std::move(failed));
+}
+
+void QtPlatform::startOpener(const QString& target, std::function<void(core::OpenFailure)> failed) {
     const QString opener =
         m_opener.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("xdg-open")) : m_opener;
     if (opener.isEmpty()) {
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) failed(core::OpenFailure::NoApplication);
+        const QUrl url = QDir::isAbsolutePath(target) ? QUrl::fromLocalFile(target) : QUrl(target);
+        if (!QDesktopServices::openUrl(url)) failed(core::OpenFailure::NoApplication);
         return;
     }
     // The opener is run directly, no shell in between, and heard when it ends: asking the
     // desktop to open the file only says that the opener started.
     auto* process = new QProcess(m_openers.get());
     process->setProgram(opener);
-    process->setArguments({file});
+    process->setArguments({target});
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->setStandardOutputFile(QProcess::nullDevice());

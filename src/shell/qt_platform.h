@@ -14,10 +14,9 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
-
-class QEventLoop;
 
 namespace shell {
 
@@ -80,6 +79,8 @@ public:
 
 private:
     core::Reply scriptedAnswer(const std::string& text, core::MessageButtons buttons);
+    // Hands a file or an address to the opener, heard when it ends; failed when it could not.
+    void startOpener(const QString& target, std::function<void(core::OpenFailure)> failed);
 
     WindowManager* m_windows = nullptr;
     bool m_scripted = false;
@@ -93,7 +94,7 @@ private:
     std::deque<std::string> m_fileChoices;
     ScriptLog m_log;
     bool m_waitCursor = false;
-    std::map<const core::Window*, QEventLoop*> m_modalLoops;
+    std::set<const core::Window*> m_modal; // modal windows running now
 };
 
 } // namespace shell

@@ -5,11 +5,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
+#include <QVBoxLayout>
+
+#include <functional>
 
 namespace shell {
 
@@ -40,6 +45,27 @@ public:
     }
     QSize minimumSizeHint() const override { return {160, 120}; }
 };
+
+// The top-level widget of a window the model only shows modally: a dialog around its scrolling
+// layout, whose Esc (reject) goes to the model as the desktop's close does.
+class ModalWindow : public QDialog {
+public:
+    ModalWindow(QWidget* scrolling, std::function<void()> close)
+        : m_close(std::move(close)) {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(scrolling);
+    }
+    void reject() override { m_close(); }
+
+private:
+    std::function<void()> m_close;
+};
+
+QScrollArea* scrollingOf(QWidget* top) {
+    if (auto* scroll = qobject_cast<QScrollArea*>(top)) return scroll;
+    return top ? top->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
 
 // The rectangle a window may take on its screen, taskbars and panels excluded.
 QRect usableArea(const QWidget* w) {
@@ -72,7 +98,7 @@ QWidget* WindowManager::widget(const std::string& window) const {
 
 QWidget* WindowManager::content(const std::string& window) const {
     QWidget* top = widget(window);
-    auto* scroll = qobject_cast<QScrollArea*>(top);
+    QScrollArea* scroll = scrollingOf(top);
     return scroll && scroll->widget() ? scroll->widget() : top;
 }
 
@@ -100,11 +126,23 @@ void WindowManager::windowCreated(core::Window& w) {
     if (w.background) paintBackground(content, QColor::fromRgb(QRgb(*w.background)));
     // The splash stays as it is; every other layout lies in a window that
     // scrolls where the screen is too small for it.
+    const bool escape = closedByEscape(content);
+    // Esc and a dialog's reject go to the model as the desktop's close does; by name, since the
+    // widget may outlive its model window.
+    auto closeIt = [this, name = w.name()] {
+        auto it = m_entries.find(name);
+        if (it != m_entries.end() && it->second.model) m_app.userCloses(*it->second.model);
+    };
     QWidget* top = content->windowType() == Qt::SplashScreen ? content : new ScrollingWindow(content);
+    if (w.modal) top = new ModalWindow(top, closeIt);
     if (!top->isWindow()) top->setWindowFlag(Qt::Window);
     top->setWindowTitle(QString::fromStdString(w.caption()));
     if (w.background) paintBackground(top, QColor::fromRgb(QRgb(*w.background)));
     top->installEventFilter(this);
+    if (escape && !w.modal) {
+        auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), top);
+        connect(esc, &QShortcut::activated, this, closeIt);
+    }
 
     Entry& e = m_entries[w.name()];
     e.model = &w;

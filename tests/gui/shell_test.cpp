@@ -1,6 +1,7 @@
 // What only the widgets show: the key filter through a real QLineEdit, focus, tooltips, pointer
 // shapes, the splash timing, window places, activation and closing, the modal help and the message
 // boxes of the real desktop path, and the grid adapter.
+#include "screens/info_windows.h"
 #include "shell/application.h"
 #include "shell/binder.h"
 #include "shell/grid_model.h"
@@ -282,7 +283,7 @@ void ShellTest::tooltipsAndPointers() {
         {"frmPaso1", "Image12", "Sortida pantalla"},
         {"frmPaso1", "cmdExcelActual", "Generar full Excel amb les dades presentades a la pantalla"},
         {"frmPaso1", "cmdBorrar", ""},
-        {"frmLinks", "Label2", ""},
+        {"frmLinks", "Label2", screens::FrmLinks::kAddresses[0]}, // the address it opens
     };
     for (const Case& c : cases) {
         p->app().window(c.window);

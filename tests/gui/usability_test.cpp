@@ -229,7 +229,9 @@ void UsabilityTest::everyWindowOnTheScreenAndEveryButtonReachable() {
                                                                      .arg(top->y())
                                                                      .arg(top->width())
                                                                      .arg(top->height())));
+        // The scrolling layout is the window itself, or lies inside a dialog (the modal help).
         auto* scroll = qobject_cast<QScrollArea*>(top);
+        if (!scroll) scroll = top->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
         for (QAbstractButton* b : p->windows().content(name)->findChildren<QAbstractButton*>()) {
             if (!b->isVisibleTo(top) || b->parentWidget()->inherits("QAbstractScrollArea")) continue;
             if (scroll) scroll->ensureWidgetVisible(b, 0, 0);

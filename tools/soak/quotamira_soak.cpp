@@ -13,6 +13,7 @@
 #include "shell/application.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -66,35 +67,40 @@ int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
     shell::setUpApplication();
 
+    QCommandLineParser parser;
+    auto option = [&parser](const char* name, const char* value) {
+        QCommandLineOption o(QString::fromLatin1(name), QString(), QString::fromLatin1(value));
+        parser.addOption(o);
+        return o;
+    };
+    const QCommandLineOption seedOption = option("seed", "S");
+    const QCommandLineOption actionsOption = option("actions", "N");
+    const QCommandLineOption replayOption = option("replay", "FITXER");
+    const QCommandLineOption outOption = option("out", "CARPETA");
+    const QCommandLineOption shrinkOption = option("shrink-seconds", "S");
+    const QCommandLineOption progressOption = option("progress", "N");
+    const QCommandLineOption faultOption = option("plant-fault", "NOM");
+    const QCommandLineOption traceOption(QStringLiteral("trace"));
+    parser.addOption(traceOption);
+    if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty())
+        return usage();
+
     soak::Options options;
     std::uint64_t seed = 1;
     long actions = 1000;
-    QString replay;
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    for (int k = 0; k < args.size(); ++k) {
-        const QString& a = args[k];
-        const bool hasValue = k + 1 < args.size();
-        bool ok = true;
-        if (a == QLatin1String("--seed") && hasValue)
-            seed = args[++k].toULongLong(&ok);
-        else if (a == QLatin1String("--actions") && hasValue)
-            actions = args[++k].toLong(&ok);
-        else if (a == QLatin1String("--replay") && hasValue)
-            replay = args[++k];
-        else if (a == QLatin1String("--out") && hasValue)
-            options.failureDir = args[++k];
-        else if (a == QLatin1String("--shrink-seconds") && hasValue)
-            options.shrinkSeconds = args[++k].toDouble(&ok);
-        else if (a == QLatin1String("--progress") && hasValue)
-            options.progressEvery = args[++k].toLong(&ok);
-        else if (a == QLatin1String("--plant-fault") && hasValue)
-            options.plantedFault = args[++k].toStdString();
-        else if (a == QLatin1String("--trace"))
-            options.trace = true;
-        else
-            return usage();
-        if (!ok || actions < 0) return usage();
-    }
+    bool ok = true;
+    auto number = [&](const QCommandLineOption& o, auto read) {
+        if (parser.isSet(o) && ok) read(parser.value(o), &ok);
+    };
+    number(seedOption, [&](const QString& v, bool* good) { seed = v.toULongLong(good); });
+    number(actionsOption, [&](const QString& v, bool* good) { actions = v.toLong(good); });
+    number(shrinkOption, [&](const QString& v, bool* good) { options.shrinkSeconds = v.toDouble(good); });
+    number(progressOption, [&](const QString& v, bool* good) { options.progressEvery = v.toLong(good); });
+    if (!ok || actions < 0) return usage();
+    const QString replay = parser.value(replayOption);
+    if (parser.isSet(outOption)) options.failureDir = parser.value(outOption);
+    if (parser.isSet(faultOption)) options.plantedFault = parser.value(faultOption).toStdString();
+    options.trace = parser.isSet(traceOption);
 
     // Workbooks go to a folder of the run, removed with everything in it at the end.
     QTemporaryDir workbooks;
