@@ -3,10 +3,12 @@
 # (which knows nothing of the planted fault, so it passes there) and the soak's replay of it
 # catches the fault again.
 #   cmake -DSOAK=... -DRUNNER=... -DOUT=... -P check_planted_fault.cmake
+# The shrink's time is only a bound: it stops once the scenario is minimal, and a sanitizer build
+# needs several times longer to get there.
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 execute_process(
-  COMMAND "${SOAK}" --seed 7 --actions 3000 --plant-fault stale-total --out "${OUT}" --shrink-seconds 60
+  COMMAND "${SOAK}" --seed 7 --actions 3000 --plant-fault stale-total --out "${OUT}" --shrink-seconds 600
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 message("${output}${errors}")
 if(NOT status EQUAL 1)
