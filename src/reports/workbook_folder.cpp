@@ -32,7 +32,7 @@ void comprovarPrivada(const fs::path& folder) {
     if ((st.st_mode & 07777) != 0700) refuse(folder, "altres usuaris hi tenen accés");
 }
 
-// The session's runtime folder when it is one only we can enter (nobody else can create
+// The user's runtime folder when it is one only we can enter (nobody else can create
 // anything in it first), else nothing.
 std::optional<fs::path> carpetaRuntime() {
     const char* v = std::getenv("XDG_RUNTIME_DIR");

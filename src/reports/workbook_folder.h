@@ -9,7 +9,7 @@
 namespace reports {
 
 // The folder of this run's workbooks, mode 0700, named absolutely in UTF-8: <runtime>/quotamira-<uid>
-// under the session's runtime folder ($XDG_RUNTIME_DIR) when only we can enter it; otherwise a
+// under the user's runtime folder ($XDG_RUNTIME_DIR) when only we can enter it; otherwise a
 // fresh folder <temp>/quotamira-<uid>-XXXXXX made for this run, since any fixed name under the
 // shared temporary directory could be created first by another user. A folder that is not a
 // directory owned by us with mode 0700 (a symbolic link, someone else's folder) is refused with

@@ -273,7 +273,7 @@ private:
 };
 
 // Another user who creates the predictable name first blocks nothing: the folder is one nobody
-// else can create in advance (the session's runtime folder when it is private, else a fresh one).
+// else can create in advance (the user's runtime folder when it is private, else a fresh one).
 TEST_F(EntornCarpeta, UnaCarpetaCreadaAbansPerUnAltreNoBloquejaElsLlibres) {
     TemporaryFolder temp;
     const fs::path locked = temp.path() / ("quotamira-" + std::to_string(::geteuid()));
