@@ -32,18 +32,27 @@ constexpr qint64 kActivationEchoMs = 1000;
 // asks for the layout's whole size, and the window manager keeps it within the screen.
 class ScrollingWindow : public QScrollArea {
 public:
-    explicit ScrollingWindow(QWidget* content) {
+    // A size the layout gave its content is the window's designed size; taken before the scroll
+    // area resizes the content to its own.
+    explicit ScrollingWindow(QWidget* content)
+        : m_designed(content->testAttribute(Qt::WA_Resized) ? content->size() : QSize()) {
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
         setWidget(content);
     }
     QSize sizeHint() const override {
         const QWidget* c = widget();
-        QSize size = c->sizeHint().expandedTo(c->minimumSizeHint()).expandedTo(c->minimumSize());
+        QSize size = c->sizeHint()
+                         .expandedTo(c->minimumSizeHint())
+                         .expandedTo(c->minimumSize())
+                         .expandedTo(m_designed);
         if (c->hasHeightForWidth()) size.setHeight(std::max(size.height(), c->heightForWidth(size.width())));
         return size;
     }
     QSize minimumSizeHint() const override { return {160, 120}; }
+
+private:
+    QSize m_designed;
 };
 
 // The top-level widget of a window the model only shows modally: a dialog around its scrolling
@@ -157,7 +166,8 @@ void WindowManager::windowShown(core::Window& w) {
     if (it == m_entries.end() || !it->second.widget) return;
     Entry& e = it->second;
     QWidget* top = e.widget;
-    if (!top->testAttribute(Qt::WA_Resized)) sizeToContents(top);
+    const bool firstShow = !top->testAttribute(Qt::WA_Resized);
+    if (firstShow) sizeToContents(top);
     if (w.positionTwips) {
         windowMoved(w, w.positionTwips->first, w.positionTwips->second);
     } else if (!e.placed) {
@@ -169,6 +179,9 @@ void WindowManager::windowShown(core::Window& w) {
     it = m_entries.find(w.name());
     if (it == m_entries.end() || it->second.widget != top) return;
     Entry& shown = it->second;
+    // Style sheets take effect as the window is shown, and with their fonts and margins the room
+    // its layout needs: measured before, a scrolling window would start too small for it.
+    if (firstShow) sizeToContents(top);
     // The desktop's frame is known once the window shows: a window it pushes past the screen's
     // edge is made smaller and put back inside.
     const QRect area = usableArea(top);
