@@ -351,9 +351,20 @@ bool isHex(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+// A character XML cannot carry, which the file writes as an escape.
+bool needsEscape(std::string_view t, std::size_t p) {
+    const unsigned char c = static_cast<unsigned char>(t[p]);
+    if (c < 0x20) return c != '\t' && c != '\n';
+    return c == 0xEF && p + 2 < t.size() && t[p + 1] == '\xBF' &&
+           (t[p + 2] == '\xBE' || t[p + 2] == '\xBF'); // U+FFFE, U+FFFF
+}
+
+// Whether the file would show _xHHHH_ starting at this underscore, so that a reader takes it for
+// an escape. The closing underscore may be the text's own or the start of the next escape.
 bool looksLikeEscape(std::string_view t, std::size_t p) {
-    if (p + 7 > t.size() || t[p] != '_' || t[p + 1] != 'x' || t[p + 6] != '_') return false;
-    return isHex(t[p + 2]) && isHex(t[p + 3]) && isHex(t[p + 4]) && isHex(t[p + 5]);
+    if (p + 7 > t.size() || t[p] != '_' || t[p + 1] != 'x') return false;
+    if (!isHex(t[p + 2]) || !isHex(t[p + 3]) || !isHex(t[p + 4]) || !isHex(t[p + 5])) return false;
+    return t[p + 6] == '_' || needsEscape(t, p + 6);
 }
 
 } // namespace
@@ -388,7 +399,7 @@ std::string textForFile(std::string_view text) {
             ++p;
             continue;
         }
-        if (c < 0x20 && c != '\t' && c != '\n') {
+        if (c < 0x20 && needsEscape(text, p)) {
             std::snprintf(hex, sizeof hex, "_x%04X_", c);
             r += hex;
             ++p;

@@ -170,6 +170,10 @@ TEST(XlsxFile, TextsTheFormatCannotCarryAsTheyAre) {
         {std::string("a\x01") + "b", "a_x0001_b"},
         {"_x0041_", "_x005F_x0041_"},
         {"_x41_", "_x41_"},
+        // An underscore whose escape would be closed by the next character's own escape
+        {std::string("_x005F\x01"), "_x005F_x005F_x0001_"},
+        {"_x0041\xEF\xBF\xBE", "_x005F_x0041_xFFFE_"},
+        {"_x0041", "_x0041"},
         {"a_b", "a_b"},
         {"\xC3\x28", "\xEF\xBF\xBD("},                            // a lead byte without its continuation
         {"\xE2\x82\xAC", "\xE2\x82\xAC"},                         // €
