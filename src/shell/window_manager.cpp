@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <functional>
 
 namespace shell {
@@ -27,6 +28,9 @@ QScreen* screenOf(const QWidget* w) {
 
 // How long an activation the program asked for may take to come back from the desktop.
 constexpr qint64 kActivationEchoMs = 1000;
+// How often, and how many times, a window just shown is looked at until the desktop has framed it.
+constexpr int kFrameCheckMs = 50;
+constexpr int kFrameChecks = 40;
 
 // A window around its layout that scrolls when the screen is smaller than the layout needs: it
 // asks for the layout's whole size, and the window manager keeps it within the screen.
@@ -86,7 +90,8 @@ QRect usableArea(const QWidget* w) {
 
 WindowManager::WindowManager(core::App& app, QObject* parent)
     : QObject(parent)
-    , m_app(app) {
+    , m_app(app)
+    , m_framesLater(QGuiApplication::platformName() == QLatin1String("xcb")) {
     m_app.setObserver(this);
 }
 
@@ -166,7 +171,7 @@ void WindowManager::windowShown(core::Window& w) {
     if (it == m_entries.end() || !it->second.widget) return;
     Entry& e = it->second;
     QWidget* top = e.widget;
-    const bool firstShow = !top->testAttribute(Qt::WA_Resized);
+    const bool firstShow = !e.placed;
     if (firstShow) sizeToContents(top);
     if (w.positionTwips) {
         windowMoved(w, w.positionTwips->first, w.positionTwips->second);
@@ -182,14 +187,12 @@ void WindowManager::windowShown(core::Window& w) {
     // Style sheets take effect as the window is shown, and with their fonts and margins the room
     // its layout needs: measured before, a scrolling window would start too small for it.
     if (firstShow) sizeToContents(top);
-    // The desktop's frame is known once the window shows: a window it pushes past the screen's
-    // edge is made smaller and put back inside.
-    const QRect area = usableArea(top);
-    if (area.isValid() && !area.contains(top->frameGeometry()) && !shown.userMoved) {
-        const QSize frame = top->frameGeometry().size() - top->size();
-        top->resize(top->size().boundedTo(area.size() - frame));
-        placeInside(shown, top->pos());
-    }
+    // The desktop frames the window once it shows, at once or a moment later: a window its frame
+    // pushes past the screen's edge is then made smaller and put back inside.
+    // The desktop frames the window once it shows, at once or a moment later: until then, and
+    // until the window lies inside the screen, it is looked at again.
+    shown.framed = !m_framesLater;
+    watchFrame(w.name(), kFrameChecks);
     shown.placed = true;
     top->raise();
 }
@@ -238,26 +241,69 @@ void WindowManager::windowMoved(core::Window& w, int xTwips, int yTwips) {
 void WindowManager::placeInside(Entry& e, QPoint topLeft) {
     QWidget* top = e.widget;
     const QRect area = usableArea(top);
+    const QMargins frame = frameOf(top);
     if (area.isValid()) {
         // The designed place, moved in just enough for the whole window, frame included, to lie
         // on the screen; a window as large as the screen starts at its corner.
-        const QSize frame = top->frameGeometry().size().expandedTo(top->size());
-        topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - frame.width())));
-        topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - frame.height())));
+        const QSize outer = top->size().grownBy(frame);
+        topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - outer.width())));
+        topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - outer.height())));
     }
     e.placedAt = topLeft;
-    top->move(topLeft);
+    // Placed by its inside, which means the same to every desktop whatever Qt knows of the frame
+    // yet; a move by the frame's corner may be taken as the inside's on X11.
+    top->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), top->size()));
 }
 
-void WindowManager::sizeToContents(QWidget* w) {
+QMargins WindowManager::frameOf(const QWidget* w) const {
+    const QRect inner = w->geometry(), outer = w->frameGeometry();
+    QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                   outer.bottom() - inner.bottom());
+    if (frame.isNull() && w->windowType() != Qt::SplashScreen) frame = m_frame;
+    // At a fractional scale the frame's screen pixels round either way: one more to be sure.
+    const qreal ratio = w->devicePixelRatioF();
+    if (!frame.isNull() && ratio != std::floor(ratio)) frame += QMargins(0, 0, 1, 1);
+    return frame;
+}
+
+bool WindowManager::keepInside(Entry& e) {
+    QWidget* top = e.widget;
+    if (!top || !top->isVisible()) return false;
+    if (top->frameGeometry() != top->geometry()) {
+        e.framed = true;
+        if (m_frame.isNull()) m_frame = frameOf(top);
+    }
+    const QRect area = usableArea(top);
+    if (!area.isValid() || e.userMoved || area.contains(top->frameGeometry())) return false;
+    top->resize(top->size().boundedTo(area.size().shrunkBy(frameOf(top))));
+    placeInside(e, top->frameGeometry().topLeft());
+    return true;
+}
+
+void WindowManager::watchFrame(const std::string& window, int checksLeft) {
+    auto it = m_entries.find(window);
+    if (it == m_entries.end()) return;
+    Entry& e = it->second;
+    const bool moved = keepInside(e);
+    // Once framed, the frame is known and the window put inside for good; on X11 the move is seen
+    // a moment later, and the window is looked at once more.
+    e.watching =
+        checksLeft > 0 && e.widget && e.widget->isVisible() && (!e.framed || (moved && m_framesLater));
+    if (e.watching) {
+        QTimer::singleShot(kFrameCheckMs, this,
+                           [this, window, checksLeft] { watchFrame(window, checksLeft - 1); });
+    } else if (e.widget) {
+        e.placedAt = e.widget->frameGeometry().topLeft();
+        e.framed = true;
+    }
+}
+
+void WindowManager::sizeToContents(QWidget* w) const {
     QSize size = w->sizeHint().expandedTo(w->minimumSizeHint());
     if (w->hasHeightForWidth()) size.setHeight(std::max(size.height(), w->heightForWidth(size.width())));
     // A window never starts larger than its screen: what does not fit scrolls.
     const QRect area = usableArea(w);
-    if (area.isValid()) {
-        const QSize frame = (w->frameGeometry().size() - w->size()).expandedTo(QSize(0, 0));
-        size = size.boundedTo(area.size() - frame);
-    }
+    if (area.isValid()) size = size.boundedTo(area.size().shrunkBy(frameOf(w)));
     w->resize(size);
 }
 
@@ -287,10 +333,14 @@ bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
     if (m_closing) return false;
     switch (event->type()) {
     case QEvent::Move: {
-        // A shown window anywhere but where the program put it was moved by the user.
         Entry* e = entryFor(watched);
         auto* top = static_cast<QWidget*>(watched);
-        if (e && e->placed && top->isVisible() && top->pos() != e->placedAt) e->userMoved = true;
+        if (!e || !e->placed || !top->isVisible()) return false;
+        // While the desktop frames it, the window moves by no doing of the user's.
+        if (e->watching) return false;
+        // A shown window anywhere but where the program put it was moved by the user; a pixel or
+        // two is the rounding of a fractional scale.
+        if ((top->frameGeometry().topLeft() - e->placedAt).manhattanLength() > 2) e->userMoved = true;
         return false;
     }
     case QEvent::WindowActivate: {

@@ -8,6 +8,7 @@
 #include "core/app.h"
 
 #include <QElapsedTimer>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -65,18 +66,27 @@ private:
         bool placed = false;    // shown once already (centred windows are centred only then)
         QPoint placedAt;        // where the program last put it
         bool userMoved = false; // moved by the user: it stays there for the rest of the run
+        bool framed = false;    // the desktop's frame around it has been measured
+        bool watching = false;  // just shown: kept inside the screen while the desktop frames it
     };
 
     Entry* entryFor(const QObject* widget);
     void userActivated(const std::string& window);
     void centre(QWidget* w);
     void placeInside(Entry& e, QPoint topLeft);
-    static void sizeToContents(QWidget* w);
+    void sizeToContents(QWidget* w) const;
+    QMargins frameOf(const QWidget* w) const;
+    bool keepInside(Entry& e);
+    void watchFrame(const std::string& window, int checksLeft);
 
     core::App& m_app;
     std::map<std::string, Entry, std::less<>> m_entries;
     int m_splashInterval = 2000;
     bool m_closing = false;
+    // The desktop's frame around a window (title bar, borders), learnt from the first window it
+    // framed: a window not yet framed is sized and placed as if it had the same.
+    QMargins m_frame;
+    const bool m_framesLater; // an X11 window manager frames a window a moment after it shows
     // The window the program itself asked the desktop to activate last, until the desktop
     // confirms it: activations of other windows arriving meanwhile are echoes of older requests.
     QPointer<QWidget> m_requested;
