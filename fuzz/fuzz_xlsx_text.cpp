@@ -166,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string expected = reports::textForFile(text);
         if (strings.size() != (expected.empty() ? 0u : 1u)) fail("one string in the sheet", text);
         if (!expected.empty() && strings[0].text != expected)
-            fail("the cell carries TextPerFitxer(text)", text);
+            fail("the cell carries textForFile(text)", text);
         if (fuzzcheck::isUtf8(text) && readEscapes(expected) != text)
             fail("the workbook's escapes read back to the pasted text", text);
         break;
