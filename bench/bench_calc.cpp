@@ -3,13 +3,13 @@
 // Cases (the argument): 0 and 1 are 150000 at 4,5 % over 360 and over 32762 terms (the longest
 // schedule a grid holds); 2 and 3 are a large capital, 987654321098,76 at 4,5 %, whose figures
 // carry 14 and 15 significant digits. For each case:
-//   Quadre               the schedule alone, into a reused Quadre;
-//   QuadreText           the schedule plus its 5 n cells as text: the term number as a whole
-//                        number, the four amounts with writeCents;
-//   QuadreTextImporte    the same with EscribirImporte (every digit of the double);
-//   ToChars              the floor: the same 5 n doubles written with std::to_chars
-//                        (general, 15 digits) and nothing else;
-//   Snprintf             the same with snprintf("%.15g"), for comparison.
+//   BM_Schedule              the schedule alone, into a reused calc::Schedule;
+//   BM_ScheduleText          the schedule plus its 5 n cells as text: the term number as a
+//                            whole number, the four amounts with writeCents;
+//   BM_ScheduleTextAmounts   the same with EscribirImporte (every digit of the double);
+//   BM_ToChars               the floor: the same 5 n doubles written with std::to_chars
+//                            (general, 15 digits) and nothing else;
+//   BM_Snprintf              the same with snprintf("%.15g"), for comparison.
 // Every text goes into one reused buffer of fixed-size cells, as a compact grid store would.
 #include "calc/amounts.h"
 #include "calc/loan.h"

@@ -1,6 +1,7 @@
 // The calculate button of a simulation panel at model level: checks, instalment, schedule and
 // the whole grid written as text, against the floor of writing 5·n doubles with std::to_chars.
 #include "support/model_platform.h"
+#include "support/panels.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,24 +65,12 @@ void RefreshComparison(benchmark::State& state) {
         m.write("frmPaso1", FrmPaso1::boxName(row, FrmPaso1::Instalment), q);
         m.write("frmPaso1", FrmPaso1::boxName(row, FrmPaso1::Outstanding), std::to_string(int(outstanding)));
     }
-    struct Panel {
-        const char* window;
-        const char* additional;
-        const char* terms;
-        const char* rate;
-        const char* calculate;
-    };
-    static constexpr Panel kPanels[] = {{"frmPaso2", "txtGastos1", "txtPlazos", "txtInt", "Image9"},
-                                        {"frmPaso2", "txtGastos2", "txtPlazos2", "txtInt2", "Image10"},
-                                        {"frmPaso3", "txtGastos2", "txtPlazos2", "txtInt2", "Image10"},
-                                        {"frmPaso4", "txtGastos1", "txtPlazos", "txtInt", "Image9"},
-                                        {"frmPaso4", "txtGastos2", "txtPlazos2", "txtInt2", "Image10"}};
-    for (const Panel& p : kPanels) {
+    for (const testsupport::PanelOnScreen& p : testsupport::kPanels) {
         m.app.open(p.window);
-        m.write(p.window, p.additional, "5000");
-        m.write(p.window, p.terms, "32767");
-        m.write(p.window, p.rate, "3");
-        m.app.userClicks(m.w(p.window).button(p.calculate));
+        m.write(p.window, p.controls.additional, "5000");
+        m.write(p.window, p.controls.terms, "32767");
+        m.write(p.window, p.controls.interest, "3");
+        m.app.userClicks(m.w(p.window).button(p.controls.calculate));
     }
     m.write("frmPaso5", "txtIngMensu", "3000");
     auto& comparison = m.app.window<screens::FrmComparativa>("frmComparativa");

@@ -1,11 +1,9 @@
-// A keystroke in a Step 1 amount box through the whole cascade at model level, and the time from
-// process start to the main menu shown (the scenario runner, splash skipped, offscreen).
+// A keystroke in a Step 1 amount box through the whole cascade at model level. (The time from
+// process start to the main menu shown is bench_startup's.)
 #include "screens/step1.h"
 #include "support/model_platform.h"
 
-#include "scenario_process.h"
-
-#include <fstream>
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -44,13 +42,5 @@ void KeystrokeRefused(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(KeystrokeRefused)->Unit(benchmark::kMicrosecond);
-
-// The whole process: start, Qt set up offscreen, splash, main menu shown and checked, exit.
-void StartupToMainMenu(benchmark::State& state) {
-    const std::filesystem::path scenario = bench::ScenarioPath("startup");
-    std::ofstream(scenario) << "expect Form2 state = shown\n";
-    bench::RunScenarioProcess(state, scenario, "the main menu was not shown");
-}
-BENCHMARK(StartupToMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 } // namespace

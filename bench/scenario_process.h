@@ -1,15 +1,17 @@
-// Runs the scenario runner as its own process once per benchmark iteration, so that a figure is
-// the whole program's time as a user's process would see it.
+// Runs a program as its own process, so that a figure is the whole program's time as a user's
+// process would see it: the scenario runner once per benchmark iteration, or any command.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,29 +25,50 @@ inline std::filesystem::path ScenarioPath(const std::string& tag) {
            ("quotamira-bench-" + tag + "-" + std::to_string(::getpid()) + ".scn");
 }
 
-// Each iteration starts QUOTAMIRA_SCENARIO_EXE on the scenario, with `options` before it, and waits
-// for it; a failed run stops the benchmark with `failure` as its error. `afterEach`, untimed, checks
-// and clears what a run left and returns an error text, or nullptr when all is well.
+// What one run of a command cost: wall-clock time, processor time (user + system) and the
+// process's peak resident set (wait4's ru_maxrss).
+struct ProcessRun {
+    bool started = false;
+    bool ok = false; // started and ended with status 0
+    double wallMs = 0;
+    double cpuMs = 0;
+    double peakMiB = 0;
+};
+
+// Runs args (args[0] the program's path) to its end.
+inline ProcessRun RunProcess(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ProcessRun run;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return run;
+    int status = 0;
+    rusage usage{};
+    run.started = true;
+    if (::wait4(pid, &status, 0, &usage) != pid) return run;
+    run.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    auto millis = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    run.cpuMs = millis(usage.ru_utime) + millis(usage.ru_stime);
+    run.peakMiB = double(usage.ru_maxrss) / 1024.0;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
+}
+
+// Each iteration runs QUOTAMIRA_SCENARIO_EXE on the scenario, with `options` before it; a failed
+// run stops the benchmark with `failure` as its error. `afterEach`, untimed, checks and clears
+// what a run left and returns an error text, or nullptr when all is well.
 inline void RunScenarioProcess(benchmark::State& state, const std::filesystem::path& scenario,
                                const char* failure, std::vector<std::string> options = {},
                                const std::function<const char*()>& afterEach = {}) {
-    const std::string exe = QUOTAMIRA_SCENARIO_EXE;
-    options.insert(options.begin(), exe);
+    options.insert(options.begin(), QUOTAMIRA_SCENARIO_EXE);
     options.push_back(scenario.string());
-    std::vector<char*> argv;
-    for (std::string& o : options)
-        argv.push_back(o.data());
-    argv.push_back(nullptr);
     for (auto _ : state) {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("the scenario runner could not be started");
-            break;
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError(failure);
+        const ProcessRun run = RunProcess(options);
+        if (!run.ok) {
+            state.SkipWithError(run.started ? failure : "the scenario runner could not be started");
             break;
         }
         if (afterEach) {

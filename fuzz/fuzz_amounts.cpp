@@ -49,26 +49,26 @@ bool sameDouble(double a, double b) {
 void textProbe(std::string_view text) {
     for (unsigned char ch : text) {
         const int pos = calc::FiltrarTecla(ch);
-        if (pos < 0 || pos > 13) fail("FiltrarTecla dins 0..13", std::to_string(ch));
+        if (pos < 0 || pos > 13) fail("FiltrarTecla within 0..13", std::to_string(ch));
     }
 
     const double value = calc::ValorImporte(text);
-    if (!std::isfinite(value)) fail("ValorImporte finit", sample(value));
+    if (!std::isfinite(value)) fail("ValorImporte is finite", sample(value));
     const double initial = calc::readLeadingNumber(text);
-    if (!std::isfinite(initial)) fail("LlegirNombreInicial finit", sample(initial));
+    if (!std::isfinite(initial)) fail("readLeadingNumber is finite", sample(initial));
 
     const std::optional<double> read = calc::tryLeerImporte(text);
     if (read) {
-        if (!std::isfinite(*read)) fail("ProvarLeerImporte finit", sample(*read));
+        if (!std::isfinite(*read)) fail("tryLeerImporte is finite", sample(*read));
         if (*read != value)
-            fail("ProvarLeerImporte == ValorImporte",
+            fail("tryLeerImporte == ValorImporte",
                  "text «" + std::string(text) + "»: " + sample(*read) + " vs " + sample(value));
         // LeerImporte is the same reading and must not throw here.
-        if (calc::LeerImporte(text) != *read) fail("LeerImporte == ProvarLeerImporte", std::string(text));
+        if (calc::LeerImporte(text) != *read) fail("LeerImporte == tryLeerImporte", std::string(text));
     } else {
         try {
             (void)calc::LeerImporte(text);
-            fail("LeerImporte refuses what ProvarLeerImporte refuses", std::string(text));
+            fail("LeerImporte refuses what tryLeerImporte refuses", std::string(text));
         } catch (const calc::InvalidAmount&) {
         }
     }
@@ -81,15 +81,15 @@ void numberProbe(double x, int decimals) {
     if (n > 32 || std::string_view(buf, n) != written) fail("EscribirImporte into a buffer", written);
     const std::size_t np = calc::detail::writeAmountViaPrecision(x, buf);
     if (std::string_view(buf, np) != written)
-        fail("EscribirImporte == EscribirImportePerPrecisio", sample(x) + ": «" + written + "»");
+        fail("EscribirImporte == detail::writeAmountViaPrecision", sample(x) + ": «" + written + "»");
     const std::size_t nt = calc::detail::writeAmountViaText(x, buf);
     if (std::string_view(buf, nt) != written)
-        fail("EscribirImporte == EscribirImportePerText", sample(x) + ": «" + written + "»");
+        fail("EscribirImporte == detail::writeAmountViaText", sample(x) + ": «" + written + "»");
 
     const double ax = std::fabs(x);
     if (std::isfinite(x) && ax >= 1e-9 && ax < 1e15) {
         const std::optional<double> back = calc::tryLeerImporte(written);
-        if (!back) fail("ProvarLeerImporte reads EscribirImporte", sample(x) + " -> «" + written + "»");
+        if (!back) fail("tryLeerImporte reads EscribirImporte", sample(x) + " -> «" + written + "»");
         if (fifteenDigits(*back) != fifteenDigits(x))
             fail("round trip to 15 digits", sample(x) + " -> «" + written + "» -> " + sample(*back));
     }
@@ -97,21 +97,21 @@ void numberProbe(double x, int decimals) {
     const double normal = calc::NormalizarImporte(x);
     const std::string toCents = calc::writeCents(x);
     if (toCents != calc::EscribirImporte(normal))
-        fail("EscribirCentims == EscribirImporte(NormalizarImporte)",
+        fail("writeCents == EscribirImporte(NormalizarImporte)",
              sample(x) + ": «" + toCents + "» vs «" + calc::EscribirImporte(normal) + "»");
     const std::size_t nc = calc::writeCents(x, buf);
-    if (std::string_view(buf, nc) != toCents) fail("EscribirCentims into a buffer", toCents);
+    if (std::string_view(buf, nc) != toCents) fail("writeCents into a buffer", toCents);
     const std::size_t nct = calc::detail::writeCentsViaText(x, buf);
     if (std::string_view(buf, nct) != toCents)
-        fail("EscribirCentims == EscribirCentimsPerText", sample(x) + ": «" + toCents + "»");
+        fail("writeCents == detail::writeCentsViaText", sample(x) + ": «" + toCents + "»");
     if (!sameDouble(normal, calc::detail::normalizeAmountViaText(x)))
-        fail("NormalizarImporte == NormalizarImportePerText", sample(x));
+        fail("NormalizarImporte == detail::normalizeAmountViaText", sample(x));
 
     const double fast = calc::Redondear(x, decimals);
     const double text = calc::detail::roundViaText(x, decimals);
     if (!sameDouble(fast, text))
-        fail("Redondear == RedondearPerText", sample(x) + " decimals " + std::to_string(decimals) + ": " +
-                                                  sample(fast) + " vs " + sample(text));
+        fail("Redondear == detail::roundViaText", sample(x) + " decimals " + std::to_string(decimals) + ": " +
+                                                      sample(fast) + " vs " + sample(text));
 }
 
 } // namespace

@@ -88,16 +88,7 @@ std::string readEscapes(std::string_view t) {
             out += t[p++];
             continue;
         }
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | cp >> 6);
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | cp >> 12);
-            out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
+        fuzzcheck::appendUtf8(out, cp);
         p += 7;
     }
     return out;
@@ -166,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string expected = reports::textForFile(text);
         if (strings.size() != (expected.empty() ? 0u : 1u)) fail("one string in the sheet", text);
         if (!expected.empty() && strings[0].text != expected)
-            fail("the cell carries TextPerFitxer(text)", text);
+            fail("the cell carries textForFile(text)", text);
         if (fuzzcheck::isUtf8(text) && readEscapes(expected) != text)
             fail("the workbook's escapes read back to the pasted text", text);
         break;

@@ -4,6 +4,7 @@
 // character, and no text holds < or ]]>. No DTDs (the workbook parts never carry one).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,9 @@ struct XmlText {
     std::string element; // name of the element holding the text
     std::string text;    // the character data, references decoded
 };
+
+// Appends code point c (up to U+10FFFF) as UTF-8.
+void appendUtf8(std::string& out, std::uint32_t c);
 
 // True when text is well-formed UTF-8 (any code point up to U+10FFFF, no surrogates).
 bool isUtf8(std::string_view text);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,8 +19,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-#include <cstdlib>
-#include <unistd.h>
 
 #include <deque>
 #include <iostream>
@@ -936,24 +935,11 @@ void prepareHeadless() {
     qInstallMessageHandler(quietHandler);
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
     // A virtual screen large enough for every window at its designed size (the offscreen
-    // platform's own is 800x600, where windows would scroll and snapshots show part of them).
-    static std::string screenFile = "/tmp/quotamira-screen-XXXXXX.json";
-    const int fd = mkstemps(screenFile.data(), 5);
-    if (fd < 0) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return;
-    }
-    const std::string json = "{\"screens\":[{\"name\":\"virtual\",\"x\":0,\"y\":0,\"width\":1920,"
-                             "\"height\":1200,\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}";
-    const bool written = write(fd, json.data(), json.size()) == ssize_t(json.size());
-    close(fd);
-    if (!written) {
-        unlink(screenFile.c_str());
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return;
-    }
-    std::atexit([] { unlink(screenFile.c_str()); });
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(screenFile));
+    // platform's own is 800x600, where windows would scroll and snapshots show part of them): the
+    // layout tests' large screen, whose file the build names.
+    const QString screen = QStringLiteral(QUOTAMIRA_LARGE_SCREEN_FILE);
+    qputenv("QT_QPA_PLATFORM", QFileInfo::exists(screen) ? "offscreen:configfile=" + QFile::encodeName(screen)
+                                                         : QByteArray("offscreen"));
 }
 
 } // namespace scenario

@@ -1,10 +1,10 @@
 // What makes the program usable by keyboard, by screen reader and at any scale: the schedule
 // view (headings in sight, selection, copying the shown figures), the contrast of the results,
 // windows kept on the screen, accessible names, and the keys that act.
-#include "screens/panel.h"
 #include "shell/application.h"
 #include "shell/grid_model.h"
 #include "shell/schedule_view.h"
+#include "support/panels.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -188,21 +188,16 @@ void UsabilityTest::resultsReadAtAaContrast() {
     p->app().open("frmPaso1");
     typeInto(*p, "frmPaso1", "Text7", "150000");
     typeInto(*p, "frmPaso1", "Text20", "8000");
-    const std::pair<const char*, const screens::PanelControls&> panels[] = {
-        {"frmPaso2", screens::kFirstPanel},  {"frmPaso2", screens::kSecondPanel},
-        {"frmPaso3", screens::kSecondPanel}, {"frmPaso4", screens::kFirstPanel},
-        {"frmPaso4", screens::kSecondPanel},
-    };
-    for (auto& [window, roles] : panels) {
+    for (const auto& [window, controls] : testsupport::kPanels) {
         p->app().open(window);
-        typeInto(*p, window, roles.terms, "360");
-        typeInto(*p, window, roles.interest, "4,5");
-        QTest::mouseClick(control(*p, window, roles.calculate), Qt::LeftButton);
-        auto* label = control<QLabel>(*p, window, roles.label);
+        typeInto(*p, window, controls.terms, "360");
+        typeInto(*p, window, controls.interest, "4,5");
+        QTest::mouseClick(control(*p, window, controls.calculate), Qt::LeftButton);
+        auto* label = control<QLabel>(*p, window, controls.label);
         QVERIFY(label->text().startsWith("Quota de ") && label->text().size() > 12);
         const double ratio = paintedContrast(label);
-        qInfo("%s.%s: %.2f:1", window, roles.label, ratio);
-        QVERIFY2(ratio >= 4.5, qPrintable(QString("%1.%2 %3:1").arg(window, roles.label).arg(ratio)));
+        qInfo("%s.%s: %.2f:1", window, controls.label, ratio);
+        QVERIFY2(ratio >= 4.5, qPrintable(QString("%1.%2 %3:1").arg(window, controls.label).arg(ratio)));
     }
     p->app().open("frmPaso5");
     for (const char* name : {"Label18", "Label19", "Label20"}) {

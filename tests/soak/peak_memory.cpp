@@ -8,8 +8,8 @@
 // Built with the sanitizers the figures are the sanitizer's (shadow memory, quarantine): they
 // are printed, not judged.
 #include "scenario_runner.h"
-#include "screens/panel.h"
 #include "shell/application.h"
+#include "support/panels.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -38,17 +38,6 @@ long peakKiB() {
     return u.ru_maxrss;
 }
 
-struct Panel {
-    const char* window;
-    const screens::PanelControls& roles;
-};
-
-const Panel kPanels[] = {
-    {"frmPaso2", screens::kFirstPanel},  {"frmPaso2", screens::kSecondPanel},
-    {"frmPaso3", screens::kSecondPanel}, {"frmPaso4", screens::kFirstPanel},
-    {"frmPaso4", screens::kSecondPanel},
-};
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -65,7 +54,7 @@ int main(int argc, char* argv[]) {
     if (argc > 1) rounds = std::max(2, std::atoi(argv[1]));
 
     QTemporaryDir workbooks;
-    scenario::ScenarioRunner runner({workbooks.path()});
+    scenario::ScenarioRunner runner({.workbooksDir = workbooks.path(), .openFile = {}});
     std::ostringstream out;
     scenario::ScenarioRunner::LiveRun live(runner, QStringLiteral("memoria"), out);
     auto run = [&](const std::string& line) {
@@ -77,26 +66,27 @@ int main(int argc, char* argv[]) {
     // Each panel: the largest schedule the grid shows in full, its grid shown.
     for (const char* screen : {"frmPaso2", "frmPaso3", "frmPaso4"})
         if (!run(std::string("open ") + screen)) return 2;
-    for (const Panel& p : kPanels) {
+    for (const testsupport::PanelOnScreen& p : testsupport::kPanels) {
         const std::string box = std::string(p.window) + ".";
-        if (!run("paste " + box + p.roles.terms + " 32767") ||
-            !run("paste " + box + p.roles.interest + " 4,5") || !run("click " + box + p.roles.detail))
+        if (!run("paste " + box + p.controls.terms + " 32767") ||
+            !run("paste " + box + p.controls.interest + " 4,5") || !run("click " + box + p.controls.detail))
             return 2;
     }
 
     std::vector<long> peaks;
     for (int r = 1; r <= rounds; ++r) {
-        for (const Panel& p : kPanels) {
+        for (const testsupport::PanelOnScreen& p : testsupport::kPanels) {
             const std::string box = std::string(p.window) + ".";
             // Another amount each round: new figures, texts of the same lengths.
-            if (!run("paste " + box + p.roles.additional + " " + std::to_string(150000 + r * 7)) ||
-                !run("click " + box + p.roles.calculate))
+            if (!run("paste " + box + p.controls.additional + " " + std::to_string(150000 + r * 7)) ||
+                !run("click " + box + p.controls.calculate))
                 return 2;
         }
         // Measured only where every grid holds the whole schedule.
         if (r == 1)
-            for (const Panel& p : kPanels)
-                if (!run(std::string("expect ") + p.window + "." + p.roles.grid + " rows = 32777")) return 2;
+            for (const testsupport::PanelOnScreen& p : testsupport::kPanels)
+                if (!run(std::string("expect ") + p.window + "." + p.controls.grid + " rows = 32777"))
+                    return 2;
         peaks.push_back(peakKiB());
         std::cout << "round " << r << ": peak " << peaks.back() / 1024 << " MiB (" << peaks.back()
                   << " KiB)\n";

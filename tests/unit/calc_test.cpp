@@ -285,13 +285,12 @@ TEST(EscribirImporte, ReadsBackWithLeerImporte) {
     const std::string viaText(b, calc::detail::writeAmountViaText(x, b));
     const std::string viaPrecision(c, calc::detail::writeAmountViaPrecision(x, c));
     if (fast != viaPrecision || viaText != viaPrecision)
-        return ::testing::AssertionFailure() << "EscribirImporte «" << fast << "», per text «" << viaText
-                                             << "», per precisió «" << viaPrecision << "»";
+        return ::testing::AssertionFailure() << "EscribirImporte «" << fast << "», via text «" << viaText
+                                             << "», via precision «" << viaPrecision << "»";
     const std::string toCents(a, calc::writeCents(x, a));
     const std::string centsText(b, calc::detail::writeCentsViaText(x, b));
     if (toCents != centsText)
-        return ::testing::AssertionFailure()
-               << "EscribirCentims «" << toCents << "» vs «" << centsText << "»";
+        return ::testing::AssertionFailure() << "writeCents «" << toCents << "» vs «" << centsText << "»";
     const double n = calc::NormalizarImporte(x);
     const double nText = calc::detail::normalizeAmountViaText(x);
     if (std::memcmp(&n, &nText, sizeof n) != 0 && !(std::isnan(n) && std::isnan(nText)))
@@ -562,9 +561,9 @@ std::ostream& operator<<(std::ostream& os, const ScheduleCase& c) {
     return os << c.name;
 }
 
-class QuadreTest : public ::testing::TestWithParam<ScheduleCase> {};
+class ScheduleTest : public ::testing::TestWithParam<ScheduleCase> {};
 
-TEST_P(QuadreTest, InstalmentRowsAndTotals) {
+TEST_P(ScheduleTest, InstalmentRowsAndTotals) {
     const auto& c = GetParam();
     const calc::Instalment instalment = calc::CuotaMensual(c.P, c.r, c.n);
     EXPECT_EQ(EscribirImporte(instalment.i), c.i);
@@ -586,7 +585,7 @@ TEST_P(QuadreTest, InstalmentRowsAndTotals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Loans, QuadreTest,
+    Loans, ScheduleTest,
     ::testing::Values(
         ScheduleCase{"WorkedExample1000At12Over3",
                      1000,

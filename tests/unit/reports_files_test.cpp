@@ -60,7 +60,7 @@ TEST(XlsxFile, IsSavedUnderItsNameOnly) {
 
 // A name taken meanwhile (another instance exporting in the same second) is never written
 // over: the workbook takes the next free name, and tells which.
-TEST(XlsxFile, NoSobreescriuUnFitxerQueJaHiEraIPrenElNomSeguent) {
+TEST(XlsxFile, NeverWritesOverAFileAlreadyThereButTakesTheNextName) {
     TemporaryFolder folder;
     const fs::path target = folder.path() / "llibre.xlsx";
     std::ofstream(target) << "de l'usuari";
@@ -77,15 +77,15 @@ TEST(XlsxFile, NoSobreescriuUnFitxerQueJaHiEraIPrenElNomSeguent) {
 
 // A writing killed half-way leaves its hidden file; the next workbook written into the folder
 // removes it, but never the file of a writing still going on, nor anybody else's.
-TEST(XlsxFile, LesRestesDUnaEscripturaInterrompudaEsTreuen) {
+TEST(XlsxFile, LeftoversOfAnInterruptedWritingAreRemoved) {
     TemporaryFolder folder;
-    const fs::path rest = folder.path() / ".Quotamira-Pas3-2026-01-02-10.00.00.xlsx.Ab12Cd";
-    const fs::path enCurs = folder.path() / ".Quotamira-Pas2-2026-01-02-10.00.01.xlsx.Zz99Yy";
-    const std::string alie = ".informe.xlsx.Ab12Cd";
-    const std::string acabat = "Quotamira-Pas1-2026-01-02-09.00.00.xlsx";
-    for (const fs::path& p : {rest, enCurs, folder.path() / alie, folder.path() / acabat})
+    const fs::path leftover = folder.path() / ".Quotamira-Pas3-2026-01-02-10.00.00.xlsx.Ab12Cd";
+    const fs::path inProgress = folder.path() / ".Quotamira-Pas2-2026-01-02-10.00.01.xlsx.Zz99Yy";
+    const std::string othersHidden = ".informe.xlsx.Ab12Cd";
+    const std::string finished = "Quotamira-Pas1-2026-01-02-09.00.00.xlsx";
+    for (const fs::path& p : {leftover, inProgress, folder.path() / othersHidden, folder.path() / finished})
         std::ofstream(p) << "PK mig escrit";
-    const int fd = ::open(enCurs.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(inProgress.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
 
@@ -93,8 +93,9 @@ TEST(XlsxFile, LesRestesDUnaEscripturaInterrompudaEsTreuen) {
     writeSheet(app, 3);
     app.setVisible(true);
     ::close(fd);
-    EXPECT_EQ(folder.files(), (std::vector<std::string>{enCurs.filename().string(), alie, acabat,
-                                                        "Quotamira-Pas3-2026-01-02-11.00.00.xlsx"}));
+    EXPECT_EQ(folder.files(),
+              (std::vector<std::string>{inProgress.filename().string(), othersHidden, finished,
+                                        "Quotamira-Pas3-2026-01-02-11.00.00.xlsx"}));
 }
 
 TEST(XlsxFile, AMissingFolderIsToldWithTheErrorMessage) {
@@ -193,7 +194,7 @@ TEST(XlsxFile, FrameWritesTheFileAndHandsItToTheDesktop) {
     platform.folder = folder.path();
     auto app = reportstest::TestApp(platform);
     core::Window& w = app->window("frmPaso3");
-    w.grid("Grid2").fill(reportstest::QuadreCalculat(1000, 12, 3), 3);
+    w.grid("Grid2").fill(reportstest::calculatedSchedule(1000, 12, 3), 3);
     w.field("txtPlazos2").setText("3");
     generateReport(w);
     EXPECT_EQ(platform.requestedPaths, std::vector<std::string>{"Pas3"});
@@ -235,32 +236,32 @@ TEST(WorkbookFolder, IsCreatedPrivateAndRefusedOtherwise) {
 }
 
 // The environment the folder is chosen from, put back as it was at the end.
-class EntornCarpeta : public ::testing::Test {
+class FolderEnvironment : public ::testing::Test {
 protected:
-    EntornCarpeta() {
+    FolderEnvironment() {
         for (const char* name : {"TMPDIR", "XDG_RUNTIME_DIR"}) {
             const char* v = std::getenv(name);
             m_before.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
         }
-        m_directori = fs::current_path();
+        m_workingDirectory = fs::current_path();
     }
-    ~EntornCarpeta() override {
+    ~FolderEnvironment() override {
         for (const auto& [name, v] : m_before) {
             if (v)
                 ::setenv(name.c_str(), v->c_str(), 1);
             else
                 ::unsetenv(name.c_str());
         }
-        fs::current_path(m_directori);
+        fs::current_path(m_workingDirectory);
     }
-    static void posar(const char* name, const std::optional<fs::path>& v) {
+    static void setVariable(const char* name, const std::optional<fs::path>& v) {
         if (v)
             ::setenv(name, v->c_str(), 1);
         else
             ::unsetenv(name);
     }
     // A folder fit for workbooks: ours, mode 0700, absolute, and named in valid UTF-8.
-    static void esPrivada(const fs::path& c) {
+    static void expectPrivate(const fs::path& c) {
         SCOPED_TRACE(c.string());
         struct stat st {};
         ASSERT_EQ(::lstat(c.c_str(), &st), 0);
@@ -273,55 +274,55 @@ protected:
 
 private:
     std::vector<std::pair<std::string, std::optional<std::string>>> m_before;
-    fs::path m_directori;
+    fs::path m_workingDirectory;
 };
 
 // Another user who creates the predictable name first blocks nothing: the folder is one nobody
 // else can create in advance (the user's runtime folder when it is private, else a fresh one).
-TEST_F(EntornCarpeta, UnaCarpetaCreadaAbansPerUnAltreNoBloquejaElsLlibres) {
+TEST_F(FolderEnvironment, AFolderAnotherUserCreatedFirstBlocksNoWorkbook) {
     TemporaryFolder temp;
     const fs::path locked = temp.path() / ("quotamira-" + std::to_string(::geteuid()));
     fs::create_directory(locked);
     fs::permissions(locked, fs::perms::all, fs::perm_options::replace);
-    posar("TMPDIR", temp.path());
-    posar("XDG_RUNTIME_DIR", std::nullopt);
+    setVariable("TMPDIR", temp.path());
+    setVariable("XDG_RUNTIME_DIR", std::nullopt);
     const fs::path c = privateFolder();
-    esPrivada(c);
+    expectPrivate(c);
     EXPECT_NE(c, locked);
     EXPECT_EQ(c.parent_path(), temp.path());
     EXPECT_EQ(privateFolder(), c); // the same folder for the whole run
 
     TemporaryFolder runtime;
     fs::permissions(runtime.path(), fs::perms::owner_all, fs::perm_options::replace);
-    posar("XDG_RUNTIME_DIR", runtime.path());
+    setVariable("XDG_RUNTIME_DIR", runtime.path());
     const fs::path r = privateFolder();
-    esPrivada(r);
+    expectPrivate(r);
     EXPECT_EQ(r.parent_path(), runtime.path());
 
     // A runtime folder others can enter is no private place: the temporary one is used instead.
     fs::permissions(runtime.path(), fs::perms::all, fs::perm_options::replace);
     const fs::path t = privateFolder();
-    esPrivada(t);
+    expectPrivate(t);
     EXPECT_EQ(t.parent_path(), temp.path());
 }
 
 // A relative temporary directory, or one whose name is not UTF-8, still gives an absolute folder
 // the desktop can be handed.
-TEST_F(EntornCarpeta, UnDirectoriTemporalEstranyDonaUnaCarpetaAbsoluta) {
+TEST_F(FolderEnvironment, AnOddTemporaryDirectoryStillGivesAnAbsoluteFolder) {
     TemporaryFolder temp;
-    posar("XDG_RUNTIME_DIR", std::nullopt);
+    setVariable("XDG_RUNTIME_DIR", std::nullopt);
     fs::current_path(temp.path());
-    posar("TMPDIR", fs::path("."));
-    const fs::path relatiu = privateFolder();
-    esPrivada(relatiu);
-    EXPECT_EQ(relatiu.parent_path(), temp.path());
+    setVariable("TMPDIR", fs::path("."));
+    const fs::path fromRelative = privateFolder();
+    expectPrivate(fromRelative);
+    EXPECT_EQ(fromRelative.parent_path(), temp.path());
 
     const fs::path noUtf8 = temp.path() / "tmp-\xff\xfe";
     fs::create_directory(noUtf8);
-    posar("TMPDIR", noUtf8);
-    const fs::path enUtf8 = privateFolder();
-    esPrivada(enUtf8);
-    if (enUtf8.parent_path() != temp.path()) fs::remove(enUtf8); // made elsewhere for this test
+    setVariable("TMPDIR", noUtf8);
+    const fs::path fromNonUtf8 = privateFolder();
+    expectPrivate(fromNonUtf8);
+    if (fromNonUtf8.parent_path() != temp.path()) fs::remove(fromNonUtf8); // made elsewhere for this test
 }
 
 TEST(WorkbookFolder, NamesCarryStepAndTimeNeverTwice) {

@@ -19,7 +19,7 @@ int errorNumber(const std::function<void()>& f) {
     return 0;
 }
 
-std::vector<core::GridRow> QuadreCalculat(double P, double r, int n) {
+std::vector<core::GridRow> calculatedSchedule(double P, double r, int n) {
     const calc::Instalment c = calc::CuotaMensual(P, r, n);
     const calc::Schedule q = calc::CuadroAmortizacion(P, c.i, c.q, n);
     std::vector<core::GridRow> rows(std::size_t(n) + 10);

@@ -51,7 +51,7 @@ public:
 
 // The grid a calculation of capital P at rate r % over n terms leaves: headings in row 0,
 // rows 1 and 2 blank, term t in row t + 2, the totals in rows n + 5 and n + 6, n + 10 rows.
-std::vector<core::GridRow> QuadreCalculat(double P, double r, int n);
+std::vector<core::GridRow> calculatedSchedule(double P, double r, int n);
 
 // A screen with only the controls the schedule writers read: Grid1, Grid2, txtPlazos, txtPlazos2.
 class ScheduleScreen : public core::Window {

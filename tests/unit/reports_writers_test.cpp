@@ -76,8 +76,8 @@ protected:
 
     core::Window& scheduleScreen(const std::string& name, const std::string& left, const std::string& right) {
         core::Window& w = app->window(name);
-        w.grid("Grid1").fill(reportstest::QuadreCalculat(150000, 4.5, 12), 12);
-        w.grid("Grid2").fill(reportstest::QuadreCalculat(90000, 3.25, 30), 30);
+        w.grid("Grid1").fill(reportstest::calculatedSchedule(150000, 4.5, 12), 12);
+        w.grid("Grid2").fill(reportstest::calculatedSchedule(90000, 3.25, 30), 30);
         w.field("txtPlazos").setText(left);
         w.field("txtPlazos2").setText(right);
         return w;
@@ -191,8 +191,8 @@ TEST_F(Workbooks, Steps2And4AreOneRoutineWithTheirTitles) {
 
 TEST_F(Workbooks, Step3InSheetOrder) {
     core::Window& w = app->window("frmPaso3");
-    w.grid("Grid2").fill(reportstest::QuadreCalculat(1000, 12, 3), 3);
-    w.grid("Grid1").fill(reportstest::QuadreCalculat(5000, 12, 24), 24); // not Step 3's grid
+    w.grid("Grid2").fill(reportstest::calculatedSchedule(1000, 12, 3), 3);
+    w.grid("Grid1").fill(reportstest::calculatedSchedule(5000, 12, 24), 24); // not Step 3's grid
     w.field("txtPlazos2").setText("3");
     w.field("txtPlazos").setText("24");
     generateReport(w, factory());
@@ -214,10 +214,10 @@ TEST_F(Workbooks, Step3InSheetOrder) {
 // The workbook holds the schedule the grid shows from its last calculation, whatever the terms
 // box says since: changed, emptied, or read otherwise than the calculation read it ("1.000" is a
 // thousand terms to the calculation, 1 to a leading-number reading).
-TEST_F(Workbooks, ElQuadreEsElQueLaGraellaMostraDelDarrerCalcul) {
+TEST_F(Workbooks, TheScheduleIsTheOneTheGridShowsFromItsLastCalculation) {
     const char* terms[] = {"", "abc", "0", "-3", "5", "12,5", "1.000", "19", "1.5e1", "40000"};
     core::Window& w = app->window("frmPaso3");
-    w.grid("Grid2").fill(reportstest::QuadreCalculat(1000, 12, 12), 12);
+    w.grid("Grid2").fill(reportstest::calculatedSchedule(1000, 12, 12), 12);
     for (const char* t : terms) {
         SCOPED_TRACE(std::string("\"") + t + "\"");
         lines.clear();
@@ -242,7 +242,7 @@ TEST_F(Workbooks, ElQuadreEsElQueLaGraellaMostraDelDarrerCalcul) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(Workbooks, CadaBlocCopiaElQuadreDeLaSevaGraella) {
+TEST_F(Workbooks, EachBlockCopiesTheScheduleOfItsOwnGrid) {
     // The boxes say 12 and 38; the grids hold 12 and 30 terms.
     core::Window& w = scheduleScreen("frmPaso2", "3", "38");
     generateReport(w, factory());

@@ -1,8 +1,10 @@
 // The screens' rules at model level: cascades, guards, panels and the figures they produce.
+#include "support/household_sample.h"
 #include "support/model_platform.h"
 
 #include "calc/amounts.h"
 #include "screens/common.h"
+#include "screens/household_state.h"
 #include "screens/step5.h"
 
 #include <gtest/gtest.h>
@@ -446,6 +448,17 @@ TEST(Step5, EveryLoanRowCountsAndIncomeChecks) {
     m.click("frmPaso5", "Image10");
     EXPECT_EQ(t("Text1(4)"), "50 %");
     EXPECT_EQ(m.f("frmPaso5", "Text1(4)").background(), screens::FrmPaso5::kRed);
+}
+
+// The household file's fuzz target builds no screens and keeps its own copy of what a household
+// file may name: a box or panel added to a screen must reach that copy too.
+TEST(HouseholdSchema, TheSampleCopyIsWhatTheScreensGive) {
+    ModelApp m;
+    const household::HouseholdSchema screensOwn = screens::householdSchema(m.app);
+    const household::HouseholdSchema copy = testsupport::screensSchema();
+    EXPECT_EQ(copy.boxes, screensOwn.boxes);
+    EXPECT_EQ(copy.panels, screensOwn.panels);
+    EXPECT_EQ(copy.percentageFigures, screensOwn.percentageFigures);
 }
 
 } // namespace

@@ -89,13 +89,10 @@ int main(int argc, char* argv[]) {
     std::uint64_t seed = 1;
     long actions = 1000;
     bool ok = true;
-    auto number = [&](const QCommandLineOption& o, auto read) {
-        if (parser.isSet(o) && ok) read(parser.value(o), &ok);
-    };
-    number(seedOption, [&](const QString& v, bool* good) { seed = v.toULongLong(good); });
-    number(actionsOption, [&](const QString& v, bool* good) { actions = v.toLong(good); });
-    number(shrinkOption, [&](const QString& v, bool* good) { options.shrinkSeconds = v.toDouble(good); });
-    number(progressOption, [&](const QString& v, bool* good) { options.progressEvery = v.toLong(good); });
+    if (parser.isSet(seedOption)) seed = parser.value(seedOption).toULongLong(&ok);
+    if (ok && parser.isSet(actionsOption)) actions = parser.value(actionsOption).toLong(&ok);
+    if (ok && parser.isSet(shrinkOption)) options.shrinkSeconds = parser.value(shrinkOption).toDouble(&ok);
+    if (ok && parser.isSet(progressOption)) options.progressEvery = parser.value(progressOption).toLong(&ok);
     if (!ok || actions < 0) return usage();
     const QString replay = parser.value(replayOption);
     if (parser.isSet(outOption)) options.failureDir = parser.value(outOption);
