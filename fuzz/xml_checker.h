@@ -16,9 +16,6 @@ struct XmlText {
     std::string text;    // the character data, references decoded
 };
 
-// True when text is well-formed UTF-8 (any code point up to U+10FFFF, no surrogates).
-bool isUtf8(std::string_view text);
-
 // Returns false and sets error on the first fault; texts gets every element's own text.
 bool checkXml(std::string_view doc, std::string& error, std::vector<XmlText>* texts = nullptr);
 

@@ -1,7 +1,7 @@
 #include "workbook_folder.h"
 
 #include "calc/errors.h"
-#include "xlsx_application.h"
+#include "calc/utf8.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -39,7 +39,7 @@ std::optional<fs::path> carpetaRuntime() {
     if (!v || !*v) return std::nullopt;
     const fs::path runtime = v;
     struct stat st {};
-    if (!runtime.is_absolute() || !IsUtf8(runtime.string()) || ::lstat(runtime.c_str(), &st) != 0 ||
+    if (!runtime.is_absolute() || !calc::isUtf8(runtime.string()) || ::lstat(runtime.c_str(), &st) != 0 ||
         !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0)
         return std::nullopt;
     return runtime;
@@ -51,7 +51,7 @@ fs::path carpetaTemporal() {
     std::error_code e;
     fs::path temp = fs::temp_directory_path(e);
     if (!e) temp = fs::absolute(temp, e).lexically_normal();
-    if (e || temp.empty() || !IsUtf8(temp.string())) return "/tmp";
+    if (e || temp.empty() || !calc::isUtf8(temp.string())) return "/tmp";
     if (!temp.has_filename() && temp.has_relative_path()) temp = temp.parent_path(); // "/tmp/"
     return temp;
 }

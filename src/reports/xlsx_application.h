@@ -42,7 +42,4 @@ std::filesystem::path writeXlsx(const SheetModel& model, const std::filesystem::
 // _xHHHH_ form; bytes that are not UTF-8 become U+FFFD.
 std::string textForFile(std::string_view text);
 
-// Whether the bytes are valid UTF-8 (no overlong forms, surrogates or code points beyond U+10FFFF).
-bool IsUtf8(std::string_view text);
-
 } // namespace reports
