@@ -22,7 +22,7 @@ namespace reports {
 using ApplicationFactory =
     std::function<std::unique_ptr<Application>(core::App& app, const std::string& step)>;
 
-// The default: an .xlsx file at app.platform().newWorkbookPath(pas).
+// The default: an .xlsx file at app.platform().newWorkbookPath(step).
 ApplicationFactory xlsxFactory();
 
 using SheetWriter = std::function<void(Worksheet& sheet)>;
@@ -36,6 +36,6 @@ void generateReport(core::Window& screen, const ApplicationFactory& factory = xl
 // The description of the error shown when no application could be asked to open the file, and
 // when the desktop could not open it for another reason.
 std::string noApplicationMessage(const std::string& file);
-std::string MissatgeNoObert(const std::string& file);
+std::string notOpenedMessage(const std::string& file);
 
 } // namespace reports

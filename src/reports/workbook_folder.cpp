@@ -23,7 +23,7 @@ namespace {
 }
 
 // Refused unless it is a directory of ours, not a link, that nobody else can enter.
-void comprovarPrivada(const fs::path& folder) {
+void checkPrivate(const fs::path& folder) {
     struct stat st {};
     if (::lstat(folder.c_str(), &st) != 0) refuse(folder, "no s'hi pot accedir");
     if (S_ISLNK(st.st_mode)) refuse(folder, "és un enllaç simbòlic");
@@ -34,7 +34,7 @@ void comprovarPrivada(const fs::path& folder) {
 
 // The user's runtime folder when it is one only we can enter (nobody else can create
 // anything in it first), else nothing.
-std::optional<fs::path> carpetaRuntime() {
+std::optional<fs::path> runtimeFolder() {
     const char* v = std::getenv("XDG_RUNTIME_DIR");
     if (!v || !*v) return std::nullopt;
     const fs::path runtime = v;
@@ -47,7 +47,7 @@ std::optional<fs::path> carpetaRuntime() {
 
 // The system's temporary directory as an absolute name in UTF-8, the form the desktop can be
 // handed; /tmp when it is not one.
-fs::path carpetaTemporal() {
+fs::path temporaryFolder() {
     std::error_code e;
     fs::path temp = fs::temp_directory_path(e);
     if (!e) temp = fs::absolute(temp, e).lexically_normal();
@@ -66,21 +66,21 @@ fs::path privateFolder(const fs::path& parent) {
     } else if (errno != EEXIST) {
         refuse(folder, errno == EACCES ? "no hi ha permís per crear-la" : "no s'ha pogut crear");
     }
-    comprovarPrivada(folder);
+    checkPrivate(folder);
     return folder;
 }
 
 fs::path privateFolder() {
-    if (const auto runtime = carpetaRuntime()) return privateFolder(*runtime);
+    if (const auto runtime = runtimeFolder()) return privateFolder(*runtime);
     // Under the shared temporary directory any fixed name can be taken by another user first:
     // a fresh folder of our own, kept for the rest of the run.
     static std::mutex guard;
     static fs::path last;
     const std::lock_guard lock(guard);
-    const fs::path temp = carpetaTemporal();
+    const fs::path temp = temporaryFolder();
     if (!last.empty() && last.parent_path() == temp) {
         try {
-            comprovarPrivada(last);
+            checkPrivate(last);
             return last;
         } catch (const calc::AppError&) {
             // gone or changed since (a cleaner of the temporary directory): a new one
@@ -90,7 +90,7 @@ fs::path privateFolder() {
     if (!::mkdtemp(pattern.data()))
         refuse(temp, errno == EACCES ? "no hi ha permís per crear-hi una carpeta"
                                      : "no s'hi ha pogut crear una carpeta");
-    comprovarPrivada(pattern);
+    checkPrivate(pattern);
     last = pattern;
     return last;
 }

@@ -106,8 +106,8 @@ public:
     lxw_format* get(const FormatKey& key) {
         if (key.format.empty() && key.decimals < 0) return nullptr;
         if (m_last && !(key < m_lastKey) && !(m_lastKey < key)) return m_last;
-        auto [it, newAmount] = m_formats.try_emplace(key, nullptr);
-        if (newAmount) it->second = create(key);
+        auto [it, inserted] = m_formats.try_emplace(key, nullptr);
+        if (inserted) it->second = create(key);
         m_lastKey = key;
         m_last = it->second;
         return m_last;
@@ -307,7 +307,7 @@ fs::path setName(const fs::path& temporary, const fs::path& target) {
 
 // Our own hidden files left by a writing that was killed: ".Quotamira-....xlsx.XXXXXX", regular,
 // ours, and not locked by a writing still going on (each writing holds a lock on its file).
-void treureRestes(const fs::path& folder) {
+void removeLeftovers(const fs::path& folder) {
     std::error_code e;
     for (fs::directory_iterator it(folder, e), fi; !e && it != fi; it.increment(e)) {
         const std::string name = it->path().filename().string();
@@ -395,7 +395,7 @@ fs::path writeXlsx(const SheetModel& model, const fs::path& target) {
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         writeError(target, "la carpeta no existeix");
-    treureRestes(folder);
+    removeLeftovers(folder);
 
     // A hidden name that does not end in .xlsx until the file is whole, locked while it is
     // written so that no other instance takes it for a leftover.

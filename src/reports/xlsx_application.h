@@ -32,7 +32,7 @@ private:
     bool m_written = false;
 };
 
-// Writes the sheet into a new file at desti, or at the next free numbered name when desti is
+// Writes the sheet into a new file at target, or at the next free numbered name when target is
 // taken (never over an existing file), and returns where. Hidden files of our own that a killed
 // writing left in the folder are removed first.
 std::filesystem::path writeXlsx(const SheetModel& model, const std::filesystem::path& target);
