@@ -19,7 +19,6 @@ using namespace parts;
 
 QWidget* buildComparison(core::Window& window, WindowManager&) {
     auto* top = new QWidget;
-    if (window.background) paintBackground(top, QColor::fromRgb(QRgb(*window.background)));
     auto* layout = new QVBoxLayout(top);
     layout->setContentsMargins(10, 10, 10, 8);
     layout->setSpacing(8);

@@ -132,7 +132,6 @@ WindowManager::Entry* WindowManager::entryFor(const QObject* widget) {
 void WindowManager::windowCreated(core::Window& w) {
     const LayoutBuilder build = layoutFor(w.name());
     QWidget* content = build ? build(w, *this) : buildGenericLayout(w, *this);
-    if (w.background) paintBackground(content, QColor::fromRgb(QRgb(*w.background)));
     // The splash stays as it is; every other layout lies in a window that
     // scrolls where the screen is too small for it.
     const bool escape = closedByEscape(content);
@@ -146,7 +145,12 @@ void WindowManager::windowCreated(core::Window& w) {
     if (w.modal) top = new ModalWindow(top, closeIt);
     if (!top->isWindow()) top->setWindowFlag(Qt::Window);
     top->setWindowTitle(QString::fromStdString(w.caption()));
-    if (w.background) paintBackground(top, QColor::fromRgb(QRgb(*w.background)));
+    // The window's colour, set once: the scroll area's frame and bars take it from the window, and
+    // the layout, which fills its own background, inherits it.
+    if (w.background) {
+        paintBackground(top, QColor::fromRgb(QRgb(*w.background)));
+        content->setAutoFillBackground(true);
+    }
     top->installEventFilter(this);
     if (escape && !w.modal) {
         auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), top);
