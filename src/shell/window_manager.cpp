@@ -28,6 +28,14 @@ QScreen* screenOf(const QWidget* w) {
 // How long an activation the program asked for may take to come back from the desktop.
 constexpr qint64 kActivationEchoMs = 1000;
 
+// What a widget asks for: its size hint, never below its minimum hint nor `atLeast`, and tall
+// enough for that width when its height follows its width.
+QSize wantedSize(const QWidget* w, QSize atLeast = QSize()) {
+    QSize size = w->sizeHint().expandedTo(w->minimumSizeHint()).expandedTo(atLeast);
+    if (w->hasHeightForWidth()) size.setHeight(std::max(size.height(), w->heightForWidth(size.width())));
+    return size;
+}
+
 // A window around its layout that scrolls when the screen is smaller than the layout needs: it
 // asks for the layout's whole size, and the window manager keeps it within the screen.
 class ScrollingWindow : public QScrollArea {
@@ -42,12 +50,7 @@ public:
     }
     QSize sizeHint() const override {
         const QWidget* c = widget();
-        QSize size = c->sizeHint()
-                         .expandedTo(c->minimumSizeHint())
-                         .expandedTo(c->minimumSize())
-                         .expandedTo(m_designed);
-        if (c->hasHeightForWidth()) size.setHeight(std::max(size.height(), c->heightForWidth(size.width())));
-        return size;
+        return wantedSize(c, c->minimumSize().expandedTo(m_designed));
     }
     QSize minimumSizeHint() const override { return {160, 120}; }
 
@@ -254,8 +257,7 @@ void WindowManager::placeInside(Entry& e, QPoint topLeft) {
 }
 
 void WindowManager::sizeToContents(QWidget* w) {
-    QSize size = w->sizeHint().expandedTo(w->minimumSizeHint());
-    if (w->hasHeightForWidth()) size.setHeight(std::max(size.height(), w->heightForWidth(size.width())));
+    QSize size = wantedSize(w);
     // A window never starts larger than its screen: what does not fit scrolls.
     const QRect area = usableArea(w);
     if (area.isValid()) {
