@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
-#include <mutex>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,14 +21,21 @@ namespace {
                                                        " per als fulls de càlcul: " + reason + ".");
 }
 
+// Why the folder is not ours alone, in the user's words; empty when it is: a directory owned by
+// us, not a link, whose mode bits under `mask` are `expected`.
+std::string unfitFolder(const fs::path& folder, mode_t mask, mode_t expected) {
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0) return "no s'hi pot accedir";
+    if (S_ISLNK(st.st_mode)) return "és un enllaç simbòlic";
+    if (!S_ISDIR(st.st_mode)) return "no és una carpeta";
+    if (st.st_uid != ::geteuid()) return "és d'un altre usuari";
+    if ((st.st_mode & mask) != expected) return "altres usuaris hi tenen accés";
+    return {};
+}
+
 // Refused unless it is a directory of ours, not a link, that nobody else can enter.
 void checkPrivate(const fs::path& folder) {
-    struct stat st {};
-    if (::lstat(folder.c_str(), &st) != 0) refuse(folder, "no s'hi pot accedir");
-    if (S_ISLNK(st.st_mode)) refuse(folder, "és un enllaç simbòlic");
-    if (!S_ISDIR(st.st_mode)) refuse(folder, "no és una carpeta");
-    if (st.st_uid != ::geteuid()) refuse(folder, "és d'un altre usuari");
-    if ((st.st_mode & 07777) != 0700) refuse(folder, "altres usuaris hi tenen accés");
+    if (const std::string why = unfitFolder(folder, 07777, 0700); !why.empty()) refuse(folder, why);
 }
 
 // The user's runtime folder when it is one only we can enter (nobody else can create
@@ -38,9 +44,7 @@ std::optional<fs::path> runtimeFolder() {
     const char* v = std::getenv("XDG_RUNTIME_DIR");
     if (!v || !*v) return std::nullopt;
     const fs::path runtime = v;
-    struct stat st {};
-    if (!runtime.is_absolute() || !calc::isUtf8(runtime.string()) || ::lstat(runtime.c_str(), &st) != 0 ||
-        !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0)
+    if (!runtime.is_absolute() || !calc::isUtf8(runtime.string()) || !unfitFolder(runtime, 077, 0).empty())
         return std::nullopt;
     return runtime;
 }
@@ -74,18 +78,10 @@ fs::path privateFolder() {
     if (const auto runtime = runtimeFolder()) return privateFolder(*runtime);
     // Under the shared temporary directory any fixed name can be taken by another user first:
     // a fresh folder of our own, kept for the rest of the run.
-    static std::mutex guard;
     static fs::path last;
-    const std::lock_guard lock(guard);
     const fs::path temp = temporaryFolder();
-    if (!last.empty() && last.parent_path() == temp) {
-        try {
-            checkPrivate(last);
-            return last;
-        } catch (const calc::AppError&) {
-            // gone or changed since (a cleaner of the temporary directory): a new one
-        }
-    }
+    // Unless it is gone or changed since (a cleaner of the temporary directory): then a new one.
+    if (!last.empty() && last.parent_path() == temp && unfitFolder(last, 07777, 0700).empty()) return last;
     std::string pattern = (temp / ("quotamira-" + std::to_string(::geteuid()) + "-XXXXXX")).string();
     if (!::mkdtemp(pattern.data()))
         refuse(temp, errno == EACCES ? "no hi ha permís per crear-hi una carpeta"
