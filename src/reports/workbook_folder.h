@@ -1,5 +1,6 @@
-// Where workbooks go: a folder of our own under the system's temporary directory, readable by
-// nobody else, and names that say which screen and when, never taken twice.
+// Where workbooks go: a folder of our own under the user's runtime folder (else under the
+// system's temporary directory), readable by nobody else, and names that say which screen and
+// when, never taken twice.
 #pragma once
 
 #include <chrono>

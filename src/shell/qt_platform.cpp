@@ -193,8 +193,9 @@ std::string QtPlatform::newWorkbookPath(const std::string& step) {
         m_log.workbooks.push_back(path.toStdString());
         return path.toStdString();
     }
-    // A private folder (mode 0700) under the temporary directory, a name never taken twice;
-    // a folder that cannot be made private is an error the report frame tells the user.
+    // A private folder (mode 0700) under the user's runtime folder, else under the temporary
+    // directory, and a name never taken twice; a folder that cannot be made private is an error
+    // the report frame tells the user.
     const std::string path = reports::workbookPath(reports::privateFolder(), step).string();
     if (m_scripted) m_log.workbooks.push_back(path);
     return path;
