@@ -1,6 +1,6 @@
 # Builds the .deb into a scratch folder and checks what a Debian user relies on:
 #   cmake -DCPACK_CONFIG=<build>/CPackConfig.cmake -DWORK=<folder> -DMETAINFO=<file>
-#         -DSCREENSHOTS=<folder> -P check_package.cmake
+#         -DSCREENSHOTS=<folder> -DXLSXWRITER_SONAME=<name> -P check_package.cmake
 # - /usr/share/doc/quotamira/copyright in the machine-readable format;
 # - the program stripped of its symbols;
 # - the library loaded on demand declared, and a spreadsheet program recommended;
@@ -45,8 +45,13 @@ endif()
 foreach(field Depends Recommends)
   execute_process(COMMAND dpkg-deb -f "${debs}" ${field} OUTPUT_VARIABLE ${field} OUTPUT_STRIP_TRAILING_WHITESPACE)
 endforeach()
-if(NOT Depends MATCHES "(^|, )libxlsxwriter4($|,| )")
-  fail("Depends lacks libxlsxwriter4: ${Depends}")
+# Debian names a library's package after its soname: libxlsxwriter.so.4 is in libxlsxwriter4.
+if(NOT XLSXWRITER_SONAME MATCHES "^lib.+\\.so\\.[0-9]+$")
+  fail("the run-time name of libxlsxwriter is not a soname: '${XLSXWRITER_SONAME}'")
+endif()
+string(REGEX REPLACE "^(.*)\\.so\\.([0-9]+)$" "\\1\\2" xlsxwriter_package "${XLSXWRITER_SONAME}")
+if(NOT Depends MATCHES "(^|, )${xlsxwriter_package}($|,| )")
+  fail("Depends lacks ${xlsxwriter_package}, the package of ${XLSXWRITER_SONAME}: ${Depends}")
 endif()
 if(NOT Recommends MATCHES "libreoffice-calc \\| gnumeric")
   fail("Recommends lacks a spreadsheet program: ${Recommends}")

@@ -55,7 +55,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libxlsxwriter is loaded when the first workbook is written, so dpkg-shlibdeps cannot see it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libxlsxwriter4")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libxlsxwriter${QUOTAMIRA_XLSXWRITER_SOVERSION}")
 # Workbooks are handed to the desktop: opening one needs a spreadsheet program.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "libreoffice-calc | gnumeric, qt6-translations-l10n, fonts-comic-neue, xdg-utils")
@@ -71,6 +71,7 @@ if(DPKG_DEB AND FILE_COMMAND)
                    -DWORK=${CMAKE_BINARY_DIR}/package-check
                    -DMETAINFO=${QUOTAMIRA_DESKTOP_DIR}/${QUOTAMIRA_APP_ID}.metainfo.xml
                    -DSCREENSHOTS=${PROJECT_SOURCE_DIR}/resources/screenshots
+                   -DXLSXWRITER_SONAME=${QUOTAMIRA_XLSXWRITER_SONAME}
                    -P ${PROJECT_SOURCE_DIR}/cmake/check_package.cmake)
   set_tests_properties(package_contents PROPERTIES LABELS desktop)
 endif()

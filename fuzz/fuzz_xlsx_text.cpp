@@ -14,6 +14,7 @@
 
 #include "calc/amounts.h"
 #include "calc/errors.h"
+#include "calc/utf8.h"
 #include "xml_checker.h"
 #include "zip_reader.h"
 
@@ -158,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (strings.size() != (expected.empty() ? 0u : 1u)) fail("one string in the sheet", text);
         if (!expected.empty() && strings[0].text != expected)
             fail("the cell carries textForFile(text)", text);
-        if (fuzzcheck::isUtf8(text) && readEscapes(expected) != text)
+        if (calc::isUtf8(text) && readEscapes(expected) != text)
             fail("the workbook's escapes read back to the pasted text", text);
         break;
     }

@@ -252,11 +252,6 @@ private:
 
 } // namespace
 
-bool isUtf8(std::string_view text) {
-    std::string error;
-    return validUtf8(text, error, false);
-}
-
 bool checkXml(std::string_view doc, std::string& error, std::vector<XmlText>* texts) {
     return Parser(doc, texts).run(error);
 }

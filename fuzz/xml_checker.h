@@ -20,9 +20,6 @@ struct XmlText {
 // Appends code point c (up to U+10FFFF) as UTF-8.
 void appendUtf8(std::string& out, std::uint32_t c);
 
-// True when text is well-formed UTF-8 (any code point up to U+10FFFF, no surrogates).
-bool isUtf8(std::string_view text);
-
 // Returns false and sets error on the first fault; texts gets every element's own text.
 bool checkXml(std::string_view doc, std::string& error, std::vector<XmlText>* texts = nullptr);
 

@@ -1,6 +1,7 @@
 #include "household_file.h"
 
 #include "calc/amounts.h"
+#include "calc/utf8.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,49 +40,6 @@ QString quoted(const QString& s) {
 // ---------------------------------------------------------------------------------------------
 // Texts
 
-enum class Utf8 { Valid, Invalid, CutAtEnd };
-
-// Walks UTF-8 strictly (no overlong forms, no surrogates, nothing above U+10FFFF), calling
-// onCodePoint for each character; stops early when it returns false.
-template <class F> Utf8 walkUtf8(std::string_view s, F onCodePoint) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const std::size_t n = s.size();
-    std::size_t k = 0;
-    while (k < n) {
-        const unsigned char c = p[k];
-        char32_t cp = 0;
-        std::size_t len = 0;
-        char32_t min = 0;
-        if (c < 0x80) {
-            cp = c;
-            len = 1;
-        } else if ((c & 0xE0) == 0xC0) {
-            cp = c & 0x1Fu;
-            len = 2;
-            min = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            cp = c & 0x0Fu;
-            len = 3;
-            min = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            cp = c & 0x07u;
-            len = 4;
-            min = 0x10000;
-        } else {
-            return Utf8::Invalid;
-        }
-        for (std::size_t j = 1; j < len; ++j) {
-            if (k + j >= n) return Utf8::CutAtEnd;
-            if ((p[k + j] & 0xC0) != 0x80) return Utf8::Invalid;
-            cp = (cp << 6) | (p[k + j] & 0x3Fu);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return Utf8::Invalid;
-        if (!onCodePoint(cp)) return Utf8::Valid;
-        k += len;
-    }
-    return Utf8::Valid;
-}
-
 bool isControl(char32_t cp) {
     return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029;
 }
@@ -91,16 +49,19 @@ QString textProblem(std::string_view text, const QString& what) {
     int count = 0;
     char32_t control = 0;
     bool found = false;
-    const Utf8 state = walkUtf8(text, [&](char32_t cp) {
-        if (isControl(cp)) {
-            control = cp;
+    // Read up to the first control character, or just past the longest text allowed.
+    for (std::size_t at = 0; at < text.size() && !found && count <= kMaxTextCharacters;) {
+        const calc::Utf8Character c = calc::decodeUtf8(text, at);
+        if (c.status != calc::Utf8Status::Valid)
+            return QStringLiteral("%1 no és text UTF-8 vàlid.").arg(what);
+        if (isControl(c.codePoint)) {
+            control = c.codePoint;
             found = true;
-            return false;
+        } else {
+            ++count;
         }
-        ++count;
-        return count <= kMaxTextCharacters;
-    });
-    if (state != Utf8::Valid) return QStringLiteral("%1 no és text UTF-8 vàlid.").arg(what);
+        at += c.length;
+    }
     if (found)
         return QStringLiteral("%1 conté un caràcter de control (U+%2), que una casella no pot tenir.")
             .arg(what, QString::number(uint(control), 16).toUpper().rightJustified(4, QLatin1Char('0')));
@@ -290,12 +251,12 @@ Household householdOf(QByteArrayView bytes, const HouseholdSchema& schema) {
     if (onlyBlanksFrom(bytes, 0)) throw Problem{QStringLiteral("El fitxer és buit.")};
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3); // a byte order mark some editors add
 
-    const Utf8 encoding =
-        walkUtf8(std::string_view(bytes.data(), std::size_t(bytes.size())), [](char32_t) { return true; });
+    const calc::Utf8Status encoding =
+        calc::checkUtf8(std::string_view(bytes.data(), std::size_t(bytes.size())));
     const QString truncated = QStringLiteral(
         "El fitxer està incomplet: s'acaba a mitges, potser perquè es va tallar en copiar-lo.");
-    if (encoding == Utf8::CutAtEnd) throw Problem{truncated};
-    if (encoding == Utf8::Invalid)
+    if (encoding == calc::Utf8Status::CutAtEnd) throw Problem{truncated};
+    if (encoding == calc::Utf8Status::Invalid)
         throw Problem{QStringLiteral("El fitxer no és un fitxer de Quotamira: no és text UTF-8.")};
 
     QJsonParseError error{};

@@ -29,7 +29,7 @@ std::string noApplicationMessage(const std::string& file) {
     return "No s'ha trobat cap aplicació per obrir el full de càlcul. El fitxer és a: " + file;
 }
 
-std::string MissatgeNoObert(const std::string& file) {
+std::string notOpenedMessage(const std::string& file) {
     return "No s'ha pogut obrir el full de càlcul. El fitxer és a: " + file;
 }
 
@@ -53,7 +53,7 @@ void runReport(core::App& app, const std::string& step, const SheetWriter& write
                 try {
                     app.standardError(calc::errnum::kNoApplication, std::string(calc::kErrorSource),
                                       f == core::OpenFailure::NoApplication ? noApplicationMessage(file)
-                                                                            : MissatgeNoObert(file));
+                                                                            : notOpenedMessage(file));
                     app.pointer(core::Pointer::Normal);
                 } catch (...) {
                     // The message itself failed: nothing more can be told to the user.

@@ -1,11 +1,12 @@
-// The report frame shared by the four workbooks: hourglass, a new application with a workbook
-// and its first worksheet, the writing, showing the application (for the file back end, this
-// writes the file, which the desktop is then asked to open), and the pointer back to normal.
-// On an error the application is never shown, so no file is left: error 91 ends the report
-// silently, any other shows the standard error message. Nothing ever escapes a report.
+// The report frame shared by the workbooks of Steps 1 to 4 and of the comparison: hourglass, a
+// new application with a workbook and its first worksheet, the writing, showing the application
+// (for the file back end, this writes the file, which the desktop is then asked to open), and the
+// pointer back to normal. On an error the application is never shown, so no file is left: error
+// 91 ends the report silently, any other shows the standard error message. Nothing ever escapes
+// a report.
 //
 // The composition root connects the screens' buttons with
-//     app.informe = [](core::Window& w) { reports::generateReport(w); };
+//     app.report = [](core::Window& w) { reports::generateReport(w); };
 #pragma once
 
 #include "spreadsheet.h"
@@ -18,11 +19,11 @@
 
 namespace reports {
 
-// Creates the application for a report of the given step ("Pas1".."Pas4").
+// Creates the application for a report of the given step ("Pas1".."Pas4", "Comparativa").
 using ApplicationFactory =
     std::function<std::unique_ptr<Application>(core::App& app, const std::string& step)>;
 
-// The default: an .xlsx file at app.platform().newWorkbookPath(pas).
+// The default: an .xlsx file at app.platform().newWorkbookPath(step).
 ApplicationFactory xlsxFactory();
 
 using SheetWriter = std::function<void(Worksheet& sheet)>;
@@ -30,12 +31,12 @@ using SheetWriter = std::function<void(Worksheet& sheet)>;
 void runReport(core::App& app, const std::string& step, const SheetWriter& write,
                const ApplicationFactory& factory = xlsxFactory());
 
-// The workbook of a screen, chosen by its name (frmPaso1..frmPaso4).
+// The workbook of a screen, chosen by its name (frmPaso1..frmPaso4, frmComparativa).
 void generateReport(core::Window& screen, const ApplicationFactory& factory = xlsxFactory());
 
 // The description of the error shown when no application could be asked to open the file, and
 // when the desktop could not open it for another reason.
 std::string noApplicationMessage(const std::string& file);
-std::string MissatgeNoObert(const std::string& file);
+std::string notOpenedMessage(const std::string& file);
 
 } // namespace reports

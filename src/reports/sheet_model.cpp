@@ -31,7 +31,7 @@ std::optional<Style> styleOf(Member m) {
     }
 }
 
-int enter(const SettingValue& v) {
+int toInt(const SettingValue& v) {
     if (const bool* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
     return std::get<int>(v);
 }
@@ -86,7 +86,7 @@ void SheetModel::apply(const Area& o, Member member, const SettingValue& value) 
     }
 
     const std::size_t e = index(*styleOf(member));
-    const Setting setting{order, enter(value)};
+    const Setting setting{order, toInt(value)};
     switch (o.kind) {
     case Area::Kind::Row: {
         Row& r = row(o.row1);
@@ -159,8 +159,8 @@ ResolvedFormat SheetModel::resolve(const Settings* a, const Settings* b, const S
         const Setting* best = nullptr;
         for (const Settings* x : {a, b, c}) {
             if (!x) continue;
-            const Setting& help = (*x)[index(e)];
-            if (help.order != 0 && (!best || help.order > best->order)) best = &help;
+            const Setting& setting = (*x)[index(e)];
+            if (setting.order != 0 && (!best || setting.order > best->order)) best = &setting;
         }
         if (!best) return std::nullopt;
         return best->value;

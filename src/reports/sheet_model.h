@@ -54,7 +54,7 @@ public:
     std::vector<int> columnsWithProperties() const;
     const std::vector<Rectangle>& merges() const { return m_merges; }
 
-    // Calls f(columna) in order for every cell of the row that a file must hold: cells with a
+    // Calls f(column) in order for every cell of the row that a file must hold: cells with a
     // text or a format of their own, and crossings of the row with a formatted column when the
     // row itself carries a format.
     template <class F> void forEachCell(int row, F&& f) const;

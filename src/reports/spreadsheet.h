@@ -5,8 +5,8 @@
 //
 // Rows and columns count from 1, as the writers' layouts do. Errors of the back ends are
 // calc::AppError, so the report frame shows them with the standard error message.
-// Kept names, as the original program has them: the object model's members (MergeCells, Value,
-// HorizontalAlignment, ColumnWidth, ...). Everything else is ours, in English.
+// Kept names: the object model's members (MergeCells, Value, HorizontalAlignment, ColumnWidth,
+// ...). Everything else is ours, in English.
 #pragma once
 
 #include <string>

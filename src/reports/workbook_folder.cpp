@@ -1,12 +1,11 @@
 #include "workbook_folder.h"
 
 #include "calc/errors.h"
-#include "xlsx_application.h"
+#include "calc/utf8.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
-#include <mutex>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,36 +21,41 @@ namespace {
                                                        " per als fulls de càlcul: " + reason + ".");
 }
 
-// Refused unless it is a directory of ours, not a link, that nobody else can enter.
-void comprovarPrivada(const fs::path& folder) {
+// Why the folder is not ours alone, in the user's words; empty when it is: a directory owned by
+// us, not a link, whose mode bits under `mask` are `expected`.
+std::string unfitFolder(const fs::path& folder, mode_t mask, mode_t expected) {
     struct stat st {};
-    if (::lstat(folder.c_str(), &st) != 0) refuse(folder, "no s'hi pot accedir");
-    if (S_ISLNK(st.st_mode)) refuse(folder, "és un enllaç simbòlic");
-    if (!S_ISDIR(st.st_mode)) refuse(folder, "no és una carpeta");
-    if (st.st_uid != ::geteuid()) refuse(folder, "és d'un altre usuari");
-    if ((st.st_mode & 07777) != 0700) refuse(folder, "altres usuaris hi tenen accés");
+    if (::lstat(folder.c_str(), &st) != 0) return "no s'hi pot accedir";
+    if (S_ISLNK(st.st_mode)) return "és un enllaç simbòlic";
+    if (!S_ISDIR(st.st_mode)) return "no és una carpeta";
+    if (st.st_uid != ::geteuid()) return "és d'un altre usuari";
+    if ((st.st_mode & mask) != expected) return "altres usuaris hi tenen accés";
+    return {};
+}
+
+// Refused unless it is a directory of ours, not a link, that nobody else can enter.
+void checkPrivate(const fs::path& folder) {
+    if (const std::string why = unfitFolder(folder, 07777, 0700); !why.empty()) refuse(folder, why);
 }
 
 // The user's runtime folder when it is one only we can enter (nobody else can create
 // anything in it first), else nothing.
-std::optional<fs::path> carpetaRuntime() {
+std::optional<fs::path> runtimeFolder() {
     const char* v = std::getenv("XDG_RUNTIME_DIR");
     if (!v || !*v) return std::nullopt;
     const fs::path runtime = v;
-    struct stat st {};
-    if (!runtime.is_absolute() || !IsUtf8(runtime.string()) || ::lstat(runtime.c_str(), &st) != 0 ||
-        !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0)
+    if (!runtime.is_absolute() || !calc::isUtf8(runtime.string()) || !unfitFolder(runtime, 077, 0).empty())
         return std::nullopt;
     return runtime;
 }
 
 // The system's temporary directory as an absolute name in UTF-8, the form the desktop can be
 // handed; /tmp when it is not one.
-fs::path carpetaTemporal() {
+fs::path temporaryFolder() {
     std::error_code e;
     fs::path temp = fs::temp_directory_path(e);
     if (!e) temp = fs::absolute(temp, e).lexically_normal();
-    if (e || temp.empty() || !IsUtf8(temp.string())) return "/tmp";
+    if (e || temp.empty() || !calc::isUtf8(temp.string())) return "/tmp";
     if (!temp.has_filename() && temp.has_relative_path()) temp = temp.parent_path(); // "/tmp/"
     return temp;
 }
@@ -66,31 +70,23 @@ fs::path privateFolder(const fs::path& parent) {
     } else if (errno != EEXIST) {
         refuse(folder, errno == EACCES ? "no hi ha permís per crear-la" : "no s'ha pogut crear");
     }
-    comprovarPrivada(folder);
+    checkPrivate(folder);
     return folder;
 }
 
 fs::path privateFolder() {
-    if (const auto runtime = carpetaRuntime()) return privateFolder(*runtime);
+    if (const auto runtime = runtimeFolder()) return privateFolder(*runtime);
     // Under the shared temporary directory any fixed name can be taken by another user first:
     // a fresh folder of our own, kept for the rest of the run.
-    static std::mutex guard;
     static fs::path last;
-    const std::lock_guard lock(guard);
-    const fs::path temp = carpetaTemporal();
-    if (!last.empty() && last.parent_path() == temp) {
-        try {
-            comprovarPrivada(last);
-            return last;
-        } catch (const calc::AppError&) {
-            // gone or changed since (a cleaner of the temporary directory): a new one
-        }
-    }
+    const fs::path temp = temporaryFolder();
+    // Unless it is gone or changed since (a cleaner of the temporary directory): then a new one.
+    if (!last.empty() && last.parent_path() == temp && unfitFolder(last, 07777, 0700).empty()) return last;
     std::string pattern = (temp / ("quotamira-" + std::to_string(::geteuid()) + "-XXXXXX")).string();
     if (!::mkdtemp(pattern.data()))
         refuse(temp, errno == EACCES ? "no hi ha permís per crear-hi una carpeta"
                                      : "no s'hi ha pogut crear una carpeta");
-    comprovarPrivada(pattern);
+    checkPrivate(pattern);
     last = pattern;
     return last;
 }

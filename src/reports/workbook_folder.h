@@ -1,5 +1,6 @@
-// Where workbooks go: a folder of our own under the system's temporary directory, readable by
-// nobody else, and names that say which screen and when, never taken twice.
+// Where workbooks go: a folder of our own under the user's runtime folder (else under the
+// system's temporary directory), readable by nobody else, and names that say which screen and
+// when, never taken twice.
 #pragma once
 
 #include <chrono>
@@ -15,13 +16,13 @@ namespace reports {
 // directory owned by us with mode 0700 (a symbolic link, someone else's folder) is refused with
 // calc::AppError (calc::errnum::kFileError): the workbooks would not be private there.
 std::filesystem::path privateFolder();
-// <pare>/quotamira-<uid>, created with mode 0700 when missing, with the same checks.
+// <parent>/quotamira-<uid>, created with mode 0700 when missing, with the same checks.
 std::filesystem::path privateFolder(const std::filesystem::path& parent);
 
-// path with -n before its extension from n = 2 on (llibre.xlsx, llibre-2.xlsx, ...).
+// path with -n before its extension from n = 2 on (book.xlsx, book-2.xlsx, ...).
 std::filesystem::path NumberedName(const std::filesystem::path& path, int n);
 
-// carpeta/Quotamira-<pas>-YYYY-MM-DD-HH.MM.SS.xlsx in local time, with -2, -3, ... before the
+// folder/Quotamira-<step>-YYYY-MM-DD-HH.MM.SS.xlsx in local time, with -2, -3, ... before the
 // extension when the name is taken.
 std::filesystem::path
 workbookPath(const std::filesystem::path& folder, const std::string& step,

@@ -2,7 +2,9 @@
 
 #include "calc/amounts.h"
 #include "calc/errors.h"
+#include "screens/comparison.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -162,8 +164,9 @@ void writeStep3(Worksheet& sheet, const core::Window& w) {
 }
 
 void writeComparison(Worksheet& sheet, const core::Window& w) {
-    const core::Grid& g = w.grid("GridComparativa");
-    title(sheet, "A1:J1", w.caption());
+    using screens::FrmComparativa;
+    const core::Grid& g = w.grid(FrmComparativa::kGrid);
+    title(sheet, "A1:" + columnName(g.columns()) + "1", w.caption());
     sheet.row(1).set(Member::FontBold, true);
     sheet.column(1).set(Member::ColumnWidth, 40);
     for (int c = 2; c <= g.columns(); ++c)
@@ -176,7 +179,9 @@ void writeComparison(Worksheet& sheet, const core::Window& w) {
             std::string value = cell.text;
             Target target = sheet.cell(3 + r, 1 + c);
             if (r == 0) {
-                if (c == 8 || c == 9) value += " (%)";
+                if (std::ranges::find(FrmComparativa::kPercentColumns, c) !=
+                    FrmComparativa::kPercentColumns.end())
+                    value += " (%)";
                 text(target, value);
                 headerStyle(target);
                 continue;
@@ -193,7 +198,7 @@ void writeComparison(Worksheet& sheet, const core::Window& w) {
     }
     sheet.row(3).set(Member::HorizontalAlignment, kCentred);
     int row = 4 + g.rows();
-    for (const char* name : {"lblMotius", "lblResum"})
+    for (const char* name : {FrmComparativa::kNotes, FrmComparativa::kSummary})
         if (!w.label(name).caption().empty()) text(sheet.cell(row++, 1), w.label(name).caption());
 }
 

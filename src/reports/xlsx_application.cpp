@@ -1,6 +1,7 @@
 #include "xlsx_application.h"
 
 #include "calc/errors.h"
+#include "calc/utf8.h"
 #include "cell_value.h"
 #include "workbook_folder.h"
 
@@ -105,8 +106,8 @@ public:
     lxw_format* get(const FormatKey& key) {
         if (key.format.empty() && key.decimals < 0) return nullptr;
         if (m_last && !(key < m_lastKey) && !(m_lastKey < key)) return m_last;
-        auto [it, newAmount] = m_formats.try_emplace(key, nullptr);
-        if (newAmount) it->second = create(key);
+        auto [it, inserted] = m_formats.try_emplace(key, nullptr);
+        if (inserted) it->second = create(key);
         m_lastKey = key;
         m_last = it->second;
         return m_last;
@@ -306,7 +307,7 @@ fs::path setName(const fs::path& temporary, const fs::path& target) {
 
 // Our own hidden files left by a writing that was killed: ".Quotamira-....xlsx.XXXXXX", regular,
 // ours, and not locked by a writing still going on (each writing holds a lock on its file).
-void treureRestes(const fs::path& folder) {
+void removeLeftovers(const fs::path& folder) {
     std::error_code e;
     for (fs::directory_iterator it(folder, e), fi; !e && it != fi; it.increment(e)) {
         const std::string name = it->path().filename().string();
@@ -323,28 +324,6 @@ void treureRestes(const fs::path& folder) {
             ::unlink(it->path().c_str());
         ::close(fd);
     }
-}
-
-bool isUtf8Continuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
-// Length of the UTF-8 sequence starting at p, or 0 when it is not one.
-std::size_t utf8Sequence(std::string_view t, std::size_t p) {
-    const unsigned char c = static_cast<unsigned char>(t[p]);
-    std::size_t n = c < 0x80                 ? 1
-                    : c >= 0xC2 && c <= 0xDF ? 2
-                    : c >= 0xE0 && c <= 0xEF ? 3
-                    : c >= 0xF0 && c <= 0xF4 ? 4
-                                             : 0;
-    if (n == 0 || p + n > t.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k)
-        if (!isUtf8Continuation(static_cast<unsigned char>(t[p + k]))) return 0;
-    const unsigned char d = static_cast<unsigned char>(t[p + 1 < t.size() ? p + 1 : p]);
-    if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d > 0x9F) || (c == 0xF0 && d < 0x90) ||
-        (c == 0xF4 && d > 0x8F))
-        return 0; // overlong forms, surrogates, beyond U+10FFFF
-    return n;
 }
 
 bool isHex(char c) {
@@ -368,15 +347,6 @@ bool looksLikeEscape(std::string_view t, std::size_t p) {
 }
 
 } // namespace
-
-bool IsUtf8(std::string_view text) {
-    for (std::size_t p = 0; p < text.size();) {
-        const std::size_t n = utf8Sequence(text, p);
-        if (n == 0) return false;
-        p += n;
-    }
-    return true;
-}
 
 std::string textForFile(std::string_view text) {
     bool clean = true;
@@ -405,18 +375,17 @@ std::string textForFile(std::string_view text) {
             ++p;
             continue;
         }
-        const std::size_t n = utf8Sequence(text, p);
-        if (n == 3 && c == 0xEF && text[p + 1] == '\xBF' &&
-            (text[p + 2] == '\xBE' || text[p + 2] == '\xBF')) {
-            r += text[p + 2] == '\xBE' ? "_xFFFE_" : "_xFFFF_"; // valid UTF-8, yet not allowed in XML
-            p += 3;
-        } else if (n == 0) {
+        const calc::Utf8Character u = calc::decodeUtf8(text, p);
+        if (u.length == 0) {
             r += "\xEF\xBF\xBD";
             ++p;
-        } else {
-            r.append(text.substr(p, n));
-            p += n;
+            continue;
         }
+        if (u.codePoint == 0xFFFE || u.codePoint == 0xFFFF)
+            r += u.codePoint == 0xFFFE ? "_xFFFE_" : "_xFFFF_"; // valid UTF-8, yet not allowed in XML
+        else
+            r.append(text.substr(p, u.length));
+        p += u.length;
     }
     return r;
 }
@@ -426,7 +395,7 @@ fs::path writeXlsx(const SheetModel& model, const fs::path& target) {
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         writeError(target, "la carpeta no existeix");
-    treureRestes(folder);
+    removeLeftovers(folder);
 
     // A hidden name that does not end in .xlsx until the file is whole, locked while it is
     // written so that no other instance takes it for a leftover.

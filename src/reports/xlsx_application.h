@@ -32,7 +32,7 @@ private:
     bool m_written = false;
 };
 
-// Writes the sheet into a new file at desti, or at the next free numbered name when desti is
+// Writes the sheet into a new file at target, or at the next free numbered name when target is
 // taken (never over an existing file), and returns where. Hidden files of our own that a killed
 // writing left in the folder are removed first.
 std::filesystem::path writeXlsx(const SheetModel& model, const std::filesystem::path& target);
@@ -41,8 +41,5 @@ std::filesystem::path writeXlsx(const SheetModel& model, const std::filesystem::
 // U+FFFF), and text that would read as such an escape, are written in the workbook format's
 // _xHHHH_ form; bytes that are not UTF-8 become U+FFFD.
 std::string textForFile(std::string_view text);
-
-// Whether the bytes are valid UTF-8 (no overlong forms, surrogates or code points beyond U+10FFFF).
-bool IsUtf8(std::string_view text);
 
 } // namespace reports

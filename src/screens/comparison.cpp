@@ -163,8 +163,8 @@ FrmComparativa::FrmComparativa(core::App& app)
     core::Grid& table = addGrid(kGrid);
     table.headingLines = 2;
     table.setWidths({4300, 1250, 1250, 1350, 1350, 1200, 1150, 1150, 1150, 1150});
-    addLabel("lblMotius");
-    addLabel("lblResum");
+    addLabel(kNotes);
+    addLabel(kSummary);
     addButton("cmdAjuda", "Ajuda", "Ajuda de la comparativa").onClick = [this] {
         openScreenHelp(*this, "COMPARATIVA");
     };
@@ -280,8 +280,8 @@ void FrmComparativa::refresh() {
         sentence(
             "Desfasada: " + list(outOfDate, ", ") + (outOfDate.size() > 1 ? " mostren" : " mostra") +
             " l'últim càlcul, però alguna casella de la seva pantalla ha canviat després; torna a calcular.");
-    label("lblMotius").setCaption(notes);
-    label("lblMotius").setVisible(!notes.empty());
+    label(kNotes).setCaption(notes);
+    label(kNotes).setVisible(!notes.empty());
 
     // The sentences a household reads at a glance, from the figures as shown.
     std::string summary;
@@ -312,7 +312,7 @@ void FrmComparativa::refresh() {
             add(quoted(o.name) + " costa en total " + calc::WriteAmount(d < 0 ? -d : d) + " € " +
                 (d > 0 ? "més" : "menys") + " que ara.");
     }
-    label("lblResum").setCaption(summary);
+    label(kSummary).setCaption(summary);
     app().pointer(core::Pointer::Normal);
 }
 

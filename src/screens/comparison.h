@@ -40,6 +40,9 @@ class FrmComparativa : public core::Window {
 public:
     static constexpr int kColumns = 10;
     static constexpr const char* kGrid = "GridComparativa";
+    static constexpr const char* kNotes = "lblMotius";            // under the table: why a cell shows "—"
+    static constexpr const char* kSummary = "lblResum";           // and what it all means, in sentences
+    static constexpr std::array<int, 2> kPercentColumns = {8, 9}; // annual cost, share of income
 
     explicit FrmComparativa(core::App& app);
     void load() override;

@@ -145,7 +145,7 @@ void Binder::showField(core::Field& field, QLineEdit* edit) {
     QPalette pal = edit->palette();
     pal.setColor(QPalette::Base, base);
     edit->setPalette(pal);
-    edit->setProperty("noValid", field.invalid());
+    edit->setProperty("invalid", field.invalid());
     if (edit->accessibleDescription() != toQt(field.description()))
         edit->setAccessibleDescription(toQt(field.description()));
 }

@@ -10,6 +10,16 @@
 
 namespace shell {
 
+namespace {
+
+// A figure's text starts with a digit or a sign; anything else in a cell is words.
+bool startsAsFigure(std::string_view text) {
+    return !text.empty() && (std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '-' ||
+                             text.front() == '+');
+}
+
+} // namespace
+
 GridModel::GridModel(const core::Grid* grid, QObject* parent)
     : QAbstractTableModel(parent)
     , m_grid(grid) {}
@@ -48,9 +58,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::TextAlignmentRole: {
         // Figures to the right, words to the left, as a grid aligns them by default.
-        const bool figure = !cell.text.empty() &&
-                            (std::isdigit(static_cast<unsigned char>(cell.text[0])) || cell.text[0] == '-' ||
-                             cell.text[0] == '+' || cell.text == "\u2014"); // "—", a figure not given
+        const bool figure = startsAsFigure(cell.text) || cell.text == calc::kNoFigure; // or one not given
         return int((figure ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     default:
@@ -67,8 +75,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 
 QString shownCellText(std::string_view text, int column) {
     if (column == 0 || text.empty()) return QString::fromUtf8(text.data(), qsizetype(text.size()));
-    const char first = text.front();
-    const bool figure = std::isdigit(static_cast<unsigned char>(first)) || first == '-';
+    // A signed difference ("+12,50") is shown as written: rewritten, it would lose its "+".
+    const bool figure = startsAsFigure(text) && text.front() != '+';
     const std::optional<double> value = figure ? calc::tryLeerImporte(text) : std::nullopt;
     if (!value) return QString::fromUtf8(text.data(), qsizetype(text.size()));
     return QString::fromStdString(calc::WriteAmount(*value));

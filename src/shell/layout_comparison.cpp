@@ -19,7 +19,6 @@ using namespace parts;
 
 QWidget* buildComparison(core::Window& window, WindowManager&) {
     auto* top = new QWidget;
-    if (window.background) paintBackground(top, QColor::fromRgb(QRgb(*window.background)));
     auto* layout = new QVBoxLayout(top);
     layout->setContentsMargins(10, 10, 10, 8);
     layout->setSpacing(8);
@@ -42,11 +41,11 @@ QWidget* buildComparison(core::Window& window, WindowManager&) {
     table->setMaximumHeight(height);
     layout->addWidget(table);
 
-    for (const char* name : {"lblMotius", "lblResum"}) {
+    for (const char* name : {screens::FrmComparativa::kNotes, screens::FrmComparativa::kSummary}) {
         QLabel* l = wrapped(labelFor(window, name, top));
         l->setTextFormat(Qt::PlainText);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (std::string_view(name) == "lblResum") {
+        if (std::string_view(name) == screens::FrmComparativa::kSummary) {
             QFont f = l->font();
             f.setBold(true);
             l->setFont(f);

@@ -282,12 +282,13 @@ QWidget* buildScreenHelp(core::Window& window, WindowManager&) {
     top->place(backdrop, {0, 0, 1, 1});
 
     // The texts over the picture's lined page, one shown: the one of the screen that asked.
-    static constexpr std::array kRows = {"monitor_paso1.html", "monitor_paso2.html", "monitor_paso3.html",
-                                         "monitor_paso4.html", "monitor_paso5.html"};
+    static constexpr std::array kHelpFiles = {"monitor_paso1.html", "monitor_paso2.html",
+                                              "monitor_paso3.html", "monitor_paso4.html",
+                                              "monitor_paso5.html"};
     for (int k = 1; k <= 5; ++k) {
         const std::string name = "txtPaso" + std::to_string(k);
         (void)window.label(name);
-        auto* viewer = new TextViewer(kRows[std::size_t(k - 1)], name.c_str(), top);
+        auto* viewer = new TextViewer(kHelpFiles[std::size_t(k - 1)], name.c_str(), top);
         seeThrough(viewer);
         top->place(viewer, {100.0 / 800, 110.0 / 600, 600.0 / 800, 390.0 / 600});
     }

@@ -126,12 +126,13 @@ void emphasiseTotal(QLineEdit* box, qreal factor) {
 QPushButton* colouredButton(const core::Window& window, const char* name, const QColor& colour,
                             QWidget* parent) {
     QPushButton* b = commandButtonFor(window, name, parent);
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid %2;"
-                                    " border-radius: 3px; padding: 5px 12px; }"
-                                    "QPushButton:hover { background-color: %3; }"
-                                    "QPushButton:pressed { background-color: %2; }"
-                                    "QPushButton:focus { border: 3px solid #1F3FBF; }")
-                         .arg(colour.name(), colour.darker(150).name(), colour.lighter(104).name()));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid %2;"
+                       " border-radius: 3px; padding: 5px 12px; }"
+                       "QPushButton:hover { background-color: %3; }"
+                       "QPushButton:pressed { background-color: %2; }"
+                       "QPushButton:focus { border: 3px solid %4; }")
+            .arg(colour.name(), colour.darker(150).name(), colour.lighter(104).name(), kFocusRing.name()));
     return b;
 }
 

@@ -25,6 +25,8 @@ namespace shell::parts {
 
 inline const QColor kPaleYellow(0xFF, 0xFF, 0xC0); // "Veure detall"
 inline const QColor kOrange(0xFF, 0xC0, 0x80);     // "Generar full de càlcul"
+// The ring round a coloured button that has the focus: its own colour would hide the usual one.
+inline const QColor kFocusRing(0x1F, 0x3F, 0xBF);
 
 // The instalment's text: a dark grey, not the toolkit's greyed style, which is unreadable on the
 // screens' pale backgrounds.

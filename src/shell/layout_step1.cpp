@@ -1,4 +1,5 @@
 // Step 1: the banner, the nine loan rows of the last receipts, the totals, and the buttons.
+#include "layout_parts.h"
 #include "layouts.h"
 
 #include "pictures.h"
@@ -46,11 +47,6 @@ QFrame* raisedPanel(QWidget* parent) {
     return panel;
 }
 
-// Wide enough for the given number of digits and a little air.
-int boxWidth(const QWidget* w, int characters) {
-    return w->fontMetrics().horizontalAdvance(QString(characters, u'0')) + 14;
-}
-
 QPushButton* colouredButton(const core::Window& window, const char* name, const QColor& colour,
                             QWidget* parent) {
     QPushButton* b = commandButtonFor(window, name, parent);
@@ -59,8 +55,9 @@ QPushButton* colouredButton(const core::Window& window, const char* name, const 
                        " padding: 5px 14px; }"
                        "QPushButton:hover { background-color: %3; }"
                        "QPushButton:pressed { background-color: %2; }"
-                       "QPushButton:focus { border: 3px solid #1F3FBF; }")
-            .arg(colour.name(), colour.darker(150).name(), colour.lighter(110).name()));
+                       "QPushButton:focus { border: 3px solid %4; }")
+            .arg(colour.name(), colour.darker(150).name(), colour.lighter(110).name(),
+                 parts::kFocusRing.name()));
     return b;
 }
 
@@ -154,7 +151,7 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
         for (int c = 0; c < FrmPaso1::kColumns; ++c) {
             QLineEdit* box = boxFor(window, FrmPaso1::boxName(r, c), data);
             const bool wide = c == FrmPaso1::InitialCapital || c == FrmPaso1::Outstanding;
-            box->setFixedWidth(boxWidth(box, wide ? 11 : 8));
+            box->setFixedWidth(parts::boxWidth(box, wide ? 11 : 8));
             grid->addWidget(box, row, columns[std::size_t(c)], Qt::AlignHCenter);
             tabOrder.push_back(box);
         }
@@ -190,7 +187,7 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
         tgrid->setColumnStretch(k, 1);
         tgrid->addWidget(head, 0, k);
         QLineEdit* box = boxFor(window, kTotals[k].first, totals);
-        box->setFixedWidth(boxWidth(box, 10));
+        box->setFixedWidth(parts::boxWidth(box, 10));
         tgrid->addWidget(box, 1, k, Qt::AlignHCenter);
         tabOrder.push_back(box);
     }

@@ -40,6 +40,22 @@ QMessageBox::Icon toQt(core::MessageIcon i) {
     return QMessageBox::NoIcon;
 }
 
+// A message box with the buttons in Catalan, over the active window.
+std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                                        core::MessageButtons buttons) {
+    auto box =
+        std::make_unique<QMessageBox>(icon, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    if (buttons == core::MessageButtons::YesNo) {
+        box->addButton(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
+        box->addButton(QMessageBox::No)->setText(QStringLiteral("No"));
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::No);
+    } else {
+        box->addButton(QMessageBox::Ok)->setText(QStringLiteral("D'acord"));
+    }
+    return box;
+}
+
 } // namespace
 
 void QtPlatform::setScripted(bool on, const QString& workbooksDir) {
@@ -76,18 +92,10 @@ core::Reply QtPlatform::message(const std::string& text, const std::string& titl
     }
     QString shown = toQt(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    QMessageBox box(toQt(icon), toQt(title), shown, QMessageBox::NoButton, QApplication::activeWindow());
-    if (buttons == core::MessageButtons::YesNo) {
-        box.addButton(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
-        box.addButton(QMessageBox::No)->setText(QStringLiteral("No"));
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-    } else {
-        box.addButton(QMessageBox::Ok)->setText(QStringLiteral("D'acord"));
-    }
+    const std::unique_ptr<QMessageBox> box = messageBox(toQt(icon), toQt(title), shown, buttons);
     // The message is about the program's state, not any one window: the hourglass never stays.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int r = box.exec();
+    const int r = box->exec();
     QApplication::restoreOverrideCursor();
     if (buttons == core::MessageButtons::YesNo)
         return r == QMessageBox::Yes ? core::Reply::Yes : core::Reply::No;
@@ -147,15 +155,13 @@ void QtPlatform::openAddress(const std::string& address) {
     // Heard when the opener ends: no browser means a message with the address to copy.
     const QString shown = toQt(address);
     startOpener(shown, [shown](core::OpenFailure) {
-        QMessageBox box(
+        const std::unique_ptr<QMessageBox> box = messageBox(
             QMessageBox::Information, toQt(std::string(calc::kAppTitle)),
-            QStringLiteral("No s'ha pogut obrir cap navegador. Copia aquesta adreça al teu navegador:"
-                           "\n\n") +
+            QStringLiteral("No s'ha pogut obrir cap navegador. Copia aquesta adreça al teu navegador:\n\n") +
                 shown,
-            QMessageBox::NoButton, QApplication::activeWindow());
-        box.addButton(QMessageBox::Ok)->setText(QStringLiteral("D'acord"));
-        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        box.exec();
+            core::MessageButtons::Ok);
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        box->exec();
     });
 }
 
@@ -187,8 +193,9 @@ std::string QtPlatform::newWorkbookPath(const std::string& step) {
         m_log.workbooks.push_back(path.toStdString());
         return path.toStdString();
     }
-    // A private folder (mode 0700) under the temporary directory, a name never taken twice;
-    // a folder that cannot be made private is an error the report frame tells the user.
+    // A private folder (mode 0700) under the user's runtime folder, else under the temporary
+    // directory, and a name never taken twice; a folder that cannot be made private is an error
+    // the report frame tells the user.
     const std::string path = reports::workbookPath(reports::privateFolder(), step).string();
     if (m_scripted) m_log.workbooks.push_back(path);
     return path;

@@ -32,6 +32,14 @@ constexpr qint64 kActivationEchoMs = 1000;
 constexpr int kFrameCheckMs = 50;
 constexpr int kFrameChecks = 40;
 
+// What a widget asks for: its size hint, never below its minimum hint nor `atLeast`, and tall
+// enough for that width when its height follows its width.
+QSize wantedSize(const QWidget* w, QSize atLeast = QSize()) {
+    QSize size = w->sizeHint().expandedTo(w->minimumSizeHint()).expandedTo(atLeast);
+    if (w->hasHeightForWidth()) size.setHeight(std::max(size.height(), w->heightForWidth(size.width())));
+    return size;
+}
+
 // A window around its layout that scrolls when the screen is smaller than the layout needs: it
 // asks for the layout's whole size, and the window manager keeps it within the screen.
 class ScrollingWindow : public QScrollArea {
@@ -46,12 +54,7 @@ public:
     }
     QSize sizeHint() const override {
         const QWidget* c = widget();
-        QSize size = c->sizeHint()
-                         .expandedTo(c->minimumSizeHint())
-                         .expandedTo(c->minimumSize())
-                         .expandedTo(m_designed);
-        if (c->hasHeightForWidth()) size.setHeight(std::max(size.height(), c->heightForWidth(size.width())));
-        return size;
+        return wantedSize(c, c->minimumSize().expandedTo(m_designed));
     }
     QSize minimumSizeHint() const override { return {160, 120}; }
 
@@ -137,7 +140,6 @@ WindowManager::Entry* WindowManager::entryFor(const QObject* widget) {
 void WindowManager::windowCreated(core::Window& w) {
     const LayoutBuilder build = layoutFor(w.name());
     QWidget* content = build ? build(w, *this) : buildGenericLayout(w, *this);
-    if (w.background) paintBackground(content, QColor::fromRgb(QRgb(*w.background)));
     // The splash stays as it is; every other layout lies in a window that
     // scrolls where the screen is too small for it.
     const bool escape = closedByEscape(content);
@@ -151,7 +153,12 @@ void WindowManager::windowCreated(core::Window& w) {
     if (w.modal) top = new ModalWindow(top, closeIt);
     if (!top->isWindow()) top->setWindowFlag(Qt::Window);
     top->setWindowTitle(QString::fromStdString(w.caption()));
-    if (w.background) paintBackground(top, QColor::fromRgb(QRgb(*w.background)));
+    // The window's colour, set once: the scroll area's frame and bars take it from the window, and
+    // the layout, which fills its own background, inherits it.
+    if (w.background) {
+        paintBackground(top, QColor::fromRgb(QRgb(*w.background)));
+        content->setAutoFillBackground(true);
+    }
     top->installEventFilter(this);
     if (escape && !w.modal) {
         auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), top);
@@ -299,8 +306,7 @@ void WindowManager::watchFrame(const std::string& window, int checksLeft) {
 }
 
 void WindowManager::sizeToContents(QWidget* w) const {
-    QSize size = w->sizeHint().expandedTo(w->minimumSizeHint());
-    if (w->hasHeightForWidth()) size.setHeight(std::max(size.height(), w->heightForWidth(size.width())));
+    QSize size = wantedSize(w);
     // A window never starts larger than its screen: what does not fit scrolls.
     const QRect area = usableArea(w);
     if (area.isValid()) size = size.boundedTo(area.size().shrunkBy(frameOf(w)));

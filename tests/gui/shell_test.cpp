@@ -217,12 +217,12 @@ void ShellTest::unreadableTextMarksTheBox() {
     auto p = scripted();
     p->app().open("frmPaso1");
     QLineEdit* e = box(*p, "Text2");
-    QVERIFY(!e->property("noValid").toBool());
+    QVERIFY(!e->property("invalid").toBool());
     const QString normalTooltip = e->toolTip();
     QApplication::clipboard()->setText("1,,5");
     QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(e->text(), QString("1,,5"));
-    QVERIFY(e->property("noValid").toBool());
+    QVERIFY(e->property("invalid").toBool());
     QCOMPARE(e->toolTip(), QString("Import no vàlid"));
     QVERIFY(e->styleSheet().contains("border"));
     QCOMPARE(box(*p, "Text43")->text(), QString("0"));
@@ -232,7 +232,7 @@ void ShellTest::unreadableTextMarksTheBox() {
     QTest::keyClick(e, Qt::Key_Backspace);
     QTest::keyClick(e, Qt::Key_Backspace);
     QCOMPARE(e->text(), QString("1"));
-    QVERIFY(!e->property("noValid").toBool());
+    QVERIFY(!e->property("invalid").toBool());
     QCOMPARE(e->toolTip(), normalTooltip);
     QVERIFY(e->styleSheet().isEmpty());
     QCOMPARE(box(*p, "Text43")->text(), QString("1"));

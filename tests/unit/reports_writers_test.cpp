@@ -339,7 +339,7 @@ TEST_F(Workbooks, AFailingFactoryAlsoTakesTheErrorPath) {
               "Error #  75 se generó por Rendalix\rNo es pot fer servir la carpeta");
 }
 
-// The real screens: their buttons reach the writers through app.informe, and the writers find
+// The real screens: their buttons reach the writers through app.report, and the writers find
 // every control they read under its name.
 class RealScreens : public ::testing::Test {
 protected:

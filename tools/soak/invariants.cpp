@@ -930,7 +930,7 @@ Result widgetsMirrorModel(const Check& c) {
                 if (edit && edit->text().toStdString() != f->text())
                     problem =
                         "the text " + inQuotes(edit->text().toStdString()) + " for " + inQuotes(f->text());
-                else if (edit && edit->property("noValid").toBool() != f->invalid())
+                else if (edit && edit->property("invalid").toBool() != f->invalid())
                     problem = "its unreadable mark";
                 else if (!f->locked() && f->invalid() == calc::tryLeerImporte(f->text()).has_value())
                     problem = std::string("the model's unreadable mark ") + (f->invalid() ? "on" : "off") +
