@@ -33,10 +33,12 @@ QString helpText(const char* file) {
 // its text takes at the width it gets, so that a frame around it is sized to the text.
 class TextViewer : public QTextBrowser {
 public:
-    TextViewer(const char* file, const char* name, QWidget* parent, bool fitted = false)
+    TextViewer(const char* file, const char* name, const QString& spoken, QWidget* parent,
+               bool fitted = false)
         : QTextBrowser(parent)
         , m_fitted(fitted) {
         setObjectName(QString::fromLatin1(name));
+        setAccessibleName(spoken);
         setReadOnly(true);
         setOpenLinks(false);
         setHtml(helpText(file));
@@ -219,7 +221,7 @@ QWidget* buildInstructions(core::Window& window, WindowManager&) {
     layout->setSpacing(10);
 
     (void)window.label("Text1");
-    auto* intro = new TextViewer("presentacio_intro.html", "Text1", top, true);
+    auto* intro = new TextViewer("presentacio_intro.html", "Text1", QStringLiteral("Presentació"), top, true);
     parts::keepTallEnough(intro);
     layout->addWidget(intro);
 
@@ -249,7 +251,10 @@ QWidget* buildInstructions(core::Window& window, WindowManager&) {
         const int pad = ExplanationPanel::kPadding;
         inner->setContentsMargins(pad, pad, pad, pad);
         const std::string file = "presentacio_txt" + std::to_string(k) + ".html";
-        auto* viewer = new TextViewer(file.c_str(), text.c_str(), frame, true);
+        // Each explanation is named after the picture that shows it.
+        const QString about = QString::fromStdString(window.button("Image" + std::to_string(k)).tooltip());
+        auto* viewer =
+            new TextViewer(file.c_str(), text.c_str(), QStringLiteral("Explicació: ") + about, frame, true);
         seeThrough(viewer);
         inner->addWidget(viewer);
         panel->add(frame, viewer);
@@ -288,13 +293,15 @@ QWidget* buildScreenHelp(core::Window& window, WindowManager&) {
     for (int k = 1; k <= 5; ++k) {
         const std::string name = "txtPaso" + std::to_string(k);
         (void)window.label(name);
-        auto* viewer = new TextViewer(kHelpFiles[std::size_t(k - 1)], name.c_str(), top);
+        auto* viewer = new TextViewer(kHelpFiles[std::size_t(k - 1)], name.c_str(),
+                                      QStringLiteral("Ajuda del pas %1").arg(k), top);
         seeThrough(viewer);
         top->place(viewer, {100.0 / 800, 110.0 / 600, 600.0 / 800, 390.0 / 600});
     }
     {
         (void)window.label("txtComparativa");
-        auto* viewer = new TextViewer("monitor_comparativa.html", "txtComparativa", top);
+        auto* viewer = new TextViewer("monitor_comparativa.html", "txtComparativa",
+                                      QStringLiteral("Ajuda de la comparativa"), top);
         seeThrough(viewer);
         top->place(viewer, {100.0 / 800, 110.0 / 600, 600.0 / 800, 390.0 / 600});
     }
@@ -316,7 +323,7 @@ QWidget* buildGeneralHelp(core::Window& window, WindowManager&) {
     layout->setContentsMargins(10, 10, 10, 8);
     layout->setSpacing(8);
     (void)window.label("Text1");
-    auto* text = new TextViewer("ajuda.html", "Text1", top);
+    auto* text = new TextViewer("ajuda.html", "Text1", QStringLiteral("Ajuda"), top);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(text, 1);
     auto* bottom = new QHBoxLayout;

@@ -61,6 +61,7 @@ void keepPlaceWhenHidden(QWidget* w) {
 
 QFrame* titledFrame(const QString& title, QWidget* parent, QWidget** content) {
     auto* frame = new QFrame(parent);
+    frame->setAccessibleName(title); // the group a screen reader names the boxes inside by
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
     auto* v = new QVBoxLayout(frame);
@@ -161,7 +162,7 @@ QWidget* decorationFor(const core::Window& window, const char* name, const char*
     return p;
 }
 
-QTableView* scheduleGrid(const core::Window& window, const char* name, QWidget* host) {
+QTableView* scheduleGrid(const core::Window& window, const char* name, const QString& panel, QWidget* host) {
     (void)window.grid(name);
     auto* view = new ScheduleView(host);
     view->setObjectName(QString::fromLatin1(name));
@@ -182,6 +183,7 @@ QTableView* scheduleGrid(const core::Window& window, const char* name, QWidget* 
     view->horizontalHeader()->setMinimumSectionSize(m.horizontalAdvance(QStringLiteral("TERMINI")) + 10);
     // A grid wider than its five columns lets the last one take the rest, not a white band.
     view->horizontalHeader()->setStretchLastSection(true);
+    view->setAccessibleName(QStringLiteral("Quadre d'amortització, ") + panel);
     view->hide();
     return view;
 }
@@ -256,6 +258,12 @@ Panel mortgagePanel(const core::Window& window, const screens::PanelControls& m,
                   p.upper->findChild<QLineEdit*>(m.additional), p.upper->findChild<QLineEdit*>(m.terms),
                   p.upper->findChild<QLineEdit*>(m.interest)};
     std::erase(p.tabOrder, nullptr);
+    // Both panels have the same captions: each box is known by its panel too.
+    for (const char* name : {m.base, m.additional, m.newAmount, m.terms, m.interest}) {
+        if (auto* box = p.upper->findChild<QLineEdit*>(QString::fromLatin1(name)))
+            box->setAccessibleName(title + QStringLiteral(", ") +
+                                   QString::fromStdString(window.field(name).label()));
+    }
     return p;
 }
 

@@ -69,7 +69,7 @@ QWidget* decorationFor(const core::Window& window, const char* name, const char*
 void keepPlaceWhenHidden(QWidget* w);
 
 // A schedule grid, hidden until its detail button shows it; not in any layout.
-QTableView* scheduleGrid(const core::Window& window, const char* name, QWidget* host);
+QTableView* scheduleGrid(const core::Window& window, const char* name, const QString& panel, QWidget* host);
 
 // The simulation panel of Steps 2 and 4: base + additional = new amount, terms, rate and the
 // calculate button (the "upper" part, which the shown grid covers), then the instalment label and

@@ -150,6 +150,10 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
         grid->addWidget(rowCaption, row, Rows);
         for (int c = 0; c < FrmPaso1::kColumns; ++c) {
             QLineEdit* box = boxFor(window, FrmPaso1::boxName(r, c), data);
+            // A box of the matrix is known by its row and column: "Hipoteca, % Tipus".
+            box->setAccessibleName(QString::fromUtf8(FrmPaso1::kRowCaptions[std::size_t(r)]).simplified() +
+                                   QStringLiteral(", ") +
+                                   QString::fromStdString(window.field(FrmPaso1::boxName(r, c)).label()));
             const bool wide = c == FrmPaso1::InitialCapital || c == FrmPaso1::Outstanding;
             box->setFixedWidth(parts::boxWidth(box, wide ? 11 : 8));
             grid->addWidget(box, row, columns[std::size_t(c)], Qt::AlignHCenter);
@@ -187,6 +191,7 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
         tgrid->setColumnStretch(k, 1);
         tgrid->addWidget(head, 0, k);
         QLineEdit* box = boxFor(window, kTotals[k].first, totals);
+        box->setAccessibleName(QStringLiteral("Totals, ") + head->text());
         box->setFixedWidth(parts::boxWidth(box, 10));
         tgrid->addWidget(box, 1, k, Qt::AlignHCenter);
         tabOrder.push_back(box);

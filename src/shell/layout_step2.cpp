@@ -57,6 +57,12 @@ ExpenseFrame expenseFrame(const core::Window& window, const QString& title, cons
         QLineEdit* box = boxFor(window, name, content);
         box->setFixedWidth(boxWidth(box, 8));
         c->setBuddy(box);
+        // Two boxes of the new mortgage's notary column share a caption; the deed above each
+        // tells them apart for a screen reader.
+        if (k > 0 && c->text() == QStringLiteral("Inscripció registre"))
+            box->setAccessibleName(
+                c->text() + QStringLiteral(", ") +
+                QString::fromStdString(window.field(screens::indexed(array, k - 1)).label()));
         g->addWidget(c, row, first ? CaptionA : CaptionB);
         g->addWidget(box, row, first ? BoxA : BoxB);
         e.boxes.push_back(box);
@@ -126,9 +132,9 @@ QWidget* buildStep2(core::Window& window, WindowManager&) {
 
     // Each grid as wide as its side's expense frame, from the expense total down over the amounts
     // of its panel, above everything; cmdExcell, at the bottom between the panels, stays below it.
-    QTableView* grid1 = scheduleGrid(window, "Grid1", top);
+    QTableView* grid1 = scheduleGrid(window, "Grid1", QStringLiteral("RENOVAR HIPOTECA ACTUAL"), top);
     keepOver(grid1, {renewal.frame, renewal.totalRow, renewal.frame, first.upper});
-    QTableView* grid2 = scheduleGrid(window, "Grid2", top);
+    QTableView* grid2 = scheduleGrid(window, "Grid2", QStringLiteral("DEMANAR HIPOTECA NOVA"), top);
     keepOver(grid2, {newLoan.frame, newLoan.totalRow, newLoan.frame, second.upper});
 
     // The expenses first, then terms and rate of both panels, then the rest.

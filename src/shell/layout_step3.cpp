@@ -246,7 +246,7 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
 
     // The grid over the middle of the screen: from the new loan's fee total down to the instalment
     // label, from the cards' column of the cancellation fees to the new amount.
-    QTableView* grid = scheduleGrid(window, "Grid2", top);
+    QTableView* grid = scheduleGrid(window, "Grid2", QStringLiteral("DEMANAR PRÉSTEC NOU"), top);
     keepOver(grid, {cardsColumn, newTotal, newAmount, amounts});
     chainTabOrder(order);
     return top;

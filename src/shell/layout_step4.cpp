@@ -120,11 +120,11 @@ QWidget* buildStep4(core::Window& window, WindowManager&) {
                                 decorationFor(window, "Image2", "decoracio.svg", top), {"Image8"}, top,
                                 &buttons));
 
-    QTableView* grid1 = scheduleGrid(window, "Grid1", top);
+    QTableView* grid1 = scheduleGrid(window, "Grid1", QStringLiteral("RENOVAR HIPOTECA ACTUAL"), top);
     // Each grid as wide as its summary column, down over the amounts of its panel; cmdExcell, at
     // the bottom between the panels, stays below it.
     keepOver(grid1, {renewal.frame, renewal.totals, renewal.frame, first.upper});
-    QTableView* grid2 = scheduleGrid(window, "Grid2", top);
+    QTableView* grid2 = scheduleGrid(window, "Grid2", QStringLiteral("DEMANAR HIPOTECA NOVA"), top);
     keepOver(grid2, {newLoan.frame, newLoan.totals, newLoan.frame, second.upper});
 
     std::vector<QWidget*> order = first.tabOrder;

@@ -37,8 +37,14 @@ void percentageBox(QLineEdit* box) {
     box->setFont(f);
 }
 
-QLineEdit* resultBox(const core::Window& window, const Result& r, QWidget* parent) {
+// A result box is known by its group, its row (the screen its figure comes from) and its caption:
+// the five "QUOTA HIPOTECA" boxes read apart.
+QLineEdit* resultBox(const core::Window& window, const QString& group, const Result& r, const char* rowNote,
+                     QWidget* parent) {
     QLineEdit* box = boxFor(window, r.box, parent);
+    QString name = group + QStringLiteral(", ") + QString::fromUtf8(r.caption);
+    if (rowNote) name += QLatin1Char(' ') + QString::fromUtf8(rowNote);
+    box->setAccessibleName(name);
     if (isPercentage(r)) {
         percentageBox(box);
         box->setFixedWidth(boxWidth(box, 8));
@@ -61,7 +67,7 @@ QFrame* columnGroup(const core::Window& window, const QString& title, std::initi
     int row = 0;
     for (const Result& r : rows) {
         QLabel* c = wrapped(caption(QString::fromUtf8(r.caption), content));
-        QLineEdit* box = resultBox(window, r, content);
+        QLineEdit* box = resultBox(window, title, r, r.note, content);
         c->setBuddy(box);
         g->addWidget(c, row, 0);
         if (r.note) {
@@ -100,7 +106,8 @@ QFrame* mortgageGroup(const core::Window& window, const QString& title, std::ini
                 n->setAlignment(Qt::AlignHCenter);
                 g->addWidget(n, row + 1, col);
             }
-            QLineEdit* box = resultBox(window, r, content);
+            // The row's percentage has no note of its own: the row's screen names it.
+            QLineEdit* box = resultBox(window, title, r, r.note ? r.note : boxes.begin()->note, content);
             c->setBuddy(box);
             g->addWidget(box, row + 2, col, Qt::AlignHCenter);
             g->setColumnStretch(col, 1);

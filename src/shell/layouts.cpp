@@ -2,11 +2,14 @@
 
 #include "pictures.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <map>
+#include <vector>
 
 namespace shell {
 
@@ -83,6 +86,26 @@ void closesOnEscape(QWidget* layout) {
 
 bool closedByEscape(const QWidget* layout) {
     return layout->property("closesOnEscape").toBool();
+}
+
+void tellRepeatedNamesApart(QWidget* layout) {
+    std::map<QString, std::vector<QWidget*>> byName;
+    for (QWidget* w : layout->findChildren<QWidget*>()) {
+        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractItemView*>(w)) continue;
+        if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w))
+            byName[a->text(QAccessible::Name)].push_back(w);
+    }
+    for (const auto& [name, widgets] : byName) {
+        if (widgets.size() < 2 || name.isEmpty()) continue;
+        for (QWidget* w : widgets) {
+            for (QWidget* up = w->parentWidget(); up && up != layout; up = up->parentWidget()) {
+                if (qobject_cast<QFrame*>(up) && !up->accessibleName().isEmpty()) {
+                    w->setAccessibleName(up->accessibleName() + QStringLiteral(", ") + name);
+                    break;
+                }
+            }
+        }
+    }
 }
 
 } // namespace shell

@@ -57,4 +57,8 @@ void paintBackground(QWidget* w, const QColor& colour);
 void closesOnEscape(QWidget* layout);
 bool closedByEscape(const QWidget* layout);
 
+// Boxes and tables of a window whose accessible names repeat ("Altres" in both expense frames)
+// are told apart by the title of the frame each lies in. Run once the labels show their texts.
+void tellRepeatedNamesApart(QWidget* layout);
+
 } // namespace shell

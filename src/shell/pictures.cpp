@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include <QAccessibleWidget>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -61,6 +62,35 @@ const std::map<std::pair<std::string, std::string>, const char*>& pictureTable()
     return table;
 }
 
+// What a screen reader sees of a picture button: a push button whose press action clicks it once
+// the action has been answered. Qt's own tool button clicks inside the action, and a click that
+// opens a modal window would hold the screen reader's call until that window closed.
+class PictureButtonAccessible : public QAccessibleWidget {
+public:
+    explicit PictureButtonAccessible(PictureButton* b)
+        : QAccessibleWidget(b, QAccessible::Button) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = button()->isDown();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action != pressAction()) return QAccessibleWidget::doAction(action);
+        if (button()->isEnabled()) button()->animateClick();
+    }
+
+private:
+    PictureButton* button() const { return static_cast<PictureButton*>(widget()); }
+};
+
+QAccessibleInterface* pictureButtonAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(PictureButton::staticMetaObject.className())) return nullptr;
+    return new PictureButtonAccessible(static_cast<PictureButton*>(object));
+}
+
 QSvgRenderer* loadRenderer(const QString& path, QObject* owner) {
     auto* r = new QSvgRenderer(owner);
     if (!path.isEmpty()) r->load(path); // a missing file leaves an empty renderer: nothing drawn
@@ -83,6 +113,8 @@ QString pictureFor(const std::string& window, const std::string& control) {
 Picture::Picture(const QString& path, QWidget* parent)
     : QWidget(parent)
     , m_renderer(loadRenderer(path, this)) {
+    static const bool accessible = (QAccessible::installFactory(pictureButtonAccessible), true);
+    (void)accessible;
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
@@ -106,6 +138,8 @@ void Picture::paintEvent(QPaintEvent*) {
 PictureButton::PictureButton(const QString& path, QWidget* parent)
     : QToolButton(parent)
     , m_renderer(loadRenderer(path, this)) {
+    static const bool accessible = (QAccessible::installFactory(pictureButtonAccessible), true);
+    (void)accessible;
     setAutoRaise(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);

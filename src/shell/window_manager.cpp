@@ -50,6 +50,8 @@ public:
         : m_designed(content->testAttribute(Qt::WA_Resized) ? content->size() : QSize()) {
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
+        // The controls inside take the focus; the scrolling itself is no stop of its own.
+        setFocusPolicy(Qt::NoFocus);
         setWidget(content);
     }
     QSize sizeHint() const override {
@@ -169,6 +171,7 @@ void WindowManager::windowCreated(core::Window& w) {
     e.model = &w;
     e.widget = top;
     e.binder = std::make_unique<Binder>(m_app, w, content);
+    tellRepeatedNamesApart(content);
     for (const std::string& name : e.binder->unbound())
         qWarning("quotamira: %s.%s has no widget in its layout", w.name().c_str(), name.c_str());
 }

@@ -7,6 +7,7 @@
 #include "support/panels.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -100,6 +101,7 @@ private slots:
     void scheduleGrowsWithItsWindow();
     void resultsReadAtAaContrast();
     void everyWindowOnTheScreenAndEveryButtonReachable();
+    void everyFocusableControlHasItsOwnName();
 };
 
 void UsabilityTest::scheduleHeadingsStayInSight() {
@@ -236,6 +238,53 @@ void UsabilityTest::everyWindowOnTheScreenAndEveryButtonReachable() {
         }
         p->app().hide(p->app().window(name));
     }
+}
+
+// Every focusable control below an accessible node, as a screen reader walks it; a table counts
+// once, not cell by cell.
+void focusableControls(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& found) {
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (!child) continue;
+        if (child->state().focusable) found.push_back(child);
+        if (child->role() != QAccessible::Table) focusableControls(child, found);
+    }
+}
+
+void UsabilityTest::everyFocusableControlHasItsOwnName() {
+    auto p = scripted();
+    p->app().module1().PasoAyuda = "PASO1";
+    for (const char* name : {"Form2", "frmPresentacion2", "frmPaso1", "frmPaso2", "frmPaso3", "frmPaso4",
+                             "frmPaso5", "frmAyuda", "frmLinks", "frmMonitor", "frmComparativa"}) {
+        p->app().open(name);
+        QWidget* top = p->windows().widget(name);
+        QVERIFY2(top, name);
+        std::vector<QAccessibleInterface*> controls;
+        focusableControls(QAccessible::queryAccessibleInterface(top), controls);
+        QVERIFY2(!controls.empty(), name);
+        std::map<QString, int> names;
+        QStringList unnamed;
+        for (QAccessibleInterface* c : controls) {
+            const QString spoken = c->text(QAccessible::Name).trimmed();
+            QObject* o = c->object();
+            if (spoken.isEmpty()) unnamed << (o ? o->objectName() + "/" + o->metaObject()->className() : "?");
+            // Boxes and tables are told apart by their names; buttons may repeat ("Veure detall").
+            if (c->role() == QAccessible::EditableText || c->role() == QAccessible::Table) ++names[spoken];
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(QString("%1: %2").arg(name, unnamed.join(", "))));
+        for (const auto& [spoken, count] : names)
+            QVERIFY2(count == 1,
+                     qPrintable(QString("%1: %2 controls named \"%3\"").arg(name).arg(count).arg(spoken)));
+        p->app().hide(p->app().window(name));
+    }
+    // What the names say: row and column, panel and caption, group, row and caption.
+    auto spoken = [&](const char* window, const char* box) {
+        return QAccessible::queryAccessibleInterface(control(*p, window, box))->text(QAccessible::Name);
+    };
+    QCOMPARE(spoken("frmPaso1", "Text1"), QString("Hipoteca, % Tipus"));
+    QCOMPARE(spoken("frmPaso2", "txtPlazos2"), QString("DEMANAR HIPOTECA NOVA, Terminis"));
+    QCOMPARE(spoken("frmPaso5", "Text3(5)"),
+             QString("DEMANAR HIPOTECA NOVA, QUOTA HIPOTECA (ve de la pantalla 4)"));
 }
 
 int main(int argc, char* argv[]) {
