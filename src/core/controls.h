@@ -37,6 +37,14 @@ public:
     void setVisible(bool v);
     const std::string& tooltip() const { return m_tooltip; }
     void setTooltip(std::string t) { m_tooltip = std::move(t); }
+    // Shows figures worked out from boxes that have changed since: marked so until they are
+    // worked out again. What it shows stays as it is; other screens and workbooks read it.
+    bool outOfDate() const { return m_outOfDate; }
+    void setOutOfDate(bool b) {
+        if (m_outOfDate == b) return;
+        m_outOfDate = b;
+        notifyView();
+    }
 
     // The one view of this control (the binder's widget), told whenever what it shows changes.
     std::function<void()> view;
@@ -52,6 +60,7 @@ private:
     ControlKind m_kind;
     bool m_visible = true;
     std::string m_tooltip;
+    bool m_outOfDate = false;
 };
 
 enum class TextAlign { Left, Centre, Right };

@@ -34,6 +34,21 @@ QString toQt(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// An out-of-date result keeps its text and is struck through and said so, in its tooltip and to
+// a screen reader, until it is worked out again.
+void showOutOfDate(const core::Control& control, QWidget* w) {
+    const bool stale = control.outOfDate();
+    QFont f = w->font();
+    if (f.strikeOut() != stale) {
+        f.setStrikeOut(stale);
+        f.setItalic(stale);
+        w->setFont(f);
+    }
+    const QString said = stale ? QString::fromUtf8(kOutOfDateText) : QString();
+    if (w->accessibleDescription() != said) w->setAccessibleDescription(said);
+    if (stale) w->setToolTip(said);
+}
+
 } // namespace
 
 int typedKeyCode(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
@@ -146,8 +161,16 @@ void Binder::showField(core::Field& field, QLineEdit* edit) {
     pal.setColor(QPalette::Base, base);
     edit->setPalette(pal);
     edit->setProperty("invalid", field.invalid());
-    if (edit->accessibleDescription() != toQt(field.description()))
-        edit->setAccessibleDescription(toQt(field.description()));
+    QString said = toQt(field.description());
+    if (field.outOfDate())
+        said = (said.isEmpty() ? QString() : said + QStringLiteral(". ")) + QString::fromUtf8(kOutOfDateText);
+    if (edit->accessibleDescription() != said) edit->setAccessibleDescription(said);
+    QFont f = edit->font();
+    if (f.strikeOut() != field.outOfDate()) {
+        f.setStrikeOut(field.outOfDate());
+        edit->setFont(f);
+    }
+    if (field.outOfDate()) edit->setToolTip(QString::fromUtf8(kOutOfDateText));
 }
 
 void Binder::bindField(core::Field& field, QWidget* w) {
@@ -194,6 +217,7 @@ void Binder::bindLabel(core::Label& label, QWidget* w) {
         if (l) l->setText(toQt(label.caption()));
         w->setVisible(label.visible());
         w->setToolTip(toQt(label.tooltip()));
+        showOutOfDate(label, w);
     };
     label.view = show;
     show();
@@ -252,6 +276,7 @@ void Binder::bindGrid(core::Grid& grid, QWidget* w) {
         }
         view->setVisible(grid.visible());
         view->setToolTip(toQt(grid.tooltip()));
+        showOutOfDate(grid, view);
     };
     grid.view = show;
     show();

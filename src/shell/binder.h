@@ -29,6 +29,9 @@ int typedKeyCode(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
 // The tooltip of a box whose text the amount reading cannot take.
 inline constexpr const char* kInvalidTooltip = "Import no vàlid";
+// Said of a result whose boxes have changed since it was worked out.
+inline constexpr const char* kOutOfDateText =
+    "Resultat desfasat: les dades han canviat des del càlcul. Torna a calcular.";
 
 class Binder : public QObject {
     Q_OBJECT
