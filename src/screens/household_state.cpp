@@ -6,6 +6,9 @@
 #include "step4.h"
 #include "step5.h"
 
+#include "calc/amounts.h"
+
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -96,28 +99,39 @@ void restoreHousehold(core::App& app, const household::Household& h) {
         static const std::map<std::string, std::string> kNone;
         const auto& texts = boxes == h.boxes.end() ? kNone : boxes->second;
         core::Window& w = app.window(name);
+        // The boxes as saved, written as the user would; each new amount follows them.
         writeBoxes(w, texts);
-        // Each schedule comes from the program's own routine, run on the stored inputs.
+        for (const auto& [key, panel] : panelsOf(w))
+            panel->CalcularImporteNuevo(panel->base());
+        // Each schedule comes from the program's own routine, run on the stored inputs read as a
+        // calculation reads its boxes. The screen's checks are not run again: they look at the
+        // boxes, which may have changed since.
         for (const auto& [key, panel] : panelsOf(w)) {
             auto calculation = h.panels.find(key);
             if (calculation == h.panels.end()) continue;
             const household::PanelCalculation& c = calculation->second;
-            panel->additional().setText(c.expenses);
-            panel->newAmount().setText(c.newAmount);
-            panel->terms().setText(c.terms);
-            panel->interest().setText(c.rate);
-            app.trap([panel] { panel->CalcularCuota(); });
+            const std::optional<double> P = calc::tryLeerImporte(c.newAmount);
+            const std::optional<double> rate = calc::tryLeerImporte(c.rate);
+            const std::optional<double> terms = calc::tryLeerImporte(c.terms);
+            if (!P || !rate || !terms) continue;
+            const double r = calc::Redondear(*rate, 2);
+            const double n = calc::roundHalfEven(*terms);
+            if (!(r > 0) || !(n >= 1 && n <= SimulationPanel::kMaxTerms)) continue;
+            app.trap([&] {
+                panel->calculateFrom(*P, r, int(n));
+                panel->keepInputs(c);
+            });
         }
         if (auto* step5 = dynamic_cast<FrmPaso5*>(&w); step5 && h.percentages) {
-            step5->field("txtIngMensu").setText(h.percentages->income);
+            core::Field& income = step5->field("txtIngMensu");
+            const std::string typed = income.text();
+            income.setText(h.percentages->income);
             for (const auto& [box, text] : h.percentages->figures)
                 step5->field(box).setText(text);
             app.trap([step5] { step5->calculate(); });
+            // The income box as saved, whatever the calculation read.
+            income.setText(typed);
         }
-        // The boxes as saved, whatever the calculations read; each new amount follows them.
-        writeBoxes(w, texts);
-        for (const auto& [key, panel] : panelsOf(w))
-            panel->CalcularImporteNuevo(panel->base());
     }
     app.markSaved();
 }

@@ -99,9 +99,11 @@ void SimulationPanel::CalcularCuota() {
         return messageAndFocus(app, terms(), "Introdueixi el nombre de terminis (d'1 a 32767)");
     auto capital = readForCalculation(newAmount());
     if (!capital) return;
+    calculateFrom(*capital, r, int(nReal));
+}
 
-    const int n = int(nReal);
-    const double P = *capital;
+void SimulationPanel::calculateFrom(double P, double r, int n) {
+    core::App& app = m_screen.app();
     const calc::Instalment c = calc::CuotaMensual(P, r, n);
     calc::CuadroAmortizacion(P, c.i, c.q, n, m_schedule);
     if (!std::isfinite(c.q) || !std::isfinite(m_schedule.totalRepaid) ||
@@ -157,6 +159,13 @@ void SimulationPanel::CalcularCuota() {
     label().setCaption("Quota de " + textQuota + " € ");
     label().setVisible(true);
     app.pointer(core::Pointer::Normal);
+}
+
+void SimulationPanel::keepInputs(const household::PanelCalculation& inputs) {
+    lastCalculation = household::PanelCalculation{inputs.newAmount, inputs.terms, inputs.rate,
+                                                  inputs.expenses, m_figures.instalment};
+    m_figures.outOfDate = inputs.newAmount != newAmount().text() || inputs.terms != terms().text() ||
+                          inputs.rate != interest().text() || inputs.expenses != additional().text();
 }
 
 void SimulationPanel::AlternarDetalle() {

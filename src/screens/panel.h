@@ -67,7 +67,14 @@ public:
     // canviada: the base or additional box whose change asked for it.
     void CalcularImporteNuevo(core::Field& canviada);
     void CalcularCuota();
+    // The calculation itself, on figures already checked: P the new amount, r the annual rate in
+    // percent to two decimals, n the terms (1 to kMaxTerms). Fills the grid, the label, the shared
+    // instalment and the record of the calculation, with the boxes' texts as its inputs.
+    void calculateFrom(double P, double r, int n);
     void AlternarDetalle();
+    // After calculateFrom on inputs that were not the boxes' (a household file's): records those
+    // inputs, and the figures are out of date when a box no longer shows them.
+    void keepInputs(const household::PanelCalculation& inputs);
 
     core::Field& base() const { return m_screen.field(m_m.base); }
     core::Field& additional() const { return m_screen.field(m_m.additional); }
