@@ -73,12 +73,12 @@ struct Sum {
     }
 };
 
-const PanelFigures* panelOf(core::App& app, const char* window, int which) {
+const SimulationPanel* panelOf(core::App& app, const char* window, int which) {
     core::Window* w = app.existing(window);
     if (!w) return nullptr;
-    if (auto* s2 = dynamic_cast<FrmPaso2*>(w)) return &(which == 0 ? s2->renewal() : s2->newLoan()).figures();
-    if (auto* s3 = dynamic_cast<FrmPaso3*>(w)) return &s3->panel().figures();
-    if (auto* s4 = dynamic_cast<FrmPaso4*>(w)) return &(which == 0 ? s4->renewal() : s4->newLoan()).figures();
+    if (auto* s2 = dynamic_cast<FrmPaso2*>(w)) return which == 0 ? &s2->renewal() : &s2->newLoan();
+    if (auto* s3 = dynamic_cast<FrmPaso3*>(w)) return &s3->panel();
+    if (auto* s4 = dynamic_cast<FrmPaso4*>(w)) return which == 0 ? &s4->renewal() : &s4->newLoan();
     return nullptr;
 }
 
@@ -126,8 +126,9 @@ Comparison compareOptions(core::App& app) {
     static constexpr Source kSources[] = {
         {"frmPaso2", 0}, {"frmPaso2", 1}, {"frmPaso3", 0}, {"frmPaso4", 0}, {"frmPaso4", 1}};
     for (std::size_t k = 1; k < c.options.size(); ++k) {
-        const PanelFigures* f = panelOf(app, kSources[k - 1].window, kSources[k - 1].which);
-        if (!f || !f->calculated) continue;
+        const SimulationPanel* panel = panelOf(app, kSources[k - 1].window, kSources[k - 1].which);
+        if (!panel || !panel->lastCalculation()) continue;
+        const PanelFigures* f = &*panel->lastCalculation();
         ComparisonOption& o = c.options[k];
         o.calculated = true;
         o.outOfDate = f->outOfDate;

@@ -78,7 +78,10 @@ household::Household collectHousehold(core::App& app, const household::Household
         for (const std::string& box : boxes)
             texts[box] = w->text(box);
         for (const auto& [key, panel] : panelsOf(*w))
-            if (panel->lastCalculation) h.panels[key] = *panel->lastCalculation;
+            if (const auto& last = panel->lastCalculation()) {
+                const PanelInputs& in = last->inputs;
+                h.panels[key] = {in.newAmount, in.terms, in.rate, in.additional, last->instalment};
+            }
         if (auto* step5 = dynamic_cast<FrmPaso5*>(w)) h.percentages = step5->lastCalculation;
     }
     return h;
@@ -118,8 +121,7 @@ void restoreHousehold(core::App& app, const household::Household& h) {
             const double n = calc::roundHalfEven(*terms);
             if (!(r > 0) || !(n >= 1 && n <= SimulationPanel::kMaxTerms)) continue;
             app.trap([&] {
-                panel->calculateFrom(*P, r, int(n));
-                panel->keepInputs(c);
+                panel->calculateFrom(*P, r, int(n), {c.newAmount, c.terms, c.rate, c.expenses});
             });
         }
         if (auto* step5 = dynamic_cast<FrmPaso5*>(&w); step5 && h.percentages) {

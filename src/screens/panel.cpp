@@ -34,7 +34,9 @@ SimulationPanel::SimulationPanel(core::Window& screen, PanelControls members,
     calculate.onClick = [this] { CalcularCuota(); };
     screen.button(m_m.detail).onClick = [this] { AlternarDetalle(); };
     for (core::Field* box : {&base(), &additional(), &newAmount(), &terms(), &interest()})
-        box->onChange.push_back([this] { m_figures.outOfDate = m_figures.calculated; });
+        box->onChange.push_back([this] {
+            if (m_last) m_last->outOfDate = true;
+        });
 }
 
 namespace {
@@ -99,10 +101,10 @@ void SimulationPanel::CalcularCuota() {
         return messageAndFocus(app, terms(), "Introdueixi el nombre de terminis (d'1 a 32767)");
     auto capital = readForCalculation(newAmount());
     if (!capital) return;
-    calculateFrom(*capital, r, int(nReal));
+    calculateFrom(*capital, r, int(nReal), boxInputs());
 }
 
-void SimulationPanel::calculateFrom(double P, double r, int n) {
+void SimulationPanel::calculateFrom(double P, double r, int n, PanelInputs inputs) {
     core::App& app = m_screen.app();
     const calc::Instalment c = calc::CuotaMensual(P, r, n);
     calc::CuadroAmortizacion(P, c.i, c.q, n, m_schedule);
@@ -149,23 +151,19 @@ void SimulationPanel::calculateFrom(double P, double r, int n) {
     g.setWidths({600, 1000, 1300, 1300, 1300});
     g.fill(std::move(rows), n);
     app.module1().*m_instalment = c.q;
-    lastCalculation = household::PanelCalculation{newAmount().text(), terms().text(), interest().text(),
-                                                  additional().text(), c.q};
     app.markChanged();
     double expenses = 0;
     for (const std::string& name : m_expenseBoxes)
         expenses = expenses + readForSum(m_screen.field(name));
-    m_figures = {true, false, P, readForSum(base()), expenses, n, app.module1().*m_instalment};
+    const bool outOfDate = inputs != boxInputs();
+    m_last = PanelFigures{outOfDate, P, readForSum(base()), expenses, n, c.q, std::move(inputs)};
     label().setCaption("Quota de " + textQuota + " € ");
     label().setVisible(true);
     app.pointer(core::Pointer::Normal);
 }
 
-void SimulationPanel::keepInputs(const household::PanelCalculation& inputs) {
-    lastCalculation = household::PanelCalculation{inputs.newAmount, inputs.terms, inputs.rate,
-                                                  inputs.expenses, m_figures.instalment};
-    m_figures.outOfDate = inputs.newAmount != newAmount().text() || inputs.terms != terms().text() ||
-                          inputs.rate != interest().text() || inputs.expenses != additional().text();
+PanelInputs SimulationPanel::boxInputs() const {
+    return {newAmount().text(), terms().text(), interest().text(), additional().text()};
 }
 
 void SimulationPanel::AlternarDetalle() {

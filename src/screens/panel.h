@@ -8,7 +8,6 @@
 #include "calc/loan.h"
 #include "calc/module1.h"
 #include "core/app.h"
-#include "household/household.h"
 
 #include <optional>
 #include <string>
@@ -40,17 +39,27 @@ inline constexpr PanelControls kSecondPanel = {"txtImp2", "txtGastos2",   "txtTo
 // and filtered with no length limit, the label, the two buttons and the hidden grid.
 void createPanelControls(core::Window& screen, const PanelControls& m);
 
+// The texts a calculation was made from, as its boxes showed them.
+struct PanelInputs {
+    std::string newAmount;
+    std::string terms;
+    std::string rate;
+    std::string additional;
+
+    bool operator==(const PanelInputs&) const = default;
+};
+
 // What a panel's last calculation was made of, kept with it so that later typing does not change
 // what is compared until the panel is calculated again. A change in any box the instalment
 // depends on (base, additional, new amount, terms, rate) marks the figures out of date.
 struct PanelFigures {
-    bool calculated = false;
     bool outOfDate = false;
     double newAmount = 0;  // N, the new amount box as read for the calculation
     double baseAmount = 0; // the base amount box at that moment
     double expenses = 0;   // E, the expenses carried in the base amount at that moment
     int terms = 0;         // n
     double instalment = 0; // Q, as left in the shared value
+    PanelInputs inputs;    // what a household file keeps of the calculation
 };
 
 class SimulationPanel {
@@ -62,19 +71,20 @@ public:
     void setOther(SimulationPanel* other) { m_other = other; }
     // The screen's boxes (read as for a sum) whose total is the expenses the base amount carries.
     void setExpenseBoxes(std::vector<std::string> boxes) { m_expenseBoxes = std::move(boxes); }
-    const PanelFigures& figures() const { return m_figures; }
+    // The last calculation that filled the grid; empty until the first.
+    const std::optional<PanelFigures>& lastCalculation() const { return m_last; }
 
     // canviada: the base or additional box whose change asked for it.
     void CalcularImporteNuevo(core::Field& canviada);
     void CalcularCuota();
     // The calculation itself, on figures already checked: P the new amount, r the annual rate in
-    // percent to two decimals, n the terms (1 to kMaxTerms). Fills the grid, the label, the shared
-    // instalment and the record of the calculation, with the boxes' texts as its inputs.
-    void calculateFrom(double P, double r, int n);
+    // percent to two decimals, n the terms (1 to kMaxTerms), read from the texts in inputs. Fills
+    // the grid, the label, the shared instalment and the record of the calculation, which is out of
+    // date at once when the boxes no longer show those texts (a household file's, say).
+    void calculateFrom(double P, double r, int n, PanelInputs inputs);
+    // The boxes' texts now.
+    PanelInputs boxInputs() const;
     void AlternarDetalle();
-    // After calculateFrom on inputs that were not the boxes' (a household file's): records those
-    // inputs, and the figures are out of date when a box no longer shows them.
-    void keepInputs(const household::PanelCalculation& inputs);
 
     core::Field& base() const { return m_screen.field(m_m.base); }
     core::Field& additional() const { return m_screen.field(m_m.additional); }
@@ -84,9 +94,6 @@ public:
     core::Grid& grid() const { return m_screen.grid(m_m.grid); }
     core::Label& label() const { return m_screen.label(m_m.label); }
     const char* calculateButton() const { return m_m.calculate; }
-
-    // The inputs and result of the last calculation that filled the grid, for the household file.
-    std::optional<household::PanelCalculation> lastCalculation;
 
     // Largest schedule the grid shows in full.
     static constexpr int kMaxTerms = 32767;
@@ -98,7 +105,7 @@ private:
     SimulationPanel* m_other = nullptr;
     calc::Schedule m_schedule; // reused between calculations
     std::vector<std::string> m_expenseBoxes;
-    PanelFigures m_figures;
+    std::optional<PanelFigures> m_last;
 };
 
 } // namespace screens
