@@ -6,9 +6,6 @@
 #include "common.h"
 #include "panel.h"
 #include "step1.h"
-#include "step2.h"
-#include "step3.h"
-#include "step4.h"
 #include "step5.h"
 
 #include <algorithm>
@@ -73,13 +70,11 @@ struct Sum {
     }
 };
 
-const SimulationPanel* panelOf(core::App& app, const char* window, int which) {
+const SimulationPanel* panelOf(core::App& app, const char* window, std::size_t which) {
     core::Window* w = app.existing(window);
     if (!w) return nullptr;
-    if (auto* s2 = dynamic_cast<FrmPaso2*>(w)) return which == 0 ? &s2->renewal() : &s2->newLoan();
-    if (auto* s3 = dynamic_cast<FrmPaso3*>(w)) return &s3->panel();
-    if (auto* s4 = dynamic_cast<FrmPaso4*>(w)) return which == 0 ? &s4->renewal() : &s4->newLoan();
-    return nullptr;
+    const std::vector<SimulationPanel*> panels = simulationPanels(*w);
+    return which < panels.size() ? panels[which] : nullptr;
 }
 
 double cents(double v) {
@@ -121,7 +116,7 @@ Comparison compareOptions(core::App& app) {
 
     struct Source {
         const char* window;
-        int which;
+        std::size_t which; // the window's panel, as simulationPanels lists them
     };
     static constexpr Source kSources[] = {
         {"frmPaso2", 0}, {"frmPaso2", 1}, {"frmPaso3", 0}, {"frmPaso4", 0}, {"frmPaso4", 1}};

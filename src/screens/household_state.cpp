@@ -1,9 +1,7 @@
 #include "household_state.h"
 
 #include "factory.h"
-#include "step2.h"
-#include "step3.h"
-#include "step4.h"
+#include "panel.h"
 #include "step5.h"
 
 #include "calc/amounts.h"
@@ -20,18 +18,9 @@ constexpr const char* kSteps[] = {"frmPaso1", "frmPaso2", "frmPaso3", "frmPaso4"
 
 // The panels of a step, by panel key.
 std::vector<std::pair<std::string, SimulationPanel*>> panelsOf(core::Window& w) {
-    auto key = [&w](const SimulationPanel& p) { return household::panelKey(w.name(), p.calculateButton()); };
     std::vector<std::pair<std::string, SimulationPanel*>> panels;
-    auto add = [&](SimulationPanel& p) { panels.emplace_back(key(p), &p); };
-    if (auto* step2 = dynamic_cast<FrmPaso2*>(&w)) {
-        add(step2->renewal());
-        add(step2->newLoan());
-    } else if (auto* step3 = dynamic_cast<FrmPaso3*>(&w)) {
-        add(step3->panel());
-    } else if (auto* step4 = dynamic_cast<FrmPaso4*>(&w)) {
-        add(step4->renewal());
-        add(step4->newLoan());
-    }
+    for (SimulationPanel* p : simulationPanels(w))
+        panels.emplace_back(household::panelKey(w.name(), p->calculateButton()), p);
     return panels;
 }
 

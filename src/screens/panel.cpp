@@ -3,6 +3,9 @@
 #include "calc/amounts.h"
 #include "calc/errors.h"
 #include "common.h"
+#include "step2.h"
+#include "step3.h"
+#include "step4.h"
 
 #include <charconv>
 #include <cmath>
@@ -176,6 +179,13 @@ void SimulationPanel::AlternarDetalle() {
         grid().setVisible(true);
         excel.setVisible(true);
     }
+}
+
+std::vector<SimulationPanel*> simulationPanels(core::Window& w) {
+    if (auto* step2 = dynamic_cast<FrmPaso2*>(&w)) return {&step2->renewal(), &step2->newLoan()};
+    if (auto* step3 = dynamic_cast<FrmPaso3*>(&w)) return {&step3->panel()};
+    if (auto* step4 = dynamic_cast<FrmPaso4*>(&w)) return {&step4->renewal(), &step4->newLoan()};
+    return {};
 }
 
 } // namespace screens

@@ -108,4 +108,8 @@ private:
     std::optional<PanelFigures> m_last;
 };
 
+// The simulation panels of a step window, in the order the screen shows them (renewal first); none
+// for a window without panels.
+std::vector<SimulationPanel*> simulationPanels(core::Window& w);
+
 } // namespace screens
