@@ -219,10 +219,8 @@ void FrmComparativa::refresh() {
         }
         if (o.monthly && c.income) {
             const double p = cents(*o.monthly) * 100 / *c.income;
-            const double shown = calc::Redondear(p, 2);
-            const std::uint32_t band =
-                shown > 40 ? FrmPaso5::kRed : (shown >= 30 ? FrmPaso5::kYellow : FrmPaso5::kGreen);
-            cells.push_back({calc::WritePercent(p), band});
+            // The band of the figure as shown, to two decimals.
+            cells.push_back({calc::WritePercent(p), FrmPaso5::bandColour(calc::Redondear(p, 2))});
         } else {
             cells.push_back({none, {}});
         }

@@ -113,6 +113,14 @@ const std::vector<const char*>& FrmPaso5::figureBoxes() {
     return kFigures;
 }
 
+std::uint32_t FrmPaso5::bandColour(double percent) {
+    return percent > 40 ? kRed : (percent >= 30 ? kYellow : kGreen);
+}
+
+const char* FrmPaso5::bandName(double percent) {
+    return percent > 40 ? "Situació de risc" : (percent >= 30 ? "Precaució" : "Tranquil·litat");
+}
+
 void FrmPaso5::CalcularPorcentaje(const char* source, const char* target, double income) {
     const std::string& text = field(source).text();
     const double q = text.empty() ? 0 : calc::ValorImporte(text);
@@ -124,8 +132,8 @@ void FrmPaso5::CalcularPorcentaje(const char* source, const char* target, double
     core::Field& t = field(target);
     t.setText(calc::EscribirImporte(p) + " %");
     // The band in words as well as in colour: the legend's own names for them.
-    t.setDescription(p > 40 ? "Situació de risc" : (p >= 30 ? "Precaució" : "Tranquil·litat"));
-    t.setBackground(p > 40 ? kRed : (p >= 30 ? kYellow : kGreen));
+    t.setDescription(bandName(p));
+    t.setBackground(bandColour(p));
     app().pointer(core::Pointer::Normal);
 }
 

@@ -24,6 +24,10 @@ public:
     static constexpr std::uint32_t kRed = core::rgb(255, 0, 0);
     static constexpr std::uint32_t kYellow = core::rgb(255, 255, 0);
     static constexpr std::uint32_t kGreen = core::rgb(0, 255, 0);
+    // The risk band of a share of the income, in percent: above 40 risk, from 30 caution, below
+    // that calm. Its colour, and its name as the legend gives it.
+    static std::uint32_t bandColour(double percent);
+    static const char* bandName(double percent);
 
 private:
     void CalcularPorcentaje(const char* source, const char* target, double income);
