@@ -8,6 +8,9 @@
 
 namespace calc {
 
+// The most instalments a simulated loan may have.
+inline constexpr int kMaxTerms = 32767;
+
 struct Instalment {
     double i; // monthly rate as a fraction, rounded to 6 decimals
     double q; // monthly instalment, rounded to 2 decimals

@@ -62,6 +62,5 @@ struct HouseholdSchema {
 // Limits a household file keeps to, checked on reading and before writing.
 inline constexpr long long kMaxFileBytes = 1024 * 1024;
 inline constexpr int kMaxTextCharacters = 1000; // Unicode characters in one text
-inline constexpr int kMaxTerms = 32767;         // the most instalments a panel calculates
 
 } // namespace household

@@ -249,10 +249,10 @@ void FrmComparativa::refresh() {
         why.push_back((uncalculated.size() > 1 ? "encara no s'han calculat " : "encara no s'ha calculat ") +
                       list(uncalculated, ", ") + " (prem el botó de calcular de la seva pantalla)");
     for (const std::string& loan : c.neverRepaid)
-        why.push_back(
-            "el préstec " + quoted(loan) +
-            " de la pantalla 1 no s'amortitza (la quota no cobreix els interessos o no acaba en 32767 "
-            "mesos), i les opcions que el mantenen no tenen total ni mesos");
+        why.push_back("el préstec " + quoted(loan) +
+                      " de la pantalla 1 no s'amortitza (la quota no cobreix els interessos o no acaba en " +
+                      std::to_string(calc::kMaxRemainingMonths) +
+                      " mesos), i les opcions que el mantenen no tenen total ni mesos");
     if (!c.income)
         why.push_back(
             "no hi ha ingressos mensuals a la pantalla 5, i el percentatge sobre ingressos no es pot "

@@ -108,7 +108,7 @@ void restoreHousehold(core::App& app, const household::Household& h) {
             if (!P || !rate || !terms) continue;
             const double r = calc::Redondear(*rate, 2);
             const double n = calc::roundHalfEven(*terms);
-            if (!(r > 0) || !(n >= 1 && n <= SimulationPanel::kMaxTerms)) continue;
+            if (!(r > 0) || !(n >= 1 && n <= calc::kMaxTerms)) continue;
             app.trap([&] {
                 panel->calculateFrom(*P, r, int(n), {c.newAmount, c.terms, c.rate, c.expenses});
             });

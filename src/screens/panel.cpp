@@ -9,6 +9,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace screens {
 
@@ -100,8 +101,10 @@ void SimulationPanel::CalcularCuota() {
     auto termsRead = readForCalculation(terms());
     if (!termsRead) return;
     const double nReal = calc::roundHalfEven(*termsRead);
-    if (!(nReal >= 1 && nReal <= kMaxTerms))
-        return messageAndFocus(app, terms(), "Introdueixi el nombre de terminis (d'1 a 32767)");
+    if (!(nReal >= 1 && nReal <= calc::kMaxTerms))
+        return messageAndFocus(app, terms(),
+                               "Introdueixi el nombre de terminis (d'1 a " + std::to_string(calc::kMaxTerms) +
+                                   ")");
     auto capital = readForCalculation(newAmount());
     if (!capital) return;
     calculateFrom(*capital, r, int(nReal), boxInputs());

@@ -78,7 +78,7 @@ public:
     void CalcularImporteNuevo(core::Field& canviada);
     void CalcularCuota();
     // The calculation itself, on figures already checked: P the new amount, r the annual rate in
-    // percent to two decimals, n the terms (1 to kMaxTerms), read from the texts in inputs. Fills
+    // percent to two decimals, n the terms (1 to calc::kMaxTerms), read from the texts in inputs. Fills
     // the grid, the label, the shared instalment and the record of the calculation, which is out of
     // date at once when the boxes no longer show those texts (a household file's, say).
     void calculateFrom(double P, double r, int n, PanelInputs inputs);
@@ -94,9 +94,6 @@ public:
     core::Grid& grid() const { return m_screen.grid(m_m.grid); }
     core::Label& label() const { return m_screen.label(m_m.label); }
     const char* calculateButton() const { return m_m.calculate; }
-
-    // Largest schedule the grid shows in full.
-    static constexpr int kMaxTerms = 32767;
 
 private:
     core::Window& m_screen;
