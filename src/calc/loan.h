@@ -31,7 +31,7 @@ struct ScheduleRow {
 };
 
 struct Schedule {
-    std::vector<ScheduleRow> rows; // term t is files[t - 1]
+    std::vector<ScheduleRow> rows; // term t is rows[t - 1]
     double totalRepaid = 0;
     double totalInterest = 0;
 };

@@ -2,12 +2,12 @@
 
 #include "calc/amounts.h"
 #include "calc/errors.h"
+#include "calc/figure_text.h"
 #include "common.h"
 #include "step2.h"
 #include "step3.h"
 #include "step4.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -51,15 +51,9 @@ void messageAndFocus(core::App& app, core::Field& box, const std::string& text) 
     app.platform().focus(box);
 }
 
-std::string textEnter(int n) {
-    char buf[16];
-    auto r = std::to_chars(buf, buf + sizeof buf, n);
-    return std::string(buf, r.ptr);
-}
-
 } // namespace
 
-void SimulationPanel::CalcularImporteNuevo(core::Field& canviada) {
+void SimulationPanel::CalcularImporteNuevo(core::Field& changed) {
     // An unreadable amount counts 0 here and shows itself marked; the calculation refuses it.
     double s = readForSum(base()) + readForSum(additional());
     if (s != 0) s = calc::NormalizarImporte(s);
@@ -67,8 +61,8 @@ void SimulationPanel::CalcularImporteNuevo(core::Field& canviada) {
     // changed is the one to blame, and the new amount keeps its last figure.
     std::string text = calc::EscribirImporte(s);
     if (!calc::tryLeerImporte(text)) {
-        const std::string name = canviada.label().empty() ? canviada.name() : canviada.label();
-        return messageAndFocus(m_screen.app(), canviada,
+        const std::string name = changed.label().empty() ? changed.name() : changed.label();
+        return messageAndFocus(m_screen.app(), changed,
                                "Amb l'import de la casella \"" + name +
                                    "\", l'import nou és massa gran per "
                                    "escriure'l. Introdueixi-hi un import més petit.");
@@ -132,7 +126,7 @@ void SimulationPanel::calculateFrom(double P, double r, int n, PanelInputs input
         rows[1][col].color = kYellow;
         rows[2][col].color = kYellow;
     }
-    const std::string textQuota = calc::writeCents(c.q);
+    const std::string instalmentText = calc::writeCents(c.q);
     char buf[48];
     for (int t = 1; t <= n; ++t) {
         const calc::ScheduleRow& q = m_schedule.rows[std::size_t(t) - 1];
@@ -140,8 +134,8 @@ void SimulationPanel::calculateFrom(double P, double r, int n, PanelInputs input
         const std::uint32_t color = (t % 2) ? kOrange : kYellow;
         for (core::Cell& cell : row)
             cell.color = color;
-        row[0].text = textEnter(t);
-        row[1].text = textQuota;
+        row[0].text = calc::WriteMonths(t);
+        row[1].text = instalmentText;
         row[2].text.assign(buf, calc::writeCents(q.repaid, buf));
         row[3].text.assign(buf, calc::writeCents(q.interest, buf));
         row[4].text.assign(buf, calc::writeCents(q.outstanding, buf));
@@ -163,7 +157,7 @@ void SimulationPanel::calculateFrom(double P, double r, int n, PanelInputs input
         expenses = expenses + readForSum(m_screen.field(name));
     const bool outOfDate = inputs != boxInputs();
     m_last = PanelFigures{outOfDate, P, readForSum(base()), expenses, n, c.q, std::move(inputs)};
-    label().setCaption("Quota de " + textQuota + " € ");
+    label().setCaption("Quota de " + instalmentText + " € ");
     label().setVisible(true);
     app.pointer(core::Pointer::Normal);
 }

@@ -74,8 +74,8 @@ public:
     // The last calculation that filled the grid; empty until the first.
     const std::optional<PanelFigures>& lastCalculation() const { return m_last; }
 
-    // canviada: the base or additional box whose change asked for it.
-    void CalcularImporteNuevo(core::Field& canviada);
+    // changed: the base or additional box whose change asked for it.
+    void CalcularImporteNuevo(core::Field& changed);
     void CalcularCuota();
     // The calculation itself, on figures already checked: P the new amount, r the annual rate in
     // percent to two decimals, n the terms (1 to calc::kMaxTerms), read from the texts in inputs. Fills
