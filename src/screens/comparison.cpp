@@ -42,8 +42,7 @@ struct CurrentLoan {
 // A box read as its screen reads it for a sum; an unreadable one counts 0 and is named.
 double readStep1(const core::Window& step1, int row, int column, std::vector<std::string>& unreadable) {
     const core::Field& box = step1.field(FrmPaso1::boxName(row, column));
-    if (box.text().empty()) return 0;
-    if (auto v = calc::tryLeerImporte(box.text())) return *v;
+    if (!box.invalid()) return calc::tryLeerImporte(box.text()).value_or(0);
     unreadable.push_back(std::string(FrmPaso1::kRowCaptions[std::size_t(row)]) + ", " + box.label() + " (\"" +
                          box.text() + "\")");
     return 0;

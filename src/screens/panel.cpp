@@ -83,9 +83,11 @@ void SimulationPanel::CalcularCuota() {
 
     // An unreadable base or additional amount counts 0 in the new amount: the calculation stops
     // at that box instead of computing from a figure the user did not give.
-    for (core::Field* checksAmount : {&base(), &additional()})
-        if (checksAmount->invalid() && !checksAmount->text().empty() && !readForCalculation(*checksAmount))
+    for (core::Field* box : {&base(), &additional()})
+        if (box->invalid()) {
+            readForCalculation(*box); // says which box and what it holds
             return;
+        }
 
     auto rate = readForCalculation(interest());
     if (!rate) return;
