@@ -41,6 +41,10 @@ SimulationPanel::SimulationPanel(core::Window& screen, PanelControls members,
         box->onChange.push_back([this] {
             if (m_last) m_last->outOfDate = true;
         });
+    // Every change of a base or additional amount recomputes the new amount, 0 and empty included,
+    // so a new amount box never keeps a figure that is no longer on the screen.
+    for (core::Field* box : {&base(), &additional()})
+        box->onChange.push_back([this, box] { CalcularImporteNuevo(*box); });
 }
 
 namespace {

@@ -64,8 +64,9 @@ struct PanelFigures {
 
 class SimulationPanel {
 public:
-    // Gives the roles to controls the screen has already created (in its own tab order) and
-    // wires the calculate and detail buttons. The screen names its other panel with setOther.
+    // Gives the roles to controls the screen has already created (in its own tab order), wires the
+    // calculate and detail buttons and has the base and additional boxes recompute the new amount.
+    // The screen names its other panel with setOther.
     SimulationPanel(core::Window& screen, PanelControls members, double calc::Module1::*instalment,
                     const std::string& calculateTooltip);
     void setOther(SimulationPanel* other) { m_other = other; }

@@ -72,11 +72,6 @@ FrmPaso2::FrmPaso2(core::App& app)
     m_newGroup.base = "txtImp2";
     m_newGroup.capital = &FrmPaso2::CapitalNueva;
 
-    for (const char* name : {"txtImp", "txtGastos1"})
-        field(name).onChange.push_back([this, &f = field(name)] { m_renewal->CalcularImporteNuevo(f); });
-    for (const char* name : {"txtImp2", "txtGastos2"})
-        field(name).onChange.push_back([this, &f = field(name)] { m_newLoan->CalcularImporteNuevo(f); });
-
     core::Button& excel = addButton("cmdExcell", "Generar full de càlcul",
                                     "Generar full Excel amb les dades presentades a la pantalla");
     excel.setVisible(false);
