@@ -143,7 +143,7 @@ Comparison compareOptions(core::App& app) {
     }
 
     if (core::Window* step5 = app.existing("frmPaso5")) {
-        const std::string& text = step5->text("txtIngMensu");
+        const std::string& text = step5->text(FrmPaso5::kIncomeBox);
         if (auto v = text.empty() ? std::nullopt : calc::tryLeerImporte(text); v && *v > 0) c.income = *v;
     }
     return c;

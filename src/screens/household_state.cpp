@@ -114,7 +114,7 @@ void restoreHousehold(core::App& app, const household::Household& h) {
             });
         }
         if (auto* step5 = dynamic_cast<FrmPaso5*>(&w); step5 && h.percentages) {
-            core::Field& income = step5->field("txtIngMensu");
+            core::Field& income = step5->field(FrmPaso5::kIncomeBox);
             const std::string typed = income.text();
             income.setText(h.percentages->income);
             for (const auto& [box, text] : h.percentages->figures)

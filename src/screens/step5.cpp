@@ -32,7 +32,7 @@ FrmPaso5::FrmPaso5(core::App& app)
     background = core::rgb(255, 224, 192);
     addLabel("Label1", "Si has omplert les pantalles anteriors, els imports surten per defecte. Només has "
                        "d'introduir el total d'ingressos mensuals i clicar el botó de calcular.");
-    addField("txtIngMensu").limit(10).withLabel("INTRODUIR TOTAL INGRESSOS MENSUALS");
+    addField(kIncomeBox).limit(10).withLabel("INTRODUIR TOTAL INGRESSOS MENSUALS");
     for (const char* name : kResults)
         addField(name).lock().filter(false).checksAmount(false);
     for (const char* name : kPercentages)
@@ -83,7 +83,7 @@ void FrmPaso5::activate() {
 
 void FrmPaso5::calculate() {
     core::App& a = app();
-    core::Field& income = field("txtIngMensu");
+    core::Field& income = field(kIncomeBox);
     if (income.text().empty()) {
         a.pointer(core::Pointer::Normal);
         a.inform("Introdueixi un import");

@@ -21,6 +21,8 @@ public:
     std::optional<household::PercentageCalculation> lastCalculation;
     // The figures the percentages divide, by box name.
     static const std::vector<const char*>& figureBoxes();
+    // The monthly income box.
+    static constexpr const char* kIncomeBox = "txtIngMensu";
     static constexpr std::uint32_t kRed = core::rgb(255, 0, 0);
     static constexpr std::uint32_t kYellow = core::rgb(255, 255, 0);
     static constexpr std::uint32_t kGreen = core::rgb(0, 255, 0);
