@@ -4,8 +4,8 @@
 // Two readings exist: ValorImporte (forgiving, reads the leading number of any text, used by the
 // change guards) and LeerImporte (strict, used for every sum and calculation). Unreadable text never
 // throws across the user interface: tryLeerImporte says "not a number" with an empty optional.
-// Kept names, as the original program has them: FiltrarTecla, ValorImporte, LeerImporte, EscribirImporte,
-// NormalizarImporte, Redondear. Everything else is ours, in English.
+// Kept names: FiltrarTecla, ValorImporte, LeerImporte, EscribirImporte, NormalizarImporte,
+// Redondear. Everything else is ours, in English.
 #pragma once
 
 #include <cstdint>

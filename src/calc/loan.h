@@ -1,6 +1,5 @@
 // Constant-instalment loan with a rounded monthly rate, and its month-by-month schedule.
-// Kept names, as the original program has them: CuotaMensual, CuadroAmortizacion. Everything else is ours, in
-// English.
+// Kept names: CuotaMensual, CuadroAmortizacion. Everything else is ours, in English.
 #pragma once
 
 #include <cstdint>

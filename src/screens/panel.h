@@ -1,8 +1,8 @@
 // The simulation panel: base amount + additional amount = new amount, terms and rate, the
 // instalment and its month-by-month schedule. One implementation serves the five panels of
 // Steps 2, 3 and 4; a screen only says which of its controls play which role.
-// Kept names, as the original program has them: CalcularImporteNuevo, CalcularCuota, AlternarDetalle and the
-// control names. Everything else is ours, in English.
+// Kept names: CalcularImporteNuevo, CalcularCuota, AlternarDetalle and the control names.
+// Everything else is ours, in English.
 #pragma once
 
 #include "calc/loan.h"

@@ -1,6 +1,6 @@
 // Step 5: the share of the monthly income that goes to instalments, in three risk bands.
-// Kept names, as the original program has them: FrmPaso5 (frmPaso5), CalcularPorcentaje; ActivarPaso5 is
-// activate(). Everything else is ours, in English.
+// Kept names: FrmPaso5 (frmPaso5), CalcularPorcentaje; ActivarPaso5 is activate(). Everything else
+// is ours, in English.
 #pragma once
 
 #include "core/app.h"
