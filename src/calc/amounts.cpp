@@ -37,7 +37,7 @@ bool isDigit(char c) {
 }
 
 // A decimal reading of ASCII text already in C form ("-123.45" or "1.5e10"), locale-free.
-std::optional<double> readChar(const std::string& c, bool& outside) {
+std::optional<double> readCLocale(const std::string& c, bool& outside) {
     double v = 0;
     auto [ptr, ec] = std::from_chars(c.data(), c.data() + c.size(), v, std::chars_format::general);
     outside = ec == std::errc::result_out_of_range;
@@ -77,7 +77,7 @@ bool tooLarge(const std::string& c) {
 // The leading-number reader: blanks, tabs and line feeds are skipped anywhere; an optional sign,
 // digits with at most one decimal point, an optional exponent (E or D); it stops at the first
 // character that does not fit. Text that does not begin with a number reads 0; a number too large
-// for a double reads 0 too, and `desbordat` tells it apart.
+// for a double reads 0 too, and `overflowed` tells it apart.
 double readLeadingNumberText(std::string_view text, bool& overflowed) {
     overflowed = false;
     std::string c;
@@ -137,7 +137,7 @@ double readLeadingNumberText(std::string_view text, bool& overflowed) {
     if (!c.empty() && (c.front() == '.' || (c.front() == '-' && c.size() > 1 && c[1] == '.')))
         c.insert(c.front() == '-' ? 1 : 0, "0");
     bool outside = false;
-    auto v = readChar(c, outside);
+    auto v = readCLocale(c, outside);
     if (v) return *v;
     overflowed = outside && tooLarge(c);
     return 0.0; // beyond the double range: not an amount, reads 0
@@ -280,13 +280,13 @@ std::size_t write(const Digits& g, char* out) {
 // below 2^50 the product is off the exact one by at most 1/16, so unless y lies within 1/8 of
 // a half its nearest whole number is the correctly rounded 15 digits; otherwise the caller falls
 // back to digits15().
-struct Quinze {
+struct FifteenDigits {
     bool negative;
     int exp;
     std::uint64_t m;
 };
 
-bool fifteenFast(double v, Quinze& r) {
+bool fifteenFast(double v, FifteenDigits& r) {
     const double a = std::fabs(v);
     if (!(a >= 0.01 && a < 1e15)) return false;
     std::uint64_t bits;
@@ -308,7 +308,7 @@ bool fifteenFast(double v, Quinze& r) {
     return true;
 }
 
-std::size_t writeFifteen(const Quinze& q, char* out) {
+std::size_t writeFifteen(const FifteenDigits& q, char* out) {
     char d[16];
     std::to_chars(d, d + 15, q.m);
     int n = 15;
@@ -319,7 +319,7 @@ std::size_t writeFifteen(const Quinze& q, char* out) {
 
 // Whole cents of the 15-digit value, half away from zero; only for exp < 12, where the 15 digits
 // go below the cent.
-std::uint64_t centsFifteen(const Quinze& q) {
+std::uint64_t centsFifteen(const FifteenDigits& q) {
     const std::uint64_t p = kWholePowers[std::size_t(12 - q.exp)];
     std::uint64_t c = q.m / p;
     if (2 * (q.m % p) >= p) ++c;
@@ -425,7 +425,7 @@ std::optional<double> tryLeerImporte(std::string_view text) {
     if (p != t.size() || (!hasWhole && !hasDecimals)) return std::nullopt;
     if (!hasWhole) c.insert(wholeStart, "0");
     bool outside = false;
-    auto v = readChar(c, outside);
+    auto v = readCLocale(c, outside);
     if (!v && outside) {
         if (significantWhole) return std::nullopt; // beyond the double range
         return c.front() == '-' ? -0.0 : 0.0;      // a fraction too small to represent
@@ -464,7 +464,7 @@ std::size_t writeAmountDigits(double value, char* buffer, Digits (*digits)(doubl
 } // namespace
 
 std::size_t EscribirImporte(double value, char* buffer) {
-    Quinze q;
+    FifteenDigits q;
     if (fifteenFast(value, q) && q.exp < 15) return writeFifteen(q, buffer);
     return writeAmountDigits(value, buffer, digits15);
 }
@@ -577,7 +577,7 @@ std::size_t writeCentsByDigits(double value, char* buffer) {
 } // namespace
 
 double NormalizarImporte(double value) {
-    Quinze q;
+    FifteenDigits q;
     if (fifteenFast(value, q) && q.exp < 15) {
         // Both divisions are correctly rounded, as reading the decimal text back would be.
         const double r = q.exp < 12 ? double(centsFifteen(q)) / 100 : double(q.m) / powerOf10(14 - q.exp);
@@ -587,7 +587,7 @@ double NormalizarImporte(double value) {
 }
 
 std::size_t writeCents(double value, char* buffer) {
-    Quinze q;
+    FifteenDigits q;
     if (fifteenFast(value, q) && q.exp < 15)
         return q.exp < 12 ? writeWholeCents(q.negative, centsFifteen(q), buffer) : writeFifteen(q, buffer);
     return writeCentsByDigits(value, buffer);
@@ -612,7 +612,7 @@ bool exactHalfText(double value, int decimals) {
 }
 
 bool exactHalf(double value, int decimals) {
-    // Cheap rejection: y = |valor| * 10^(decimals+1) must be next to a whole number ending in 5
+    // Cheap rejection: y = |value| * 10^(decimals+1) must be next to a whole number ending in 5
     // for the written text to be an exact half. Only the rare near-halves pay for the text.
     // Beyond 1e8 the text's 15 digits sit within 5.2e-15 y of y, so the margin grows with y; up
     // to 1e13 it stays far below 1/2 and only the nearest whole number can be the half.

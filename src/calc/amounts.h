@@ -4,8 +4,8 @@
 // Two readings exist: ValorImporte (forgiving, reads the leading number of any text, used by the
 // change guards) and LeerImporte (strict, used for every sum and calculation). Unreadable text never
 // throws across the user interface: tryLeerImporte says "not a number" with an empty optional.
-// Kept names, as the original program has them: FiltrarTecla, ValorImporte, LeerImporte, EscribirImporte,
-// NormalizarImporte, Redondear. Everything else is ours, in English.
+// Kept names: FiltrarTecla, ValorImporte, LeerImporte, EscribirImporte, NormalizarImporte,
+// Redondear. Everything else is ours, in English.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +33,7 @@ double ValorImporte(std::string_view text);
 // The leading-number reading alone, on the unchanged text (a comma stops it: "12,5" reads 12).
 // Used for the terms and rate checks and for the number of rows a workbook copies.
 double readLeadingNumber(std::string_view text);
-// The same, with `desbordat` set when the leading number is too large for a double (it reads 0).
+// The same, with `overflowed` set when the leading number is too large for a double (it reads 0).
 double readLeadingNumber(std::string_view text, bool& overflowed);
 
 // The locale reading used for arithmetic. Empty text is 0. Accepts an optional minus sign,
@@ -54,7 +54,7 @@ std::size_t EscribirImporte(double value, char* buffer);
 double NormalizarImporte(double value);
 
 // A figure for the screen, rounded to the cent first so that no representation noise shows.
-// Equal to EscribirImporte(NormalizarImporte(valor)), written in one pass.
+// Equal to EscribirImporte(NormalizarImporte(value)), written in one pass.
 std::string writeCents(double value);
 std::size_t writeCents(double value, char* buffer);
 

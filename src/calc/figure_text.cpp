@@ -12,7 +12,7 @@ namespace {
 
 // Redondear(value, 2) written with two decimals and full stops between thousands. `sign` says
 // whether a positive figure carries "+". Zero cents are always "0,00".
-std::string writeCents(double value, bool sign) {
+std::string writeGroupedCents(double value, bool sign) {
     if (!std::isfinite(value)) return std::string(kNoFigure);
     // Far beyond any amount the rounding's own arithmetic overflows; the value is whole there.
     const double rounded = std::fabs(value) < 1e300 ? Redondear(value, 2) : value;
@@ -45,11 +45,11 @@ std::string writeCents(double value, bool sign) {
 } // namespace
 
 std::string WriteAmount(double value) {
-    return writeCents(value, false);
+    return writeGroupedCents(value, false);
 }
 
 std::string WriteDifference(double value) {
-    return writeCents(value, true);
+    return writeGroupedCents(value, true);
 }
 
 std::string WriteMonths(int months) {
@@ -57,7 +57,7 @@ std::string WriteMonths(int months) {
 }
 
 std::string WritePercent(double percent) {
-    std::string text = writeCents(percent, false);
+    std::string text = writeGroupedCents(percent, false);
     if (text != kNoFigure) text += " %";
     return text;
 }

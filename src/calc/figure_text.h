@@ -1,12 +1,13 @@
 // Figures written for reading rather than for typing back: the comparison of options and the
 // schedule view show amounts grouped by thousands with exactly two decimals.
 //
-// Rounding to the cent is Redondear(value, 2), as everywhere else in the program: half away from
-// zero, a value whose 15-digit text ends in an exact half counting as that half (the double
-// nearest 1.005 lies below it, and still gives 1,01). The rounded value is then written with
-// exactly two decimals, so
-// noise of a billionth of a cent never shows. A value that rounds to zero cents is "0,00", never
-// "-0,00". Texts do not depend on the locale. A value that is not finite is kNoFigure.
+// Rounding to the cent here is Redondear(value, 2): half away from zero, a value whose 15-digit
+// text ends in an exact half counting as that half (the double nearest 1.005 lies below it, and
+// still gives 1,01). Not so everywhere: the schedule's cells are written by calc::writeCents,
+// which brings a value to the cent with NormalizarImporte. The rounded value is written with
+// exactly two decimals, so noise of a billionth of a cent never shows. A value that rounds to
+// zero cents is "0,00", never "-0,00". Texts do not depend on the locale. A value that is not
+// finite is kNoFigure.
 #pragma once
 
 #include <string>

@@ -1,12 +1,14 @@
 // Constant-instalment loan with a rounded monthly rate, and its month-by-month schedule.
-// Kept names, as the original program has them: CuotaMensual, CuadroAmortizacion. Everything else is ours, in
-// English.
+// Kept names: CuotaMensual, CuadroAmortizacion. Everything else is ours, in English.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 namespace calc {
+
+// The most instalments a simulated loan may have.
+inline constexpr int kMaxTerms = 32767;
 
 struct Instalment {
     double i; // monthly rate as a fraction, rounded to 6 decimals
@@ -28,7 +30,7 @@ struct ScheduleRow {
 };
 
 struct Schedule {
-    std::vector<ScheduleRow> rows; // term t is files[t - 1]
+    std::vector<ScheduleRow> rows; // term t is rows[t - 1]
     double totalRepaid = 0;
     double totalInterest = 0;
 };

@@ -1,6 +1,6 @@
 // Values kept for the whole run outside any screen.
-// Kept names, as the original program has them: Module1, CuotaPaso2Renovar, CuotaPaso2Nueva, CuotaPaso3,
-// CuotaPaso4Renovar, CuotaPaso4Nueva, PasoAyuda. Everything else is ours, in English.
+// Kept names: Module1, CuotaPaso2Renovar, CuotaPaso2Nueva, CuotaPaso3, CuotaPaso4Renovar,
+// CuotaPaso4Nueva, PasoAyuda. Everything else is ours, in English.
 #pragma once
 
 #include <string>

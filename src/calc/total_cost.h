@@ -3,12 +3,15 @@
 // them; the comparison window turns the results into text with figure_text.h.
 #pragma once
 
+#include "loan.h"
+
 #include <optional>
 
 namespace calc {
 
-// The longest a current loan may still run before it counts as never repaid.
-inline constexpr int kMaxRemainingMonths = 32767;
+// The longest a current loan may still run before it counts as never repaid: as long as the
+// longest loan simulated.
+inline constexpr int kMaxRemainingMonths = kMaxTerms;
 
 struct Payoff {
     double total = 0; // sum of the monthly payments, in the order they are made, not rounded again

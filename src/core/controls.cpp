@@ -74,26 +74,26 @@ bool Field::acceptKey(int code) {
 void Field::type(int code) {
     App& app = window().app();
     if (!app.userKey(*this, code) || m_locked) return;
-    std::string newAmount = m_text;
+    std::string newText = m_text;
     if (code == 8) {
-        dropLastCharacter(newAmount);
+        dropLastCharacter(newText);
     } else if (code == 13) {
         app.userEnters(*this);
         return;
     } else {
-        if (m_maxLength > 0 && utf8Length(newAmount) >= std::size_t(m_maxLength)) return;
+        if (m_maxLength > 0 && utf8Length(newText) >= std::size_t(m_maxLength)) return;
         if (code < 0x80) {
-            newAmount.push_back(char(code));
+            newText.push_back(char(code));
         } else if (code < 0x800) {
-            newAmount.push_back(char(0xC0 | (code >> 6)));
-            newAmount.push_back(char(0x80 | (code & 0x3F)));
+            newText.push_back(char(0xC0 | (code >> 6)));
+            newText.push_back(char(0x80 | (code & 0x3F)));
         } else {
-            newAmount.push_back(char(0xE0 | (code >> 12)));
-            newAmount.push_back(char(0x80 | ((code >> 6) & 0x3F)));
-            newAmount.push_back(char(0x80 | (code & 0x3F)));
+            newText.push_back(char(0xE0 | (code >> 12)));
+            newText.push_back(char(0x80 | ((code >> 6) & 0x3F)));
+            newText.push_back(char(0x80 | (code & 0x3F)));
         }
     }
-    app.userEdits(*this, newAmount);
+    app.userEdits(*this, newText);
 }
 
 Label::Label(Window& window, std::string name, std::string caption)

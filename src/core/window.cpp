@@ -16,8 +16,8 @@ Window::~Window() = default;
 template <class T, class... A> T& Window::add(const std::string& name, A&&... args) {
     auto c = std::make_unique<T>(*this, name, std::forward<A>(args)...);
     T& ref = *c;
-    auto [it, newAmount] = m_controls.emplace(name, std::move(c));
-    if (!newAmount) throw std::logic_error("control repetit: " + m_name + "." + name);
+    auto [it, inserted] = m_controls.emplace(name, std::move(c));
+    if (!inserted) throw std::logic_error("control repetit: " + m_name + "." + name);
     m_order.push_back(&ref);
     return ref;
 }

@@ -13,12 +13,12 @@
 namespace household {
 
 // A simulation panel's last calculation: the inputs it was calculated from, as texts, and the
-// instalment it gave (the shared value Step 5 reads).
+// instalment it gave (informative: opening calculates it again from the inputs).
 struct PanelCalculation {
     std::string newAmount; // the new amount box
     std::string terms;     // the terms box
     std::string rate;      // the rate box
-    std::string expenses;  // the expenses figure carried in the panel's base amount
+    std::string expenses;  // the additional amount box (the file's key keeps this name)
     double instalment = 0;
 
     bool operator==(const PanelCalculation&) const = default;
@@ -62,6 +62,5 @@ struct HouseholdSchema {
 // Limits a household file keeps to, checked on reading and before writing.
 inline constexpr long long kMaxFileBytes = 1024 * 1024;
 inline constexpr int kMaxTextCharacters = 1000; // Unicode characters in one text
-inline constexpr int kMaxTerms = 32767;         // the most instalments a panel calculates
 
 } // namespace household

@@ -1,6 +1,7 @@
 #include "household_file.h"
 
 #include "calc/amounts.h"
+#include "calc/loan.h"
 #include "calc/utf8.h"
 
 #include <QDir>
@@ -100,11 +101,11 @@ void checkPanel(const std::string& key, const PanelCalculation& c) {
                 .arg(panel, quoted(q(c.newAmount)))};
     const std::optional<double> terms = c.terms.empty() ? std::nullopt : calc::tryLeerImporte(c.terms);
     const double n = terms ? calc::roundHalfEven(*terms) : 0;
-    if (!(n >= 1 && n <= kMaxTerms))
+    if (!(n >= 1 && n <= calc::kMaxTerms))
         throw Problem{QStringLiteral("El càlcul del panell %1 té un nombre de terminis fora de l'interval "
                                      "d'1 a %2 (%3).")
                           .arg(panel)
-                          .arg(kMaxTerms)
+                          .arg(calc::kMaxTerms)
                           .arg(quoted(q(c.terms)))};
     const std::optional<double> rate = c.rate.empty() ? std::nullopt : calc::tryLeerImporte(c.rate);
     if (!rate || !(*rate > 0))

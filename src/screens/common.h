@@ -21,14 +21,14 @@ double readForSum(const core::Field& box);
 // Sum of the boxes in order, brought to two decimals when not 0 (NormalizarImporte).
 double sumBoxes(const std::vector<const core::Field*>& boxes);
 
-// Writes EscribirImporte(valor) into the box.
+// Writes EscribirImporte(value) into the box.
 void writeAmount(core::Field& box, double value);
 
 // A figure a calculation needs. When the box is empty or its text is not a number, the user is
 // told which box, the focus goes to it and the result is empty: the calculation stops there.
 std::optional<double> readForCalculation(core::Field& box);
 
-// Name of an element of a control array: Indexat("Text1", 3) is "Text1(3)".
+// Name of an element of a control array: indexed("Text1", 3) is "Text1(3)".
 std::string indexed(const char* name, int index);
 
 // Per-screen help from a screen's help button.

@@ -6,9 +6,6 @@
 #include "common.h"
 #include "panel.h"
 #include "step1.h"
-#include "step2.h"
-#include "step3.h"
-#include "step4.h"
 #include "step5.h"
 
 #include <algorithm>
@@ -45,8 +42,7 @@ struct CurrentLoan {
 // A box read as its screen reads it for a sum; an unreadable one counts 0 and is named.
 double readStep1(const core::Window& step1, int row, int column, std::vector<std::string>& unreadable) {
     const core::Field& box = step1.field(FrmPaso1::boxName(row, column));
-    if (box.text().empty()) return 0;
-    if (auto v = calc::tryLeerImporte(box.text())) return *v;
+    if (!box.invalid()) return calc::tryLeerImporte(box.text()).value_or(0);
     unreadable.push_back(std::string(FrmPaso1::kRowCaptions[std::size_t(row)]) + ", " + box.label() + " (\"" +
                          box.text() + "\")");
     return 0;
@@ -73,13 +69,11 @@ struct Sum {
     }
 };
 
-const PanelFigures* panelOf(core::App& app, const char* window, int which) {
+const SimulationPanel* panelOf(core::App& app, const char* window, std::size_t which) {
     core::Window* w = app.existing(window);
     if (!w) return nullptr;
-    if (auto* s2 = dynamic_cast<FrmPaso2*>(w)) return &(which == 0 ? s2->renewal() : s2->newLoan()).figures();
-    if (auto* s3 = dynamic_cast<FrmPaso3*>(w)) return &s3->panel().figures();
-    if (auto* s4 = dynamic_cast<FrmPaso4*>(w)) return &(which == 0 ? s4->renewal() : s4->newLoan()).figures();
-    return nullptr;
+    const std::vector<SimulationPanel*> panels = simulationPanels(*w);
+    return which < panels.size() ? panels[which] : nullptr;
 }
 
 double cents(double v) {
@@ -121,13 +115,14 @@ Comparison compareOptions(core::App& app) {
 
     struct Source {
         const char* window;
-        int which;
+        std::size_t which; // the window's panel, as simulationPanels lists them
     };
     static constexpr Source kSources[] = {
         {"frmPaso2", 0}, {"frmPaso2", 1}, {"frmPaso3", 0}, {"frmPaso4", 0}, {"frmPaso4", 1}};
     for (std::size_t k = 1; k < c.options.size(); ++k) {
-        const PanelFigures* f = panelOf(app, kSources[k - 1].window, kSources[k - 1].which);
-        if (!f || !f->calculated) continue;
+        const SimulationPanel* panel = panelOf(app, kSources[k - 1].window, kSources[k - 1].which);
+        if (!panel || !panel->lastCalculation()) continue;
+        const PanelFigures* f = &*panel->lastCalculation();
         ComparisonOption& o = c.options[k];
         o.calculated = true;
         o.outOfDate = f->outOfDate;
@@ -148,7 +143,7 @@ Comparison compareOptions(core::App& app) {
     }
 
     if (core::Window* step5 = app.existing("frmPaso5")) {
-        const std::string& text = step5->text("txtIngMensu");
+        const std::string& text = step5->text(FrmPaso5::kIncomeBox);
         if (auto v = text.empty() ? std::nullopt : calc::tryLeerImporte(text); v && *v > 0) c.income = *v;
     }
     return c;
@@ -223,10 +218,8 @@ void FrmComparativa::refresh() {
         }
         if (o.monthly && c.income) {
             const double p = cents(*o.monthly) * 100 / *c.income;
-            const double shown = calc::Redondear(p, 2);
-            const std::uint32_t band =
-                shown > 40 ? FrmPaso5::kRed : (shown >= 30 ? FrmPaso5::kYellow : FrmPaso5::kGreen);
-            cells.push_back({calc::WritePercent(p), band});
+            // The band of the figure as shown, to two decimals.
+            cells.push_back({calc::WritePercent(p), FrmPaso5::bandColour(calc::Redondear(p, 2))});
         } else {
             cells.push_back({none, {}});
         }
@@ -255,10 +248,10 @@ void FrmComparativa::refresh() {
         why.push_back((uncalculated.size() > 1 ? "encara no s'han calculat " : "encara no s'ha calculat ") +
                       list(uncalculated, ", ") + " (prem el botó de calcular de la seva pantalla)");
     for (const std::string& loan : c.neverRepaid)
-        why.push_back(
-            "el préstec " + quoted(loan) +
-            " de la pantalla 1 no s'amortitza (la quota no cobreix els interessos o no acaba en 32767 "
-            "mesos), i les opcions que el mantenen no tenen total ni mesos");
+        why.push_back("el préstec " + quoted(loan) +
+                      " de la pantalla 1 no s'amortitza (la quota no cobreix els interessos o no acaba en " +
+                      std::to_string(calc::kMaxRemainingMonths) +
+                      " mesos), i les opcions que el mantenen no tenen total ni mesos");
     if (!c.income)
         why.push_back(
             "no hi ha ingressos mensuals a la pantalla 5, i el percentatge sobre ingressos no es pot "

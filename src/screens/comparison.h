@@ -1,7 +1,7 @@
 // The comparison window: what the household pays per month, in total and until when with each
 // option, from Step 1's current loans and the last calculation of each simulation panel.
-// Kept names, as the original program has them: FrmComparativa (frmComparativa), GridComparativa.
-// Everything else is ours, in English.
+// Our own names in the screens' style: FrmComparativa (frmComparativa), GridComparativa.
+// Everything else is in English.
 #pragma once
 
 #include "core/app.h"

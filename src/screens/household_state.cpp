@@ -1,11 +1,12 @@
 #include "household_state.h"
 
 #include "factory.h"
-#include "step2.h"
-#include "step3.h"
-#include "step4.h"
+#include "panel.h"
 #include "step5.h"
 
+#include "calc/amounts.h"
+
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,18 +18,9 @@ constexpr const char* kSteps[] = {"frmPaso1", "frmPaso2", "frmPaso3", "frmPaso4"
 
 // The panels of a step, by panel key.
 std::vector<std::pair<std::string, SimulationPanel*>> panelsOf(core::Window& w) {
-    auto key = [&w](const SimulationPanel& p) { return household::panelKey(w.name(), p.calculateButton()); };
     std::vector<std::pair<std::string, SimulationPanel*>> panels;
-    auto add = [&](SimulationPanel& p) { panels.emplace_back(key(p), &p); };
-    if (auto* step2 = dynamic_cast<FrmPaso2*>(&w)) {
-        add(step2->renewal());
-        add(step2->newLoan());
-    } else if (auto* step3 = dynamic_cast<FrmPaso3*>(&w)) {
-        add(step3->panel());
-    } else if (auto* step4 = dynamic_cast<FrmPaso4*>(&w)) {
-        add(step4->renewal());
-        add(step4->newLoan());
-    }
+    for (SimulationPanel* p : simulationPanels(w))
+        panels.emplace_back(household::panelKey(w.name(), p->calculateButton()), p);
     return panels;
 }
 
@@ -75,7 +67,10 @@ household::Household collectHousehold(core::App& app, const household::Household
         for (const std::string& box : boxes)
             texts[box] = w->text(box);
         for (const auto& [key, panel] : panelsOf(*w))
-            if (panel->lastCalculation) h.panels[key] = *panel->lastCalculation;
+            if (const auto& last = panel->lastCalculation()) {
+                const PanelInputs& in = last->inputs;
+                h.panels[key] = {in.newAmount, in.terms, in.rate, in.additional, last->instalment};
+            }
         if (auto* step5 = dynamic_cast<FrmPaso5*>(w)) h.percentages = step5->lastCalculation;
     }
     return h;
@@ -96,28 +91,38 @@ void restoreHousehold(core::App& app, const household::Household& h) {
         static const std::map<std::string, std::string> kNone;
         const auto& texts = boxes == h.boxes.end() ? kNone : boxes->second;
         core::Window& w = app.window(name);
+        // The boxes as saved, written as the user would; each new amount follows them.
         writeBoxes(w, texts);
-        // Each schedule comes from the program's own routine, run on the stored inputs.
+        for (const auto& [key, panel] : panelsOf(w))
+            panel->CalcularImporteNuevo(panel->base());
+        // Each schedule comes from the program's own routine, run on the stored inputs read as a
+        // calculation reads its boxes. The screen's checks are not run again: they look at the
+        // boxes, which may have changed since.
         for (const auto& [key, panel] : panelsOf(w)) {
             auto calculation = h.panels.find(key);
             if (calculation == h.panels.end()) continue;
             const household::PanelCalculation& c = calculation->second;
-            panel->additional().setText(c.expenses);
-            panel->newAmount().setText(c.newAmount);
-            panel->terms().setText(c.terms);
-            panel->interest().setText(c.rate);
-            app.trap([panel] { panel->CalcularCuota(); });
+            const std::optional<double> P = calc::tryLeerImporte(c.newAmount);
+            const std::optional<double> rate = calc::tryLeerImporte(c.rate);
+            const std::optional<double> terms = calc::tryLeerImporte(c.terms);
+            if (!P || !rate || !terms) continue;
+            const double r = calc::Redondear(*rate, 2);
+            const double n = calc::roundHalfEven(*terms);
+            if (!(r > 0) || !(n >= 1 && n <= calc::kMaxTerms)) continue;
+            app.trap([&] {
+                panel->calculateFrom(*P, r, int(n), {c.newAmount, c.terms, c.rate, c.expenses});
+            });
         }
         if (auto* step5 = dynamic_cast<FrmPaso5*>(&w); step5 && h.percentages) {
-            step5->field("txtIngMensu").setText(h.percentages->income);
+            core::Field& income = step5->field(FrmPaso5::kIncomeBox);
+            const std::string typed = income.text();
+            income.setText(h.percentages->income);
             for (const auto& [box, text] : h.percentages->figures)
                 step5->field(box).setText(text);
             app.trap([step5] { step5->calculate(); });
+            // The income box as saved, whatever the calculation read.
+            income.setText(typed);
         }
-        // The boxes as saved, whatever the calculations read; each new amount follows them.
-        writeBoxes(w, texts);
-        for (const auto& [key, panel] : panelsOf(w))
-            panel->CalcularImporteNuevo(panel->base());
     }
     app.markSaved();
 }

@@ -1,9 +1,10 @@
 // The household as the screens hold it, and back: what a household file saves and opens.
 //
 // Saving takes the texts of every box the user can type into on Steps 1 to 5 and each
-// calculation's inputs. Opening rebuilds the five screens from those: the boxes are written as
-// the user would (their cascades run), each panel calculates again with its own routine from the
-// stored inputs, and then every box gets back the text it had.
+// calculation's inputs. Opening rebuilds the five screens from those: the boxes are written once,
+// as the user would (their cascades run), and each panel calculates again with its own routine
+// from the stored inputs, without the checks its calculate button makes on the boxes: a box
+// changed after the calculation (emptied, say) must not stop the schedule it had from coming back.
 #pragma once
 
 #include "core/app.h"

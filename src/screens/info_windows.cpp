@@ -2,6 +2,10 @@
 
 #include "common.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #ifndef QUOTAMIRA_HOST_CONSUM
 #define QUOTAMIRA_HOST_CONSUM "https://consum.oriventa.cat"
 #endif
@@ -62,22 +66,17 @@ FrmMonitor::FrmMonitor(core::App& app)
 }
 
 void FrmMonitor::load() {
+    // Each marker shows its own text alone.
+    static constexpr std::pair<const char*, const char*> kTexts[] = {
+        {"PASO1", "txtPaso1"}, {"PASO2", "txtPaso2"}, {"PASO3", "txtPaso3"},
+        {"PASO4", "txtPaso4"}, {"PASO5", "txtPaso5"}, {"COMPARATIVA", "txtComparativa"}};
     const std::string& marker = app().module1().PasoAyuda;
+    const auto* shown = std::find_if(std::begin(kTexts), std::end(kTexts),
+                                     [&marker](const auto& entry) { return marker == entry.first; });
     // An unknown marker leaves the texts as they are.
-    if (marker == "COMPARATIVA") {
-        for (int j = 1; j <= 5; ++j)
-            label("txtPaso" + std::to_string(j)).setVisible(false);
-        label("txtComparativa").setVisible(true);
-        return;
-    }
-    for (int k = 1; k <= 5; ++k) {
-        if (marker == "PASO" + std::to_string(k)) {
-            for (int j = 1; j <= 5; ++j)
-                label("txtPaso" + std::to_string(j)).setVisible(j == k);
-            label("txtComparativa").setVisible(false);
-            return;
-        }
-    }
+    if (shown == std::end(kTexts)) return;
+    for (const auto& entry : kTexts)
+        label(entry.second).setVisible(&entry == shown);
 }
 
 void FrmMonitor::close() {

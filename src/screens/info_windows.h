@@ -1,6 +1,6 @@
 // The windows that only inform: instructions, per-screen help, general help and links.
-// Kept names, as the original program has them: FrmPresentacion2, FrmMonitor, FrmAyuda, FrmLinks
-// (frmPresentacion2 ...). Everything else is ours, in English.
+// Kept names: FrmPresentacion2, FrmMonitor, FrmAyuda, FrmLinks (frmPresentacion2 ...). Everything
+// else is ours, in English.
 #pragma once
 
 #include "core/app.h"

@@ -1,6 +1,5 @@
 // The start-up splash and the main menu.
-// Kept names, as the original program has them: FrmSplash (frmSplash), Form2. Everything else is ours, in
-// English.
+// Kept names: FrmSplash (frmSplash), Form2. Everything else is ours, in English.
 #pragma once
 
 #include "core/app.h"

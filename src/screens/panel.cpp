@@ -2,10 +2,14 @@
 
 #include "calc/amounts.h"
 #include "calc/errors.h"
+#include "calc/figure_text.h"
 #include "common.h"
+#include "step2.h"
+#include "step3.h"
+#include "step4.h"
 
-#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace screens {
 
@@ -34,7 +38,13 @@ SimulationPanel::SimulationPanel(core::Window& screen, PanelControls members,
     calculate.onClick = [this] { CalcularCuota(); };
     screen.button(m_m.detail).onClick = [this] { AlternarDetalle(); };
     for (core::Field* box : {&base(), &additional(), &newAmount(), &terms(), &interest()})
-        box->onChange.push_back([this] { m_figures.outOfDate = m_figures.calculated; });
+        box->onChange.push_back([this] {
+            if (m_last) m_last->outOfDate = true;
+        });
+    // Every change of a base or additional amount recomputes the new amount, 0 and empty included,
+    // so a new amount box never keeps a figure that is no longer on the screen.
+    for (core::Field* box : {&base(), &additional()})
+        box->onChange.push_back([this, box] { CalcularImporteNuevo(*box); });
 }
 
 namespace {
@@ -45,15 +55,9 @@ void messageAndFocus(core::App& app, core::Field& box, const std::string& text) 
     app.platform().focus(box);
 }
 
-std::string textEnter(int n) {
-    char buf[16];
-    auto r = std::to_chars(buf, buf + sizeof buf, n);
-    return std::string(buf, r.ptr);
-}
-
 } // namespace
 
-void SimulationPanel::CalcularImporteNuevo(core::Field& canviada) {
+void SimulationPanel::CalcularImporteNuevo(core::Field& changed) {
     // An unreadable amount counts 0 here and shows itself marked; the calculation refuses it.
     double s = readForSum(base()) + readForSum(additional());
     if (s != 0) s = calc::NormalizarImporte(s);
@@ -61,8 +65,8 @@ void SimulationPanel::CalcularImporteNuevo(core::Field& canviada) {
     // changed is the one to blame, and the new amount keeps its last figure.
     std::string text = calc::EscribirImporte(s);
     if (!calc::tryLeerImporte(text)) {
-        const std::string name = canviada.label().empty() ? canviada.name() : canviada.label();
-        return messageAndFocus(m_screen.app(), canviada,
+        const std::string name = changed.label().empty() ? changed.name() : changed.label();
+        return messageAndFocus(m_screen.app(), changed,
                                "Amb l'import de la casella \"" + name +
                                    "\", l'import nou és massa gran per "
                                    "escriure'l. Introdueixi-hi un import més petit.");
@@ -83,9 +87,11 @@ void SimulationPanel::CalcularCuota() {
 
     // An unreadable base or additional amount counts 0 in the new amount: the calculation stops
     // at that box instead of computing from a figure the user did not give.
-    for (core::Field* checksAmount : {&base(), &additional()})
-        if (checksAmount->invalid() && !checksAmount->text().empty() && !readForCalculation(*checksAmount))
+    for (core::Field* box : {&base(), &additional()})
+        if (box->invalid()) {
+            readForCalculation(*box); // says which box and what it holds
             return;
+        }
 
     auto rate = readForCalculation(interest());
     if (!rate) return;
@@ -95,13 +101,17 @@ void SimulationPanel::CalcularCuota() {
     auto termsRead = readForCalculation(terms());
     if (!termsRead) return;
     const double nReal = calc::roundHalfEven(*termsRead);
-    if (!(nReal >= 1 && nReal <= kMaxTerms))
-        return messageAndFocus(app, terms(), "Introdueixi el nombre de terminis (d'1 a 32767)");
+    if (!(nReal >= 1 && nReal <= calc::kMaxTerms))
+        return messageAndFocus(app, terms(),
+                               "Introdueixi el nombre de terminis (d'1 a " + std::to_string(calc::kMaxTerms) +
+                                   ")");
     auto capital = readForCalculation(newAmount());
     if (!capital) return;
+    calculateFrom(*capital, r, int(nReal), boxInputs());
+}
 
-    const int n = int(nReal);
-    const double P = *capital;
+void SimulationPanel::calculateFrom(double P, double r, int n, PanelInputs inputs) {
+    core::App& app = m_screen.app();
     const calc::Instalment c = calc::CuotaMensual(P, r, n);
     calc::CuadroAmortizacion(P, c.i, c.q, n, m_schedule);
     if (!std::isfinite(c.q) || !std::isfinite(m_schedule.totalRepaid) ||
@@ -122,7 +132,7 @@ void SimulationPanel::CalcularCuota() {
         rows[1][col].color = kYellow;
         rows[2][col].color = kYellow;
     }
-    const std::string textQuota = calc::writeCents(c.q);
+    const std::string instalmentText = calc::writeCents(c.q);
     char buf[48];
     for (int t = 1; t <= n; ++t) {
         const calc::ScheduleRow& q = m_schedule.rows[std::size_t(t) - 1];
@@ -130,8 +140,8 @@ void SimulationPanel::CalcularCuota() {
         const std::uint32_t color = (t % 2) ? kOrange : kYellow;
         for (core::Cell& cell : row)
             cell.color = color;
-        row[0].text = textEnter(t);
-        row[1].text = textQuota;
+        row[0].text = calc::WriteMonths(t);
+        row[1].text = instalmentText;
         row[2].text.assign(buf, calc::writeCents(q.repaid, buf));
         row[3].text.assign(buf, calc::writeCents(q.interest, buf));
         row[4].text.assign(buf, calc::writeCents(q.outstanding, buf));
@@ -147,16 +157,19 @@ void SimulationPanel::CalcularCuota() {
     g.setWidths({600, 1000, 1300, 1300, 1300});
     g.fill(std::move(rows), n);
     app.module1().*m_instalment = c.q;
-    lastCalculation = household::PanelCalculation{newAmount().text(), terms().text(), interest().text(),
-                                                  additional().text(), c.q};
     app.markChanged();
     double expenses = 0;
     for (const std::string& name : m_expenseBoxes)
         expenses = expenses + readForSum(m_screen.field(name));
-    m_figures = {true, false, P, readForSum(base()), expenses, n, app.module1().*m_instalment};
-    label().setCaption("Quota de " + textQuota + " € ");
+    const bool outOfDate = inputs != boxInputs();
+    m_last = PanelFigures{outOfDate, P, readForSum(base()), expenses, n, c.q, std::move(inputs)};
+    label().setCaption("Quota de " + instalmentText + " € ");
     label().setVisible(true);
     app.pointer(core::Pointer::Normal);
+}
+
+PanelInputs SimulationPanel::boxInputs() const {
+    return {newAmount().text(), terms().text(), interest().text(), additional().text()};
 }
 
 void SimulationPanel::AlternarDetalle() {
@@ -169,6 +182,13 @@ void SimulationPanel::AlternarDetalle() {
         grid().setVisible(true);
         excel.setVisible(true);
     }
+}
+
+std::vector<SimulationPanel*> simulationPanels(core::Window& w) {
+    if (auto* step2 = dynamic_cast<FrmPaso2*>(&w)) return {&step2->renewal(), &step2->newLoan()};
+    if (auto* step3 = dynamic_cast<FrmPaso3*>(&w)) return {&step3->panel()};
+    if (auto* step4 = dynamic_cast<FrmPaso4*>(&w)) return {&step4->renewal(), &step4->newLoan()};
+    return {};
 }
 
 } // namespace screens

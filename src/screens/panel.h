@@ -1,14 +1,13 @@
 // The simulation panel: base amount + additional amount = new amount, terms and rate, the
 // instalment and its month-by-month schedule. One implementation serves the five panels of
 // Steps 2, 3 and 4; a screen only says which of its controls play which role.
-// Kept names, as the original program has them: CalcularImporteNuevo, CalcularCuota, AlternarDetalle and the
-// control names. Everything else is ours, in English.
+// Kept names: CalcularImporteNuevo, CalcularCuota, AlternarDetalle and the control names.
+// Everything else is ours, in English.
 #pragma once
 
 #include "calc/loan.h"
 #include "calc/module1.h"
 #include "core/app.h"
-#include "household/household.h"
 
 #include <optional>
 #include <string>
@@ -40,33 +39,52 @@ inline constexpr PanelControls kSecondPanel = {"txtImp2", "txtGastos2",   "txtTo
 // and filtered with no length limit, the label, the two buttons and the hidden grid.
 void createPanelControls(core::Window& screen, const PanelControls& m);
 
+// The texts a calculation was made from, as its boxes showed them.
+struct PanelInputs {
+    std::string newAmount;
+    std::string terms;
+    std::string rate;
+    std::string additional;
+
+    bool operator==(const PanelInputs&) const = default;
+};
+
 // What a panel's last calculation was made of, kept with it so that later typing does not change
 // what is compared until the panel is calculated again. A change in any box the instalment
 // depends on (base, additional, new amount, terms, rate) marks the figures out of date.
 struct PanelFigures {
-    bool calculated = false;
     bool outOfDate = false;
     double newAmount = 0;  // N, the new amount box as read for the calculation
     double baseAmount = 0; // the base amount box at that moment
     double expenses = 0;   // E, the expenses carried in the base amount at that moment
     int terms = 0;         // n
     double instalment = 0; // Q, as left in the shared value
+    PanelInputs inputs;    // what a household file keeps of the calculation
 };
 
 class SimulationPanel {
 public:
-    // Gives the roles to controls the screen has already created (in its own tab order) and
-    // wires the calculate and detail buttons. The screen names its other panel with setOther.
+    // Gives the roles to controls the screen has already created (in its own tab order), wires the
+    // calculate and detail buttons and has the base and additional boxes recompute the new amount.
+    // The screen names its other panel with setOther.
     SimulationPanel(core::Window& screen, PanelControls members, double calc::Module1::*instalment,
                     const std::string& calculateTooltip);
     void setOther(SimulationPanel* other) { m_other = other; }
     // The screen's boxes (read as for a sum) whose total is the expenses the base amount carries.
     void setExpenseBoxes(std::vector<std::string> boxes) { m_expenseBoxes = std::move(boxes); }
-    const PanelFigures& figures() const { return m_figures; }
+    // The last calculation that filled the grid; empty until the first.
+    const std::optional<PanelFigures>& lastCalculation() const { return m_last; }
 
-    // canviada: the base or additional box whose change asked for it.
-    void CalcularImporteNuevo(core::Field& canviada);
+    // changed: the base or additional box whose change asked for it.
+    void CalcularImporteNuevo(core::Field& changed);
     void CalcularCuota();
+    // The calculation itself, on figures already checked: P the new amount, r the annual rate in
+    // percent to two decimals, n the terms (1 to calc::kMaxTerms), read from the texts in inputs. Fills
+    // the grid, the label, the shared instalment and the record of the calculation, which is out of
+    // date at once when the boxes no longer show those texts (a household file's, say).
+    void calculateFrom(double P, double r, int n, PanelInputs inputs);
+    // The boxes' texts now.
+    PanelInputs boxInputs() const;
     void AlternarDetalle();
 
     core::Field& base() const { return m_screen.field(m_m.base); }
@@ -78,12 +96,6 @@ public:
     core::Label& label() const { return m_screen.label(m_m.label); }
     const char* calculateButton() const { return m_m.calculate; }
 
-    // The inputs and result of the last calculation that filled the grid, for the household file.
-    std::optional<household::PanelCalculation> lastCalculation;
-
-    // Largest schedule the grid shows in full.
-    static constexpr int kMaxTerms = 32767;
-
 private:
     core::Window& m_screen;
     PanelControls m_m;
@@ -91,7 +103,11 @@ private:
     SimulationPanel* m_other = nullptr;
     calc::Schedule m_schedule; // reused between calculations
     std::vector<std::string> m_expenseBoxes;
-    PanelFigures m_figures;
+    std::optional<PanelFigures> m_last;
 };
+
+// The simulation panels of a step window, in the order the screen shows them (renewal first); none
+// for a window without panels.
+std::vector<SimulationPanel*> simulationPanels(core::Window& w);
 
 } // namespace screens

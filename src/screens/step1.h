@@ -1,6 +1,6 @@
 // Step 1: the current loans, copied from their last receipts, and their seven totals.
-// Kept names, as the original program has them: FrmPaso1 (frmPaso1), SumarQuota, SumarPendent,
-// CalcularQuotaFila. Everything else is ours, in English.
+// Kept names: FrmPaso1 (frmPaso1), SumarQuota, SumarPendent, CalcularQuotaFila. Everything else is
+// ours, in English.
 #pragma once
 
 #include "core/app.h"

@@ -61,8 +61,6 @@ FrmPaso2::FrmPaso2(core::App& app)
     m_newLoan = std::make_unique<SimulationPanel>(*this, kSecondPanel, &calc::Module1::CuotaPaso2Nueva,
                                                   "Calcular Hipoteca");
     m_renewal->setOther(m_newLoan.get());
-    m_renewal->setExpenseBoxes({"Text11"});
-    m_newLoan->setExpenseBoxes({"Text12"});
     m_newLoan->setOther(m_renewal.get());
 
     m_renewGroup.total = "Text11";
@@ -71,11 +69,8 @@ FrmPaso2::FrmPaso2(core::App& app)
     m_newGroup.total = "Text12";
     m_newGroup.base = "txtImp2";
     m_newGroup.capital = &FrmPaso2::CapitalNueva;
-
-    for (const char* name : {"txtImp", "txtGastos1"})
-        field(name).onChange.push_back([this, &f = field(name)] { m_renewal->CalcularImporteNuevo(f); });
-    for (const char* name : {"txtImp2", "txtGastos2"})
-        field(name).onChange.push_back([this, &f = field(name)] { m_newLoan->CalcularImporteNuevo(f); });
+    m_renewal->setExpenseBoxes({m_renewGroup.total});
+    m_newLoan->setExpenseBoxes({m_newGroup.total});
 
     core::Button& excel = addButton("cmdExcell", "Generar full de càlcul",
                                     "Generar full Excel amb les dades presentades a la pantalla");

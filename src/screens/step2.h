@@ -1,6 +1,6 @@
 // Step 2: the expenses of renewing the mortgage or taking a new one, and a simulation of each.
-// Kept names, as the original program has them: FrmPaso2 (frmPaso2), CapitalRenovar, CapitalNueva,
-// SumarDespeses; CargarPaso2 and ActivarPaso2 are load() and activate(). Everything else is ours, in English.
+// Kept names: FrmPaso2 (frmPaso2), CapitalRenovar, CapitalNueva, SumarDespeses; CargarPaso2 and
+// ActivarPaso2 are load() and activate(). Everything else is ours, in English.
 #pragma once
 
 #include "panel.h"

@@ -45,8 +45,6 @@ FrmPaso3::FrmPaso3(core::App& app)
 
     field("Text11").onChange.push_back([this] { SumarTotalDespeses(); });
     field("Text12").onChange.push_back([this] { SumarTotalDespeses(); });
-    for (const char* name : {"txtImp2", "txtGastos2"})
-        field(name).onChange.push_back([this, &f = field(name)] { m_panel->CalcularImporteNuevo(f); });
 
     addButton("cmdExcell", "Generar full de càlcul",
               "Generar full Excel amb les dades presentades a la pantalla")

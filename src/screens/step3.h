@@ -1,7 +1,6 @@
 // Step 3: a new personal loan that cancels the current ones, with its fees.
-// Kept names, as the original program has them: FrmPaso3 (frmPaso3), SumarCancelacio, SumarDespesesNou,
-// SumarTotalDespeses; CargarPaso3 and ActivarPaso3 are load() and activate(). Everything else is ours, in
-// English.
+// Kept names: FrmPaso3 (frmPaso3), SumarCancelacio, SumarDespesesNou, SumarTotalDespeses;
+// CargarPaso3 and ActivarPaso3 are load() and activate(). Everything else is ours, in English.
 #pragma once
 
 #include "panel.h"

@@ -43,13 +43,6 @@ FrmPaso4::FrmPaso4(core::App& app)
     m_newLoan->setExpenseBoxes({"Text2(3)"});
     m_newLoan->setOther(m_renewal.get());
 
-    // Every change of a base or additional amount recomputes the new amount, 0 and empty included,
-    // so a new amount box never keeps a figure that is no longer on the screen.
-    for (const char* name : {"txtImp", "txtGastos1"})
-        field(name).onChange.push_back([this, &f = field(name)] { m_renewal->CalcularImporteNuevo(f); });
-    for (const char* name : {"txtImp2", "txtGastos2"})
-        field(name).onChange.push_back([this, &f = field(name)] { m_newLoan->CalcularImporteNuevo(f); });
-
     addButton("cmdExcell", "Generar full de càlcul",
               "Generar full Excel amb les dades presentades a la pantalla")
         .onClick = [this] {

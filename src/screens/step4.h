@@ -1,6 +1,5 @@
 // Step 4: every debt regrouped into one mortgage, renewing or new, from the earlier screens.
-// Kept names, as the original program has them: FrmPaso4 (frmPaso4), ResumenReagrupamiento. Everything else
-// is ours, in English.
+// Kept names: FrmPaso4 (frmPaso4), ResumenReagrupamiento. Everything else is ours, in English.
 #pragma once
 
 #include "panel.h"

@@ -32,7 +32,7 @@ FrmPaso5::FrmPaso5(core::App& app)
     background = core::rgb(255, 224, 192);
     addLabel("Label1", "Si has omplert les pantalles anteriors, els imports surten per defecte. Només has "
                        "d'introduir el total d'ingressos mensuals i clicar el botó de calcular.");
-    addField("txtIngMensu").limit(10).withLabel("INTRODUIR TOTAL INGRESSOS MENSUALS");
+    addField(kIncomeBox).limit(10).withLabel("INTRODUIR TOTAL INGRESSOS MENSUALS");
     for (const char* name : kResults)
         addField(name).lock().filter(false).checksAmount(false);
     for (const char* name : kPercentages)
@@ -97,7 +97,7 @@ void FrmPaso5::activate() {
 
 void FrmPaso5::calculate() {
     core::App& a = app();
-    core::Field& income = field("txtIngMensu");
+    core::Field& income = field(kIncomeBox);
     if (income.text().empty()) {
         a.pointer(core::Pointer::Normal);
         a.inform("Introdueixi un import");
@@ -129,6 +129,14 @@ const std::vector<const char*>& FrmPaso5::figureBoxes() {
     return kFigures;
 }
 
+std::uint32_t FrmPaso5::bandColour(double percent) {
+    return percent > 40 ? kRed : (percent >= 30 ? kYellow : kGreen);
+}
+
+const char* FrmPaso5::bandName(double percent) {
+    return percent > 40 ? "Situació de risc" : (percent >= 30 ? "Precaució" : "Tranquil·litat");
+}
+
 void FrmPaso5::CalcularPorcentaje(const char* source, const char* target, double income) {
     const std::string& text = field(source).text();
     const double q = text.empty() ? 0 : calc::ValorImporte(text);
@@ -140,8 +148,8 @@ void FrmPaso5::CalcularPorcentaje(const char* source, const char* target, double
     core::Field& t = field(target);
     t.setText(calc::EscribirImporte(p) + " %");
     // The band in words as well as in colour: the legend's own names for them.
-    t.setDescription(p > 40 ? "Situació de risc" : (p >= 30 ? "Precaució" : "Tranquil·litat"));
-    t.setBackground(p > 40 ? kRed : (p >= 30 ? kYellow : kGreen));
+    t.setDescription(bandName(p));
+    t.setBackground(bandColour(p));
     app().pointer(core::Pointer::Normal);
 }
 

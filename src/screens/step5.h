@@ -1,6 +1,6 @@
 // Step 5: the share of the monthly income that goes to instalments, in three risk bands.
-// Kept names, as the original program has them: FrmPaso5 (frmPaso5), CalcularPorcentaje; ActivarPaso5 is
-// activate(). Everything else is ours, in English.
+// Kept names: FrmPaso5 (frmPaso5), CalcularPorcentaje; ActivarPaso5 is activate(). Everything else
+// is ours, in English.
 #pragma once
 
 #include "core/app.h"
@@ -21,9 +21,15 @@ public:
     std::optional<household::PercentageCalculation> lastCalculation;
     // The figures the percentages divide, by box name.
     static const std::vector<const char*>& figureBoxes();
+    // The monthly income box.
+    static constexpr const char* kIncomeBox = "txtIngMensu";
     static constexpr std::uint32_t kRed = core::rgb(255, 0, 0);
     static constexpr std::uint32_t kYellow = core::rgb(255, 255, 0);
     static constexpr std::uint32_t kGreen = core::rgb(0, 255, 0);
+    // The risk band of a share of the income, in percent: above 40 risk, from 30 caution, below
+    // that calm. Its colour, and its name as the legend gives it.
+    static std::uint32_t bandColour(double percent);
+    static const char* bandName(double percent);
 
 private:
     void CalcularPorcentaje(const char* source, const char* target, double income);

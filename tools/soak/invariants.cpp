@@ -631,9 +631,7 @@ Result step5PercentagesMatchInstalments(const Check& c) {
         if (p != 0) p = calc::NormalizarImporte(p);
         p = calc::Redondear(p, 3);
         const std::string want = written(p) + " %";
-        const core::Color colour = p > 40    ? core::rgb(255, 0, 0)
-                                   : p >= 30 ? core::rgb(255, 255, 0)
-                                             : core::rgb(0, 255, 0);
+        const core::Color colour = screens::FrmPaso5::bandColour(p);
         const core::Field* f = c.box(w, kStep5Pairs[k].second);
         if (f->text() != want || f->background() != colour)
             return Check::fail(
@@ -1262,10 +1260,7 @@ Result comparisonFollowsScreens(const Check& c) {
         }
         if (want[9] != none && want[9] == cell(9)) {
             const double shown = calc::Redondear(cents(*r.monthly) * 100 / *income, 2);
-            const std::uint32_t band = shown > 40    ? screens::FrmPaso5::kRed
-                                       : shown >= 30 ? screens::FrmPaso5::kYellow
-                                                     : screens::FrmPaso5::kGreen;
-            if (g.cell(k + 1, 9).color != core::Color(band))
+            if (g.cell(k + 1, 9).color != core::Color(screens::FrmPaso5::bandColour(shown)))
                 return Check::fail("comparisonFollowsScreens", "row " + std::to_string(k + 1) +
                                                                    " % sobre ingressos " + inQuotes(cell(9)) +
                                                                    " is not painted in its band");
