@@ -39,8 +39,13 @@ SimulationPanel::SimulationPanel(core::Window& screen, PanelControls members,
     screen.button(m_m.detail).onClick = [this] { AlternarDetalle(); };
     for (core::Field* box : {&base(), &additional(), &newAmount(), &terms(), &interest()})
         box->onChange.push_back([this] {
-            if (m_last) m_last->outOfDate = true;
+            if (!m_last) return;
+            m_last->outOfDate = true;
+            showOutOfDate();
         });
+    // Enter in a box the user types the loan's terms into works the instalment out.
+    for (core::Field* box : {&additional(), &terms(), &interest()})
+        box->onEnter = [this] { CalcularCuota(); };
     // Every change of a base or additional amount recomputes the new amount, 0 and empty included,
     // so a new amount box never keeps a figure that is no longer on the screen.
     for (core::Field* box : {&base(), &additional()})
@@ -163,9 +168,16 @@ void SimulationPanel::calculateFrom(double P, double r, int n, PanelInputs input
         expenses = expenses + readForSum(m_screen.field(name));
     const bool outOfDate = inputs != boxInputs();
     m_last = PanelFigures{outOfDate, P, readForSum(base()), expenses, n, c.q, std::move(inputs)};
+    showOutOfDate();
     label().setCaption("Quota de " + instalmentText + " € ");
     label().setVisible(true);
     app.pointer(core::Pointer::Normal);
+}
+
+void SimulationPanel::showOutOfDate() {
+    const bool stale = m_last && m_last->outOfDate;
+    label().setOutOfDate(stale);
+    grid().setOutOfDate(stale);
 }
 
 PanelInputs SimulationPanel::boxInputs() const {

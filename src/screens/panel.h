@@ -85,6 +85,8 @@ public:
     void calculateFrom(double P, double r, int n, PanelInputs inputs);
     // The boxes' texts now.
     PanelInputs boxInputs() const;
+    // Marks the instalment and schedule while the boxes differ from those they were worked out from.
+    void showOutOfDate();
     void AlternarDetalle();
 
     core::Field& base() const { return m_screen.field(m_m.base); }

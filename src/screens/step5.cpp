@@ -42,7 +42,7 @@ FrmPaso5::FrmPaso5(core::App& app)
     addLabel("Label19", "Precaució: Entre el 40% i el 30% dels ingressos mensuals.");
     addLabel("Label20", "Tranquil·litat: Per sota del 30% dels ingressos mensuals.");
     addButton("Image10", "", "Calcular percentatge").onClick = [this] { calculate(); };
-    field("txtIngMensu").onEnter = [this] { calculate(); };
+    field(kIncomeBox).onEnter = [this] { calculate(); };
     // A percentage whose instalment or income has changed since it was worked out is marked so.
     for (auto [source, target] : kPairs) {
         core::Field& percentage = field(target);
@@ -50,11 +50,11 @@ FrmPaso5::FrmPaso5(core::App& app)
             if (!lastCalculation) return percentage.setOutOfDate(false);
             const auto& figures = lastCalculation->figures;
             const auto figure = figures.find(source);
-            percentage.setOutOfDate(lastCalculation->income != text("txtIngMensu") ||
-                                    figure == figures.end() || figure->second != text(source));
+            percentage.setOutOfDate(lastCalculation->income != text(kIncomeBox) || figure == figures.end() ||
+                                    figure->second != text(source));
         };
         field(source).onChange.push_back(stale);
-        field("txtIngMensu").onChange.push_back(stale);
+        field(kIncomeBox).onChange.push_back(stale);
     }
     addButton("Image2", "", "Ajuda PAS 5").onClick = [this] { openScreenHelp(*this, "PASO5"); };
     addButton("Image8", "", "Sortida pantalla").onClick = [this] { this->app().hide(*this); };

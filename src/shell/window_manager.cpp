@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -79,6 +80,19 @@ public:
 private:
     std::function<void()> m_close;
 };
+
+// The focus a window starts with: the first box in its tab order the user can type into, not a
+// locked result before it.
+void focusFirstTypingBox(QWidget* top) {
+    for (QWidget* w = top->nextInFocusChain(); w && w != top; w = w->nextInFocusChain()) {
+        auto* box = qobject_cast<QLineEdit*>(w);
+        if (!box || !top->isAncestorOf(box) || box->isReadOnly() || !box->isVisibleTo(top) ||
+            !(box->focusPolicy() & Qt::TabFocus))
+            continue;
+        box->setFocus(Qt::TabFocusReason);
+        return;
+    }
+}
 
 QScrollArea* scrollingOf(QWidget* top) {
     if (auto* scroll = qobject_cast<QScrollArea*>(top)) return scroll;
@@ -182,7 +196,10 @@ void WindowManager::windowShown(core::Window& w) {
     Entry& e = it->second;
     QWidget* top = e.widget;
     const bool firstShow = !e.placed;
-    if (firstShow) sizeToContents(top);
+    if (firstShow) {
+        sizeToContents(top);
+        focusFirstTypingBox(top);
+    }
     if (w.positionTwips) {
         windowMoved(w, w.positionTwips->first, w.positionTwips->second);
     } else if (!e.placed) {

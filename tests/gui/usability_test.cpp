@@ -2,6 +2,7 @@
 // view (headings in sight, selection, copying the shown figures), the contrast of the results,
 // windows kept on the screen, accessible names, and the keys that act.
 #include "shell/application.h"
+#include "shell/binder.h"
 #include "shell/grid_model.h"
 #include "shell/schedule_view.h"
 #include "support/panels.h"
@@ -102,6 +103,8 @@ private slots:
     void resultsReadAtAaContrast();
     void everyWindowOnTheScreenAndEveryButtonReachable();
     void everyFocusableControlHasItsOwnName();
+    void enterCalculatesAndChangedResultsAreMarked();
+    void firstFocusIsABoxTheUserTypesInto();
 };
 
 void UsabilityTest::scheduleHeadingsStayInSight() {
@@ -285,6 +288,72 @@ void UsabilityTest::everyFocusableControlHasItsOwnName() {
     QCOMPARE(spoken("frmPaso2", "txtPlazos2"), QString("DEMANAR HIPOTECA NOVA, Terminis"));
     QCOMPARE(spoken("frmPaso5", "Text3(5)"),
              QString("DEMANAR HIPOTECA NOVA, QUOTA HIPOTECA (ve de la pantalla 4)"));
+}
+
+void UsabilityTest::enterCalculatesAndChangedResultsAreMarked() {
+    auto p = scripted();
+    renewalSchedule(*p);
+    auto* label = control<QLabel>(*p, "frmPaso2", "Label20");
+    auto* grid = control(*p, "frmPaso2", "Grid1");
+    const QString calculated = label->text();
+    auto marked = [](QWidget* w) {
+        return w->font().strikeOut() &&
+               w->accessibleDescription() == QString::fromUtf8(shell::kOutOfDateText);
+    };
+    QVERIFY(!marked(label) && !marked(grid));
+
+    // A changed term leaves the figures as they were, marked; Enter works them out again.
+    typeInto(*p, "frmPaso2", "txtPlazos", "0");
+    QCOMPARE(label->text(), calculated);
+    QVERIFY(marked(label) && marked(grid));
+    QCOMPARE(label->toolTip(), QString::fromUtf8(shell::kOutOfDateText));
+    QTest::keyClick(control(*p, "frmPaso2", "txtPlazos"), Qt::Key_Return);
+    QVERIFY(label->text() != calculated);
+    QVERIFY(!marked(label) && !marked(grid));
+    // Enter in the rate and the additional amount boxes too; a box without a calculation ignores it.
+    for (const char* box : {"txtInt", "txtGastos1"}) {
+        typeInto(*p, "frmPaso2", box, "1");
+        QVERIFY2(marked(label), box);
+        QTest::keyClick(control(*p, "frmPaso2", box), Qt::Key_Return);
+        QVERIFY2(!marked(label), box);
+    }
+    typeInto(*p, "frmPaso2", "txtPlazos2", "12");
+    QTest::keyClick(control(*p, "frmPaso2", "txtPlazos2"), Qt::Key_Return);
+    // The second panel has no rate: Enter asks for it, as its calculate button does.
+    QCOMPARE(p->platform().log().messages.size(), std::size_t(1));
+    QCOMPARE(p->platform().log().messages.back().text,
+             std::string("Introdueixi el tipus d'interès anual (%)"));
+
+    // Step 5: Enter in the income box; a changed income marks every percentage, band still said.
+    p->app().open("frmPaso5");
+    typeInto(*p, "frmPaso5", "txtIngMensu", "2000");
+    QTest::keyClick(control(*p, "frmPaso5", "txtIngMensu"), Qt::Key_Return);
+    auto* share = control<QLineEdit>(*p, "frmPaso5", "Text2(1)");
+    QVERIFY(!share->text().isEmpty());
+    QVERIFY(!share->font().strikeOut());
+    typeInto(*p, "frmPaso5", "txtIngMensu", "0");
+    QVERIFY(share->font().strikeOut());
+    QVERIFY(share->accessibleDescription().startsWith("Precaució") ||
+            share->accessibleDescription().startsWith("Situació de risc") ||
+            share->accessibleDescription().startsWith("Tranquil·litat"));
+    QVERIFY(share->accessibleDescription().endsWith(QString::fromUtf8(shell::kOutOfDateText)));
+    QTest::keyClick(control(*p, "frmPaso5", "txtIngMensu"), Qt::Key_Backspace);
+    QVERIFY(!share->font().strikeOut()); // the income it was worked out from again
+}
+
+void UsabilityTest::firstFocusIsABoxTheUserTypesInto() {
+    auto p = scripted();
+    for (const char* name : {"frmPaso1", "frmPaso2", "frmPaso3", "frmPaso4", "frmPaso5"}) {
+        p->app().open(name);
+        QWidget* top = p->windows().widget(name);
+        QApplication::setActiveWindow(top);
+        QCoreApplication::processEvents();
+        auto* box = qobject_cast<QLineEdit*>(top->focusWidget());
+        QVERIFY2(box && !box->isReadOnly(),
+                 qPrintable(QString("%1: %2").arg(name, top->focusWidget() ? top->focusWidget()->objectName()
+                                                                           : "-")));
+        p->app().hide(p->app().window(name));
+    }
 }
 
 int main(int argc, char* argv[]) {

@@ -243,6 +243,16 @@ Action Generator::next(shell::Application& program) {
         if (roll < 800) {
             a.verb = Verb::Type;
             a.text = typedText();
+            // Enter in a box whose Enter works a calculation out is that calculation, which the
+            // checks know as the click on its button: typed here without it.
+            const core::Window* window = program.app().existing(a.window);
+            const core::Control* box = window ? window->find(a.control) : nullptr;
+            const auto* field = dynamic_cast<const core::Field*>(box);
+            if (field && field->onEnter) {
+                for (std::size_t at; (at = a.text.find("{ENTER}")) != std::string::npos;)
+                    a.text.erase(at, 7);
+                if (a.text.empty()) a.text = "0";
+            }
         } else if (roll < 950) {
             a.verb = Verb::Paste;
             a.text = pastedText();
