@@ -34,19 +34,22 @@ QString toQt(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// An out-of-date result keeps its text and is struck through and said so, in its tooltip and to
-// a screen reader, until it is worked out again.
-void showOutOfDate(const core::Control& control, QWidget* w) {
+// An out-of-date result keeps its text and is struck through and said so, after what its
+// description says already, in its tooltip and to a screen reader, until it is worked out again.
+// Labels and schedules are set in italics too; a box keeps its upright figures.
+void showOutOfDate(const core::Control& control, QWidget* w, const QString& description, bool italic) {
     const bool stale = control.outOfDate();
     QFont f = w->font();
     if (f.strikeOut() != stale) {
         f.setStrikeOut(stale);
-        f.setItalic(stale);
+        if (italic) f.setItalic(stale);
         w->setFont(f);
     }
-    const QString said = stale ? QString::fromUtf8(kOutOfDateText) : QString();
+    QString said = description;
+    if (stale)
+        said = (said.isEmpty() ? QString() : said + QStringLiteral(". ")) + QString::fromUtf8(kOutOfDateText);
     if (w->accessibleDescription() != said) w->setAccessibleDescription(said);
-    if (stale) w->setToolTip(said);
+    if (stale) w->setToolTip(QString::fromUtf8(kOutOfDateText));
 }
 
 } // namespace
@@ -161,16 +164,7 @@ void Binder::showField(core::Field& field, QLineEdit* edit) {
     pal.setColor(QPalette::Base, base);
     edit->setPalette(pal);
     edit->setProperty("invalid", field.invalid());
-    QString said = toQt(field.description());
-    if (field.outOfDate())
-        said = (said.isEmpty() ? QString() : said + QStringLiteral(". ")) + QString::fromUtf8(kOutOfDateText);
-    if (edit->accessibleDescription() != said) edit->setAccessibleDescription(said);
-    QFont f = edit->font();
-    if (f.strikeOut() != field.outOfDate()) {
-        f.setStrikeOut(field.outOfDate());
-        edit->setFont(f);
-    }
-    if (field.outOfDate()) edit->setToolTip(QString::fromUtf8(kOutOfDateText));
+    showOutOfDate(field, edit, toQt(field.description()), false);
 }
 
 void Binder::bindField(core::Field& field, QWidget* w) {
@@ -217,7 +211,7 @@ void Binder::bindLabel(core::Label& label, QWidget* w) {
         if (l) l->setText(toQt(label.caption()));
         w->setVisible(label.visible());
         w->setToolTip(toQt(label.tooltip()));
-        showOutOfDate(label, w);
+        showOutOfDate(label, w, QString(), true);
     };
     label.view = show;
     show();
@@ -276,7 +270,7 @@ void Binder::bindGrid(core::Grid& grid, QWidget* w) {
         }
         view->setVisible(grid.visible());
         view->setToolTip(toQt(grid.tooltip()));
-        showOutOfDate(grid, view);
+        showOutOfDate(grid, view, QString(), true);
     };
     grid.view = show;
     show();

@@ -19,10 +19,7 @@ using namespace parts;
 
 QWidget* buildComparison(core::Window& window, WindowManager&) {
     auto* top = new QWidget;
-    auto* layout = new QVBoxLayout(top);
-    layout->setContentsMargins(10, 10, 10, 8);
-    layout->setSpacing(8);
-    layout->addWidget(instructionStrip(window, "Label1", top));
+    QVBoxLayout* layout = screenColumn(window, top);
 
     const core::Grid& grid = window.grid(screens::FrmComparativa::kGrid);
     auto* table = new QTableView(top);

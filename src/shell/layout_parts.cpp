@@ -83,6 +83,14 @@ QLabel* instructionStrip(const core::Window& window, const char* name, QWidget* 
     return l;
 }
 
+QVBoxLayout* screenColumn(const core::Window& window, QWidget* top) {
+    auto* layout = new QVBoxLayout(top);
+    layout->setContentsMargins(10, 10, 10, 8);
+    layout->setSpacing(8);
+    layout->addWidget(instructionStrip(window, "Label1", top));
+    return layout;
+}
+
 QLabel* fieldCaption(const core::Window& window, const std::string& box, QWidget* parent) {
     return caption(QString::fromStdString(window.field(box).label()), parent);
 }

@@ -96,10 +96,7 @@ ExpenseFrame expenseFrame(const core::Window& window, const QString& title, cons
 
 QWidget* buildStep2(core::Window& window, WindowManager&) {
     auto* top = new QWidget;
-    auto* layout = new QVBoxLayout(top);
-    layout->setContentsMargins(10, 10, 10, 8);
-    layout->setSpacing(8);
-    layout->addWidget(instructionStrip(window, "Label1", top));
+    QVBoxLayout* layout = screenColumn(window, top);
 
     auto* expenses = new QHBoxLayout;
     expenses->setSpacing(10);

@@ -71,10 +71,7 @@ void totalRow(QGridLayout* g, const core::Window& window, const char* box, QWidg
 
 QWidget* buildStep3(core::Window& window, WindowManager&) {
     auto* top = new QWidget;
-    auto* layout = new QVBoxLayout(top);
-    layout->setContentsMargins(10, 10, 10, 8);
-    layout->setSpacing(8);
-    layout->addWidget(instructionStrip(window, "Label1", top));
+    QVBoxLayout* layout = screenColumn(window, top);
 
     auto* frames = new QGridLayout;
     frames->setSpacing(10);

@@ -89,10 +89,7 @@ Summary summaryFrame(const core::Window& window, const QString& title, const cha
 
 QWidget* buildStep4(core::Window& window, WindowManager&) {
     auto* top = new QWidget;
-    auto* layout = new QVBoxLayout(top);
-    layout->setContentsMargins(10, 10, 10, 8);
-    layout->setSpacing(8);
-    layout->addWidget(instructionStrip(window, "Label1", top));
+    QVBoxLayout* layout = screenColumn(window, top);
 
     auto* summaries = new QHBoxLayout;
     summaries->setSpacing(10);

@@ -144,10 +144,7 @@ QLabel* legend(const core::Window& window, const char* name, const QColor& backg
 
 QWidget* buildStep5(core::Window& window, WindowManager&) {
     auto* top = new QWidget;
-    auto* layout = new QVBoxLayout(top);
-    layout->setContentsMargins(10, 10, 10, 8);
-    layout->setSpacing(8);
-    layout->addWidget(instructionStrip(window, "Label1", top));
+    QVBoxLayout* layout = screenColumn(window, top);
 
     // The income, in a frame without caption in the top centre.
     auto* income = new QFrame(top);
