@@ -214,10 +214,9 @@ void WindowManager::windowShown(core::Window& w) {
     // Style sheets take effect as the window is shown, and with their fonts and margins the room
     // its layout needs: measured before, a scrolling window would start too small for it.
     if (firstShow) sizeToContents(top);
-    // The desktop frames the window once it shows, at once or a moment later: a window its frame
-    // pushes past the screen's edge is then made smaller and put back inside.
-    // The desktop frames the window once it shows, at once or a moment later: until then, and
-    // until the window lies inside the screen, it is looked at again.
+    // The desktop frames the window once it shows, at once or a moment later: until then it is
+    // looked at again, and a window its frame pushes past the screen's edge is made smaller and
+    // put back inside.
     shown.framed = !m_framesLater;
     watchFrame(w.name(), kFrameChecks);
     shown.placed = true;
