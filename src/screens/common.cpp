@@ -40,6 +40,11 @@ std::string indexed(const char* name, int index) {
     return std::string(name) + "(" + std::to_string(index) + ")";
 }
 
+void requestReport(core::Window& screen) {
+    // Without a report back end (tests of the screens alone) the click does nothing.
+    if (screen.app().report) screen.app().report(screen);
+}
+
 void openScreenHelp(core::Window& screen, const std::string& marker) {
     screen.app().screenHelp(screen, marker);
 }

@@ -31,6 +31,9 @@ std::optional<double> readForCalculation(core::Field& box);
 // Name of an element of a control array: indexed("Text1", 3) is "Text1(3)".
 std::string indexed(const char* name, int index);
 
+// The workbook of what a screen shows, from its export button.
+void requestReport(core::Window& screen);
+
 // Per-screen help from a screen's help button.
 void openScreenHelp(core::Window& screen, const std::string& marker);
 

@@ -149,8 +149,8 @@ Comparison compareOptions(core::App& app) {
     return c;
 }
 
-FrmComparativa::FrmComparativa(core::App& app)
-    : core::Window(app, "frmComparativa", "Comparativa: quant pagaré en total amb cada opció?") {
+FrmComparativa::FrmComparativa(core::App& application)
+    : core::Window(application, "frmComparativa", "Comparativa: quant pagaré en total amb cada opció?") {
     positionTwips = {{720, 1220}};
     background = core::rgb(255, 240, 214);
     addLabel("Label1", "Què pagaràs cada mes, quant pagaràs en total i fins quan, amb cada opció que has "
@@ -165,10 +165,8 @@ FrmComparativa::FrmComparativa(core::App& app)
     };
     addButton("cmdExcell", "Generar full de càlcul",
               "Generar full Excel amb les dades presentades a la pantalla")
-        .onClick = [this] {
-        if (this->app().report) this->app().report(*this);
-    };
-    addButton("cmdSortir", "Sortir", "Sortida pantalla").onClick = [this] { this->app().hide(*this); };
+        .onClick = [this] { requestReport(*this); };
+    addButton("cmdSortir", "Sortir", "Sortida pantalla").onClick = [this] { app().hide(*this); };
 }
 
 void FrmComparativa::load() {

@@ -44,7 +44,7 @@ public:
     static constexpr const char* kSummary = "lblResum";           // and what it all means, in sentences
     static constexpr std::array<int, 2> kPercentColumns = {8, 9}; // annual cost, share of income
 
-    explicit FrmComparativa(core::App& app);
+    explicit FrmComparativa(core::App& application);
     void load() override;
     void activate() override;
 

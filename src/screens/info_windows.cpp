@@ -15,8 +15,8 @@
 
 namespace screens {
 
-FrmPresentacion2::FrmPresentacion2(core::App& app)
-    : core::Window(app, "frmPresentacion2", "INSTRUCCIONS") {
+FrmPresentacion2::FrmPresentacion2(core::App& application)
+    : core::Window(application, "frmPresentacion2", "INSTRUCCIONS") {
     positionTwips = {{320, 1720}};
     background = core::rgb(224, 255, 255);
     addLabel("Text1");
@@ -36,10 +36,10 @@ FrmPresentacion2::FrmPresentacion2(core::App& app)
         addLabel("Shape" + std::to_string(k)).setVisible(false);
     }
     addButton("Image11", "", "Què estic pagant de prèstecs?").onClick = [this] {
-        this->app().hide(*this);
-        this->app().open("frmPaso1");
+        app().hide(*this);
+        app().open("frmPaso1");
     };
-    addButton("Image12", "", "Sortida pantalla").onClick = [this] { this->app().hide(*this); };
+    addButton("Image12", "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
 }
 
 void FrmPresentacion2::load() {
@@ -53,8 +53,8 @@ void FrmPresentacion2::showExplanation(int k) {
     }
 }
 
-FrmMonitor::FrmMonitor(core::App& app)
-    : core::Window(app, "frmMonitor", "Ajuda per omplir aquesta pantalla") {
+FrmMonitor::FrmMonitor(core::App& application)
+    : core::Window(application, "frmMonitor", "Ajuda per omplir aquesta pantalla") {
     modal = true;
     addLabel("Image2");
     for (int k = 1; k <= 5; ++k)
@@ -62,7 +62,7 @@ FrmMonitor::FrmMonitor(core::App& app)
     addLabel("txtComparativa").setVisible(false);
     core::Button& close = addButton("Image1");
     close.handPointer = false;
-    close.onClick = [this] { this->app().platform().closeModal(*this); };
+    close.onClick = [this] { app().platform().closeModal(*this); };
 }
 
 void FrmMonitor::load() {
@@ -83,12 +83,12 @@ void FrmMonitor::close() {
     app().platform().closeModal(*this);
 }
 
-FrmAyuda::FrmAyuda(core::App& app)
-    : core::Window(app, "frmAyuda", "Ajuda") {
+FrmAyuda::FrmAyuda(core::App& application)
+    : core::Window(application, "frmAyuda", "Ajuda") {
     positionTwips = {{1520, 1820}};
     background = core::rgb(255, 255, 224);
     addLabel("Text1");
-    addButton("Image8", "", "Sortida pantalla").onClick = [this] { this->app().hide(*this); };
+    addButton("Image8", "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
 }
 
 const char* const FrmLinks::kAddresses[3] = {
@@ -96,8 +96,8 @@ const char* const FrmLinks::kAddresses[3] = {
     QUOTAMIRA_HOST_ECOFIN "/ecofin_webacc/AppJava/frontend/bibliografia_detall.jsp?id=8795&idioma=1",
     QUOTAMIRA_HOST_ECOFIN "/ecofin_webacc/AppJava/frontend/bibliografia_detall.jsp?id=6833&idioma=1"};
 
-FrmLinks::FrmLinks(core::App& app)
-    : core::Window(app, "frmLinks", "Links d´interès") {
+FrmLinks::FrmLinks(core::App& application)
+    : core::Window(application, "frmLinks", "Links d´interès") {
     background = core::rgb(208, 232, 255);
     addLabel("Label1", "En aquests enllaços trobaràs més informació:");
     static constexpr const char* kCaptions[] = {"Oriventa: Informació sobre serveis financers",
@@ -107,10 +107,10 @@ FrmLinks::FrmLinks(core::App& app)
         const std::string address = kAddresses[k];
         // The address shows as the link's tooltip, before the user follows it.
         addButton("Label" + std::to_string(k + 2), kCaptions[k], address).onClick = [this, address] {
-            this->app().platform().openAddress(address);
+            app().platform().openAddress(address);
         };
     }
-    addButton("Image8", "", "Sortida pantalla").onClick = [this] { this->app().hide(*this); };
+    addButton("Image8", "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
 }
 
 } // namespace screens

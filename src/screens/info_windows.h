@@ -9,7 +9,7 @@ namespace screens {
 
 class FrmPresentacion2 : public core::Window {
 public:
-    explicit FrmPresentacion2(core::App& app);
+    explicit FrmPresentacion2(core::App& application);
     void load() override;
     // Shows explanation k (1..7) with its frame and hides the other six.
     void showExplanation(int k);
@@ -17,19 +17,19 @@ public:
 
 class FrmMonitor : public core::Window {
 public:
-    explicit FrmMonitor(core::App& app);
+    explicit FrmMonitor(core::App& application);
     void load() override;
     void close() override;
 };
 
 class FrmAyuda : public core::Window {
 public:
-    explicit FrmAyuda(core::App& app);
+    explicit FrmAyuda(core::App& application);
 };
 
 class FrmLinks : public core::Window {
 public:
-    explicit FrmLinks(core::App& app);
+    explicit FrmLinks(core::App& application);
     static const char* const kAddresses[3];
 };
 

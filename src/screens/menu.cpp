@@ -2,8 +2,8 @@
 
 namespace screens {
 
-FrmSplash::FrmSplash(core::App& app)
-    : core::Window(app, "frmSplash", "") {
+FrmSplash::FrmSplash(core::App& application)
+    : core::Window(application, "frmSplash", "") {
     addLabel("lblTitol", "QUOTAMIRA");
     addLabel("lblVersio", "Versió 2.0");
 }
@@ -19,8 +19,8 @@ void FrmSplash::proceed() {
     app().destroy(*this);
 }
 
-Form2::Form2(core::App& app)
-    : core::Window(app, "Form2", "Quotamira") {
+Form2::Form2(core::App& application)
+    : core::Window(application, "Form2", "Quotamira") {
     struct MenuEntry {
         const char* button;
         const char* tooltip;
@@ -39,10 +39,10 @@ Form2::Form2(core::App& app)
     };
     for (const MenuEntry& e : kButtons) {
         std::string window = e.window;
-        addButton(e.button, "", e.tooltip).onClick = [this, window] { this->app().open(window); };
+        addButton(e.button, "", e.tooltip).onClick = [this, window] { app().open(window); };
     }
     addButton("cmdComparativa", "Compara el cost total", "Comparativa: quant pagaré en total amb cada opció?")
-        .onClick = [this] { this->app().open("frmComparativa"); };
+        .onClick = [this] { app().open("frmComparativa"); };
     addButton("Image3", "", "Sortir del programa").onClick = [this] { quitProgram(); };
     struct FileEntry {
         const char* button;
@@ -57,7 +57,7 @@ Form2::Form2(core::App& app)
     for (const FileEntry& e : kFileButtons) {
         const core::App::FileCommand command = e.command;
         addButton(e.button, e.caption).onClick = [this, command] {
-            if (this->app().fileCommand) this->app().fileCommand(command);
+            if (app().fileCommand) app().fileCommand(command);
         };
     }
 }

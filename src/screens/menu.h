@@ -8,7 +8,7 @@ namespace screens {
 
 class FrmSplash : public core::Window {
 public:
-    explicit FrmSplash(core::App& app);
+    explicit FrmSplash(core::App& application);
     void load() override;
     // The timer's first tick or a key press: main menu shown, splash closed. Runs once.
     void proceed();
@@ -24,7 +24,7 @@ public:
     static constexpr const char* kSaveAsButton = "cmdSaveAs";
     static constexpr const char* kOpenButton = "cmdOpen";
 
-    explicit Form2(core::App& app);
+    explicit Form2(core::App& application);
     void close() override;
 
 private:

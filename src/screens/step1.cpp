@@ -20,8 +20,8 @@ std::string FrmPaso1::boxName(int row, int column) {
     return "Text" + std::to_string(kFirstNumber[std::size_t(row)] + column);
 }
 
-FrmPaso1::FrmPaso1(core::App& app)
-    : core::Window(app, "frmPaso1", "1 Situació Actual: Quina despesa de préstecs tinc ?") {
+FrmPaso1::FrmPaso1(core::App& application)
+    : core::Window(application, "frmPaso1", "1 Situació Actual: Quina despesa de préstecs tinc ?") {
     positionTwips = {{1320, 1820}};
     background = core::rgb(0xC0, 0xFF, 0xC0);
     for (int f = 0; f < kRows; ++f)
@@ -60,17 +60,15 @@ FrmPaso1::FrmPaso1(core::App& app)
     addButton("cmdBorrar", "Esborrar dades").onClick = [this] { clearData(); };
     addButton("cmdExcelActual", "Generar full de càlcul",
               "Generar full Excel amb les dades presentades a la pantalla")
-        .onClick = [this] {
-        if (this->app().report) this->app().report(*this);
-    };
+        .onClick = [this] { requestReport(*this); };
     core::Button& help = addButton("Image1", "", "Ajuda PAS 1");
     help.reactsOnPress = true;
     help.onClick = [this] { openScreenHelp(*this, "PASO1"); };
     addButton("Image14", "", "Què em costaria una nova hipoteca o renovar l'actual?").onClick = [this] {
-        this->app().hide(*this);
-        this->app().open("frmPaso2");
+        app().hide(*this);
+        app().open("frmPaso2");
     };
-    addButton("Image12", "", "Sortida pantalla").onClick = [this] { this->app().hide(*this); };
+    addButton("Image12", "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
 }
 
 void FrmPaso1::sumColumn(int column, const char* total) {

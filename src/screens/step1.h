@@ -12,7 +12,7 @@ namespace screens {
 
 class FrmPaso1 : public core::Window {
 public:
-    explicit FrmPaso1(core::App& app);
+    explicit FrmPaso1(core::App& application);
 
     static constexpr int kRows = 9;
     static constexpr int kColumns = 7;

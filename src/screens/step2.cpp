@@ -4,8 +4,8 @@
 
 namespace screens {
 
-FrmPaso2::FrmPaso2(core::App& app)
-    : core::Window(app, "frmPaso2",
+FrmPaso2::FrmPaso2(core::App& application)
+    : core::Window(application, "frmPaso2",
                    "2 Despeses i Rendalix: Quant em costaria demanar una nova hipoteca o renovar l´actual?") {
     positionTwips = {{1120, 1820}};
     background = core::rgb(253, 234, 243);
@@ -75,17 +75,15 @@ FrmPaso2::FrmPaso2(core::App& app)
     core::Button& excel = addButton("cmdExcell", "Generar full de càlcul",
                                     "Generar full Excel amb les dades presentades a la pantalla");
     excel.setVisible(false);
-    excel.onClick = [this] {
-        if (this->app().report) this->app().report(*this);
-    };
+    excel.onClick = [this] { requestReport(*this); };
     addButton("Image1", "", "Ajuda PAS 2").onClick = [this] { openScreenHelp(*this, "PASO2"); };
     addButton("Image5", "", "Què em costaria demanar un préstec personal?").onClick = [this] {
-        this->app().hide(*this);
-        this->app().open("frmPaso3");
+        app().hide(*this);
+        app().open("frmPaso3");
     };
     // Leaving hides the screen like every other exit: its expenses and simulations stay for Steps 4
     // and 5, which read them.
-    addButton("Image8", "", "Sortida pantalla").onClick = [this] { this->app().hide(*this); };
+    addButton("Image8", "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
     addLabel("Image2"); // the picture without action between the buttons
 }
 

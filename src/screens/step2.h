@@ -11,7 +11,7 @@ namespace screens {
 
 class FrmPaso2 : public core::Window {
 public:
-    explicit FrmPaso2(core::App& app);
+    explicit FrmPaso2(core::App& application);
     void load() override;     // CargarPaso2
     void activate() override; // ActivarPaso2
 

@@ -5,8 +5,9 @@
 
 namespace screens {
 
-FrmPaso3::FrmPaso3(core::App& app)
-    : core::Window(app, "frmPaso3", "3 Altres Préstecs: Quant em costaria demandar un préstec personal ?") {
+FrmPaso3::FrmPaso3(core::App& application)
+    : core::Window(application, "frmPaso3",
+                   "3 Altres Préstecs: Quant em costaria demandar un préstec personal ?") {
     positionTwips = {{1320, 1820}};
     background = core::rgb(255, 255, 192);
     addLabel(
@@ -48,16 +49,14 @@ FrmPaso3::FrmPaso3(core::App& app)
 
     addButton("cmdExcell", "Generar full de càlcul",
               "Generar full Excel amb les dades presentades a la pantalla")
-        .onClick = [this] {
-        if (this->app().report) this->app().report(*this);
-    };
+        .onClick = [this] { requestReport(*this); };
     addButton("Image2", "", "Ajuda PAS 3").onClick = [this] { openScreenHelp(*this, "PASO3"); };
     addButton("Image15", "", "Què em costaria reagrupar tots els deutes en un préstec hipotecari?").onClick =
         [this] {
-            this->app().hide(*this);
-            this->app().open("frmPaso4");
+            app().hide(*this);
+            app().open("frmPaso4");
         };
-    addButton("Image8", "", "Sortir").onClick = [this] { this->app().hide(*this); };
+    addButton("Image8", "", "Sortir").onClick = [this] { app().hide(*this); };
 }
 
 void FrmPaso3::SumarCancelacio() {

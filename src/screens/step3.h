@@ -11,7 +11,7 @@ namespace screens {
 
 class FrmPaso3 : public core::Window {
 public:
-    explicit FrmPaso3(core::App& app);
+    explicit FrmPaso3(core::App& application);
     void load() override;     // CargarPaso3
     void activate() override; // ActivarPaso3
 

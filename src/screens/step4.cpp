@@ -5,8 +5,8 @@
 
 namespace screens {
 
-FrmPaso4::FrmPaso4(core::App& app)
-    : core::Window(app, "frmPaso4",
+FrmPaso4::FrmPaso4(core::App& application)
+    : core::Window(application, "frmPaso4",
                    "4 Reagrupament: Quant em costaria reagrupar tots els deutes en un préstec hipotecari ?") {
     positionTwips = {{1320, 1820}};
     background = core::rgb(192, 255, 255);
@@ -45,17 +45,15 @@ FrmPaso4::FrmPaso4(core::App& app)
 
     addButton("cmdExcell", "Generar full de càlcul",
               "Generar full Excel amb les dades presentades a la pantalla")
-        .onClick = [this] {
-        if (this->app().report) this->app().report(*this);
-    };
+        .onClick = [this] { requestReport(*this); };
     addButton("Image1", "", "Ajuda PAS 4").onClick = [this] { openScreenHelp(*this, "PASO4"); };
     addButton("Image16", "",
               "Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos")
         .onClick = [this] {
-        this->app().hide(*this);
-        this->app().open("frmPaso5");
+        app().hide(*this);
+        app().open("frmPaso5");
     };
-    addButton("Image8", "", "Sortida pantalla").onClick = [this] { this->app().hide(*this); };
+    addButton("Image8", "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
     addLabel("Image2"); // the picture without action between the buttons
 }
 

@@ -10,7 +10,7 @@ namespace screens {
 
 class FrmPaso4 : public core::Window {
 public:
-    explicit FrmPaso4(core::App& app);
+    explicit FrmPaso4(core::App& application);
     void load() override;
     void activate() override;
 

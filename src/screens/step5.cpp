@@ -23,9 +23,9 @@ constexpr std::pair<const char*, const char*> kPairs[] = {{"Text1(3)", "Text1(4)
                                                           {"Text2(5)", "Text2(4)"}, {"Text3(5)", "Text3(4)"}};
 } // namespace
 
-FrmPaso5::FrmPaso5(core::App& app)
+FrmPaso5::FrmPaso5(core::App& application)
     : core::Window(
-          app, "frmPaso5",
+          application, "frmPaso5",
           "5 Percentatge: Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus "
           "ingressos.") {
     positionTwips = {{1520, 1820}};
@@ -57,10 +57,10 @@ FrmPaso5::FrmPaso5(core::App& app)
         field(kIncomeBox).onChange.push_back(stale);
     }
     addButton("Image2", "", "Ajuda PAS 5").onClick = [this] { openScreenHelp(*this, "PASO5"); };
-    addButton("Image8", "", "Sortida pantalla").onClick = [this] { this->app().hide(*this); };
+    addButton("Image8", "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
     addButton("cmdComparar", "Compara el cost total",
               "Compara quant pagaràs en total i fins quan amb cada opció")
-        .onClick = [this] { this->app().open("frmComparativa"); };
+        .onClick = [this] { app().open("frmComparativa"); };
 }
 
 void FrmPaso5::activate() {

@@ -13,7 +13,7 @@ namespace screens {
 
 class FrmPaso5 : public core::Window {
 public:
-    explicit FrmPaso5(core::App& app);
+    explicit FrmPaso5(core::App& application);
     void activate() override; // ActivarPaso5
 
     void calculate();

@@ -59,7 +59,7 @@ void keepPlaceWhenHidden(QWidget* w) {
     w->setSizePolicy(p);
 }
 
-QFrame* titledFrame(const QString& title, QWidget* parent, QWidget** content) {
+QFrame* titledFrame(const QString& title, QWidget* parent, QWidget** content, qreal captionPoints) {
     auto* frame = new QFrame(parent);
     frame->setAccessibleName(title); // the group a screen reader names the boxes inside by
     frame->setFrameShape(QFrame::Box);
@@ -68,7 +68,7 @@ QFrame* titledFrame(const QString& title, QWidget* parent, QWidget** content) {
     v->setContentsMargins(8, 4, 8, 8);
     v->setSpacing(4);
     QLabel* t = caption(title, frame);
-    t->setFont(displayFont(kCaptionPoints));
+    t->setFont(displayFont(captionPoints));
     v->addWidget(t);
     *content = new QWidget(frame);
     v->addWidget(*content, 1);
@@ -262,9 +262,11 @@ Panel mortgagePanel(const core::Window& window, const screens::PanelControls& m,
     lower->addWidget(p.detail);
     v->addLayout(lower);
 
-    p.tabOrder = {window.field(m.base).locked() ? nullptr : p.upper->findChild<QLineEdit*>(m.base),
-                  p.upper->findChild<QLineEdit*>(m.additional), p.upper->findChild<QLineEdit*>(m.terms),
-                  p.upper->findChild<QLineEdit*>(m.interest)};
+    p.tabOrder = {window.field(m.base).locked() ? nullptr
+                                                : p.upper->findChild<QLineEdit*>(QLatin1String(m.base)),
+                  p.upper->findChild<QLineEdit*>(QLatin1String(m.additional)),
+                  p.upper->findChild<QLineEdit*>(QLatin1String(m.terms)),
+                  p.upper->findChild<QLineEdit*>(QLatin1String(m.interest))};
     std::erase(p.tabOrder, nullptr);
     // Both panels have the same captions: each box is known by its panel too.
     for (const char* name : {m.base, m.additional, m.newAmount, m.terms, m.interest}) {

@@ -37,7 +37,8 @@ inline const QColor kInstalmentText(0x3C, 0x3C, 0x3C);
 inline constexpr qreal kCaptionPoints = 9.75;
 
 // A frame with its caption in the display face above its content widget.
-QFrame* titledFrame(const QString& title, QWidget* parent, QWidget** content);
+QFrame* titledFrame(const QString& title, QWidget* parent, QWidget** content,
+                    qreal captionPoints = kCaptionPoints);
 // The instruction strip across the top of a screen: a model label, bold, wrapped.
 QLabel* instructionStrip(const core::Window& window, const char* name, QWidget* parent);
 // The column a screen's layout fills, on top: its margins, and the screen's instructions

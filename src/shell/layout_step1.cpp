@@ -21,20 +21,10 @@ using screens::FrmPaso1;
 
 const QColor kLightGreen(0xC0, 0xFF, 0xC0);
 
-// A frame with its caption in the display face above its content.
-QFrame* captionedFrame(const QString& title, QWidget* parent, QWidget** content) {
-    auto* frame = new QFrame(parent);
-    frame->setFrameShape(QFrame::Box);
-    frame->setFrameShadow(QFrame::Sunken);
+// Step 1's frames: the shared titled frame, on the screen's green, with a larger caption.
+QFrame* greenFrame(const QString& title, QWidget* parent, QWidget** content) {
+    QFrame* frame = parts::titledFrame(title, parent, content, 11);
     paintBackground(frame, kLightGreen);
-    auto* v = new QVBoxLayout(frame);
-    v->setContentsMargins(8, 4, 8, 8);
-    v->setSpacing(4);
-    QLabel* t = caption(title, frame);
-    t->setFont(displayFont(11));
-    v->addWidget(t);
-    *content = new QWidget(frame);
-    v->addWidget(*content);
     return frame;
 }
 
@@ -45,20 +35,6 @@ QFrame* raisedPanel(QWidget* parent) {
     panel->setLineWidth(2);
     paintBackground(panel, kLightGreen);
     return panel;
-}
-
-QPushButton* colouredButton(const core::Window& window, const char* name, const QColor& colour,
-                            QWidget* parent) {
-    QPushButton* b = commandButtonFor(window, name, parent);
-    b->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; border-radius: 3px;"
-                       " padding: 5px 14px; }"
-                       "QPushButton:hover { background-color: %3; }"
-                       "QPushButton:pressed { background-color: %2; }"
-                       "QPushButton:focus { border: 3px solid %4; }")
-            .arg(colour.name(), colour.darker(150).name(), colour.lighter(110).name(),
-                 parts::kFocusRing.name()));
-    return b;
 }
 
 } // namespace
@@ -89,7 +65,7 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
     // The grid of the last receipts. One grid layout holds captions, boxes and the two raised
     // panels (placed first, behind the boxes), so that every row lines up across the panels.
     QWidget* data = nullptr;
-    layout->addWidget(captionedFrame(QStringLiteral("DADES ÚLTIM REBUT"), top, &data));
+    layout->addWidget(greenFrame(QStringLiteral("DADES ÚLTIM REBUT"), top, &data));
     // Centred in its frame: extra width goes around the grid, never between its columns.
     auto* centred = new QHBoxLayout(data);
     centred->setContentsMargins(0, 0, 0, 0);
@@ -172,7 +148,7 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
 
     // Totals, each under its caption.
     QWidget* totals = nullptr;
-    layout->addWidget(captionedFrame(QStringLiteral("Totals"), top, &totals));
+    layout->addWidget(greenFrame(QStringLiteral("Totals"), top, &totals));
     auto* tgrid = new QGridLayout(totals);
     tgrid->setContentsMargins(0, 0, 0, 0);
     tgrid->setHorizontalSpacing(8);
@@ -200,8 +176,8 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
     // Command buttons, then the picture buttons along the bottom.
     auto* commands = new QHBoxLayout;
     commands->addStretch(1);
-    QPushButton* borrar = colouredButton(window, "cmdBorrar", QColor(0x80, 0xE0, 0x80), top);
-    QPushButton* excel = colouredButton(window, "cmdExcelActual", QColor(0xFF, 0xC0, 0x80), top);
+    QPushButton* borrar = parts::colouredButton(window, "cmdBorrar", QColor(0x80, 0xE0, 0x80), top);
+    QPushButton* excel = parts::colouredButton(window, "cmdExcelActual", QColor(0xFF, 0xC0, 0x80), top);
     commands->addWidget(borrar);
     commands->addSpacing(16);
     commands->addWidget(excel);
