@@ -58,10 +58,11 @@ int main() {
     } else {
         std::cout << "file:          " << fs::file_size(m.platform.openWorkbooks.back()) / 1024 << " KiB\n";
     }
-    std::cout << "at rest:       " << repos / 1024.0 << " MiB\n"
-              << "peak (report): " << pic / 1024.0 << " MiB (high-water mark reset to " << before / 1024.0
+    auto mib = [](long kib) { return static_cast<double>(kib) / 1024.0; };
+    std::cout << "at rest:       " << mib(repos) << " MiB\n"
+              << "peak (report): " << mib(pic) << " MiB (high-water mark reset to " << mib(before)
               << " MiB)\n"
-              << "above rest:    " << (pic - repos) / 1024.0 << " MiB\n";
+              << "above rest:    " << mib(pic - repos) << " MiB\n";
     fs::remove_all(folder);
     return rc;
 }

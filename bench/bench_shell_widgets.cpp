@@ -18,7 +18,7 @@ void KeystrokeStep1Widget(benchmark::State& state) {
     auto* box = qobject_cast<QLineEdit*>(program.windows().controlWidget("frmPaso1", "Text11"));
     for (const char* name : {"Text4", "Text5", "Text12", "Text18", "Text19", "Text25", "Text26"}) {
         auto* other = qobject_cast<QLineEdit*>(program.windows().controlWidget("frmPaso1", name));
-        QTest::keyClicks(other, "1234,5");
+        QTest::keyClicks(other, QStringLiteral("1234,5"));
     }
     for (auto _ : state) {
         QTest::keyClick(box, '7');
@@ -35,11 +35,12 @@ void CopyWholeSchedule(benchmark::State& state) {
     shell::Application program(shell::Application::Options{true, QString(), 2000});
     program.app().open("frmPaso1");
     QTest::keyClicks(qobject_cast<QLineEdit*>(program.windows().controlWidget("frmPaso1", "Text7")),
-                     "150000");
+                     QStringLiteral("150000"));
     program.app().open("frmPaso2");
     QTest::keyClicks(qobject_cast<QLineEdit*>(program.windows().controlWidget("frmPaso2", "txtPlazos")),
-                     "32762");
-    QTest::keyClicks(qobject_cast<QLineEdit*>(program.windows().controlWidget("frmPaso2", "txtInt")), "4,5");
+                     QStringLiteral("32762"));
+    QTest::keyClicks(qobject_cast<QLineEdit*>(program.windows().controlWidget("frmPaso2", "txtInt")),
+                     QStringLiteral("4,5"));
     QTest::mouseClick(program.windows().controlWidget("frmPaso2", "Image9"), Qt::LeftButton);
     QTest::mouseClick(program.windows().controlWidget("frmPaso2", "Command9"), Qt::LeftButton);
     auto* view = qobject_cast<shell::ScheduleView*>(program.windows().controlWidget("frmPaso2", "Grid1"));

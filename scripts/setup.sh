@@ -10,6 +10,7 @@ packages=(
   libxlsxwriter-dev zlib1g-dev  # zlib: the fuzz target that reads workbooks back
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm  # llvm: llvm-symbolizer, for readable sanitizer and fuzzer reports
+  clang-format  # the format check of CI
   python3-openpyxl poppler-utils  # poppler-utils: pdftotext and pdfinfo read our PDFs back in tests
   locales  # the users' own locales, under which the files we write must not change
   fonts-dejavu-core fonts-comic-neue

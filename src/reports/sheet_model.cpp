@@ -64,7 +64,7 @@ SheetModel::Settings& SheetModel::cellSettings(int f, int c) {
 
 void SheetModel::apply(const Area& o, Member member, const SettingValue& value) {
     const std::uint64_t order = ++m_order;
-    const long long cells = (long long)(o.row2 - o.row1 + 1) * (o.column2 - o.column1 + 1);
+    const long long cells = static_cast<long long>(o.row2 - o.row1 + 1) * (o.column2 - o.column1 + 1);
     if (o.kind == Area::Kind::Range && cells > kMaxRangeCells && member != Member::MergeCells &&
         member != Member::ColumnWidth)
         throw calc::AppError(kObjectDefinedError, "El rang " + areaText(o) + " és massa gran.");

@@ -129,11 +129,11 @@ void SimulationPanel::calculateFrom(double P, double r, int n, PanelInputs input
     std::vector<core::GridRow> rows = grid().take();
     rows.assign(std::size_t(n) + 10, core::GridRow{});
     static constexpr const char* kHeaders[] = {"TERMINI", "QUOTA", nullptr, "INTERESSOS", "CAP.PENDT."};
-    for (int col = 0; col < 5; ++col) {
+    for (std::size_t col = 0; col < 5; ++col) {
         rows[0][col].color = kOrange;
         rows[0][col].text = kHeaders[col] ? kHeaders[col] : m_m.column2Header;
     }
-    for (int col = 0; col < 5; ++col) {
+    for (std::size_t col = 0; col < 5; ++col) {
         rows[1][col].color = kYellow;
         rows[2][col].color = kYellow;
     }

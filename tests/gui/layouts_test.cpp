@@ -131,10 +131,8 @@ void LayoutsTest::step2TabOrder() {
         expected << QStringLiteral("Text1(%1)").arg(k);
     for (int k = 0; k < 12; ++k)
         expected << QStringLiteral("Text2(%1)").arg(k);
-    expected << "txtPlazos"
-             << "txtInt"
-             << "txtPlazos2"
-             << "txtInt2";
+    expected << QStringLiteral("txtPlazos") << QStringLiteral("txtInt") << QStringLiteral("txtPlazos2")
+             << QStringLiteral("txtInt2");
     QWidget* at = control(*p, w, expected.front());
     QStringList visited;
     for (int k = 0; k < expected.size(); ++k) {
@@ -154,26 +152,49 @@ void LayoutsTest::shownGridsCoverOnlyTheirPart_data() {
     QTest::addColumn<QStringList>("grids");
     QTest::addColumn<QStringList>("covered");   // controls a shown grid lies over
     QTest::addColumn<QStringList>("uncovered"); // controls that stay in sight
-    const QStringList step2Fill{"txtPlazos", "240", "txtInt", "4,5", "txtPlazos2", "360", "txtInt2", "3"};
-    const QStringList step2Clicks{"Image9", "Command9", "Image10", "Command13"};
-    const QStringList step2Covered{"Text11", "Text12", "txtImp", "txtTotal2", "txtPlazos", "Image10"};
-    const QStringList step2Uncovered{"Label20", "Label68", "Command9", "Command13", "cmdExcell"};
+    const QStringList step2Fill{
+        QStringLiteral("txtPlazos"),  QStringLiteral("240"), QStringLiteral("txtInt"),  QStringLiteral("4,5"),
+        QStringLiteral("txtPlazos2"), QStringLiteral("360"), QStringLiteral("txtInt2"), QStringLiteral("3")};
+    const QStringList step2Clicks{QStringLiteral("Image9"), QStringLiteral("Command9"),
+                                  QStringLiteral("Image10"), QStringLiteral("Command13")};
+    const QStringList step2Covered{QStringLiteral("Text11"),    QStringLiteral("Text12"),
+                                   QStringLiteral("txtImp"),    QStringLiteral("txtTotal2"),
+                                   QStringLiteral("txtPlazos"), QStringLiteral("Image10")};
+    const QStringList step2Uncovered{QStringLiteral("Label20"), QStringLiteral("Label68"),
+                                     QStringLiteral("Command9"), QStringLiteral("Command13"),
+                                     QStringLiteral("cmdExcell")};
     QTest::newRow("Step 2") << "frmPaso2" << false << step2Fill << step2Clicks
-                            << QStringList{"Grid1", "Grid2"} << step2Covered << step2Uncovered;
+                            << QStringList{QStringLiteral("Grid1"), QStringLiteral("Grid2")} << step2Covered
+                            << step2Uncovered;
     // Left with its exit button and opened again, Step 2 places its kept grids the same way.
-    QTest::newRow("Step 2 after its exit") << "frmPaso2" << true << step2Fill << step2Clicks
-                                           << QStringList{"Grid1", "Grid2"} << step2Covered << step2Uncovered;
+    QTest::newRow("Step 2 after its exit")
+        << "frmPaso2" << true << step2Fill << step2Clicks
+        << QStringList{QStringLiteral("Grid1"), QStringLiteral("Grid2")} << step2Covered << step2Uncovered;
     QTest::newRow("Step 3") << "frmPaso3" << false
-                            << QStringList{"txtGastos2", "6000", "txtPlazos2", "24", "txtInt2", "9"}
-                            << QStringList{"Image10", "Command13"} << QStringList{"Grid2"}
-                            << QStringList{"Text12", "Text1(4)", "txtGastos2", "txtTotal2", "txtInt2"}
-                            << QStringList{"Label68", "Command13", "cmdExcell", "Image10", "Text3", "Text4"};
+                            << QStringList{QStringLiteral("txtGastos2"), QStringLiteral("6000"),
+                                           QStringLiteral("txtPlazos2"), QStringLiteral("24"),
+                                           QStringLiteral("txtInt2"),    QStringLiteral("9")}
+                            << QStringList{QStringLiteral("Image10"), QStringLiteral("Command13")}
+                            << QStringList{QStringLiteral("Grid2")}
+                            << QStringList{QStringLiteral("Text12"), QStringLiteral("Text1(4)"),
+                                           QStringLiteral("txtGastos2"), QStringLiteral("txtTotal2"),
+                                           QStringLiteral("txtInt2")}
+                            << QStringList{QStringLiteral("Label68"),   QStringLiteral("Command13"),
+                                           QStringLiteral("cmdExcell"), QStringLiteral("Image10"),
+                                           QStringLiteral("Text3"),     QStringLiteral("Text4")};
     QTest::newRow("Step 4")
-        << "frmPaso4" << false << QStringList{"txtGastos1", "10000", "txtPlazos",  "240", "txtInt",  "4,5",
-                                              "txtGastos2", "20000", "txtPlazos2", "360", "txtInt2", "3"}
-        << QStringList{"Image9", "Command9", "Image10", "Command13"} << QStringList{"Grid1", "Grid2"}
-        << QStringList{"Text1(3)", "Text2(4)", "txtImp2", "txtGastos1", "txtInt2", "Image9"}
-        << QStringList{"Label20", "Label68", "Command9", "Command13", "cmdExcell", "Text1(2)"};
+        << "frmPaso4" << false
+        << QStringList{QStringLiteral("txtGastos1"), QStringLiteral("10000"),   QStringLiteral("txtPlazos"),
+                       QStringLiteral("240"),        QStringLiteral("txtInt"),  QStringLiteral("4,5"),
+                       QStringLiteral("txtGastos2"), QStringLiteral("20000"),   QStringLiteral("txtPlazos2"),
+                       QStringLiteral("360"),        QStringLiteral("txtInt2"), QStringLiteral("3")}
+        << QStringList{QStringLiteral("Image9"), QStringLiteral("Command9"), QStringLiteral("Image10"),
+                       QStringLiteral("Command13")}
+        << QStringList{QStringLiteral("Grid1"), QStringLiteral("Grid2")}
+        << QStringList{QStringLiteral("Text1(3)"),   QStringLiteral("Text2(4)"), QStringLiteral("txtImp2"),
+                       QStringLiteral("txtGastos1"), QStringLiteral("txtInt2"),  QStringLiteral("Image9")}
+        << QStringList{QStringLiteral("Label20"),   QStringLiteral("Label68"),   QStringLiteral("Command9"),
+                       QStringLiteral("Command13"), QStringLiteral("cmdExcell"), QStringLiteral("Text1(2)")};
 }
 
 void LayoutsTest::shownGridsCoverOnlyTheirPart() {
@@ -225,9 +246,10 @@ void LayoutsTest::shownGridsCoverOnlyTheirPart() {
             const QRect r(w->mapTo(top, QPoint(0, 0)), w->size());
             for (const QString& g : grids) {
                 QWidget* grid = control(*p, window, g);
-                QVERIFY2(!QRect(grid->pos(), grid->size()).intersects(r), qPrintable(g + " covers " + name));
+                QVERIFY2(!QRect(grid->pos(), grid->size()).intersects(r),
+                         qPrintable(g + QStringLiteral(" covers ") + name));
             }
-            QVERIFY2(shownAt(top, centreIn(w, top), w), qPrintable(name + " hidden"));
+            QVERIFY2(shownAt(top, centreIn(w, top), w), qPrintable(name + QStringLiteral(" hidden")));
         }
         for (const QString& name : covered) {
             QWidget* w = control(*p, window, name);
@@ -235,7 +257,7 @@ void LayoutsTest::shownGridsCoverOnlyTheirPart() {
             bool under = false;
             for (const QString& g : grids)
                 under = under || shownAt(top, centreIn(w, top), control(*p, window, g));
-            QVERIFY2(under, qPrintable(name + " not under a grid"));
+            QVERIFY2(under, qPrintable(name + QStringLiteral(" not under a grid")));
         }
     }
 }

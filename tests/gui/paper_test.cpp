@@ -40,7 +40,7 @@ ScheduleReport report(double P, double r, int n) {
         {QStringLiteral("Despeses"), QStringLiteral("0")},
         {QStringLiteral("Import addicional"), QStringLiteral("0")},
         {QStringLiteral("Terminis"), QString::number(n)},
-        {QStringLiteral("Interès anual"), QString::number(r).replace('.', ',') + QStringLiteral(" %")}};
+        {QStringLiteral("Interès anual"), QString::number(r).replace(u'.', u',') + QStringLiteral(" %")}};
     report.instalment = calc::CuotaMensual(P, r, n).q;
     report.effectiveAnnualCost = QStringLiteral("Cost efectiu anual (TAE): 12,68 % · préstec d'exemple");
     report.schedule = schedule(P, r, n);
@@ -64,7 +64,7 @@ QString pdfText(const QString& file) {
 
 int pdfPages(const QString& file) {
     const QString info = run(QStringLiteral("pdfinfo"), {file});
-    for (const QString& line : info.split('\n'))
+    for (const QString& line : info.split(u'\n'))
         if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
     return -1;
 }
@@ -116,7 +116,8 @@ private slots:
 
         const QString said = chart.accessibleDescription();
         for (const char* figure : {"360 mesos", "150.000,00 €", "-1,54 €", "123.609,26 €", "150.001,54 €"})
-            QVERIFY2(said.contains(QString::fromUtf8(figure)), qPrintable(figure + (" in " + said)));
+            QVERIFY2(said.contains(QString::fromUtf8(figure)),
+                     qPrintable(QString::fromUtf8(figure) + QStringLiteral(" in ") + said));
         QVERIFY(!chart.accessibleName().isEmpty());
     }
 
@@ -133,9 +134,9 @@ private slots:
         auto* view = chart.findChildren<QChartView*>().front();
         const qreal pixels = view->chart()->plotArea().width() * chart.devicePixelRatioF();
         const QList<QPointF> points = chart.capitalLine()->points();
-        QVERIFY2(points.size() <= pixels,
+        QVERIFY2(qreal(points.size()) <= pixels,
                  qPrintable(QStringLiteral("%1 points, %2 pixels").arg(points.size()).arg(pixels)));
-        QVERIFY(points.size() > pixels / 2);
+        QVERIFY(qreal(points.size()) > pixels / 2);
         QCOMPARE(points.front(), QPointF(0, 150000));
         QCOMPARE(points.back(), QPointF(n, q.rows.back().outstanding));
         double low = 150000;
@@ -220,7 +221,8 @@ private slots:
         QCOMPARE(lines[0]->points().size(), 6);
         QCOMPARE(lines[0]->points()[2], QPointF(2, 3000));
         auto* view = chart.findChildren<QChartView*>().front();
-        QVERIFY(lines[1]->points().size() <= view->chart()->plotArea().width() * chart.devicePixelRatioF());
+        QVERIFY(qreal(lines[1]->points().size()) <=
+                view->chart()->plotArea().width() * chart.devicePixelRatioF());
         QCOMPARE(lines[1]->points().back(), QPointF(32767, 0));
         QCOMPARE(chart.totalBars()->count(), 2);
         QCOMPARE(chart.totalBars()->at(1), 152250.66);
@@ -262,7 +264,7 @@ private slots:
         QVERIFY2(outcome.ok(), qPrintable(outcome.reason));
         QVERIFY(outcome.pages > 3);
         QCOMPARE(pdfPages(file), outcome.pages);
-        const QStringList pages = pdfText(file).split('\f', Qt::SkipEmptyParts);
+        const QStringList pages = pdfText(file).split(u'\f', Qt::SkipEmptyParts);
         QCOMPARE(pages.size(), outcome.pages);
         for (int p = 1; p < pages.size(); ++p) { // the first page also has the heading and figures
             const QString page = pages[p].simplified();
@@ -270,14 +272,14 @@ private slots:
                      qPrintable(QStringLiteral("page %1").arg(p + 1)));
             QVERIFY(page.contains(QStringLiteral("Pàgina %1 de %2").arg(p + 1).arg(outcome.pages)));
         }
-        const QString all = pages.join(' ').simplified();
+        const QString all = pages.join(u' ').simplified();
         QVERIFY(all.contains(QStringLiteral("1 760,03 197,53 562,50 149.802,47")));
         QVERIFY(all.contains(QStringLiteral("360 760,03 757,20 2,83 -1,54")));
         QVERIFY(all.contains(QStringLiteral("123.609,26 €")));
         // Every term once, in order, and nothing after the last.
         int next = 1;
-        for (const QString& line : pages.join('\n').split('\n')) {
-            const QStringList cells = line.simplified().split(' ');
+        for (const QString& line : pages.join(u'\n').split(u'\n')) {
+            const QStringList cells = line.simplified().split(u' ');
             if (cells.size() == 5 && cells[0] == QString::number(next)) ++next;
         }
         QCOMPARE(next, 361);
@@ -338,7 +340,8 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("no/existeix/quadre.pdf"));
         const PrintOutcome outcome = savePdf(scheduleDocument(report(1000, 12, 3)), file);
         QCOMPARE(outcome.status, PrintOutcome::Status::Failed);
-        QVERIFY(outcome.reason.startsWith(QStringLiteral("No s'ha pogut desar el PDF a «") + file + "»"));
+        QVERIFY(outcome.reason.startsWith(QStringLiteral("No s'ha pogut desar el PDF a «") + file +
+                                          QStringLiteral("»")));
         QVERIFY(!QFile::exists(file));
     }
 

@@ -122,21 +122,21 @@ void ShellTest::shortcutsAndNavigationAreNotFiltered() {
     auto p = scripted();
     p->app().open("frmPaso1");
     QLineEdit* e = box(*p, "Text9");
-    QTest::keyClicks(e, "123");
+    QTest::keyClicks(e, QStringLiteral("123"));
     QTest::keyClick(e, Qt::Key_Home);
     QTest::keyClick(e, Qt::Key_Right);
     QTest::keyClick(e, Qt::Key_Delete);
-    QCOMPARE(e->text(), QString("13"));
+    QCOMPARE(e->text(), QStringLiteral("13"));
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(e->selectedText(), QString("13"));
+    QCOMPARE(e->selectedText(), QStringLiteral("13"));
     QTest::keyClick(e, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(e->text(), QString());
-    QCOMPARE(box(*p, "Text43")->text(), QString("0"));
+    QCOMPARE(box(*p, "Text43")->text(), QStringLiteral("0"));
     QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(e->text(), QString("13"));
-    QCOMPARE(box(*p, "Text43")->text(), QString("13"));
+    QCOMPARE(e->text(), QStringLiteral("13"));
+    QCOMPARE(box(*p, "Text43")->text(), QStringLiteral("13"));
     QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(box(*p, "Text43")->text(), e->text().isEmpty() ? QString("0") : e->text());
+    QCOMPARE(box(*p, "Text43")->text(), e->text().isEmpty() ? QStringLiteral("0") : e->text());
     QTest::keyClick(e, Qt::Key_Tab);
     QTest::keyClick(e, Qt::Key_Escape);
     QCOMPARE(p->platform().log().beeps, 0);
@@ -153,14 +153,14 @@ void ShellTest::charactersWithAltOrSuperMeetTheKeyFilter() {
         Qt::KeyboardModifiers modifiers;
         QString text;
     } keys[] = {
-        {Qt::Key_1, Qt::NoModifier, "1"},
-        {Qt::Key_A, Qt::AltModifier, "a"},
-        {Qt::Key_Period, Qt::AltModifier, "."},
-        {Qt::Key_2, Qt::NoModifier, "2"},
-        {Qt::Key_Minus, Qt::AltModifier, "-"},
-        {Qt::Key_B, Qt::MetaModifier, "b"},
-        {Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, "@"},
-        {Qt::Key_3, Qt::AltModifier, "3"}, // a digit is a digit, whatever is held
+        {Qt::Key_1, Qt::NoModifier, QStringLiteral("1")},
+        {Qt::Key_A, Qt::AltModifier, QStringLiteral("a")},
+        {Qt::Key_Period, Qt::AltModifier, QStringLiteral(".")},
+        {Qt::Key_2, Qt::NoModifier, QStringLiteral("2")},
+        {Qt::Key_Minus, Qt::AltModifier, QStringLiteral("-")},
+        {Qt::Key_B, Qt::MetaModifier, QStringLiteral("b")},
+        {Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@")},
+        {Qt::Key_3, Qt::AltModifier, QStringLiteral("3")}, // a digit is a digit, whatever is held
     };
     for (const auto& k : keys) {
         QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
@@ -168,9 +168,9 @@ void ShellTest::charactersWithAltOrSuperMeetTheKeyFilter() {
         QKeyEvent release(QEvent::KeyRelease, k.key, k.modifiers, k.text);
         QApplication::sendEvent(e, &release);
     }
-    QCOMPARE(e->text(), QString("123"));
+    QCOMPARE(e->text(), QStringLiteral("123"));
     QCOMPARE(p->platform().log().beeps, 5);
-    QCOMPARE(QString::fromStdString(p->app().window("frmPaso1").text("Text2")), QString("123"));
+    QCOMPARE(QString::fromStdString(p->app().window("frmPaso1").text("Text2")), QStringLiteral("123"));
 }
 
 // Dead keys and compose sequences reach a box as committed text, not as key presses.
@@ -178,12 +178,13 @@ void ShellTest::inputMethodTextMeetsTheKeyFilter() {
     auto p = scripted();
     p->app().open("frmPaso1");
     QLineEdit* e = box(*p, "Text2");
-    QTest::keyClicks(e, "12");
+    QTest::keyClicks(e, QStringLiteral("12"));
     const struct {
         QString commit, shown;
         int beeps;
-    } cases[] = {
-        {QStringLiteral("\u00e1"), "12", 1}, {"3", "123", 1}, {QStringLiteral("4\u00e95"), "12345", 2}};
+    } cases[] = {{QStringLiteral("\u00e1"), QStringLiteral("12"), 1},
+                 {QStringLiteral("3"), QStringLiteral("123"), 1},
+                 {QStringLiteral("4\u00e95"), QStringLiteral("12345"), 2}};
     for (const auto& c : cases) {
         QInputMethodEvent commit;
         commit.setCommitString(c.commit);
@@ -202,14 +203,14 @@ void ShellTest::caretStaysWhileCascadesRewriteOtherBoxes() {
     QVERIFY(QTest::qWaitForWindowActive(top));
     QLineEdit* interest = box(*p, "Text4");
     interest->setFocus();
-    QTest::keyClicks(interest, "1234");
+    QTest::keyClicks(interest, QStringLiteral("1234"));
     interest->setCursorPosition(2);
     QTest::keyClick(interest, '5');
-    QCOMPARE(interest->text(), QString("12534"));
+    QCOMPARE(interest->text(), QStringLiteral("12534"));
     QCOMPARE(interest->cursorPosition(), 3);
     // The cascade rewrote the row's quota and the totals meanwhile.
-    QCOMPARE(box(*p, "Text6")->text(), QString("12534"));
-    QCOMPARE(box(*p, "Text46")->text(), QString("12534"));
+    QCOMPARE(box(*p, "Text6")->text(), QStringLiteral("12534"));
+    QCOMPARE(box(*p, "Text46")->text(), QStringLiteral("12534"));
     QVERIFY(interest->hasFocus());
 }
 
@@ -219,23 +220,23 @@ void ShellTest::unreadableTextMarksTheBox() {
     QLineEdit* e = box(*p, "Text2");
     QVERIFY(!e->property("invalid").toBool());
     const QString normalTooltip = e->toolTip();
-    QApplication::clipboard()->setText("1,,5");
+    QApplication::clipboard()->setText(QStringLiteral("1,,5"));
     QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(e->text(), QString("1,,5"));
+    QCOMPARE(e->text(), QStringLiteral("1,,5"));
     QVERIFY(e->property("invalid").toBool());
-    QCOMPARE(e->toolTip(), QString("Import no vàlid"));
-    QVERIFY(e->styleSheet().contains("border"));
-    QCOMPARE(box(*p, "Text43")->text(), QString("0"));
+    QCOMPARE(e->toolTip(), QStringLiteral("Import no vàlid"));
+    QVERIFY(e->styleSheet().contains(QStringLiteral("border")));
+    QCOMPARE(box(*p, "Text43")->text(), QStringLiteral("0"));
     QVERIFY(p->platform().log().messages.empty());
     // Once it reads again the mark goes.
     QTest::keyClick(e, Qt::Key_Backspace);
     QTest::keyClick(e, Qt::Key_Backspace);
     QTest::keyClick(e, Qt::Key_Backspace);
-    QCOMPARE(e->text(), QString("1"));
+    QCOMPARE(e->text(), QStringLiteral("1"));
     QVERIFY(!e->property("invalid").toBool());
     QCOMPARE(e->toolTip(), normalTooltip);
     QVERIFY(e->styleSheet().isEmpty());
-    QCOMPARE(box(*p, "Text43")->text(), QString("1"));
+    QCOMPARE(box(*p, "Text43")->text(), QStringLiteral("1"));
 }
 
 void ShellTest::focusGoesToTheBoundBox() {
@@ -403,12 +404,12 @@ void ShellTest::closeControlDoesWhatTheModelSays() {
     auto p = scripted();
     p->app().open("Form2");
     p->app().open("frmPaso1");
-    QTest::keyClicks(box(*p, "Text2"), "700");
+    QTest::keyClicks(box(*p, "Text2"), QStringLiteral("700"));
     // A screen's close control is its exit button: hidden, figures kept.
     QVERIFY(!p->windows().widget("frmPaso1")->close());
     QVERIFY(p->app().existing("frmPaso1"));
     QVERIFY(!p->windows().widget("frmPaso1")->isVisible());
-    QCOMPARE(box(*p, "Text2")->text(), QString("700"));
+    QCOMPARE(box(*p, "Text2")->text(), QStringLiteral("700"));
     // The main menu's asks the exit question.
     p->platform().queueAnswer(core::Reply::No);
     QVERIFY(!p->windows().widget("Form2")->close());
@@ -437,7 +438,8 @@ void ShellTest::failedHandOverTellsWhereTheFileIs() {
         {4, "No s'ha pogut obrir el full de càlcul. El fitxer és a: "},
         {0, nullptr},
     };
-    auto p = std::make_unique<Application>(Application::Options{true, dir.filePath("llibres"), 2000});
+    auto p = std::make_unique<Application>(
+        Application::Options{true, dir.filePath(QStringLiteral("llibres")), 2000});
     p->platform().setOpener(opener);
     p->app().open("frmPaso1");
     for (const auto& c : cases) {
@@ -489,8 +491,8 @@ void ShellTest::messageBoxesInCatalan() {
     });
     QTest::mouseClick(control(p, "Form2", "Image3"), Qt::LeftButton);
     buttons.sort();
-    QCOMPARE(buttons, QStringList({"No", "Sí"}));
-    QCOMPARE(title, QString("QUOTAMIRA"));
+    QCOMPARE(buttons, QStringList({QStringLiteral("No"), QStringLiteral("Sí")}));
+    QCOMPARE(title, QStringLiteral("QUOTAMIRA"));
     QCOMPARE(icon, QMessageBox::Question);
     QVERIFY(p.app().running());
     QVERIFY(p.windows().widget("Form2")->isVisible());
@@ -537,7 +539,7 @@ void ShellTest::gridModelFollowsTheModelGrid() {
     grid.fill(std::move(rows));
     model.reload();
     QCOMPARE(model.rowCount(), 4);
-    QCOMPARE(model.index(0, 0).data().toString(), QString("TERMINI"));
+    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("TERMINI"));
     QCOMPARE(model.index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 192, 128));
     QVERIFY(!model.index(3, 1).data(Qt::BackgroundRole).isValid());
     QCOMPARE(model.index(3, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
@@ -584,7 +586,7 @@ void ShellTest::bigGridAppearsInOneView() {
     QVERIFY(view->horizontalHeader()->isHidden());
     view->scrollToBottom();
     QTRY_COMPARE(view->indexAt(QPoint(5, view->viewport()->height() - 3)).row(), 32766);
-    QCOMPARE(view->model()->index(32766, 0).data().toString(), QString("32766"));
+    QCOMPARE(view->model()->index(32766, 0).data().toString(), QStringLiteral("32766"));
     // Unbound, the view forgets the model grid.
     binder.unbind();
     QCOMPARE(view->model()->rowCount(), 0);

@@ -114,22 +114,26 @@ void UsabilityTest::scheduleHeadingsStayInSight() {
     QVERIFY(view && view->isVisible());
     QHeaderView* header = view->horizontalHeader();
     QVERIFY(header->isVisible());
-    const QStringList headings = {"TERMINI", "QUOTA", "CAP.AMORTIZ.", "INTERESSOS", "CAP.PENDT."};
+    const QStringList headings = {QStringLiteral("TERMINI"), QStringLiteral("QUOTA"),
+                                  QStringLiteral("CAP.AMORTIZ."), QStringLiteral("INTERESSOS"),
+                                  QStringLiteral("CAP.PENDT.")};
     for (int c = 0; c < 5; ++c)
         QCOMPARE(view->model()->headerData(c, Qt::Horizontal).toString(), headings[c]);
     // The headings row is the header, not a row that scrolls away; the model keeps it.
     QVERIFY(view->isRowHidden(0));
-    QCOMPARE(view->model()->index(0, 1).data().toString(), QString("QUOTA"));
+    QCOMPARE(view->model()->index(0, 1).data().toString(), QStringLiteral("QUOTA"));
     view->scrollToBottom();
     QVERIFY(header->isVisible());
     QCOMPARE(header->mapTo(view, QPoint(0, 0)).y(), view->frameWidth());
     // Model texts stay; the view shows grouped amounts with two decimals, right-aligned.
-    QCOMPARE(view->model()->index(3, 4).data().toString(), QString("149802,47"));
-    QCOMPARE(view->model()->index(3, 3).data(shell::GridModel::ShownRole).toString(), QString("562,50"));
-    QCOMPARE(view->model()->index(3, 4).data(shell::GridModel::ShownRole).toString(), QString("149.802,47"));
-    QCOMPARE(view->model()->index(3, 0).data(shell::GridModel::ShownRole).toString(), QString("1"));
+    QCOMPARE(view->model()->index(3, 4).data().toString(), QStringLiteral("149802,47"));
+    QCOMPARE(view->model()->index(3, 3).data(shell::GridModel::ShownRole).toString(),
+             QStringLiteral("562,50"));
+    QCOMPARE(view->model()->index(3, 4).data(shell::GridModel::ShownRole).toString(),
+             QStringLiteral("149.802,47"));
+    QCOMPARE(view->model()->index(3, 0).data(shell::GridModel::ShownRole).toString(), QStringLiteral("1"));
     QCOMPARE(view->model()->index(365, 2).data(shell::GridModel::ShownRole).toString(),
-             QString("Total Amortitzat"));
+             QStringLiteral("Total Amortitzat"));
     QCOMPARE(view->model()->index(3, 4).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
              int(Qt::AlignRight));
 }
@@ -145,34 +149,34 @@ void UsabilityTest::scheduleCopiesTheShownFigures() {
     view->setFocus();
     view->setCurrentIndex(view->model()->index(3, 0));
     QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
-    clipboard->setText("antic");
+    clipboard->setText(QStringLiteral("antic"));
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(clipboard->text(), QString("1\t760,03\t197,53\t562,50\t149.802,47\n"
-                                        "2\t760,03\t198,27\t561,76\t149.604,20\n"));
+    QCOMPARE(clipboard->text(), QStringLiteral("1\t760,03\t197,53\t562,50\t149.802,47\n"
+                                               "2\t760,03\t198,27\t561,76\t149.604,20\n"));
 
     // The context menu's "Copia", on the totals row: empty cells stay in their columns.
     QAction* copy = view->copyAction();
     QVERIFY(view->actions().contains(copy));
     QCOMPARE(view->contextMenuPolicy(), Qt::ActionsContextMenu);
-    QCOMPARE(copy->text(), QString("Copia"));
+    QCOMPARE(copy->text(), QStringLiteral("Copia"));
     view->clearSelection();
     view->selectRow(366);
     copy->trigger();
-    QCOMPARE(clipboard->text(), QString("\t\t150.001,54\t123.609,26\t\n"));
+    QCOMPARE(clipboard->text(), QStringLiteral("\t\t150.001,54\t123.609,26\t\n"));
 
     // Everything: the headings first, then every row, 370 lines.
     view->selectAll();
     copy->trigger();
     const QStringList lines = clipboard->text().split(u'\n');
     QCOMPARE(lines.size(), 371); // the last line feed ends the last row
-    QCOMPARE(lines[0], QString("TERMINI\tQUOTA\tCAP.AMORTIZ.\tINTERESSOS\tCAP.PENDT."));
-    QCOMPARE(lines[362], QString("360\t760,03\t757,20\t2,83\t-1,54"));
+    QCOMPARE(lines[0], QStringLiteral("TERMINI\tQUOTA\tCAP.AMORTIZ.\tINTERESSOS\tCAP.PENDT."));
+    QCOMPARE(lines[362], QStringLiteral("360\t760,03\t757,20\t2,83\t-1,54"));
 
     // Nothing selected leaves the clipboard as it was.
     view->clearSelection();
-    clipboard->setText("antic");
+    clipboard->setText(QStringLiteral("antic"));
     copy->trigger();
-    QCOMPARE(clipboard->text(), QString("antic"));
+    QCOMPARE(clipboard->text(), QStringLiteral("antic"));
 }
 
 void UsabilityTest::scheduleGrowsWithItsWindow() {
@@ -199,17 +203,20 @@ void UsabilityTest::resultsReadAtAaContrast() {
         typeInto(*p, window, controls.interest, "4,5");
         QTest::mouseClick(control(*p, window, controls.calculate), Qt::LeftButton);
         auto* label = control<QLabel>(*p, window, controls.label);
-        QVERIFY(label->text().startsWith("Quota de ") && label->text().size() > 12);
+        QVERIFY(label->text().startsWith(QStringLiteral("Quota de ")) && label->text().size() > 12);
         const double ratio = paintedContrast(label);
         qInfo("%s.%s: %.2f:1", window, controls.label, ratio);
-        QVERIFY2(ratio >= 4.5, qPrintable(QString("%1.%2 %3:1").arg(window, controls.label).arg(ratio)));
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1.%2 %3:1")
+                                              .arg(QLatin1String(window), QLatin1String(controls.label))
+                                              .arg(ratio)));
     }
     p->app().open("frmPaso5");
     for (const char* name : {"Label18", "Label19", "Label20"}) {
         auto* label = control<QLabel>(*p, "frmPaso5", name);
         const double ratio = paintedContrast(label);
         qInfo("frmPaso5.%s: %.2f:1", name, ratio);
-        QVERIFY2(ratio >= 4.5, qPrintable(QString("frmPaso5.%1 %2:1").arg(name).arg(ratio)));
+        QVERIFY2(ratio >= 4.5,
+                 qPrintable(QStringLiteral("frmPaso5.%1 %2:1").arg(QLatin1String(name)).arg(ratio)));
     }
 }
 
@@ -223,8 +230,8 @@ void UsabilityTest::everyWindowOnTheScreenAndEveryButtonReachable() {
         QVERIFY2(top && top->isVisible(), name);
         QCoreApplication::processEvents();
         const QRect area = top->screen()->availableGeometry();
-        QVERIFY2(area.contains(top->frameGeometry()), qPrintable(QString("%1 at %2,%3 %4x%5")
-                                                                     .arg(name)
+        QVERIFY2(area.contains(top->frameGeometry()), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                                                                     .arg(QLatin1String(name))
                                                                      .arg(top->x())
                                                                      .arg(top->y())
                                                                      .arg(top->width())
@@ -237,7 +244,8 @@ void UsabilityTest::everyWindowOnTheScreenAndEveryButtonReachable() {
             if (scroll) scroll->ensureWidgetVisible(b, 0, 0);
             QCoreApplication::processEvents();
             const QRect r(b->mapTo(top, QPoint(0, 0)), b->size());
-            QVERIFY2(top->rect().contains(r), qPrintable(QString("%1.%2").arg(name, b->objectName())));
+            QVERIFY2(top->rect().contains(r),
+                     qPrintable(QStringLiteral("%1.%2").arg(QLatin1String(name), b->objectName())));
         }
         p->app().hide(p->app().window(name));
     }
@@ -270,24 +278,30 @@ void UsabilityTest::everyFocusableControlHasItsOwnName() {
         for (QAccessibleInterface* c : controls) {
             const QString spoken = c->text(QAccessible::Name).trimmed();
             QObject* o = c->object();
-            if (spoken.isEmpty()) unnamed << (o ? o->objectName() + "/" + o->metaObject()->className() : "?");
+            if (spoken.isEmpty())
+                unnamed << (o ? o->objectName() + QStringLiteral("/") +
+                                    QLatin1String(o->metaObject()->className())
+                              : QStringLiteral("?"));
             // Boxes and tables are told apart by their names; buttons may repeat ("Veure detall").
             if (c->role() == QAccessible::EditableText || c->role() == QAccessible::Table) ++names[spoken];
         }
-        QVERIFY2(unnamed.isEmpty(), qPrintable(QString("%1: %2").arg(name, unnamed.join(", "))));
+        QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(
+                                        QLatin1String(name), unnamed.join(QStringLiteral(", ")))));
         for (const auto& [spoken, count] : names)
-            QVERIFY2(count == 1,
-                     qPrintable(QString("%1: %2 controls named \"%3\"").arg(name).arg(count).arg(spoken)));
+            QVERIFY2(count == 1, qPrintable(QStringLiteral("%1: %2 controls named \"%3\"")
+                                                .arg(QLatin1String(name))
+                                                .arg(count)
+                                                .arg(spoken)));
         p->app().hide(p->app().window(name));
     }
     // What the names say: row and column, panel and caption, group, row and caption.
     auto spoken = [&](const char* window, const char* box) {
         return QAccessible::queryAccessibleInterface(control(*p, window, box))->text(QAccessible::Name);
     };
-    QCOMPARE(spoken("frmPaso1", "Text1"), QString("Hipoteca, % Tipus"));
-    QCOMPARE(spoken("frmPaso2", "txtPlazos2"), QString("DEMANAR HIPOTECA NOVA, Terminis"));
+    QCOMPARE(spoken("frmPaso1", "Text1"), QStringLiteral("Hipoteca, % Tipus"));
+    QCOMPARE(spoken("frmPaso2", "txtPlazos2"), QStringLiteral("DEMANAR HIPOTECA NOVA, Terminis"));
     QCOMPARE(spoken("frmPaso5", "Text3(5)"),
-             QString("DEMANAR HIPOTECA NOVA, QUOTA HIPOTECA (ve de la pantalla 4)"));
+             QStringLiteral("DEMANAR HIPOTECA NOVA, QUOTA HIPOTECA (ve de la pantalla 4)"));
 }
 
 void UsabilityTest::enterCalculatesAndChangedResultsAreMarked() {
@@ -333,9 +347,9 @@ void UsabilityTest::enterCalculatesAndChangedResultsAreMarked() {
     QVERIFY(!share->font().strikeOut());
     typeInto(*p, "frmPaso5", "txtIngMensu", "0");
     QVERIFY(share->font().strikeOut());
-    QVERIFY(share->accessibleDescription().startsWith("Precaució") ||
-            share->accessibleDescription().startsWith("Situació de risc") ||
-            share->accessibleDescription().startsWith("Tranquil·litat"));
+    QVERIFY(share->accessibleDescription().startsWith(QStringLiteral("Precaució")) ||
+            share->accessibleDescription().startsWith(QStringLiteral("Situació de risc")) ||
+            share->accessibleDescription().startsWith(QStringLiteral("Tranquil·litat")));
     QVERIFY(share->accessibleDescription().endsWith(QString::fromUtf8(shell::kOutOfDateText)));
     QTest::keyClick(control(*p, "frmPaso5", "txtIngMensu"), Qt::Key_Backspace);
     QVERIFY(!share->font().strikeOut()); // the income it was worked out from again
@@ -350,8 +364,9 @@ void UsabilityTest::firstFocusIsABoxTheUserTypesInto() {
         QCoreApplication::processEvents();
         auto* box = qobject_cast<QLineEdit*>(top->focusWidget());
         QVERIFY2(box && !box->isReadOnly(),
-                 qPrintable(QString("%1: %2").arg(name, top->focusWidget() ? top->focusWidget()->objectName()
-                                                                           : "-")));
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name),
+                                                         top->focusWidget() ? top->focusWidget()->objectName()
+                                                                            : QStringLiteral("-"))));
         p->app().hide(p->app().window(name));
     }
 }

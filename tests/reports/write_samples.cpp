@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 std::string json(const std::string& s) {
     std::string r = "\"";
-    for (unsigned char c : s) {
+    for (const char byte : s) {
+        const auto c = static_cast<unsigned char>(byte);
         if (c == '"' || c == '\\') {
             r += '\\';
             r += char(c);

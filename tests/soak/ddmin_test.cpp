@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DdminTest,
                                          Case{"a run of five", 300, {100, 101, 102, 103, 104}},
                                          Case{"scattered seven", 500, {1, 50, 51, 199, 300, 420, 499}},
                                          Case{"all of a short list", 3, {0, 1, 2}}),
-                         [](const testing::TestParamInfo<Case>& info) { return std::to_string(info.index); });
+                         [](const testing::TestParamInfo<Case>& test) { return std::to_string(test.index); });
 
 // What follows the failure is never needed: the list ends where the failure showed.
 TEST(Ddmin, DropsWhatFollowsTheFailure) {

@@ -74,8 +74,8 @@ struct ModelApp {
     // Types text key by key at the end of the box, as a user would.
     void type(const std::string& window, const std::string& name, const std::string& text) {
         core::Field& c = f(window, name);
-        for (unsigned char ch : text)
-            c.type(ch);
+        for (const char ch : text)
+            c.type(static_cast<unsigned char>(ch));
     }
     void write(const std::string& window, const std::string& name, const std::string& text) {
         app.userEdits(f(window, name), text);

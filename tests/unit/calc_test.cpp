@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberInText{"TenThousandNines", std::string(10000, '9'), 0},
         NumberInText{"TenThousandZerosThenFive", std::string(10000, '0') + "5", 5},
         NumberInText{"LongFraction", "0," + std::string(9998, '3'), 1.0 / 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(readLeadingNumber, StopsAtTheComma) {
     // The terms and rate checks read the unchanged text: a comma ends the number.
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberInText{"TenThousandZerosThenFive", std::string(10000, '0') + "5", 5},
                       NumberInText{"LongFraction", "0," + std::string(9998, '3'), 1.0 / 3},
                       NumberInText{"FractionBelowDoubleRange", "0," + std::string(9998, '0') + "1", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct RefusedText {
     const char* name;
@@ -191,12 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedText{"TenThousandCommas", std::string(10000, ',')},
                       RefusedText{"HugeGrouped",
                                   [] {
-                                      std::string t = "1";
+                                      std::string grouped = "1";
                                       for (int k = 0; k < 2500; ++k)
-                                          t += ".000";
-                                      return t;
+                                          grouped += ".000";
+                                      return grouped;
                                   }()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LeerImporte, ErrorNamesTheTextButStaysShort) {
     try {
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberText{"LargestFixed", 999999999999999, "999999999999999"},
                       NumberText{"FifteenDigitsFraction", 1234567.12345678912, "1234567,12345679"},
                       NumberText{"Small", 0.000123, "0,000123"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(EscribirImporte, BeyondAmountsReadsBackThroughValorImporte) {
     // Amounts never reach these magnitudes; whatever form is written, the forgiving reader
@@ -389,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberNumber{"NineIntegerDigits", 123456789.125, 123456789.13},
         NumberNumber{"FifteenDigitsDecideTheHalf", 1.00499999999999999, 1.01},
         NumberNumber{"SixteenthDigitIgnored", 1.0049999999999, 1.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(NormalizarImporte, ZeroIsUntouched) {
     EXPECT_EQ(calc::NormalizarImporte(0.0), 0.0);
@@ -480,7 +480,7 @@ INSTANTIATE_TEST_SUITE_P(
         RedondearCase{"NineDecimals", 0.1234567895, 9, "0,12345679"},
         RedondearCase{"Interest", 149802.47 * 0.00375, 2, "561,76"},
         RedondearCase{"Outstanding", 150000 - 197.53, 2, "149802,47"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Redondear, DecimalsOutsideZeroToNine) {
 #ifdef NDEBUG
@@ -627,7 +627,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{1, {"0", "0", "0"}}, {6, {"0", "0", "0"}}, {12, {"0", "0", "0"}}},
                      "0",
                      "0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CuadroAmortizacion, ZeroCapitalShowsNoNegativeZero) {
     const calc::Instalment c = calc::CuotaMensual(0, 5, 12);
@@ -708,7 +708,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MessageCase{"Zero", 0, "Rendalix", "", "Error #  0 se generó por Rendalix\r"},
                       MessageCase{"Overflow", 6, "Rendalix", "Desbordament",
                                   "Error #  6 se generó por Rendalix\rDesbordament"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(AppError, CarriesNumberAndSourceRendalixByDefault) {
     const calc::AppError e(calc::errnum::kOverflow, "Desbordament");

@@ -228,7 +228,7 @@ TEST_P(BadHouseholdFile, GivesOneMessageAndNoHousehold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadHouseholdFile, ::testing::ValuesIn(kBadFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A file cut anywhere, even inside a character, reads as incomplete rather than as some other fault.
 TEST_F(HouseholdFile, AFileCutAnywhereIsIncomplete) {

@@ -137,9 +137,9 @@ TEST_F(PanelTest, WorkedExampleThousandAtTwelvePercent) {
         {"", "", "Total Amortitzat", "Total Interessos", ""},
         {"", "", "999,99", "20,07", ""},
     };
-    for (int r = 0; r < int(expected.size()); ++r)
-        for (int c = 0; c < 5; ++c)
-            EXPECT_EQ(g.cell(r, c).text, expected[r][c]) << r << "," << c;
+    for (std::size_t r = 0; r < expected.size(); ++r)
+        for (std::size_t c = 0; c < 5; ++c)
+            EXPECT_EQ(g.cell(int(r), int(c)).text, expected[r][c]) << r << "," << c;
     EXPECT_EQ(g.cell(0, 0).color, screens::kOrange);
     EXPECT_EQ(g.cell(1, 4).color, screens::kYellow);
     EXPECT_EQ(g.cell(3, 2).color, screens::kOrange);

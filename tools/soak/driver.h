@@ -24,11 +24,11 @@ class Application;
 namespace soak {
 
 struct Options {
-    QString workbooksDir;       // workbooks of the run; each is deleted once checked
-    QString failureDir = ".";   // where the scenario of a failure is written
-    double shrinkSeconds = 120; // time allowed to shrink a failure
-    bool trace = false;         // print every line run
-    long progressEvery = 0;     // print a progress line every so many actions (0: never)
+    QString workbooksDir;                     // workbooks of the run; each is deleted once checked
+    QString failureDir = QStringLiteral("."); // where the scenario of a failure is written
+    double shrinkSeconds = 120;               // time allowed to shrink a failure
+    bool trace = false;                       // print every line run
+    long progressEvery = 0;                   // print a progress line every so many actions (0: never)
     // A fault planted on purpose, for the soak's own test: "stale-total" (Step 1's Cap. Inicial
     // total shows -1 once a box of its column holds a 7).
     std::string plantedFault;

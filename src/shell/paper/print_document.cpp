@@ -201,7 +201,7 @@ private:
                     QRectF cell = cells[c];
                     cell.moveTop(m_y);
                     cell.setHeight(rowHeight);
-                    m_painter->drawText(cell, alignment(c).toInt(), texts[c]);
+                    m_painter->drawText(cell, static_cast<int>(alignment(c).toInt()), texts[c]);
                 }
             }
             m_y += rowHeight;
