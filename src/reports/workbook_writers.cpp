@@ -3,6 +3,9 @@
 #include "calc/amounts.h"
 #include "calc/errors.h"
 #include "screens/comparison.h"
+#include "screens/panel_names.h"
+#include "screens/step1.h"
+#include "screens/step1_names.h"
 
 #include <algorithm>
 #include <array>
@@ -102,36 +105,26 @@ void writeStep1(Worksheet& sheet, const core::Window& w) {
         sheet.column(c).set(Member::ColumnWidth, 20);
 
     // Each loan row of the screen: its label and the first of its seven boxes.
-    struct LoanRow {
-        const char* label;
-        int firstBox;
-    };
-    static constexpr std::array<LoanRow, 9> loans = {{{"Label1", 1},
-                                                      {"Label2", 8},
-                                                      {"Label3", 15},
-                                                      {"Label4", 22},
-                                                      {"Label5", 29},
-                                                      {"Label6", 36},
-                                                      {"Label14", 49},
-                                                      {"Label18", 56},
-                                                      {"Label19", 63}}};
     auto rowHeader = [&](int row, const std::string& value) {
         Target cell = sheet.cell(row, 1);
         text(cell, value);
         headerStyle(cell);
     };
-    for (int k = 0; k < 9; ++k)
-        rowHeader(3 + k, w.label(loans[std::size_t(k)].label).caption());
+    using screens::FrmPaso1;
+    for (int k = 0; k < FrmPaso1::kRows; ++k)
+        rowHeader(3 + k, w.label(FrmPaso1::kRowLabels[std::size_t(k)]).caption());
     rowHeader(14, "Total");
 
-    for (int k = 0; k < 9; ++k)
-        for (int c = 0; c < 7; ++c)
-            text(sheet.cell(3 + k, 2 + c),
-                 w.text("Text" + std::to_string(loans[std::size_t(k)].firstBox + c)));
+    for (int k = 0; k < FrmPaso1::kRows; ++k)
+        for (int c = 0; c < FrmPaso1::kColumns; ++c)
+            text(sheet.cell(3 + k, 2 + c), w.text(FrmPaso1::boxName(k, c)));
 
     // Totals under their headers; Text71 and Text48 are not part of the sheet.
-    static constexpr std::array<std::pair<int, const char*>, 5> totals = {
-        {{3, "Text43"}, {5, "Text44"}, {6, "Text45"}, {7, "Text46"}, {8, "Text47"}}};
+    static constexpr std::array<std::pair<int, const char*>, 5> totals = {{{3, frmPaso1::Text43},
+                                                                           {5, frmPaso1::Text44},
+                                                                           {6, frmPaso1::Text45},
+                                                                           {7, frmPaso1::Text46},
+                                                                           {8, frmPaso1::Text47}}};
     for (const auto& [column, box] : totals)
         text(sheet.cell(14, column), w.text(box));
 }
@@ -143,8 +136,8 @@ void writeSteps2And4(Worksheet& sheet, const core::Window& w, std::string_view l
     scheduleHeader(sheet, 7, "G1:K1", rightTitle);
     sheet.column(6).set(Member::ColumnWidth, 2);
     scheduleWidths(sheet, 7);
-    copySchedule(sheet, w, "Grid1", 1);
-    copySchedule(sheet, w, "Grid2", 7);
+    copySchedule(sheet, w, simulationPanel::Grid1, 1);
+    copySchedule(sheet, w, simulationPanel::Grid2, 7);
     sheet.row(2).set(Member::HorizontalAlignment, kCentred);
 }
 
@@ -159,7 +152,7 @@ void writeStep4(Worksheet& sheet, const core::Window& w) {
 void writeStep3(Worksheet& sheet, const core::Window& w) {
     scheduleHeader(sheet, 1, "A1:E1", "DEMANAR NOU PRÉSTEC");
     scheduleWidths(sheet, 1);
-    copySchedule(sheet, w, "Grid2", 1);
+    copySchedule(sheet, w, simulationPanel::Grid2, 1);
     sheet.row(2).set(Member::HorizontalAlignment, kCentred);
 }
 

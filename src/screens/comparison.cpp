@@ -1,4 +1,5 @@
 #include "comparison.h"
+#include "comparison_names.h"
 
 #include "calc/amounts.h"
 #include "calc/figure_text.h"
@@ -153,20 +154,23 @@ FrmComparativa::FrmComparativa(core::App& application)
     : core::Window(application, "frmComparativa", "Comparativa: quant pagaré en total amb cada opció?") {
     positionTwips = {{720, 1220}};
     background = core::rgb(255, 240, 214);
-    addLabel("Label1", "Què pagaràs cada mes, quant pagaràs en total i fins quan, amb cada opció que has "
-                       "calculat a les pantalles 2, 3 i 4, comparat amb el que pagues ara (pantalla 1).");
+    addLabel(frmComparativa::Label1,
+             "Què pagaràs cada mes, quant pagaràs en total i fins quan, amb cada opció que has "
+             "calculat a les pantalles 2, 3 i 4, comparat amb el que pagues ara (pantalla 1).");
     core::Grid& table = addGrid(kGrid);
     table.headingLines = 2;
     table.setWidths({4300, 1250, 1250, 1350, 1350, 1200, 1150, 1150, 1150, 1150});
     addLabel(kNotes);
     addLabel(kSummary);
-    addButton("cmdAjuda", "Ajuda", "Ajuda de la comparativa").onClick = [this] {
+    addButton(frmComparativa::cmdAjuda, "Ajuda", "Ajuda de la comparativa").onClick = [this] {
         openScreenHelp(*this, "COMPARATIVA");
     };
-    addButton("cmdExcell", "Generar full de càlcul",
+    addButton(frmComparativa::cmdExcell, "Generar full de càlcul",
               "Generar full Excel amb les dades presentades a la pantalla")
         .onClick = [this] { requestReport(*this); };
-    addButton("cmdSortir", "Sortir", "Sortida pantalla").onClick = [this] { app().hide(*this); };
+    addButton(frmComparativa::cmdSortir, "Sortir", "Sortida pantalla").onClick = [this] {
+        app().hide(*this);
+    };
 }
 
 void FrmComparativa::load() {

@@ -4,6 +4,7 @@
 // Everything else is in English.
 #pragma once
 
+#include "comparison_names.h"
 #include "core/app.h"
 
 #include <array>
@@ -39,10 +40,10 @@ Comparison compareOptions(core::App& app);
 class FrmComparativa : public core::Window {
 public:
     static constexpr int kColumns = 10;
-    static constexpr const char* kGrid = "GridComparativa";
-    static constexpr const char* kNotes = "lblMotius";            // under the table: why a cell shows "—"
-    static constexpr const char* kSummary = "lblResum";           // and what it all means, in sentences
-    static constexpr std::array<int, 2> kPercentColumns = {8, 9}; // annual cost, share of income
+    static constexpr const char* kGrid = frmComparativa::GridComparativa;
+    static constexpr const char* kNotes = frmComparativa::lblMotius; // under the table: why a cell shows "—"
+    static constexpr const char* kSummary = frmComparativa::lblResum; // and what it all means, in sentences
+    static constexpr std::array<int, 2> kPercentColumns = {8, 9};     // annual cost, share of income
 
     explicit FrmComparativa(core::App& application);
     void load() override;

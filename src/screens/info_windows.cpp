@@ -1,4 +1,6 @@
 #include "info_windows.h"
+#include "info_windows_names.h"
+#include "step1_names.h"
 
 #include "common.h"
 
@@ -19,7 +21,7 @@ FrmPresentacion2::FrmPresentacion2(core::App& application)
     : core::Window(application, "frmPresentacion2", "INSTRUCCIONS") {
     positionTwips = {{320, 1720}};
     background = core::rgb(224, 255, 255);
-    addLabel("Text1");
+    addLabel(frmPresentacion2::Text1);
     static constexpr const char* kTooltips[] = {
         "Què estic pagant de prèstecs?",
         "Què em costaria demanar una nova hipoteca o renovar l'actual?",
@@ -35,11 +37,11 @@ FrmPresentacion2::FrmPresentacion2(core::App& application)
         addLabel("txt" + std::to_string(k)).setVisible(false);
         addLabel("Shape" + std::to_string(k)).setVisible(false);
     }
-    addButton("Image11", "", "Què estic pagant de prèstecs?").onClick = [this] {
+    addButton(frmPresentacion2::Image11, "", "Què estic pagant de prèstecs?").onClick = [this] {
         app().hide(*this);
         app().open("frmPaso1");
     };
-    addButton("Image12", "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
+    addButton(frmPresentacion2::Image12, "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
 }
 
 void FrmPresentacion2::load() {
@@ -56,11 +58,11 @@ void FrmPresentacion2::showExplanation(int k) {
 FrmMonitor::FrmMonitor(core::App& application)
     : core::Window(application, "frmMonitor", "Ajuda per omplir aquesta pantalla") {
     modal = true;
-    addLabel("Image2");
+    addLabel(frmMonitor::Image2);
     for (int k = 1; k <= 5; ++k)
         addLabel("txtPaso" + std::to_string(k)).setVisible(false);
-    addLabel("txtComparativa").setVisible(false);
-    core::Button& close = addButton("Image1");
+    addLabel(frmMonitor::txtComparativa).setVisible(false);
+    core::Button& close = addButton(frmMonitor::Image1);
     close.handPointer = false;
     close.onClick = [this] { app().platform().closeModal(*this); };
 }
@@ -68,8 +70,9 @@ FrmMonitor::FrmMonitor(core::App& application)
 void FrmMonitor::load() {
     // Each marker shows its own text alone.
     static constexpr std::pair<const char*, const char*> kTexts[] = {
-        {"PASO1", "txtPaso1"}, {"PASO2", "txtPaso2"}, {"PASO3", "txtPaso3"},
-        {"PASO4", "txtPaso4"}, {"PASO5", "txtPaso5"}, {"COMPARATIVA", "txtComparativa"}};
+        {"PASO1", frmMonitor::txtPaso1}, {"PASO2", frmMonitor::txtPaso2},
+        {"PASO3", frmMonitor::txtPaso3}, {"PASO4", frmMonitor::txtPaso4},
+        {"PASO5", frmMonitor::txtPaso5}, {"COMPARATIVA", frmMonitor::txtComparativa}};
     const std::string& marker = app().module1().PasoAyuda;
     const auto* shown = std::find_if(std::begin(kTexts), std::end(kTexts),
                                      [&marker](const auto& entry) { return marker == entry.first; });
@@ -87,8 +90,8 @@ FrmAyuda::FrmAyuda(core::App& application)
     : core::Window(application, "frmAyuda", "Ajuda") {
     positionTwips = {{1520, 1820}};
     background = core::rgb(255, 255, 224);
-    addLabel("Text1");
-    addButton("Image8", "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
+    addLabel(frmAyuda::Text1);
+    addButton(frmAyuda::Image8, "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
 }
 
 const char* const FrmLinks::kAddresses[3] = {
@@ -99,7 +102,7 @@ const char* const FrmLinks::kAddresses[3] = {
 FrmLinks::FrmLinks(core::App& application)
     : core::Window(application, "frmLinks", "Links d´interès") {
     background = core::rgb(208, 232, 255);
-    addLabel("Label1", "En aquests enllaços trobaràs més informació:");
+    addLabel(frmLinks::Label1, "En aquests enllaços trobaràs més informació:");
     static constexpr const char* kCaptions[] = {"Oriventa: Informació sobre serveis financers",
                                                 "Oriventa: Fullet informatiu sobre reagrupament de crèdits",
                                                 "Oriventa: Fullet informatiu sobre crèdits ràpids"};
@@ -110,7 +113,7 @@ FrmLinks::FrmLinks(core::App& application)
             app().platform().openAddress(address);
         };
     }
-    addButton("Image8", "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
+    addButton(frmLinks::Image8, "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
 }
 
 } // namespace screens

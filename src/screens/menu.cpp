@@ -1,11 +1,13 @@
 #include "menu.h"
+#include "info_windows_names.h"
+#include "menu_names.h"
 
 namespace screens {
 
 FrmSplash::FrmSplash(core::App& application)
     : core::Window(application, "frmSplash", "") {
-    addLabel("lblTitol", "QUOTAMIRA");
-    addLabel("lblVersio", "Versió 2.0");
+    addLabel(frmSplash::lblTitol, "QUOTAMIRA");
+    addLabel(frmSplash::lblVersio, "Versió 2.0");
 }
 
 void FrmSplash::load() {
@@ -27,23 +29,25 @@ Form2::Form2(core::App& application)
         const char* window;
     };
     static constexpr MenuEntry kButtons[] = {
-        {"Image7", "Instruccions", "frmPresentacion2"},
-        {"Image6", "Què estic pagant de prèstecs?", "frmPaso1"},
-        {"Image4", "Què em costaria demanar una nova hipoteca o renovar l'actual?", "frmPaso2"},
-        {"Image5", "Què em costaria demanar un préstec personal?", "frmPaso3"},
-        {"Image15", "Què em costaria reagrupar els meus préstecs en un préstec hipotecari?", "frmPaso4"},
-        {"Image16", "Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos",
-         "frmPaso5"},
-        {"Image2", "Ajuda", "frmAyuda"},
-        {"Image9", "Ajuda Links d' interès", "frmLinks"},
+        {::Form2::Image7, "Instruccions", "frmPresentacion2"},
+        {::Form2::Image6, "Què estic pagant de prèstecs?", "frmPaso1"},
+        {::Form2::Image4, "Què em costaria demanar una nova hipoteca o renovar l'actual?", "frmPaso2"},
+        {::Form2::Image5, "Què em costaria demanar un préstec personal?", "frmPaso3"},
+        {::Form2::Image15, "Què em costaria reagrupar els meus préstecs en un préstec hipotecari?",
+         "frmPaso4"},
+        {::Form2::Image16,
+         "Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos", "frmPaso5"},
+        {::Form2::Image2, "Ajuda", "frmAyuda"},
+        {::Form2::Image9, "Ajuda Links d' interès", "frmLinks"},
     };
     for (const MenuEntry& e : kButtons) {
         std::string window = e.window;
         addButton(e.button, "", e.tooltip).onClick = [this, window] { app().open(window); };
     }
-    addButton("cmdComparativa", "Compara el cost total", "Comparativa: quant pagaré en total amb cada opció?")
+    addButton(::Form2::cmdComparativa, "Compara el cost total",
+              "Comparativa: quant pagaré en total amb cada opció?")
         .onClick = [this] { app().open("frmComparativa"); };
-    addButton("Image3", "", "Sortir del programa").onClick = [this] { quitProgram(); };
+    addButton(::Form2::Image3, "", "Sortir del programa").onClick = [this] { quitProgram(); };
     struct FileEntry {
         const char* button;
         const char* caption;

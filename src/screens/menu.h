@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/app.h"
+#include "menu_names.h"
 
 namespace screens {
 
@@ -20,9 +21,9 @@ private:
 class Form2 : public core::Window {
 public:
     // The household file's buttons.
-    static constexpr const char* kSaveButton = "cmdSave";
-    static constexpr const char* kSaveAsButton = "cmdSaveAs";
-    static constexpr const char* kOpenButton = "cmdOpen";
+    static constexpr const char* kSaveButton = ::Form2::cmdSave;
+    static constexpr const char* kSaveAsButton = ::Form2::cmdSaveAs;
+    static constexpr const char* kOpenButton = ::Form2::cmdOpen;
 
     explicit Form2(core::App& application);
     void close() override;

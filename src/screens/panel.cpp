@@ -185,7 +185,7 @@ PanelInputs SimulationPanel::boxInputs() const {
 }
 
 void SimulationPanel::AlternarDetalle() {
-    core::Button& excel = m_screen.button("cmdExcell");
+    core::Button& excel = m_screen.button(simulationPanel::cmdExcell);
     if (grid().visible()) {
         grid().setVisible(false);
         const bool otherVisible = m_other && m_other->grid().visible();

@@ -8,6 +8,7 @@
 #include "calc/loan.h"
 #include "calc/module1.h"
 #include "core/app.h"
+#include "panel_names.h"
 
 #include <optional>
 #include <string>
@@ -28,12 +29,16 @@ struct PanelControls {
     const char* column2Header;
 };
 
-inline constexpr PanelControls kFirstPanel = {"txtImp", "txtGastos1",  "txtTotal1", "txtPlazos",
-                                              "txtInt", "Image9",      "Label20",   "Command9",
-                                              "Grid1",  "CAP.AMORTIZ."};
-inline constexpr PanelControls kSecondPanel = {"txtImp2", "txtGastos2",   "txtTotal2", "txtPlazos2",
-                                               "txtInt2", "Image10",      "Label68",   "Command13",
-                                               "Grid2",   "CAP.AMORTITZ."};
+inline constexpr PanelControls kFirstPanel = {simulationPanel::txtImp,    simulationPanel::txtGastos1,
+                                              simulationPanel::txtTotal1, simulationPanel::txtPlazos,
+                                              simulationPanel::txtInt,    simulationPanel::Image9,
+                                              simulationPanel::Label20,   simulationPanel::Command9,
+                                              simulationPanel::Grid1,     "CAP.AMORTIZ."};
+inline constexpr PanelControls kSecondPanel = {simulationPanel::txtImp2,   simulationPanel::txtGastos2,
+                                               simulationPanel::txtTotal2, simulationPanel::txtPlazos2,
+                                               simulationPanel::txtInt2,   simulationPanel::Image10,
+                                               simulationPanel::Label68,   simulationPanel::Command13,
+                                               simulationPanel::Grid2,     "CAP.AMORTITZ."};
 
 // Creates those of the panel's controls that the screen has not created yet: boxes right-aligned
 // and filtered with no length limit, the label, the two buttons and the hidden grid.

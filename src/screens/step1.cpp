@@ -1,4 +1,5 @@
 #include "step1.h"
+#include "step1_names.h"
 
 #include "common.h"
 
@@ -6,11 +7,13 @@ namespace screens {
 
 namespace {
 constexpr std::array<int, FrmPaso1::kRows> kFirstNumber = {1, 8, 15, 22, 29, 36, 49, 56, 63};
-constexpr const char* kTotals[] = {"Text43", "Text44", "Text45", "Text46", "Text71", "Text48", "Text47"};
+constexpr const char* kTotals[] = {frmPaso1::Text43, frmPaso1::Text44, frmPaso1::Text45, frmPaso1::Text46,
+                                   frmPaso1::Text71, frmPaso1::Text48, frmPaso1::Text47};
 } // namespace
 
 const std::array<const char*, FrmPaso1::kRows> FrmPaso1::kRowLabels = {
-    "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label14", "Label18", "Label19"};
+    frmPaso1::Label1, frmPaso1::Label2,  frmPaso1::Label3,  frmPaso1::Label4, frmPaso1::Label5,
+    frmPaso1::Label6, frmPaso1::Label14, frmPaso1::Label18, frmPaso1::Label19};
 const std::array<const char*, FrmPaso1::kRows> FrmPaso1::kRowCaptions = {
     "Hipoteca",          "Préstec  Personal 1", "Préstec  Personal 2", "Préstec Personal 3",
     "Finançament cotxe", "Targeta 1",           "Targeta 2",           "Altres 1",
@@ -44,31 +47,32 @@ FrmPaso1::FrmPaso1(core::App& application)
 
     // Every change recomputes its column, so no total keeps counting a figure that is gone.
     for (int f = 0; f < kRows; ++f) {
-        box(f, InitialCapital).onChange.push_back([this] { sumColumn(InitialCapital, "Text43"); });
+        box(f, InitialCapital).onChange.push_back([this] { sumColumn(InitialCapital, frmPaso1::Text43); });
         box(f, Interest).onChange.push_back([this, f] {
-            sumColumn(Interest, "Text44");
+            sumColumn(Interest, frmPaso1::Text44);
             CalcularQuotaFila(f);
         });
         box(f, Repaid).onChange.push_back([this, f] {
-            sumColumn(Repaid, "Text45");
+            sumColumn(Repaid, frmPaso1::Text45);
             CalcularQuotaFila(f);
         });
         box(f, Instalment).onChange.push_back([this] { SumarQuota(); });
         box(f, Outstanding).onChange.push_back([this] { SumarPendent(); });
     }
 
-    addButton("cmdBorrar", "Esborrar dades").onClick = [this] { clearData(); };
-    addButton("cmdExcelActual", "Generar full de càlcul",
+    addButton(frmPaso1::cmdBorrar, "Esborrar dades").onClick = [this] { clearData(); };
+    addButton(frmPaso1::cmdExcelActual, "Generar full de càlcul",
               "Generar full Excel amb les dades presentades a la pantalla")
         .onClick = [this] { requestReport(*this); };
-    core::Button& help = addButton("Image1", "", "Ajuda PAS 1");
+    core::Button& help = addButton(frmPaso1::Image1, "", "Ajuda PAS 1");
     help.reactsOnPress = true;
     help.onClick = [this] { openScreenHelp(*this, "PASO1"); };
-    addButton("Image14", "", "Què em costaria una nova hipoteca o renovar l'actual?").onClick = [this] {
-        app().hide(*this);
-        app().open("frmPaso2");
-    };
-    addButton("Image12", "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
+    addButton(frmPaso1::Image14, "", "Què em costaria una nova hipoteca o renovar l'actual?").onClick =
+        [this] {
+            app().hide(*this);
+            app().open("frmPaso2");
+        };
+    addButton(frmPaso1::Image12, "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
 }
 
 void FrmPaso1::sumColumn(int column, const char* total) {
@@ -86,8 +90,8 @@ void FrmPaso1::SumarQuota() {
     }
     const double total = sumBoxes(all);
     const double rest = sumBoxes(withoutMortgage);
-    writeAmount(field("Text46"), total);
-    writeAmount(field("Text71"), rest);
+    writeAmount(field(frmPaso1::Text46), total);
+    writeAmount(field(frmPaso1::Text71), rest);
 }
 
 void FrmPaso1::SumarPendent() {
@@ -98,8 +102,8 @@ void FrmPaso1::SumarPendent() {
     }
     const double total = sumBoxes(all);
     const double rest = sumBoxes(withoutMortgage);
-    writeAmount(field("Text47"), total);
-    writeAmount(field("Text48"), rest);
+    writeAmount(field(frmPaso1::Text47), total);
+    writeAmount(field(frmPaso1::Text48), rest);
 }
 
 // The row's quota is its interest plus its repaid capital; with both boxes emptied the row
@@ -119,7 +123,8 @@ void FrmPaso1::clearData() {
     for (int f = 0; f < kRows; ++f)
         for (int c = 0; c < kColumns; ++c)
             box(f, c).setText("");
-    for (const char* t : {"Text43", "Text44", "Text45", "Text46", "Text47", "Text48", "Text71"})
+    for (const char* t : {frmPaso1::Text43, frmPaso1::Text44, frmPaso1::Text45, frmPaso1::Text46,
+                          frmPaso1::Text47, frmPaso1::Text48, frmPaso1::Text71})
         field(t).setText("");
     app().markChanged();
 }

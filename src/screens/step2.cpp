@@ -1,4 +1,6 @@
 #include "step2.h"
+#include "step1_names.h"
+#include "step2_names.h"
 
 #include "common.h"
 
@@ -10,7 +12,7 @@ FrmPaso2::FrmPaso2(core::App& application)
     positionTwips = {{1120, 1820}};
     background = core::rgb(253, 234, 243);
     addLabel(
-        "Label1",
+        frmPaso2::Label1,
         "Per omplir aquesta pantalla necessites les ofertes de les entitats financeres i les despeses de "
         "notaria i bancàries. En cas de no conèixer aquesta informació pots posar imports aproximats. Si "
         "necessites ajuda, marca al botó d'ajuda d'aquesta pantalla.");
@@ -33,27 +35,27 @@ FrmPaso2::FrmPaso2(core::App& application)
     // Tab order: the expenses, then terms and rate of both panels, then the rest.
     // Every change recomputes, an emptied box or a 0 included, so no total counts a deleted figure.
     for (int k = 0; k < 8; ++k) {
-        core::Field& f = addField(indexed("Text1", k)).limit(7).withLabel(kRenewLabels[k]);
+        core::Field& f = addField(indexed(frmPaso2::Text1, k)).limit(7).withLabel(kRenewLabels[k]);
         f.onChange.push_back([this] { SumarDespeses(m_renewGroup); });
         m_renewGroup.expenses.push_back(&f);
     }
     for (int k = 0; k < 12; ++k) {
-        core::Field& f = addField(indexed("Text2", k)).limit(7).withLabel(kNewLabels[k]);
+        core::Field& f = addField(indexed(frmPaso2::Text2, k)).limit(7).withLabel(kNewLabels[k]);
         f.onChange.push_back([this] { SumarDespeses(m_newGroup); });
         m_newGroup.expenses.push_back(&f);
     }
-    addField("txtPlazos");
-    addField("txtInt");
-    addField("txtPlazos2");
-    addField("txtInt2");
-    addField("Text11").lock().filter(false).align(core::TextAlign::Centre);
-    addField("Text12").lock().filter(false).align(core::TextAlign::Centre);
-    addField("txtImp").withLabel("C. Pendent Hip. + Despeses");
-    addField("txtGastos1").limit(7).withLabel("Import addicional");
-    addField("txtTotal1").filter(false);
-    addField("txtImp2").lock().withLabel("C. Pendent Hip. + Despeses");
-    addField("txtGastos2").limit(7).withLabel("Import addicional");
-    addField("txtTotal2").filter(false);
+    addField(frmPaso2::txtPlazos);
+    addField(frmPaso2::txtInt);
+    addField(frmPaso2::txtPlazos2);
+    addField(frmPaso2::txtInt2);
+    addField(frmPaso2::Text11).lock().filter(false).align(core::TextAlign::Centre);
+    addField(frmPaso2::Text12).lock().filter(false).align(core::TextAlign::Centre);
+    addField(frmPaso2::txtImp).withLabel("C. Pendent Hip. + Despeses");
+    addField(frmPaso2::txtGastos1).limit(7).withLabel("Import addicional");
+    addField(frmPaso2::txtTotal1).filter(false);
+    addField(frmPaso2::txtImp2).lock().withLabel("C. Pendent Hip. + Despeses");
+    addField(frmPaso2::txtGastos2).limit(7).withLabel("Import addicional");
+    addField(frmPaso2::txtTotal2).filter(false);
     createPanelControls(*this, kFirstPanel);
     createPanelControls(*this, kSecondPanel);
     m_renewal = std::make_unique<SimulationPanel>(*this, kFirstPanel, &calc::Module1::CuotaPaso2Renovar,
@@ -63,28 +65,28 @@ FrmPaso2::FrmPaso2(core::App& application)
     m_renewal->setOther(m_newLoan.get());
     m_newLoan->setOther(m_renewal.get());
 
-    m_renewGroup.total = "Text11";
-    m_renewGroup.base = "txtImp";
+    m_renewGroup.total = frmPaso2::Text11;
+    m_renewGroup.base = frmPaso2::txtImp;
     m_renewGroup.capital = &FrmPaso2::CapitalRenovar;
-    m_newGroup.total = "Text12";
-    m_newGroup.base = "txtImp2";
+    m_newGroup.total = frmPaso2::Text12;
+    m_newGroup.base = frmPaso2::txtImp2;
     m_newGroup.capital = &FrmPaso2::CapitalNueva;
     m_renewal->setExpenseBoxes({m_renewGroup.total});
     m_newLoan->setExpenseBoxes({m_newGroup.total});
 
-    core::Button& excel = addButton("cmdExcell", "Generar full de càlcul",
+    core::Button& excel = addButton(frmPaso2::cmdExcell, "Generar full de càlcul",
                                     "Generar full Excel amb les dades presentades a la pantalla");
     excel.setVisible(false);
     excel.onClick = [this] { requestReport(*this); };
-    addButton("Image1", "", "Ajuda PAS 2").onClick = [this] { openScreenHelp(*this, "PASO2"); };
-    addButton("Image5", "", "Què em costaria demanar un préstec personal?").onClick = [this] {
+    addButton(frmPaso2::Image1, "", "Ajuda PAS 2").onClick = [this] { openScreenHelp(*this, "PASO2"); };
+    addButton(frmPaso2::Image5, "", "Què em costaria demanar un préstec personal?").onClick = [this] {
         app().hide(*this);
         app().open("frmPaso3");
     };
     // Leaving hides the screen like every other exit: its expenses and simulations stay for Steps 4
     // and 5, which read them.
-    addButton("Image8", "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
-    addLabel("Image2"); // the picture without action between the buttons
+    addButton(frmPaso2::Image8, "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
+    addLabel(frmPaso2::Image2); // the picture without action between the buttons
 }
 
 void FrmPaso2::SumarDespeses(const ExpenseGroup& group) {
@@ -99,22 +101,22 @@ void FrmPaso2::writeBase(const ExpenseGroup& group) {
 }
 
 void FrmPaso2::load() {
-    const std::string& capital = app().window("frmPaso1").text("Text7");
-    field("txtImp").setText(capital.empty() ? "0" : capital);
-    field("txtImp2").setText(capital.empty() ? "0" : capital);
+    const std::string& capital = app().window("frmPaso1").text(frmPaso1::Text7);
+    field(frmPaso2::txtImp).setText(capital.empty() ? "0" : capital);
+    field(frmPaso2::txtImp2).setText(capital.empty() ? "0" : capital);
 }
 
 // Each base amount box shows the Step 1 capital plus its frame's expenses, so returning to the
 // screen never drops the expenses from the loan simulated.
 void FrmPaso2::activate() {
-    const core::Field& capital = app().window("frmPaso1").field("Text7");
+    const core::Field& capital = app().window("frmPaso1").field(frmPaso1::Text7);
     CapitalRenovar = readForSum(capital);
     CapitalNueva = readForSum(capital);
     writeBase(m_renewGroup);
     writeBase(m_newGroup);
-    grid("Grid1").setVisible(false);
-    grid("Grid2").setVisible(false);
-    button("cmdExcell").setVisible(false);
+    grid(frmPaso2::Grid1).setVisible(false);
+    grid(frmPaso2::Grid2).setVisible(false);
+    button(frmPaso2::cmdExcell).setVisible(false);
 }
 
 } // namespace screens

@@ -1,4 +1,6 @@
 #include "step3.h"
+#include "step1_names.h"
+#include "step3_names.h"
 
 #include "calc/amounts.h"
 #include "common.h"
@@ -11,7 +13,7 @@ FrmPaso3::FrmPaso3(core::App& application)
     positionTwips = {{1320, 1820}};
     background = core::rgb(255, 255, 192);
     addLabel(
-        "Label1",
+        frmPaso3::Label1,
         "Omple les caselles de despeses per cancel·lació dels préstecs personals o targetes de crèdit. Les "
         "comissions de cancel·lació han de venir reflectides als contractes dels préstecs o de les "
         "targetes de crédit. EN CAS DE NO DISPOSAR DEL DETALL DE LES DESPESES ES POT POSAR UN IMPORT "
@@ -20,71 +22,72 @@ FrmPaso3::FrmPaso3(core::App& application)
     static constexpr const char* kCancellation[] = {"Préstec 1", "Préstec 2", "Préstec 3", "Préstec cotxe",
                                                     "Targeta 1", "Targeta 2", "Altres"};
     for (int k = 0; k < 7; ++k) {
-        core::Field& f = addField(indexed("Text1", k)).limit(7).withLabel(kCancellation[k]);
+        core::Field& f = addField(indexed(frmPaso3::Text1, k)).limit(7).withLabel(kCancellation[k]);
         f.onChange.push_back([this] { SumarCancelacio(); });
         m_cancellation.push_back(&f);
     }
     static constexpr const char* kNewLabels[] = {"Comissió bancària obertura", "Despeses notaria"};
     for (int k = 0; k < 2; ++k) {
-        core::Field& f = addField(indexed("Text2", k)).limit(7).withLabel(kNewLabels[k]);
+        core::Field& f = addField(indexed(frmPaso3::Text2, k)).limit(7).withLabel(kNewLabels[k]);
         f.onChange.push_back([this] { SumarDespesesNou(); });
         m_newExpenses.push_back(&f);
     }
-    addField("txtGastos2").limit(7).withLabel("Import préstec nou");
-    addField("txtPlazos2");
-    addField("txtInt2");
-    addField("Text3").lock().filter(false);
-    addField("Text4").lock().filter(false);
-    addField("Text11").lock().filter(false).align(core::TextAlign::Centre);
-    addField("Text12").lock().filter(false).align(core::TextAlign::Centre);
-    addField("txtImp2").lock().filter(false).withLabel("Total despeses");
-    addField("txtTotal2").filter(false);
+    addField(frmPaso3::txtGastos2).limit(7).withLabel("Import préstec nou");
+    addField(frmPaso3::txtPlazos2);
+    addField(frmPaso3::txtInt2);
+    addField(frmPaso3::Text3).lock().filter(false);
+    addField(frmPaso3::Text4).lock().filter(false);
+    addField(frmPaso3::Text11).lock().filter(false).align(core::TextAlign::Centre);
+    addField(frmPaso3::Text12).lock().filter(false).align(core::TextAlign::Centre);
+    addField(frmPaso3::txtImp2).lock().filter(false).withLabel("Total despeses");
+    addField(frmPaso3::txtTotal2).filter(false);
     createPanelControls(*this, kSecondPanel);
     m_panel = std::make_unique<SimulationPanel>(*this, kSecondPanel, &calc::Module1::CuotaPaso3,
                                                 "Calcular préstecs");
-    m_panel->setExpenseBoxes({"Text11", "Text12"});
+    m_panel->setExpenseBoxes({frmPaso3::Text11, frmPaso3::Text12});
 
-    field("Text11").onChange.push_back([this] { SumarTotalDespeses(); });
-    field("Text12").onChange.push_back([this] { SumarTotalDespeses(); });
+    field(frmPaso3::Text11).onChange.push_back([this] { SumarTotalDespeses(); });
+    field(frmPaso3::Text12).onChange.push_back([this] { SumarTotalDespeses(); });
 
-    addButton("cmdExcell", "Generar full de càlcul",
+    addButton(frmPaso3::cmdExcell, "Generar full de càlcul",
               "Generar full Excel amb les dades presentades a la pantalla")
         .onClick = [this] { requestReport(*this); };
-    addButton("Image2", "", "Ajuda PAS 3").onClick = [this] { openScreenHelp(*this, "PASO3"); };
-    addButton("Image15", "", "Què em costaria reagrupar tots els deutes en un préstec hipotecari?").onClick =
-        [this] {
-            app().hide(*this);
-            app().open("frmPaso4");
-        };
-    addButton("Image8", "", "Sortir").onClick = [this] { app().hide(*this); };
+    addButton(frmPaso3::Image2, "", "Ajuda PAS 3").onClick = [this] { openScreenHelp(*this, "PASO3"); };
+    addButton(frmPaso3::Image15, "", "Què em costaria reagrupar tots els deutes en un préstec hipotecari?")
+        .onClick = [this] {
+        app().hide(*this);
+        app().open("frmPaso4");
+    };
+    addButton(frmPaso3::Image8, "", "Sortir").onClick = [this] { app().hide(*this); };
 }
 
 void FrmPaso3::SumarCancelacio() {
-    writeAmount(field("Text11"), sumBoxes(m_cancellation));
+    writeAmount(field(frmPaso3::Text11), sumBoxes(m_cancellation));
     app().pointer(core::Pointer::Normal);
 }
 
 void FrmPaso3::SumarDespesesNou() {
-    writeAmount(field("Text12"), sumBoxes(m_newExpenses));
+    writeAmount(field(frmPaso3::Text12), sumBoxes(m_newExpenses));
     app().pointer(core::Pointer::Normal);
 }
 
 // The new loan's base amount always carries the current loans it cancels plus both fee totals.
 void FrmPaso3::SumarTotalDespeses() {
-    writeAmount(field("txtImp2"), sumBoxes({&field("Text3"), &field("Text11"), &field("Text12")}));
+    writeAmount(field(frmPaso3::txtImp2),
+                sumBoxes({&field(frmPaso3::Text3), &field(frmPaso3::Text11), &field(frmPaso3::Text12)}));
     app().pointer(core::Pointer::Normal);
 }
 
 void FrmPaso3::refresh() {
     core::Window& step1 = app().window("frmPaso1");
-    writeAmount(field("Text3"), calc::ValorImporte(step1.text("Text48")));
-    writeAmount(field("Text4"), calc::ValorImporte(step1.text("Text71")));
+    writeAmount(field(frmPaso3::Text3), calc::ValorImporte(step1.text(frmPaso1::Text48)));
+    writeAmount(field(frmPaso3::Text4), calc::ValorImporte(step1.text(frmPaso1::Text71)));
     SumarTotalDespeses();
 }
 
 void FrmPaso3::load() {
-    grid("Grid2").setVisible(false);
-    button("cmdExcell").setVisible(false);
+    grid(frmPaso3::Grid2).setVisible(false);
+    button(frmPaso3::cmdExcell).setVisible(false);
     refresh();
 }
 

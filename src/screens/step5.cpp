@@ -1,4 +1,9 @@
 #include "step5.h"
+#include "step1_names.h"
+#include "step2_names.h"
+#include "step3_names.h"
+#include "step4_names.h"
+#include "step5_names.h"
 
 #include "calc/amounts.h"
 #include "calc/errors.h"
@@ -10,17 +15,21 @@ namespace screens {
 
 namespace {
 // Step 1 instalments other than the mortgage: the same rows as its total "Quota resta préstecs".
-constexpr const char* kInstalmentsWithoutMortgage[] = {"Text13", "Text20", "Text27", "Text34",
-                                                       "Text41", "Text54", "Text61", "Text68"};
-constexpr const char* kResults[] = {"Text1(1)", "Text1(2)", "Text1(3)", "Text1(5)", "Text1(4)", "Text2(0)",
-                                    "Text2(2)", "Text2(1)", "Text2(5)", "Text2(3)", "Text2(4)", "Text3(0)",
-                                    "Text3(2)", "Text3(1)", "Text3(5)", "Text3(3)", "Text3(4)", "Text4(0)",
-                                    "Text4(1)", "Text4(2)", "Text4(4)", "Text4(3)"};
-constexpr const char* kPercentages[] = {"Text1(4)", "Text2(1)", "Text2(4)",
-                                        "Text3(1)", "Text3(4)", "Text4(3)"};
-constexpr std::pair<const char*, const char*> kPairs[] = {{"Text1(3)", "Text1(4)"}, {"Text2(0)", "Text2(1)"},
-                                                          {"Text3(0)", "Text3(1)"}, {"Text4(2)", "Text4(3)"},
-                                                          {"Text2(5)", "Text2(4)"}, {"Text3(5)", "Text3(4)"}};
+constexpr const char* kInstalmentsWithoutMortgage[] = {frmPaso1::Text13, frmPaso1::Text20, frmPaso1::Text27,
+                                                       frmPaso1::Text34, frmPaso1::Text41, frmPaso1::Text54,
+                                                       frmPaso1::Text61, frmPaso1::Text68};
+constexpr const char* kResults[] = {
+    frmPaso5::Text1(1), frmPaso5::Text1(2), frmPaso5::Text1(3), frmPaso5::Text1(5), frmPaso5::Text1(4),
+    frmPaso5::Text2(0), frmPaso5::Text2(2), frmPaso5::Text2(1), frmPaso5::Text2(5), frmPaso5::Text2(3),
+    frmPaso5::Text2(4), frmPaso5::Text3(0), frmPaso5::Text3(2), frmPaso5::Text3(1), frmPaso5::Text3(5),
+    frmPaso5::Text3(3), frmPaso5::Text3(4), frmPaso5::Text4(0), frmPaso5::Text4(1), frmPaso5::Text4(2),
+    frmPaso5::Text4(4), frmPaso5::Text4(3)};
+constexpr const char* kPercentages[] = {frmPaso5::Text1(4), frmPaso5::Text2(1), frmPaso5::Text2(4),
+                                        frmPaso5::Text3(1), frmPaso5::Text3(4), frmPaso5::Text4(3)};
+constexpr std::pair<const char*, const char*> kPairs[] = {
+    {frmPaso5::Text1(3), frmPaso5::Text1(4)}, {frmPaso5::Text2(0), frmPaso5::Text2(1)},
+    {frmPaso5::Text3(0), frmPaso5::Text3(1)}, {frmPaso5::Text4(2), frmPaso5::Text4(3)},
+    {frmPaso5::Text2(5), frmPaso5::Text2(4)}, {frmPaso5::Text3(5), frmPaso5::Text3(4)}};
 } // namespace
 
 FrmPaso5::FrmPaso5(core::App& application)
@@ -30,18 +39,19 @@ FrmPaso5::FrmPaso5(core::App& application)
           "ingressos.") {
     positionTwips = {{1520, 1820}};
     background = core::rgb(255, 224, 192);
-    addLabel("Label1", "Si has omplert les pantalles anteriors, els imports surten per defecte. Només has "
-                       "d'introduir el total d'ingressos mensuals i clicar el botó de calcular.");
+    addLabel(frmPaso5::Label1,
+             "Si has omplert les pantalles anteriors, els imports surten per defecte. Només has "
+             "d'introduir el total d'ingressos mensuals i clicar el botó de calcular.");
     addField(kIncomeBox).limit(10).withLabel("INTRODUIR TOTAL INGRESSOS MENSUALS");
     for (const char* name : kResults)
         addField(name).lock().filter(false).checksAmount(false);
     for (const char* name : kPercentages)
         field(name).align(core::TextAlign::Centre);
-    field("Text1(4)").setBackground(core::rgb(255, 255, 255));
-    addLabel("Label18", "Situació de risc: Per sobre del 40% dels ingressos mensuals.");
-    addLabel("Label19", "Precaució: Entre el 40% i el 30% dels ingressos mensuals.");
-    addLabel("Label20", "Tranquil·litat: Per sota del 30% dels ingressos mensuals.");
-    addButton("Image10", "", "Calcular percentatge").onClick = [this] { calculate(); };
+    field(frmPaso5::Text1(4)).setBackground(core::rgb(255, 255, 255));
+    addLabel(frmPaso5::Label18, "Situació de risc: Per sobre del 40% dels ingressos mensuals.");
+    addLabel(frmPaso5::Label19, "Precaució: Entre el 40% i el 30% dels ingressos mensuals.");
+    addLabel(frmPaso5::Label20, "Tranquil·litat: Per sota del 30% dels ingressos mensuals.");
+    addButton(frmPaso5::Image10, "", "Calcular percentatge").onClick = [this] { calculate(); };
     field(kIncomeBox).onEnter = [this] { calculate(); };
     // A percentage whose instalment or income has changed since it was worked out is marked so.
     for (auto [source, target] : kPairs) {
@@ -56,9 +66,9 @@ FrmPaso5::FrmPaso5(core::App& application)
         field(source).onChange.push_back(stale);
         field(kIncomeBox).onChange.push_back(stale);
     }
-    addButton("Image2", "", "Ajuda PAS 5").onClick = [this] { openScreenHelp(*this, "PASO5"); };
-    addButton("Image8", "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
-    addButton("cmdComparar", "Compara el cost total",
+    addButton(frmPaso5::Image2, "", "Ajuda PAS 5").onClick = [this] { openScreenHelp(*this, "PASO5"); };
+    addButton(frmPaso5::Image8, "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
+    addButton(frmPaso5::cmdComparar, "Compara el cost total",
               "Compara quant pagaràs en total i fins quan amb cada opció")
         .onClick = [this] { app().open("frmComparativa"); };
 }
@@ -66,32 +76,32 @@ FrmPaso5::FrmPaso5(core::App& application)
 void FrmPaso5::activate() {
     core::App& a = app();
     core::Window& step1 = a.window("frmPaso1");
-    const double M = readForSum(step1.field("Text6"));
-    writeAmount(field("Text1(1)"), M);
+    const double M = readForSum(step1.field(frmPaso1::Text6));
+    writeAmount(field(frmPaso5::Text1(1)), M);
     double L = 0;
     for (const char* name : kInstalmentsWithoutMortgage)
         L = L + readForSum(step1.field(name));
-    writeAmount(field("Text1(2)"), L);
-    writeAmount(field("Text1(3)"), M + L);
+    writeAmount(field(frmPaso5::Text1(2)), L);
+    writeAmount(field(frmPaso5::Text1(3)), M + L);
     auto term = [](const std::string& text) { return text.empty() ? std::string("0") : text; };
-    field("Text1(5)").setText(term(step1.text("Text3")));
+    field(frmPaso5::Text1(5)).setText(term(step1.text(frmPaso1::Text3)));
 
     const calc::Module1& m = a.module1();
     core::Window& step2 = a.window("frmPaso2");
-    writeAmount(field("Text2(0)"), m.CuotaPaso2Renovar);
-    field("Text2(2)").setText(term(step2.text("txtPlazos")));
+    writeAmount(field(frmPaso5::Text2(0)), m.CuotaPaso2Renovar);
+    field(frmPaso5::Text2(2)).setText(term(step2.text(frmPaso2::txtPlazos)));
     core::Window& step4 = a.window("frmPaso4");
-    writeAmount(field("Text2(5)"), m.CuotaPaso4Renovar);
-    field("Text2(3)").setText(term(step4.text("txtPlazos")));
-    writeAmount(field("Text3(0)"), m.CuotaPaso2Nueva);
-    field("Text3(2)").setText(term(a.window("frmPaso2").text("txtPlazos2")));
-    writeAmount(field("Text3(5)"), m.CuotaPaso4Nueva);
-    field("Text3(3)").setText(term(a.window("frmPaso4").text("txtPlazos2")));
+    writeAmount(field(frmPaso5::Text2(5)), m.CuotaPaso4Renovar);
+    field(frmPaso5::Text2(3)).setText(term(step4.text(frmPaso4::txtPlazos)));
+    writeAmount(field(frmPaso5::Text3(0)), m.CuotaPaso2Nueva);
+    field(frmPaso5::Text3(2)).setText(term(a.window("frmPaso2").text(frmPaso2::txtPlazos2)));
+    writeAmount(field(frmPaso5::Text3(5)), m.CuotaPaso4Nueva);
+    field(frmPaso5::Text3(3)).setText(term(a.window("frmPaso4").text(frmPaso4::txtPlazos2)));
 
-    writeAmount(field("Text4(0)"), M);
-    writeAmount(field("Text4(1)"), m.CuotaPaso3);
-    writeAmount(field("Text4(2)"), m.CuotaPaso3 + M);
-    field("Text4(4)").setText(term(a.window("frmPaso3").text("txtPlazos2")));
+    writeAmount(field(frmPaso5::Text4(0)), M);
+    writeAmount(field(frmPaso5::Text4(1)), m.CuotaPaso3);
+    writeAmount(field(frmPaso5::Text4(2)), m.CuotaPaso3 + M);
+    field(frmPaso5::Text4(4)).setText(term(a.window("frmPaso3").text(frmPaso3::txtPlazos2)));
     a.pointer(core::Pointer::Normal);
 }
 

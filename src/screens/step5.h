@@ -5,6 +5,7 @@
 
 #include "core/app.h"
 #include "household/household.h"
+#include "step5_names.h"
 
 #include <optional>
 #include <vector>
@@ -22,7 +23,7 @@ public:
     // The figures the percentages divide, by box name.
     static const std::vector<const char*>& figureBoxes();
     // The monthly income box.
-    static constexpr const char* kIncomeBox = "txtIngMensu";
+    static constexpr const char* kIncomeBox = frmPaso5::txtIngMensu;
     static constexpr std::uint32_t kRed = core::rgb(255, 0, 0);
     static constexpr std::uint32_t kYellow = core::rgb(255, 255, 0);
     static constexpr std::uint32_t kGreen = core::rgb(0, 255, 0);

@@ -2,6 +2,7 @@
 // a household reads at a glance, and the help, workbook and exit buttons along the bottom.
 #include "layout_parts.h"
 #include "layouts.h"
+#include "screens/comparison_names.h"
 #include "units.h"
 
 #include "screens/comparison.h"
@@ -19,7 +20,7 @@ using namespace parts;
 
 QWidget* buildComparison(core::Window& window, WindowManager&) {
     auto* top = new QWidget;
-    QVBoxLayout* layout = screenColumn(window, top);
+    QVBoxLayout* layout = screenColumn(window, frmComparativa::Label1, top);
 
     const core::Grid& grid = window.grid(screens::FrmComparativa::kGrid);
     auto* table = new QTableView(top);
@@ -52,12 +53,12 @@ QWidget* buildComparison(core::Window& window, WindowManager&) {
     layout->addStretch(1);
 
     auto* bottom = new QHBoxLayout;
-    QPushButton* help = commandButtonFor(window, "cmdAjuda", top);
+    QPushButton* help = commandButtonFor(window, frmComparativa::cmdAjuda, top);
     bottom->addWidget(help);
     bottom->addStretch(1);
-    QPushButton* excel = colouredButton(window, "cmdExcell", kOrange, top);
+    QPushButton* excel = colouredButton(window, frmComparativa::cmdExcell, kOrange, top);
     bottom->addWidget(excel);
-    QPushButton* exit = commandButtonFor(window, "cmdSortir", top);
+    QPushButton* exit = commandButtonFor(window, frmComparativa::cmdSortir, top);
     bottom->addWidget(exit);
     layout->addLayout(bottom);
     chainTabOrder({help, excel, exit});

@@ -2,6 +2,7 @@
 #include "layout_parts.h"
 #include "layouts.h"
 #include "pictures.h"
+#include "screens/info_windows_names.h"
 #include "units.h"
 
 #include <QAbstractButton>
@@ -220,8 +221,9 @@ QWidget* buildInstructions(core::Window& window, WindowManager&) {
     layout->setContentsMargins(12, 12, 12, 10);
     layout->setSpacing(10);
 
-    (void)window.label("Text1");
-    auto* intro = new TextViewer("presentacio_intro.html", "Text1", QStringLiteral("Presentació"), top, true);
+    (void)window.label(frmPresentacion2::Text1);
+    auto* intro = new TextViewer("presentacio_intro.html", frmPresentacion2::Text1,
+                                 QStringLiteral("Presentació"), top, true);
     parts::keepTallEnough(intro);
     layout->addWidget(intro);
 
@@ -264,7 +266,7 @@ QWidget* buildInstructions(core::Window& window, WindowManager&) {
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    for (const char* name : {"Image11", "Image12"}) {
+    for (const char* name : {frmPresentacion2::Image11, frmPresentacion2::Image12}) {
         QWidget* b = pictureButtonFor(window, name, top, 40);
         bottom->addWidget(b);
         order.push_back(b);
@@ -282,8 +284,8 @@ QWidget* buildInstructions(core::Window& window, WindowManager&) {
 QWidget* buildScreenHelp(core::Window& window, WindowManager&) {
     auto* top = new ProportionalWindow;
     closesOnEscape(top);
-    (void)window.label("Image2");
-    auto* backdrop = new Backdrop("monitor_fons.svg", "Image2", top);
+    (void)window.label(frmMonitor::Image2);
+    auto* backdrop = new Backdrop("monitor_fons.svg", frmMonitor::Image2, top);
     top->place(backdrop, {0, 0, 1, 1});
 
     // The texts over the picture's lined page, one shown: the one of the screen that asked.
@@ -299,16 +301,16 @@ QWidget* buildScreenHelp(core::Window& window, WindowManager&) {
         top->place(viewer, {100.0 / 800, 110.0 / 600, 600.0 / 800, 390.0 / 600});
     }
     {
-        (void)window.label("txtComparativa");
-        auto* viewer = new TextViewer("monitor_comparativa.html", "txtComparativa",
+        (void)window.label(frmMonitor::txtComparativa);
+        auto* viewer = new TextViewer("monitor_comparativa.html", frmMonitor::txtComparativa,
                                       QStringLiteral("Ajuda de la comparativa"), top);
         seeThrough(viewer);
         top->place(viewer, {100.0 / 800, 110.0 / 600, 600.0 / 800, 390.0 / 600});
     }
 
     // The close badge drawn at the bottom right of the picture.
-    (void)window.button("Image1");
-    auto* close = new BareArea("Image1", top);
+    (void)window.button(frmMonitor::Image1);
+    auto* close = new BareArea(frmMonitor::Image1, top);
     top->place(close, {0.85, 0.82, 0.15, 0.18});
     close->raise();
 
@@ -322,13 +324,13 @@ QWidget* buildGeneralHelp(core::Window& window, WindowManager&) {
     auto* layout = new QVBoxLayout(top);
     layout->setContentsMargins(10, 10, 10, 8);
     layout->setSpacing(8);
-    (void)window.label("Text1");
-    auto* text = new TextViewer("ajuda.html", "Text1", QStringLiteral("Ajuda"), top);
+    (void)window.label(frmAyuda::Text1);
+    auto* text = new TextViewer("ajuda.html", frmAyuda::Text1, QStringLiteral("Ajuda"), top);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(text, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    bottom->addWidget(pictureButtonFor(window, "Image8", top, 40));
+    bottom->addWidget(pictureButtonFor(window, frmAyuda::Image8, top, 40));
     layout->addLayout(bottom);
     top->resize(scaled(top, 640, 520));
     return top;
@@ -341,7 +343,7 @@ QWidget* buildLinks(core::Window& window, WindowManager&) {
     layout->setContentsMargins(20, 16, 20, 10);
     layout->setSpacing(6);
 
-    QLabel* heading = labelFor(window, "Label1", top);
+    QLabel* heading = labelFor(window, frmLinks::Label1, top);
     QFont f = heading->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.1);
@@ -350,7 +352,7 @@ QWidget* buildLinks(core::Window& window, WindowManager&) {
     layout->addSpacing(6);
 
     std::vector<QWidget*> order;
-    for (const char* name : {"Label2", "Label3", "Label4"}) {
+    for (const char* name : {frmLinks::Label2, frmLinks::Label3, frmLinks::Label4}) {
         QPushButton* l = link(window, name, top);
         layout->addWidget(l, 0, Qt::AlignLeft);
         order.push_back(l);
@@ -364,7 +366,7 @@ QWidget* buildLinks(core::Window& window, WindowManager&) {
     bottom->addStretch(1);
     bottom->addWidget(strip, 0, Qt::AlignVCenter);
     bottom->addStretch(1);
-    QWidget* exit = pictureButtonFor(window, "Image8", top, 40);
+    QWidget* exit = pictureButtonFor(window, frmLinks::Image8, top, 40);
     bottom->addWidget(exit);
     layout->addLayout(bottom);
     order.push_back(exit);

@@ -1,5 +1,6 @@
 // The start-up splash and the main menu.
 #include "layouts.h"
+#include "screens/menu_names.h"
 
 #include "pictures.h"
 #include "screens/menu.h"
@@ -83,7 +84,7 @@ QWidget* buildSplash(core::Window& window, WindowManager& wm) {
     illustration->setFixedSize(illustration->sizeHint());
     layout->addWidget(illustration, 0, Qt::AlignHCenter);
 
-    QLabel* title = labelOrCaption(window, "lblTitol", "QUOTAMIRA", top);
+    QLabel* title = labelOrCaption(window, frmSplash::lblTitol, "QUOTAMIRA", top);
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 2.6);
     big.setBold(true);
@@ -97,7 +98,7 @@ QWidget* buildSplash(core::Window& window, WindowManager& wm) {
     strip->setFixedSize(strip->sizeHint());
     layout->addWidget(strip, 0, Qt::AlignHCenter);
 
-    QLabel* version = labelOrCaption(window, "lblVersio", "Versió 2.0", top);
+    QLabel* version = labelOrCaption(window, frmSplash::lblVersio, "Versió 2.0", top);
     version->setEnabled(false); // greyed, as a version note is
     version->setAlignment(Qt::AlignRight);
     layout->addWidget(version);
@@ -115,7 +116,8 @@ QWidget* buildMainMenu(core::Window& window, WindowManager& wm) {
     row->setSpacing(6);
     // Left to right as the user reads them: instructions, the five steps, help, links, leave.
     for (const char* name :
-         {"Image7", "Image6", "Image4", "Image5", "Image15", "Image16", "Image2", "Image9", "Image3"})
+         {::Form2::Image7, ::Form2::Image6, ::Form2::Image4, ::Form2::Image5, ::Form2::Image15,
+          ::Form2::Image16, ::Form2::Image2, ::Form2::Image9, ::Form2::Image3})
         row->addWidget(pictureButtonFor(window, name, top, 48));
     row->addStretch(1);
     layout->addLayout(row);
@@ -133,7 +135,7 @@ QWidget* buildMainMenu(core::Window& window, WindowManager& wm) {
         files->addWidget(commandButtonFor(window, name, top));
     files->addStretch(1);
     // The comparison on the right, under the picture: no button of the rows above moves.
-    files->addWidget(commandButtonFor(window, "cmdComparativa", top));
+    files->addWidget(commandButtonFor(window, ::Form2::cmdComparativa, top));
     layout->addLayout(files);
     // From any window of the program: the main menu is never hidden, so its shortcuts always hold.
     static constexpr std::pair<QKeyCombination, const char*> kShortcuts[] = {

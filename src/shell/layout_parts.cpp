@@ -83,11 +83,11 @@ QLabel* instructionStrip(const core::Window& window, const char* name, QWidget* 
     return l;
 }
 
-QVBoxLayout* screenColumn(const core::Window& window, QWidget* top) {
+QVBoxLayout* screenColumn(const core::Window& window, const char* instructions, QWidget* top) {
     auto* layout = new QVBoxLayout(top);
     layout->setContentsMargins(10, 10, 10, 8);
     layout->setSpacing(8);
-    layout->addWidget(instructionStrip(window, "Label1", top));
+    layout->addWidget(instructionStrip(window, instructions, top));
     return layout;
 }
 

@@ -41,9 +41,9 @@ QFrame* titledFrame(const QString& title, QWidget* parent, QWidget** content,
                     qreal captionPoints = kCaptionPoints);
 // The instruction strip across the top of a screen: a model label, bold, wrapped.
 QLabel* instructionStrip(const core::Window& window, const char* name, QWidget* parent);
-// The column a screen's layout fills, on top: its margins, and the screen's instructions
-// (Label1) as the first row.
-QVBoxLayout* screenColumn(const core::Window& window, QWidget* top);
+// The column a screen's layout fills, on top: its margins, and the screen's instructions label
+// as the first row.
+QVBoxLayout* screenColumn(const core::Window& window, const char* instructions, QWidget* top);
 // The caption the model gives a box (what messages call it).
 QLabel* fieldCaption(const core::Window& window, const std::string& box, QWidget* parent);
 // Word wrap that never lets the window squeeze the label below the lines its text needs at its

@@ -1,6 +1,7 @@
 // Step 1: the banner, the nine loan rows of the last receipts, the totals, and the buttons.
 #include "layout_parts.h"
 #include "layouts.h"
+#include "screens/step1_names.h"
 
 #include "pictures.h"
 #include "screens/step1.h"
@@ -154,10 +155,10 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
     tgrid->setHorizontalSpacing(8);
     tgrid->setVerticalSpacing(2);
     static const std::pair<const char*, const char*> kTotals[] = {
-        {"Text43", "Cap. Inicial"},         {"Text44", "Interessos Actuals"},
-        {"Text45", "Cap. Amortitzat"},      {"Text46", "Total Quota"},
-        {"Text71", "Quota resta préstecs"}, {"Text48", "Pendent sense hipoteca"},
-        {"Text47", "Total Cap. Pendent"},
+        {frmPaso1::Text43, "Cap. Inicial"},         {frmPaso1::Text44, "Interessos Actuals"},
+        {frmPaso1::Text45, "Cap. Amortitzat"},      {frmPaso1::Text46, "Total Quota"},
+        {frmPaso1::Text71, "Quota resta préstecs"}, {frmPaso1::Text48, "Pendent sense hipoteca"},
+        {frmPaso1::Text47, "Total Cap. Pendent"},
     };
     for (int k = 0; k < int(std::size(kTotals)); ++k) {
         QLabel* head = caption(QString::fromUtf8(kTotals[k].second), totals);
@@ -176,8 +177,9 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
     // Command buttons, then the picture buttons along the bottom.
     auto* commands = new QHBoxLayout;
     commands->addStretch(1);
-    QPushButton* borrar = parts::colouredButton(window, "cmdBorrar", QColor(0x80, 0xE0, 0x80), top);
-    QPushButton* excel = parts::colouredButton(window, "cmdExcelActual", QColor(0xFF, 0xC0, 0x80), top);
+    QPushButton* borrar = parts::colouredButton(window, frmPaso1::cmdBorrar, QColor(0x80, 0xE0, 0x80), top);
+    QPushButton* excel =
+        parts::colouredButton(window, frmPaso1::cmdExcelActual, QColor(0xFF, 0xC0, 0x80), top);
     commands->addWidget(borrar);
     commands->addSpacing(16);
     commands->addWidget(excel);
@@ -188,7 +190,7 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
 
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(8);
-    QWidget* help = pictureButtonFor(window, "Image1", top, 40);
+    QWidget* help = pictureButtonFor(window, frmPaso1::Image1, top, 40);
     bottom->addWidget(help);
     bottom->addStretch(1);
     auto* strip = new Picture(picturePath("tira.svg"), top);
@@ -196,8 +198,8 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
     strip->setFixedSize(strip->sizeHint());
     bottom->addWidget(strip, 0, Qt::AlignVCenter);
     bottom->addStretch(1);
-    QWidget* next = pictureButtonFor(window, "Image14", top, 40);
-    QWidget* exit = pictureButtonFor(window, "Image12", top, 40);
+    QWidget* next = pictureButtonFor(window, frmPaso1::Image14, top, 40);
+    QWidget* exit = pictureButtonFor(window, frmPaso1::Image12, top, 40);
     bottom->addWidget(next);
     bottom->addWidget(exit);
     layout->addLayout(bottom);

@@ -2,6 +2,7 @@
 // panel for each under them, and the buttons.
 #include "layout_parts.h"
 #include "layouts.h"
+#include "screens/step2_names.h"
 
 #include "screens/common.h"
 
@@ -96,14 +97,14 @@ ExpenseFrame expenseFrame(const core::Window& window, const QString& title, cons
 
 QWidget* buildStep2(core::Window& window, WindowManager&) {
     auto* top = new QWidget;
-    QVBoxLayout* layout = screenColumn(window, top);
+    QVBoxLayout* layout = screenColumn(window, frmPaso2::Label1, top);
 
     auto* expenses = new QHBoxLayout;
     expenses->setSpacing(10);
     ExpenseFrame renewal = expenseFrame(window, QStringLiteral("Despeses per renovar hipoteca actual"),
-                                        "Text1", 4, 4, "Text11", top);
-    ExpenseFrame newLoan = expenseFrame(window, QStringLiteral("Despeses per demanar hipoteca nova"), "Text2",
-                                        6, 6, "Text12", top);
+                                        frmPaso2::Text1, 4, 4, frmPaso2::Text11, top);
+    ExpenseFrame newLoan = expenseFrame(window, QStringLiteral("Despeses per demanar hipoteca nova"),
+                                        frmPaso2::Text2, 6, 6, frmPaso2::Text12, top);
     expenses->addWidget(renewal.frame, 1);
     expenses->addWidget(newLoan.frame, 1);
     layout->addLayout(expenses);
@@ -115,7 +116,7 @@ QWidget* buildStep2(core::Window& window, WindowManager&) {
         mortgagePanel(window, screens::kFirstPanel, QStringLiteral("RENOVAR HIPOTECA ACTUAL"), note, top);
     Panel second =
         mortgagePanel(window, screens::kSecondPanel, QStringLiteral("DEMANAR HIPOTECA NOVA"), note, top);
-    QPushButton* excel = colouredButton(window, "cmdExcell", kOrange, top);
+    QPushButton* excel = colouredButton(window, frmPaso2::cmdExcell, kOrange, top);
     keepPlaceWhenHidden(excel); // the panels keep their width when the button comes and goes
     panels->addWidget(first.frame, 1);
     panels->addWidget(excel, 0, Qt::AlignBottom);
@@ -123,22 +124,23 @@ QWidget* buildStep2(core::Window& window, WindowManager&) {
     layout->addLayout(panels, 1);
 
     std::vector<QWidget*> buttons;
-    layout->addLayout(bottomRow(window, {"Image1", "Image5"},
-                                decorationFor(window, "Image2", "decoracio.svg", top), {"Image8"}, top,
-                                &buttons));
+    layout->addLayout(bottomRow(window, {frmPaso2::Image1, frmPaso2::Image5},
+                                decorationFor(window, frmPaso2::Image2, "decoracio.svg", top),
+                                {frmPaso2::Image8}, top, &buttons));
 
     // Each grid as wide as its side's expense frame, from the expense total down over the amounts
     // of its panel, above everything; cmdExcell, at the bottom between the panels, stays below it.
-    QTableView* grid1 = scheduleGrid(window, "Grid1", QStringLiteral("RENOVAR HIPOTECA ACTUAL"), top);
+    QTableView* grid1 = scheduleGrid(window, frmPaso2::Grid1, QStringLiteral("RENOVAR HIPOTECA ACTUAL"), top);
     keepOver(grid1, {renewal.frame, renewal.totalRow, renewal.frame, first.upper});
-    QTableView* grid2 = scheduleGrid(window, "Grid2", QStringLiteral("DEMANAR HIPOTECA NOVA"), top);
+    QTableView* grid2 = scheduleGrid(window, frmPaso2::Grid2, QStringLiteral("DEMANAR HIPOTECA NOVA"), top);
     keepOver(grid2, {newLoan.frame, newLoan.totalRow, newLoan.frame, second.upper});
 
     // The expenses first, then terms and rate of both panels, then the rest.
     std::vector<QWidget*> order = renewal.boxes;
     order.insert(order.end(), newLoan.boxes.begin(), newLoan.boxes.end());
-    for (const char* name : {"txtPlazos", "txtInt", "txtPlazos2", "txtInt2", "txtImp", "txtGastos1", "Image9",
-                             "txtGastos2", "Image10"})
+    for (const char* name :
+         {frmPaso2::txtPlazos, frmPaso2::txtInt, frmPaso2::txtPlazos2, frmPaso2::txtInt2, frmPaso2::txtImp,
+          frmPaso2::txtGastos1, frmPaso2::Image9, frmPaso2::txtGastos2, frmPaso2::Image10})
         order.push_back(top->findChild<QWidget*>(QString::fromLatin1(name)));
     order.insert(order.end(), {first.detail, excel, second.detail});
     order.insert(order.end(), buttons.begin(), buttons.end());

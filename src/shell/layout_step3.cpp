@@ -2,6 +2,7 @@
 // simulation of the new personal loan, in four frames, with the buttons along the bottom.
 #include "layout_parts.h"
 #include "layouts.h"
+#include "screens/step3_names.h"
 
 #include "screens/common.h"
 
@@ -71,7 +72,7 @@ void totalRow(QGridLayout* g, const core::Window& window, const char* box, QWidg
 
 QWidget* buildStep3(core::Window& window, WindowManager&) {
     auto* top = new QWidget;
-    QVBoxLayout* layout = screenColumn(window, top);
+    QVBoxLayout* layout = screenColumn(window, frmPaso3::Label1, top);
 
     auto* frames = new QGridLayout;
     frames->setSpacing(10);
@@ -89,8 +90,9 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(0);
         const QString fromStep1 = QStringLiteral("(suma imports de la pantalla 1)");
-        const std::pair<const char*, const char*> rows[] = {{"Text3", "TOTAL IMPORT PRÉSTECS ACTUALS"},
-                                                            {"Text4", "QUOTA ACTUAL DE TOTS ELS PRÉSTECS"}};
+        const std::pair<const char*, const char*> rows[] = {
+            {frmPaso3::Text3, "TOTAL IMPORT PRÉSTECS ACTUALS"},
+            {frmPaso3::Text4, "QUOTA ACTUAL DE TOTS ELS PRÉSTECS"}};
         for (auto [name, text] : rows) {
             QLabel* c = caption(QString::fromUtf8(text), content);
             QLineEdit* box = boxFor(window, name, content);
@@ -121,7 +123,7 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
         g->setVerticalSpacing(3);
         g->setColumnStretch(0, 1);
         for (int k = 0; k < 2; ++k) {
-            const std::string name = screens::indexed("Text2", k);
+            const std::string name = screens::indexed(frmPaso3::Text2, k);
             order.push_back(
                 addRow(g, window, name, QString::fromStdString(window.field(name).label()), nullptr, content)
                     .box);
@@ -129,7 +131,7 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
         v->addLayout(g);
         v->addStretch(1);
         newTotal = new QWidget(content);
-        totalRow(rowsGrid(newTotal), window, "Text12", newTotal);
+        totalRow(rowsGrid(newTotal), window, frmPaso3::Text12, newTotal);
         v->addWidget(newTotal);
     }
 
@@ -154,14 +156,14 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
         QGridLayout* left = rowsGrid(loans);
         QGridLayout* right = rowsGrid(cardsColumn);
         for (int k = 0; k < 7; ++k) {
-            const std::string name = screens::indexed("Text1", k);
+            const std::string name = screens::indexed(frmPaso3::Text1, k);
             QWidget* holder = k < 4 ? loans : cardsColumn;
             order.push_back(addRow(k < 4 ? left : right, window, name,
                                    QString::fromStdString(window.field(name).label()), nullptr, holder)
                                 .box);
         }
         right->setRowMinimumHeight(right->rowCount(), 6);
-        totalRow(right, window, "Text11", cardsColumn);
+        totalRow(right, window, frmPaso3::Text11, cardsColumn);
         left->setRowStretch(left->rowCount(), 1);
         columns->addWidget(loans, 1);
         columns->addWidget(verticalLine(content));
@@ -187,7 +189,7 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
         g->setVerticalSpacing(3);
         enum { Extra = 0, Plus = 1, Base = 2, Equals = 3, New = 4, Calc = 5 };
         const std::pair<const char*, int> sum[] = {
-            {"txtGastos2", Extra}, {"txtImp2", Base}, {"txtTotal2", New}};
+            {frmPaso3::txtGastos2, Extra}, {frmPaso3::txtImp2, Base}, {frmPaso3::txtTotal2, New}};
         for (auto [name, col] : sum) {
             QLabel* c = wrapped(fieldCaption(window, name, amounts));
             c->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -202,8 +204,9 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
         g->addWidget(sign("+", amounts), 1, Plus);
         g->addWidget(sign("=", amounts), 1, Equals);
         g->setRowMinimumHeight(2, 6);
-        order.push_back(amounts->findChild<QWidget*>(QStringLiteral("txtGastos2")));
-        const std::pair<const char*, int> rates[] = {{"txtPlazos2", Extra}, {"txtInt2", Base}};
+        order.push_back(amounts->findChild<QWidget*>(QString::fromLatin1(frmPaso3::txtGastos2)));
+        const std::pair<const char*, int> rates[] = {{frmPaso3::txtPlazos2, Extra},
+                                                     {frmPaso3::txtInt2, Base}};
         for (auto [name, col] : rates) {
             auto* r = new QHBoxLayout;
             r->setSpacing(6);
@@ -218,17 +221,17 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
             g->addLayout(r, 3, col);
             order.push_back(box);
         }
-        QWidget* calc = pictureButtonFor(window, "Image10", amounts, kCalcSide);
+        QWidget* calc = pictureButtonFor(window, frmPaso3::Image10, amounts, kCalcSide);
         g->addWidget(calc, 1, Calc, 3, 1, Qt::AlignCenter);
         g->setColumnMinimumWidth(Calc, calcColumn);
         g->setRowStretch(4, 1);
         order.push_back(calc);
         v->addWidget(amounts, 1);
-        v->addWidget(instalmentLabel(window, "Label68", content));
+        v->addWidget(instalmentLabel(window, frmPaso3::Label68, content));
         auto* buttons = new QHBoxLayout;
-        QPushButton* excel = colouredButton(window, "cmdExcell", kOrange, content);
+        QPushButton* excel = colouredButton(window, frmPaso3::cmdExcell, kOrange, content);
         keepPlaceWhenHidden(excel);
-        QPushButton* detail = colouredButton(window, "Command13", kPaleYellow, content);
+        QPushButton* detail = colouredButton(window, frmPaso3::Command13, kPaleYellow, content);
         buttons->addWidget(excel);
         buttons->addStretch(1);
         buttons->addWidget(detail);
@@ -237,13 +240,13 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
     }
 
     std::vector<QWidget*> pictures;
-    layout->addLayout(bottomRow(window, {"Image2", "Image15"}, decoration("decoracio.svg", top), {"Image8"},
-                                top, &pictures));
+    layout->addLayout(bottomRow(window, {frmPaso3::Image2, frmPaso3::Image15},
+                                decoration("decoracio.svg", top), {frmPaso3::Image8}, top, &pictures));
     order.insert(order.end(), pictures.begin(), pictures.end());
 
     // The grid over the middle of the screen: from the new loan's fee total down to the instalment
     // label, from the cards' column of the cancellation fees to the new amount.
-    QTableView* grid = scheduleGrid(window, "Grid2", QStringLiteral("DEMANAR PRÉSTEC NOU"), top);
+    QTableView* grid = scheduleGrid(window, frmPaso3::Grid2, QStringLiteral("DEMANAR PRÉSTEC NOU"), top);
     keepOver(grid, {cardsColumn, newTotal, newAmount, amounts});
     chainTabOrder(order);
     return top;

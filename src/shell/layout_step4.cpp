@@ -2,6 +2,7 @@
 // mortgage, a simulation panel under each, and the buttons.
 #include "layout_parts.h"
 #include "layouts.h"
+#include "screens/step4_names.h"
 
 #include "screens/common.h"
 
@@ -89,12 +90,14 @@ Summary summaryFrame(const core::Window& window, const QString& title, const cha
 
 QWidget* buildStep4(core::Window& window, WindowManager&) {
     auto* top = new QWidget;
-    QVBoxLayout* layout = screenColumn(window, top);
+    QVBoxLayout* layout = screenColumn(window, frmPaso4::Label1, top);
 
     auto* summaries = new QHBoxLayout;
     summaries->setSpacing(10);
-    Summary renewal = summaryFrame(window, QStringLiteral("RENOVAR HIPOTECA ACTUAL"), "Text1", true, top);
-    Summary newLoan = summaryFrame(window, QStringLiteral("DEMANAR HIPOTECA NOVA"), "Text2", false, top);
+    Summary renewal =
+        summaryFrame(window, QStringLiteral("RENOVAR HIPOTECA ACTUAL"), frmPaso4::Text1, true, top);
+    Summary newLoan =
+        summaryFrame(window, QStringLiteral("DEMANAR HIPOTECA NOVA"), frmPaso4::Text2, false, top);
     summaries->addWidget(renewal.frame, 1);
     summaries->addWidget(newLoan.frame, 1);
     layout->addLayout(summaries);
@@ -105,7 +108,7 @@ QWidget* buildStep4(core::Window& window, WindowManager&) {
         mortgagePanel(window, screens::kFirstPanel, QStringLiteral("RENOVAR HIPOTECA ACTUAL"), {}, top);
     Panel second =
         mortgagePanel(window, screens::kSecondPanel, QStringLiteral("DEMANAR HIPOTECA NOVA"), {}, top);
-    QPushButton* excel = colouredButton(window, "cmdExcell", kOrange, top);
+    QPushButton* excel = colouredButton(window, frmPaso4::cmdExcell, kOrange, top);
     keepPlaceWhenHidden(excel);
     panels->addWidget(first.frame, 1);
     panels->addWidget(excel, 0, Qt::AlignBottom);
@@ -113,23 +116,23 @@ QWidget* buildStep4(core::Window& window, WindowManager&) {
     layout->addLayout(panels, 1);
 
     std::vector<QWidget*> buttons;
-    layout->addLayout(bottomRow(window, {"Image1", "Image16"},
-                                decorationFor(window, "Image2", "decoracio.svg", top), {"Image8"}, top,
-                                &buttons));
+    layout->addLayout(bottomRow(window, {frmPaso4::Image1, frmPaso4::Image16},
+                                decorationFor(window, frmPaso4::Image2, "decoracio.svg", top),
+                                {frmPaso4::Image8}, top, &buttons));
 
-    QTableView* grid1 = scheduleGrid(window, "Grid1", QStringLiteral("RENOVAR HIPOTECA ACTUAL"), top);
+    QTableView* grid1 = scheduleGrid(window, frmPaso4::Grid1, QStringLiteral("RENOVAR HIPOTECA ACTUAL"), top);
     // Each grid as wide as its summary column, down over the amounts of its panel; cmdExcell, at
     // the bottom between the panels, stays below it.
     keepOver(grid1, {renewal.frame, renewal.totals, renewal.frame, first.upper});
-    QTableView* grid2 = scheduleGrid(window, "Grid2", QStringLiteral("DEMANAR HIPOTECA NOVA"), top);
+    QTableView* grid2 = scheduleGrid(window, frmPaso4::Grid2, QStringLiteral("DEMANAR HIPOTECA NOVA"), top);
     keepOver(grid2, {newLoan.frame, newLoan.totals, newLoan.frame, second.upper});
 
     std::vector<QWidget*> order = first.tabOrder;
-    order.push_back(top->findChild<QWidget*>(QStringLiteral("Image9")));
+    order.push_back(top->findChild<QWidget*>(QString::fromLatin1(frmPaso4::Image9)));
     order.insert(order.end(), second.tabOrder.begin(), second.tabOrder.end());
-    order.push_back(top->findChild<QWidget*>(QStringLiteral("Image10")));
-    order.insert(order.end(),
-                 {first.detail, excel, second.detail, top->findChild<QWidget*>(QStringLiteral("Text2(4)"))});
+    order.push_back(top->findChild<QWidget*>(QString::fromLatin1(frmPaso4::Image10)));
+    order.insert(order.end(), {first.detail, excel, second.detail,
+                               top->findChild<QWidget*>(QString::fromLatin1(frmPaso4::Text2(4)))});
     order.insert(order.end(), buttons.begin(), buttons.end());
     chainTabOrder(order);
     return top;

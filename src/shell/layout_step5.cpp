@@ -2,6 +2,7 @@
 // in four groups, and the legend of the three risk bands along the bottom.
 #include "layout_parts.h"
 #include "layouts.h"
+#include "screens/step5_names.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -144,7 +145,7 @@ QLabel* legend(const core::Window& window, const char* name, const QColor& backg
 
 QWidget* buildStep5(core::Window& window, WindowManager&) {
     auto* top = new QWidget;
-    QVBoxLayout* layout = screenColumn(window, top);
+    QVBoxLayout* layout = screenColumn(window, frmPaso5::Label1, top);
 
     // The income, in a frame without caption in the top centre.
     auto* income = new QFrame(top);
@@ -155,15 +156,15 @@ QWidget* buildStep5(core::Window& window, WindowManager&) {
         g->setContentsMargins(12, 6, 12, 6);
         g->setHorizontalSpacing(10);
         g->setVerticalSpacing(3);
-        QLabel* c = fieldCaption(window, "txtIngMensu", income);
+        QLabel* c = fieldCaption(window, frmPaso5::txtIngMensu, income);
         c->setFont(displayFont(kCaptionPoints));
         c->setAlignment(Qt::AlignCenter);
-        QLineEdit* box = boxFor(window, "txtIngMensu", income);
+        QLineEdit* box = boxFor(window, frmPaso5::txtIngMensu, income);
         box->setFixedWidth(boxWidth(box, 12));
         c->setBuddy(box);
         g->addWidget(c, 0, 0);
         g->addWidget(box, 1, 0, Qt::AlignHCenter);
-        g->addWidget(pictureButtonFor(window, "Image10", income, 40), 0, 1, 2, 1, Qt::AlignVCenter);
+        g->addWidget(pictureButtonFor(window, frmPaso5::Image10, income, 40), 0, 1, 2, 1, Qt::AlignVCenter);
     }
     // The income stays centred; the way to the comparison sits in the free space on its right.
     {
@@ -171,47 +172,48 @@ QWidget* buildStep5(core::Window& window, WindowManager&) {
         row->setColumnStretch(0, 1);
         row->setColumnStretch(2, 1);
         row->addWidget(income, 0, 1);
-        QPushButton* compare = commandButtonFor(window, "cmdComparar", top);
+        QPushButton* compare = commandButtonFor(window, frmPaso5::cmdComparar, top);
         row->addWidget(compare, 0, 2, Qt::AlignRight | Qt::AlignBottom);
         layout->addLayout(row);
     }
 
     auto* groups = new QGridLayout;
     groups->setSpacing(10);
-    groups->addWidget(columnGroup(window, QStringLiteral("SITUACIÓ ACTUAL"),
-                                  {{"Text1(1)", "QUOTA HIPOTECA", "(ve de la pantalla1)"},
-                                   {"Text1(2)", "TOTAL QUOTES, PRÉSTECS, TARGETES", "(ve de la pantalla 1)"},
-                                   {"Text1(3)", "TOTAL QUOTES", nullptr},
-                                   {"Text1(5)", "TERMINIS HIPOTECA", "(ve de la pantalla 1)"},
-                                   {"Text1(4)", "PERCENTATGE DEL TOTAL QUOTES SOBRE INGRESSOS", nullptr}},
-                                  top),
-                      0, 0);
+    groups->addWidget(
+        columnGroup(window, QStringLiteral("SITUACIÓ ACTUAL"),
+                    {{frmPaso5::Text1(1), "QUOTA HIPOTECA", "(ve de la pantalla1)"},
+                     {frmPaso5::Text1(2), "TOTAL QUOTES, PRÉSTECS, TARGETES", "(ve de la pantalla 1)"},
+                     {frmPaso5::Text1(3), "TOTAL QUOTES", nullptr},
+                     {frmPaso5::Text1(5), "TERMINIS HIPOTECA", "(ve de la pantalla 1)"},
+                     {frmPaso5::Text1(4), "PERCENTATGE DEL TOTAL QUOTES SOBRE INGRESSOS", nullptr}},
+                    top),
+        0, 0);
     groups->addWidget(columnGroup(window, QStringLiteral("DEMANAR PRÉSTEC PERSONAL"),
-                                  {{"Text4(0)", "QUOTA HIPOTECA", "(ve de la pantalla 1)"},
-                                   {"Text4(1)", "QUOTA PRÉSTECS", "(ve de la pantalla 3)"},
-                                   {"Text4(2)", "TOTAL QUOTES", nullptr},
-                                   {"Text4(4)", "TERMINIS", "(ve de la pantalla 3)"},
-                                   {"Text4(3)", "PERCENTATGE SOBRE INGRESSOS", nullptr}},
+                                  {{frmPaso5::Text4(0), "QUOTA HIPOTECA", "(ve de la pantalla 1)"},
+                                   {frmPaso5::Text4(1), "QUOTA PRÉSTECS", "(ve de la pantalla 3)"},
+                                   {frmPaso5::Text4(2), "TOTAL QUOTES", nullptr},
+                                   {frmPaso5::Text4(4), "TERMINIS", "(ve de la pantalla 3)"},
+                                   {frmPaso5::Text4(3), "PERCENTATGE SOBRE INGRESSOS", nullptr}},
                                   top),
                       0, 1);
     const char* step2 = "(ve de la pantalla 2)";
     const char* step4 = "(ve de la pantalla 4)";
     groups->addWidget(mortgageGroup(window, QStringLiteral("RENOVAR HIPOTECA ACTUAL"),
-                                    {{"Text2(0)", "QUOTA HIPOTECA", step2},
-                                     {"Text2(2)", "TERMINIS", step2},
-                                     {"Text2(1)", "PERCENTATGE SOBRE INGRESSOS", nullptr}},
-                                    {{"Text2(5)", "QUOTA HIPOTECA", step4},
-                                     {"Text2(3)", "TERMINIS", step4},
-                                     {"Text2(4)", "PERCENTATGE SOBRE INGRESSOS", nullptr}},
+                                    {{frmPaso5::Text2(0), "QUOTA HIPOTECA", step2},
+                                     {frmPaso5::Text2(2), "TERMINIS", step2},
+                                     {frmPaso5::Text2(1), "PERCENTATGE SOBRE INGRESSOS", nullptr}},
+                                    {{frmPaso5::Text2(5), "QUOTA HIPOTECA", step4},
+                                     {frmPaso5::Text2(3), "TERMINIS", step4},
+                                     {frmPaso5::Text2(4), "PERCENTATGE SOBRE INGRESSOS", nullptr}},
                                     top),
                       1, 0);
     groups->addWidget(mortgageGroup(window, QStringLiteral("DEMANAR HIPOTECA NOVA"),
-                                    {{"Text3(0)", "QUOTA HIPOTECA", step2},
-                                     {"Text3(2)", "TERMINIS", step2},
-                                     {"Text3(1)", "PERCENTATGE SOBRE INGRESSOS", nullptr}},
-                                    {{"Text3(5)", "QUOTA HIPOTECA", step4},
-                                     {"Text3(3)", "TERMINIS", step4},
-                                     {"Text3(4)", "PERCENTATGE SOBRE INGRESSOS", nullptr}},
+                                    {{frmPaso5::Text3(0), "QUOTA HIPOTECA", step2},
+                                     {frmPaso5::Text3(2), "TERMINIS", step2},
+                                     {frmPaso5::Text3(1), "PERCENTATGE SOBRE INGRESSOS", nullptr}},
+                                    {{frmPaso5::Text3(5), "QUOTA HIPOTECA", step4},
+                                     {frmPaso5::Text3(3), "TERMINIS", step4},
+                                     {frmPaso5::Text3(4), "PERCENTATGE SOBRE INGRESSOS", nullptr}},
                                     top),
                       1, 1);
     groups->setColumnStretch(0, 1);
@@ -221,24 +223,24 @@ QWidget* buildStep5(core::Window& window, WindowManager&) {
     // The legend of the bands between the help button on the left and the exit on the right.
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(8);
-    QWidget* help = pictureButtonFor(window, "Image2", top, 40);
+    QWidget* help = pictureButtonFor(window, frmPaso5::Image2, top, 40);
     bottom->addWidget(help);
     bottom->addStretch(1);
     // Black on each band: 5.3:1 on red, 8.5:1 on green, 19.6:1 on yellow (white or grey text
     // stays under 4.5:1 on all three).
-    for (auto [name, background] :
-         {std::pair{"Label18", QColor(0xFF, 0x00, 0x00)}, std::pair{"Label19", QColor(0xFF, 0xFF, 0x00)},
-          std::pair{"Label20", QColor(0x00, 0xC0, 0x00)}})
+    for (auto [name, background] : {std::pair{frmPaso5::Label18, QColor(0xFF, 0x00, 0x00)},
+                                    std::pair{frmPaso5::Label19, QColor(0xFF, 0xFF, 0x00)},
+                                    std::pair{frmPaso5::Label20, QColor(0x00, 0xC0, 0x00)}})
         bottom->addWidget(legend(window, name, background, Qt::black, top), 0, Qt::AlignVCenter);
     bottom->addStretch(1);
     bottom->addWidget(decoration("decoracio.svg", top));
-    QWidget* exit = pictureButtonFor(window, "Image8", top, 40);
+    QWidget* exit = pictureButtonFor(window, frmPaso5::Image8, top, 40);
     bottom->addWidget(exit);
     layout->addLayout(bottom);
 
-    chainTabOrder({top->findChild<QWidget*>(QStringLiteral("txtIngMensu")),
-                   top->findChild<QWidget*>(QStringLiteral("Image10")),
-                   top->findChild<QWidget*>(QStringLiteral("cmdComparar")), help, exit});
+    chainTabOrder({top->findChild<QWidget*>(QString::fromLatin1(frmPaso5::txtIngMensu)),
+                   top->findChild<QWidget*>(QString::fromLatin1(frmPaso5::Image10)),
+                   top->findChild<QWidget*>(QString::fromLatin1(frmPaso5::cmdComparar)), help, exit});
     return top;
 }
 

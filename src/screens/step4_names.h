@@ -1,0 +1,38 @@
+// Step 4: window and control names, declared once. Screens, layouts, workbook
+// writers, the soak and the tests spell a name from here, so a misspelt one does not compile.
+// The names are the kept ones: frmPaso1.Text7 is frmPaso1::Text7 here.
+#pragma once
+
+#include "panel_names.h"
+
+namespace frmPaso4 {
+inline constexpr const char* kWindow = "frmPaso4";
+inline constexpr const char* Label1 = "Label1";
+using simulationPanel::cmdExcell;
+using simulationPanel::Command13;
+using simulationPanel::Command9;
+using simulationPanel::Grid1;
+using simulationPanel::Grid2;
+using simulationPanel::Image10;
+using simulationPanel::Image9;
+using simulationPanel::Label20;
+using simulationPanel::Label68;
+using simulationPanel::txtGastos1;
+using simulationPanel::txtGastos2;
+using simulationPanel::txtImp;
+using simulationPanel::txtImp2;
+using simulationPanel::txtInt;
+using simulationPanel::txtInt2;
+using simulationPanel::txtPlazos;
+using simulationPanel::txtPlazos2;
+using simulationPanel::txtTotal1;
+using simulationPanel::txtTotal2;
+inline constexpr const char* Image1 = "Image1";
+inline constexpr const char* Image16 = "Image16";
+inline constexpr const char* Image8 = "Image8";
+inline constexpr const char* Image2 = "Image2";
+inline constexpr screens::ControlArray<5> Text1{"Text1",
+                                                {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)"}};
+inline constexpr screens::ControlArray<5> Text2{"Text2",
+                                                {"Text2(0)", "Text2(1)", "Text2(2)", "Text2(3)", "Text2(4)"}};
+} // namespace frmPaso4
