@@ -31,11 +31,12 @@ FrmPresentacion2::FrmPresentacion2(core::App& application)
         "Ajuda",
         "Sortir del programa"};
     for (int k = 1; k <= 7; ++k) {
-        addButton("Image" + std::to_string(k), "", kTooltips[k - 1]).onClick = [this, k] {
+        const std::size_t i = std::size_t(k - 1);
+        addButton(frmPresentacion2::kPictures[i], "", kTooltips[i]).onClick = [this, k] {
             showExplanation(k);
         };
-        addLabel("txt" + std::to_string(k)).setVisible(false);
-        addLabel("Shape" + std::to_string(k)).setVisible(false);
+        addLabel(frmPresentacion2::kExplanations[i]).setVisible(false);
+        addLabel(frmPresentacion2::kFrames[i]).setVisible(false);
     }
     addButton(frmPresentacion2::Image11, "", "Què estic pagant de prèstecs?").onClick = [this] {
         app().hide(*this);
@@ -50,8 +51,8 @@ void FrmPresentacion2::load() {
 
 void FrmPresentacion2::showExplanation(int k) {
     for (int j = 1; j <= 7; ++j) {
-        label("Shape" + std::to_string(j)).setVisible(j == k);
-        label("txt" + std::to_string(j)).setVisible(j == k);
+        label(frmPresentacion2::kFrames[std::size_t(j - 1)]).setVisible(j == k);
+        label(frmPresentacion2::kExplanations[std::size_t(j - 1)]).setVisible(j == k);
     }
 }
 
@@ -59,8 +60,8 @@ FrmMonitor::FrmMonitor(core::App& application)
     : core::Window(application, "frmMonitor", "Ajuda per omplir aquesta pantalla") {
     modal = true;
     addLabel(frmMonitor::Image2);
-    for (int k = 1; k <= 5; ++k)
-        addLabel("txtPaso" + std::to_string(k)).setVisible(false);
+    for (const char* help : frmMonitor::kStepHelp)
+        addLabel(help).setVisible(false);
     addLabel(frmMonitor::txtComparativa).setVisible(false);
     core::Button& close = addButton(frmMonitor::Image1);
     close.handPointer = false;
@@ -109,7 +110,7 @@ FrmLinks::FrmLinks(core::App& application)
     for (int k = 0; k < 3; ++k) {
         const std::string address = kAddresses[k];
         // The address shows as the link's tooltip, before the user follows it.
-        addButton("Label" + std::to_string(k + 2), kCaptions[k], address).onClick = [this, address] {
+        addButton(frmLinks::kLinks[std::size_t(k)], kCaptions[k], address).onClick = [this, address] {
             app().platform().openAddress(address);
         };
     }

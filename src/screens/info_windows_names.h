@@ -3,6 +3,8 @@
 // not compile. The names are the kept ones: frmPaso1.Text7 is frmPaso1::Text7 here.
 #pragma once
 
+#include <array>
+
 namespace frmPresentacion2 {
 inline constexpr const char* kWindow = "frmPresentacion2";
 inline constexpr const char* Text1 = "Text1";
@@ -29,6 +31,10 @@ inline constexpr const char* txt7 = "txt7";
 inline constexpr const char* Shape7 = "Shape7";
 inline constexpr const char* Image11 = "Image11";
 inline constexpr const char* Image12 = "Image12";
+// The menu's seven pictures in order, each with its explanation and the frame around it.
+inline constexpr std::array kPictures = {Image1, Image2, Image3, Image4, Image5, Image6, Image7};
+inline constexpr std::array kExplanations = {txt1, txt2, txt3, txt4, txt5, txt6, txt7};
+inline constexpr std::array kFrames = {Shape1, Shape2, Shape3, Shape4, Shape5, Shape6, Shape7};
 } // namespace frmPresentacion2
 
 namespace frmMonitor {
@@ -41,6 +47,8 @@ inline constexpr const char* txtPaso4 = "txtPaso4";
 inline constexpr const char* txtPaso5 = "txtPaso5";
 inline constexpr const char* txtComparativa = "txtComparativa";
 inline constexpr const char* Image1 = "Image1";
+// The help of Steps 1 to 5, in order.
+inline constexpr std::array kStepHelp = {txtPaso1, txtPaso2, txtPaso3, txtPaso4, txtPaso5};
 } // namespace frmMonitor
 
 namespace frmAyuda {
@@ -56,4 +64,6 @@ inline constexpr const char* Label2 = "Label2";
 inline constexpr const char* Label3 = "Label3";
 inline constexpr const char* Label4 = "Label4";
 inline constexpr const char* Image8 = "Image8";
+// The three links, in order.
+inline constexpr std::array kLinks = {Label2, Label3, Label4};
 } // namespace frmLinks

@@ -6,7 +6,6 @@
 namespace screens {
 
 namespace {
-constexpr std::array<int, FrmPaso1::kRows> kFirstNumber = {1, 8, 15, 22, 29, 36, 49, 56, 63};
 constexpr const char* kTotals[] = {frmPaso1::Text43, frmPaso1::Text44, frmPaso1::Text45, frmPaso1::Text46,
                                    frmPaso1::Text71, frmPaso1::Text48, frmPaso1::Text47};
 } // namespace
@@ -19,8 +18,8 @@ const std::array<const char*, FrmPaso1::kRows> FrmPaso1::kRowCaptions = {
     "Finançament cotxe", "Targeta 1",           "Targeta 2",           "Altres 1",
     "Altres 2"};
 
-std::string FrmPaso1::boxName(int row, int column) {
-    return "Text" + std::to_string(kFirstNumber[std::size_t(row)] + column);
+const char* FrmPaso1::boxName(int row, int column) {
+    return frmPaso1::kRowBoxes.at(std::size_t(row)).at(std::size_t(column));
 }
 
 FrmPaso1::FrmPaso1(core::App& application)

@@ -18,7 +18,7 @@ public:
     static constexpr int kColumns = 7;
     enum Column { Rate, InitialCapital, Terms, Interest, Repaid, Instalment, Outstanding };
     // Control name of the box at a row (0 = "Hipoteca") and column.
-    static std::string boxName(int row, int column);
+    static const char* boxName(int row, int column);
     // The row captions, Label1.. in the order of the rows.
     static const std::array<const char*, kRows> kRowLabels;
     static const std::array<const char*, kRows> kRowCaptions;

@@ -3,6 +3,8 @@
 // The names are the kept ones: frmPaso1.Text7 is frmPaso1::Text7 here.
 #pragma once
 
+#include <array>
+
 namespace frmPaso1 {
 inline constexpr const char* kWindow = "frmPaso1";
 inline constexpr const char* Label1 = "Label1";
@@ -89,4 +91,16 @@ inline constexpr const char* cmdExcelActual = "cmdExcelActual";
 inline constexpr const char* Image1 = "Image1";
 inline constexpr const char* Image14 = "Image14";
 inline constexpr const char* Image12 = "Image12";
+// The boxes of the nine loan rows (Hipoteca first), column by column: % Tipus, Cap. Inicial,
+// Terminis, Interessos Actuals, Cap. Amortitzat, Quota Actual, Cap. Pendent.
+inline constexpr std::array<std::array<const char*, 7>, 9> kRowBoxes = {
+    {{Text1, Text2, Text3, Text4, Text5, Text6, Text7},
+     {Text8, Text9, Text10, Text11, Text12, Text13, Text14},
+     {Text15, Text16, Text17, Text18, Text19, Text20, Text21},
+     {Text22, Text23, Text24, Text25, Text26, Text27, Text28},
+     {Text29, Text30, Text31, Text32, Text33, Text34, Text35},
+     {Text36, Text37, Text38, Text39, Text40, Text41, Text42},
+     {Text49, Text50, Text51, Text52, Text53, Text54, Text55},
+     {Text56, Text57, Text58, Text59, Text60, Text61, Text62},
+     {Text63, Text64, Text65, Text66, Text67, Text68, Text69}}};
 } // namespace frmPaso1

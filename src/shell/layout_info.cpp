@@ -233,7 +233,7 @@ QWidget* buildInstructions(core::Window& window, WindowManager&) {
     row->addStretch(1);
     std::vector<QWidget*> order;
     for (int k = 1; k <= 7; ++k) {
-        QWidget* b = pictureButtonFor(window, "Image" + std::to_string(k), top, 48);
+        QWidget* b = pictureButtonFor(window, frmPresentacion2::kPictures[std::size_t(k - 1)], top, 48);
         row->addWidget(b);
         order.push_back(b);
     }
@@ -244,8 +244,8 @@ QWidget* buildInstructions(core::Window& window, WindowManager&) {
     auto* panel = new ExplanationPanel(top);
     parts::keepTallEnough(panel);
     for (int k = 1; k <= 7; ++k) {
-        const std::string shape = "Shape" + std::to_string(k);
-        const std::string text = "txt" + std::to_string(k);
+        const std::string shape = frmPresentacion2::kFrames[std::size_t(k - 1)];
+        const std::string text = frmPresentacion2::kExplanations[std::size_t(k - 1)];
         (void)window.label(shape);
         (void)window.label(text);
         auto* frame = new RoundedFrame(shape.c_str(), panel);
@@ -254,7 +254,8 @@ QWidget* buildInstructions(core::Window& window, WindowManager&) {
         inner->setContentsMargins(pad, pad, pad, pad);
         const std::string file = "presentacio_txt" + std::to_string(k) + ".html";
         // Each explanation is named after the picture that shows it.
-        const QString about = QString::fromStdString(window.button("Image" + std::to_string(k)).tooltip());
+        const QString about =
+            QString::fromStdString(window.button(frmPresentacion2::kPictures[std::size_t(k - 1)]).tooltip());
         auto* viewer =
             new TextViewer(file.c_str(), text.c_str(), QStringLiteral("Explicació: ") + about, frame, true);
         seeThrough(viewer);
@@ -293,7 +294,7 @@ QWidget* buildScreenHelp(core::Window& window, WindowManager&) {
                                               "monitor_paso3.html", "monitor_paso4.html",
                                               "monitor_paso5.html"};
     for (int k = 1; k <= 5; ++k) {
-        const std::string name = "txtPaso" + std::to_string(k);
+        const std::string name = frmMonitor::kStepHelp[std::size_t(k - 1)];
         (void)window.label(name);
         auto* viewer = new TextViewer(kHelpFiles[std::size_t(k - 1)], name.c_str(),
                                       QStringLiteral("Ajuda del pas %1").arg(k), top);
