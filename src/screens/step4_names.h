@@ -8,25 +8,7 @@
 namespace frmPaso4 {
 inline constexpr const char* kWindow = "frmPaso4";
 inline constexpr const char* Label1 = "Label1";
-using simulationPanel::cmdExcell;
-using simulationPanel::Command13;
-using simulationPanel::Command9;
-using simulationPanel::Grid1;
-using simulationPanel::Grid2;
-using simulationPanel::Image10;
-using simulationPanel::Image9;
-using simulationPanel::Label20;
-using simulationPanel::Label68;
-using simulationPanel::txtGastos1;
-using simulationPanel::txtGastos2;
-using simulationPanel::txtImp;
-using simulationPanel::txtImp2;
-using simulationPanel::txtInt;
-using simulationPanel::txtInt2;
-using simulationPanel::txtPlazos;
-using simulationPanel::txtPlazos2;
-using simulationPanel::txtTotal1;
-using simulationPanel::txtTotal2;
+using namespace simulationPanel; // both panels, and the screen's export button
 inline constexpr const char* Image1 = "Image1";
 inline constexpr const char* Image16 = "Image16";
 inline constexpr const char* Image8 = "Image8";
