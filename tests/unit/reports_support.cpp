@@ -4,11 +4,27 @@
 #include "calc/errors.h"
 #include "calc/loan.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
 #include <stdexcept>
 
 namespace reportstest {
+
+namespace {
+
+// The locale the environment names, taken at start as the program itself takes it, so that CTest
+// runs these tests under each of the users' locales.
+class EnvironmentLocale : public ::testing::Environment {
+public:
+    void SetUp() override { std::setlocale(LC_ALL, ""); }
+};
+[[maybe_unused]] ::testing::Environment* const kEnvironmentLocale =
+    ::testing::AddGlobalTestEnvironment(new EnvironmentLocale);
+
+} // namespace
 
 int errorNumber(const std::function<void()>& f) {
     try {

@@ -1,6 +1,7 @@
 // The four workbook writers and the report frame, on the recording application: every setting
 // in the order the layouts give, what a click reads from the screen, and the error path.
 #include "reports_support.h"
+#include "support/golden.h"
 #include "support/model_platform.h"
 
 #include "reports/recording_application.h"
@@ -11,52 +12,24 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+
 namespace reports {
 namespace {
 
 using reportstest::TestPlatform;
 using Lines = std::vector<std::string>;
 
-std::string cell(int f, int c, const std::string& member, const std::string& value) {
-    return "Cells(" + std::to_string(f) + "," + std::to_string(c) + ")." + member + " = " + value;
-}
-std::string text(int f, int c, const std::string& t) {
-    return cell(f, c, "Value", "\"" + t + "\"");
+std::string text(int row, int column, const std::string& t) {
+    return "Cells(" + std::to_string(row) + "," + std::to_string(column) + ").Value = \"" + t + "\"";
 }
 
-void addHeaderStyle(Lines& l, int f, int c) {
-    l.push_back(cell(f, c, "Interior.Color", "192"));
-    l.push_back(cell(f, c, "Font.Color", "16777215"));
-    l.push_back(cell(f, c, "Font.Bold", "true"));
-    l.push_back(cell(f, c, "Font.Size", "8"));
-}
-
-// The fixed part of a schedule sheet: title, rows 1 and 2, headers, alignments and widths of
-// one block of five columns starting at c0.
-void addScheduleHeader(Lines& l, int c0, const std::string& range, const std::string& title) {
-    l.push_back("Range(" + range + ").MergeCells = true");
-    l.push_back("Range(" + range + ").Value = \"" + title + "\"");
-    l.insert(l.end(), {"Rows(1).HorizontalAlignment = 3", "Rows(1).Font.Bold = true",
-                       "Rows(2).HorizontalAlignment = 3"});
-    const char* headers[] = {"TERMINI", "QUOTA", "CAP. AMORTITZAT", "INTERESSOS", "CAP. PENDT."};
-    for (int k = 0; k < 5; ++k) {
-        l.push_back(text(2, c0 + k, headers[k]));
-        addHeaderStyle(l, 2, c0 + k);
-    }
-    for (int k = 0; k < 5; ++k)
-        l.push_back("Columns(" + std::to_string(c0 + k) + ").HorizontalAlignment = 4");
-}
-
-void addWidths(Lines& l, int c0) {
-    l.push_back("Columns(" + std::to_string(c0) + ").ColumnWidth = 10");
-    for (int k = 1; k < 5; ++k)
-        l.push_back("Columns(" + std::to_string(c0 + k) + ").ColumnWidth = 15");
-}
-
-void addSchedule(Lines& l, const core::Grid& g, int n, int c0) {
-    for (int i = 1; i <= n; ++i)
-        for (int c = 0; c < 5; ++c)
-            l.push_back(text(i + 4, c0 + c, g.cell(i + 2, c).text));
+// The recording of a whole workbook, against its file in tests/reports/golden (see
+// support/golden.h: QUOTAMIRA_UPDATE_GOLDEN=1 rewrites them). The files are the same under every
+// locale: CTest runs these tests in C.UTF-8 and again in ca_ES.UTF-8.
+void expectGolden(const Lines& lines, const std::string& name) {
+    testsupport::expectGolden(lines, std::filesystem::path(QUOTAMIRA_GOLDEN_DIR) / (name + ".txt"));
 }
 
 class Workbooks : public ::testing::Test {
@@ -64,7 +37,7 @@ protected:
     Workbooks()
         : app(reportstest::TestApp(platform)) {}
 
-    // The recording application as the factory of every report, writing into `linies`.
+    // The recording application as the factory of every report, writing into `lines`.
     ApplicationFactory factory() {
         return [this](core::App&, const std::string& step) -> std::unique_ptr<Application> {
             steps.push_back(step);
@@ -76,22 +49,11 @@ protected:
 
     core::Window& scheduleScreen(const std::string& name, const std::string& left, const std::string& right) {
         core::Window& w = app->window(name);
-        w.grid("Grid1").fill(reportstest::calculatedSchedule(150000, 4.5, 12), 12);
-        w.grid("Grid2").fill(reportstest::calculatedSchedule(90000, 3.25, 30), 30);
+        w.grid("Grid1").fill(reportstest::calculatedSchedule(150000, 4.5, 3), 3);
+        w.grid("Grid2").fill(reportstest::calculatedSchedule(90000, 3.25, 4), 4);
         w.field("txtPlazos").setText(left);
         w.field("txtPlazos2").setText(right);
         return w;
-    }
-
-    // Everything before the schedules, for Steps 2 and 4.
-    Lines startSteps2And4(const std::string& leftTitle, const std::string& rightTitle) {
-        Lines l = {"Workbooks.Add", "Worksheets(1)"};
-        addScheduleHeader(l, 1, "A1:E1", leftTitle);
-        addWidths(l, 1);
-        addScheduleHeader(l, 7, "G1:K1", rightTitle);
-        l.push_back("Columns(6).ColumnWidth = 2");
-        addWidths(l, 7);
-        return l;
     }
 
     TestPlatform platform;
@@ -109,43 +71,8 @@ TEST_F(Workbooks, Step1InSheetOrder) {
 
     generateReport(w, factory());
 
-    Lines e = {"Workbooks.Add",
-               "Worksheets(1)",
-               "Range(A1:H1).MergeCells = true",
-               "Range(A1:H1).Value = \"DETALLS SITUACIÓ ACTUAL\"",
-               "Rows(1).HorizontalAlignment = 3",
-               "Rows(1).Font.Bold = true",
-               "Rows(2).HorizontalAlignment = 3"};
-    const char* headers[] = {"% TIPUS",          "CAP. INICIAL", "TERMINIS",    "INTERESSOS ACTUAL",
-                             "CAP. AMORTITZAT.", "QUOTA ACTUAL", "CAP. PENDENT"};
-    for (int c = 2; c <= 8; ++c) {
-        e.push_back(text(2, c, headers[c - 2]));
-        addHeaderStyle(e, 2, c);
-    }
-    e.push_back("Columns(1).HorizontalAlignment = 2");
-    for (int c = 2; c <= 8; ++c)
-        e.push_back("Columns(" + std::to_string(c) + ").HorizontalAlignment = 4");
-    e.push_back("Rows(2).HorizontalAlignment = 3");
-    e.push_back("Columns(1).ColumnWidth = 20");
-    e.push_back("Columns(2).ColumnWidth = 10");
-    for (int c = 3; c <= 8; ++c)
-        e.push_back("Columns(" + std::to_string(c) + ").ColumnWidth = 20");
-    const int labels[] = {1, 2, 3, 4, 5, 6, 14, 18, 19};
-    const int firsts[] = {1, 8, 15, 22, 29, 36, 49, 56, 63};
-    for (int k = 0; k < 9; ++k) {
-        e.push_back(text(3 + k, 1, "Etiqueta " + std::to_string(labels[k])));
-        addHeaderStyle(e, 3 + k, 1);
-    }
-    e.push_back(text(14, 1, "Total"));
-    addHeaderStyle(e, 14, 1);
-    for (int k = 0; k < 9; ++k)
-        for (int c = 0; c < 7; ++c) {
-            const int n = firsts[k] + c;
-            e.push_back(text(3 + k, 2 + c, n == 7 ? "1.234,56" : "t" + std::to_string(n)));
-        }
-    e.insert(e.end(), {text(14, 3, "t43"), text(14, 5, "t44"), text(14, 6, "t45"), text(14, 7, "t46"),
-                       text(14, 8, "t47"), "Application.Visible = true"});
-    EXPECT_EQ(lines, e);
+    // Captions "Etiqueta N" and boxes "tN" show which control went to which cell.
+    expectGolden(lines, "pas1");
 
     EXPECT_EQ(steps, Lines{"Pas1"});
     EXPECT_EQ(platform.pointers, (std::vector{core::Pointer::Hourglass, core::Pointer::Normal}));
@@ -162,29 +89,25 @@ TEST_F(Workbooks, Step1OnAnEmptyScreenLeavesValueCellsEmpty) {
 }
 
 TEST_F(Workbooks, Steps2And4AreOneRoutineWithTheirTitles) {
+    // The golden files differ in the two titles only: "DETALLS RENOVAR HIPOTECA" and
+    // "DETALLS DEMANANDAR NOVA HIPOTECA" for Step 2, "RENOVANT HIPOTECA ACTUAL" and "DEMANANT NOVA
+    // HIPOTECA" for Step 4.
     struct Case {
-        const char *screen, *step, *left, *right;
+        const char *screen, *step, *golden;
     };
-    const Case cases[] = {
-        {"frmPaso2", "Pas2", "DETALLS RENOVAR HIPOTECA", "DETALLS DEMANANDAR NOVA HIPOTECA"},
-        {"frmPaso4", "Pas4", "RENOVANT HIPOTECA ACTUAL", "DEMANANT NOVA HIPOTECA"},
-    };
+    const Case cases[] = {{"frmPaso2", "Pas2", "pas2"}, {"frmPaso4", "Pas4", "pas4"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
         lines.clear();
         steps.clear();
-        core::Window& w = scheduleScreen(c.screen, "12", "30");
+        core::Window& w = scheduleScreen(c.screen, "3", "4");
         generateReport(w, factory());
 
-        Lines e = startSteps2And4(c.left, c.right);
-        addSchedule(e, w.grid("Grid1"), 12, 1);
-        addSchedule(e, w.grid("Grid2"), 30, 7);
-        e.insert(e.end(), {"Rows(2).HorizontalAlignment = 3", "Application.Visible = true"});
-        EXPECT_EQ(lines, e);
+        expectGolden(lines, c.golden);
         EXPECT_EQ(steps, Lines{c.step});
         // The copy leaves each grid's current row on the last term copied.
-        EXPECT_EQ(w.grid("Grid1").currentRow(), 14);
-        EXPECT_EQ(w.grid("Grid2").currentRow(), 32);
+        EXPECT_EQ(w.grid("Grid1").currentRow(), 5);
+        EXPECT_EQ(w.grid("Grid2").currentRow(), 6);
     }
     EXPECT_TRUE(platform.messages.empty());
 }
@@ -197,18 +120,14 @@ TEST_F(Workbooks, Step3InSheetOrder) {
     w.field("txtPlazos").setText("24");
     generateReport(w, factory());
 
-    Lines e = {"Workbooks.Add", "Worksheets(1)"};
-    addScheduleHeader(e, 1, "A1:E1", "DEMANAR NOU PRÉSTEC");
-    addWidths(e, 1);
-    // The worked example's rows, cell for cell.
+    expectGolden(lines, "pas3");
+    // Rows 5 to 7 are the worked example, cell for cell, whatever a rewritten golden file says.
     const char* rows[3][5] = {{"1", "340,02", "330,02", "10", "669,98"},
                               {"2", "340,02", "333,32", "6,7", "336,66"},
                               {"3", "340,02", "336,65", "3,37", "0,01"}};
     for (int i = 0; i < 3; ++i)
         for (int c = 0; c < 5; ++c)
-            e.push_back(text(i + 5, c + 1, rows[i][c]));
-    e.insert(e.end(), {"Rows(2).HorizontalAlignment = 3", "Application.Visible = true"});
-    EXPECT_EQ(lines, e);
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), text(i + 5, c + 1, rows[i][c])), 1);
 }
 
 // The workbook holds the schedule the grid shows from its last calculation, whatever the terms
@@ -243,16 +162,13 @@ TEST_F(Workbooks, TheScheduleIsTheOneTheGridShowsFromItsLastCalculation) {
 }
 
 TEST_F(Workbooks, EachBlockCopiesTheScheduleOfItsOwnGrid) {
-    // The boxes say 12 and 38; the grids hold 12 and 30 terms.
-    core::Window& w = scheduleScreen("frmPaso2", "3", "38");
+    // The boxes say 2 and 38; the grids hold 3 and 4 terms: the same workbook as when the boxes
+    // agree with the grids.
+    core::Window& w = scheduleScreen("frmPaso2", "2", "38");
     generateReport(w, factory());
     EXPECT_TRUE(platform.messages.empty());
-    Lines e = startSteps2And4("DETALLS RENOVAR HIPOTECA", "DETALLS DEMANANDAR NOVA HIPOTECA");
-    addSchedule(e, w.grid("Grid1"), 12, 1);
-    addSchedule(e, w.grid("Grid2"), 30, 7);
-    e.insert(e.end(), {"Rows(2).HorizontalAlignment = 3", "Application.Visible = true"});
-    EXPECT_EQ(lines, e);
-    EXPECT_EQ(w.grid("Grid2").currentRow(), 32); // left on the last row copied
+    expectGolden(lines, "pas2");
+    EXPECT_EQ(w.grid("Grid2").currentRow(), 6); // left on the last row copied
 }
 
 TEST_F(Workbooks, ErrorPathErrors) {
@@ -337,6 +253,15 @@ TEST_F(Workbooks, AFailingFactoryAlsoTakesTheErrorPath) {
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text,
               "Error #  75 se generó por Rendalix\rNo es pot fer servir la carpeta");
+}
+
+// The recordings above are checked in the locale CTest asked for, not silently in "C".
+TEST(Locale, TheOneTheEnvironmentNames) {
+    const char* asked = std::getenv("LC_ALL");
+    if (!asked || !*asked) GTEST_SKIP() << "LC_ALL is not set";
+    const char* taken = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(std::string(taken), asked);
 }
 
 // The real screens: their buttons reach the writers through app.report, and the writers find
