@@ -1,5 +1,5 @@
 // The designed layouts through the real shell: every window's model controls have their widgets
-// (splash, main menu, Steps 1 to 5, information windows); a shown schedule grid of Steps 2 to 5
+// (splash, main menu, Steps 1 to 5, information windows, comparison); a shown schedule grid of Steps 2 to 5
 // lies over what it is meant to cover and never over the instalment label, the detail button,
 // cmdExcell or Step 3's calculate button (at any window size), no caption or button is cut, and
 // each explanation and help text shows in its own viewer. CTest runs it at 96 dots per inch and
@@ -90,7 +90,7 @@ private slots:
 void LayoutsTest::everyControlHasItsWidget_data() {
     QTest::addColumn<QString>("window");
     for (const char* w : {"frmSplash", "Form2", "frmPaso1", "frmPaso2", "frmPaso3", "frmPaso4", "frmPaso5",
-                          "frmPresentacion2", "frmMonitor", "frmAyuda", "frmLinks"})
+                          "frmPresentacion2", "frmMonitor", "frmAyuda", "frmLinks", "frmComparativa"})
         QTest::newRow(w) << QString::fromLatin1(w);
 }
 
