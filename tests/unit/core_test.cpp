@@ -1,10 +1,15 @@
-// The application model's mechanics: windows' lives, activation, change notification, the trap.
+// The application model's mechanics: windows' lives, activation, placing, change notification,
+// the trap. The mechanics run on throwaway windows made here, so no screen's layout or rules are
+// involved; the tests at the end check what the real screens do with them (help, exit, splash).
 #include "support/model_platform.h"
 
 #include "calc/errors.h"
 #include "screens/menu.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
 
 using testsupport::ModelApp;
 
@@ -23,59 +28,194 @@ struct EventLog : core::AppObserver {
     }
 };
 
-TEST(Windows, ReadByAnotherScreenIsCreatedHiddenWithItsLoadActions) {
+// A throwaway window: a box, a button that leaves (hides the window) and one that shows a
+// message; a place when it is given one; its load and activation actions written into the log.
+struct PlainWindow : core::Window {
+    PlainWindow(core::App& a, const std::string& name, std::optional<std::pair<int, int>> place,
+                std::vector<std::string>& log, std::string reads = {})
+        : core::Window(a, name, name)
+        , m_log(log)
+        , m_reads(std::move(reads)) {
+        positionTwips = place;
+        addField("Box");
+        addButton("Leave").onClick = [this] { app().hide(*this); };
+        addButton("Tell").onClick = [this] { app().inform("Avís"); };
+    }
+    void load() override {
+        if (!m_reads.empty()) (void)app().window(m_reads).field("Box").text();
+        m_log.push_back("carregada " + name());
+    }
+    void activate() override { m_log.push_back("accions " + name()); }
+
+    std::vector<std::string>& m_log;
+    std::string m_reads;
+};
+
+// First, Second and Reader have places (Reader reads First's box while it loads); Third is
+// centred.
+struct WindowMechanics : ::testing::Test {
+    testsupport::ModelPlatform platform;
+    EventLog log;
+    core::App app{
+        platform, [this](core::App& a, const std::string& name) -> std::unique_ptr<core::Window> {
+            if (name == "First")
+                return std::make_unique<PlainWindow>(a, name, std::pair{100, 200}, log.events);
+            if (name == "Second")
+                return std::make_unique<PlainWindow>(a, name, std::pair{300, 400}, log.events);
+            if (name == "Third") return std::make_unique<PlainWindow>(a, name, std::nullopt, log.events);
+            if (name == "Reader")
+                return std::make_unique<PlainWindow>(a, name, std::pair{500, 600}, log.events, "First");
+            return nullptr;
+        }};
+
+    core::Window& w(const std::string& name) { return app.window(name); }
+    void click(const std::string& window, const std::string& button) {
+        app.userClicks(app.window(window).button(button));
+    }
+    // Opens the windows in turn, then listens from a clean log.
+    void openInTurn(std::initializer_list<const char*> names) {
+        for (const char* n : names)
+            app.open(n);
+        app.setObserver(&log);
+        log.events.clear();
+    }
+};
+
+TEST_F(WindowMechanics, AWindowReadWhileAnotherLoadsIsCreatedHiddenWithItsLoadActions) {
+    app.setObserver(&log);
+    app.open("Reader");
+    ASSERT_NE(app.existing("First"), nullptr);
+    EXPECT_FALSE(app.existing("First")->isShown());
+    EXPECT_EQ(app.active(), &w("Reader"));
+    // Placed, then its activation actions; the window only read is neither shown nor activated.
+    EXPECT_EQ(log.events, (std::vector<std::string>{"creada Reader", "creada First", "carregada First",
+                                                    "carregada Reader", "mostrada Reader", "activada Reader",
+                                                    "moguda Reader 500,600", "accions Reader"}));
+}
+
+TEST_F(WindowMechanics, OneWindowPerNameAndHiddenWindowsKeepEverything) {
+    app.setObserver(&log);
+    app.open("First");
+    core::Window* first = &w("First");
+    app.userEdits(first->field("Box"), "1000");
+    click("First", "Leave");
+    EXPECT_FALSE(first->isShown());
+    EXPECT_EQ(app.active(), nullptr);
+    app.open("First");
+    app.open("First");
+    EXPECT_EQ(&w("First"), first);
+    EXPECT_TRUE(first->isShown());
+    EXPECT_EQ(first->text("Box"), "1000");
+    EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "creada First"), 1);
+    EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "carregada First"), 1);
+    EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "mostrada First"), 2);
+}
+
+TEST_F(WindowMechanics, ActivationPlacesThenActsOnShowAndForwardButNotTwice) {
+    openInTurn({"Third", "Second", "First"});
+    app.userActivates(w("First")); // already active: nothing
+    EXPECT_TRUE(log.events.empty());
+    app.userActivates(w("Second"));
+    EXPECT_EQ(log.events,
+              (std::vector<std::string>{"activada Second", "moguda Second 300,400", "accions Second"}));
+    // A centred window is not moved when it comes forward.
+    log.events.clear();
+    app.userActivates(w("Third"));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"activada Third", "accions Third"}));
+    // A hidden window cannot be brought forward by the user.
+    click("First", "Leave");
+    log.events.clear();
+    app.userActivates(w("First"));
+    EXPECT_TRUE(log.events.empty());
+    // A message box shown and closed is no activation: the model never hears of it.
+    click("Third", "Tell");
+    EXPECT_TRUE(log.events.empty());
+    EXPECT_EQ(platform.messages, std::vector<std::string>{"Avís"});
+}
+
+TEST_F(WindowMechanics, HidingActivatesTheMostRecentShownWindow) {
+    openInTurn({"Third", "Second", "First"});
+    click("First", "Leave");
+    EXPECT_EQ(app.active(), &w("Second"));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"amagada First", "activada Second",
+                                                    "moguda Second 300,400", "accions Second"}));
+    // Hiding a window that is not the active one activates nothing.
+    app.userActivates(w("Third"));
+    log.events.clear();
+    click("Second", "Leave");
+    EXPECT_EQ(app.active(), &w("Third"));
+    EXPECT_EQ(log.events, std::vector<std::string>{"amagada Second"});
+    // The most recent by activation, not by opening: Second was opened after Third, but Third
+    // was brought forward after it.
+    app.open("First");
+    app.open("Second");
+    app.userActivates(w("Third"));
+    app.userActivates(w("First"));
+    click("First", "Leave");
+    EXPECT_EQ(app.active(), &w("Third"));
+}
+
+TEST_F(WindowMechanics, ChangeFiresOnEveryNewTextAndNeverForTheSame) {
+    core::Field& f = w("First").field("Box");
+    int changes = 0;
+    f.onChange.push_back([&] { ++changes; });
+    f.setText("1");
+    f.setText("1");
+    f.setText("");
+    EXPECT_EQ(changes, 2);
+}
+
+// The windows read by another screen while it loads: Step 3 reads Step 1.
+TEST(Screens, Step3ReadsStep1WhileLoadingWithoutShowingIt) {
     ModelApp m;
-    EventLog d;
-    m.app.setObserver(&d);
-    m.app.open("frmPaso3"); // reads Step 1 while loading
+    m.app.open("frmPaso3");
     ASSERT_NE(m.app.existing("frmPaso1"), nullptr);
     EXPECT_FALSE(m.app.existing("frmPaso1")->isShown());
-    EXPECT_EQ(d.events, (std::vector<std::string>{"creada frmPaso3", "creada frmPaso1", "mostrada frmPaso3",
-                                                  "activada frmPaso3", "moguda frmPaso3 1320,1820"}));
 }
 
-TEST(Windows, OneWindowPerNameAndHiddenWindowsKeepEverything) {
-    ModelApp m;
-    m.app.open("frmPaso1");
-    core::Window* first = &m.w("frmPaso1");
-    m.write("frmPaso1", "Text2", "1000");
-    m.click("frmPaso1", "Image12");
-    EXPECT_FALSE(first->isShown());
-    m.app.open("frmPaso1");
-    m.app.open("frmPaso1");
-    EXPECT_EQ(&m.w("frmPaso1"), first);
-    EXPECT_EQ(m.f("frmPaso1", "Text43").text(), "1000");
-}
-
-TEST(Windows, ActivationRunsOnShowForwardAndAfterHelpButNotTwice) {
-    ModelApp m;
-    EventLog d;
-    m.app.setObserver(&d);
-    m.app.open("Form2");
-    m.app.open("frmPaso2");
-    m.app.open("frmPaso1");
-    d.events.clear();
-    m.app.userActivates(m.w("frmPaso1")); // already active: nothing
-    EXPECT_TRUE(d.events.empty());
-    m.app.userActivates(m.w("frmPaso2"));
-    EXPECT_EQ(d.events, (std::vector<std::string>{"activada frmPaso2", "moguda frmPaso2 1120,1820"}));
-    // A message box shown and closed is no activation: the model never hears of it.
-    d.events.clear();
-    m.click("frmPaso2", "Image9"); // "Introdueixi ..." message
-    EXPECT_TRUE(d.events.empty());
-    EXPECT_EQ(m.platform.messages.size(), 1u);
-}
-
-TEST(Windows, HidingActivatesTheMostRecentShownWindow) {
-    ModelApp m;
-    EventLog d;
-    m.app.open("Form2");
-    m.app.open("frmPaso2");
-    m.app.open("frmPaso1");
-    m.app.setObserver(&d);
-    m.click("frmPaso1", "Image12");
-    EXPECT_EQ(m.app.active(), &m.w("frmPaso2"));
-    EXPECT_EQ(d.events.at(1), "activada frmPaso2");
+// Where each screen is put each time it becomes the active one, shown or brought forward; the
+// centred ones are left where the desktop centred them.
+TEST(Screens, PlacedWhereEachBelongsEachTimeItIsActivated) {
+    struct Case {
+        const char* window;
+        std::optional<std::pair<int, int>> place;
+    };
+    const Case cases[] = {
+        {"Form2", std::nullopt},
+        {"frmPaso1", std::pair{1320, 1820}},
+        {"frmPaso2", std::pair{1120, 1820}},
+        {"frmPaso3", std::pair{1320, 1820}},
+        {"frmPaso4", std::pair{1320, 1820}},
+        {"frmPaso5", std::pair{1520, 1820}},
+        {"frmPresentacion2", std::pair{320, 1720}},
+        {"frmAyuda", std::pair{1520, 1820}},
+        {"frmLinks", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        ModelApp m;
+        EventLog log;
+        m.app.open("Form2");
+        m.app.setObserver(&log);
+        const std::string moved = c.place ? "moguda " + std::string(c.window) + " " +
+                                                std::to_string(c.place->first) + "," +
+                                                std::to_string(c.place->second)
+                                          : std::string();
+        const auto movesSeen = [&] {
+            return std::count_if(log.events.begin(), log.events.end(),
+                                 [](const std::string& e) { return e.starts_with("moguda "); });
+        };
+        m.app.open(c.window);
+        m.app.userActivates(m.w("Form2"));
+        m.app.userActivates(m.w(c.window));
+        if (c.place) {
+            EXPECT_EQ(std::count(log.events.begin(), log.events.end(), moved), 2);
+            EXPECT_EQ(movesSeen(), 2);
+        } else {
+            EXPECT_EQ(movesSeen(), 0);
+        }
+        m.app.setObserver(nullptr);
+    }
 }
 
 TEST(Windows, PerScreenHelpMarksHidesAndComesBack) {
@@ -112,17 +252,6 @@ TEST(Windows, ExitQuestionYesEndsNoKeepsEverything) {
     m.app.userCloses(m.w("Form2")); // the close control asks the same question
     EXPECT_FALSE(m.app.running());
     EXPECT_TRUE(m.platform.quitted);
-}
-
-TEST(Fields, ChangeFiresOnEveryNewTextAndNeverForTheSame) {
-    ModelApp m;
-    core::Field& f = m.f("frmPaso1", "Text1");
-    int changes = 0;
-    f.onChange.push_back([&] { ++changes; });
-    f.setText("1");
-    f.setText("1");
-    f.setText("");
-    EXPECT_EQ(changes, 2);
 }
 
 TEST(Trap, NoExceptionLeavesAHandler) {
@@ -182,8 +311,10 @@ TEST(Windows, SplashThatLeavesWhileBeingShownIsNeverActivated) {
 // A grid of another width than the schedules' five: every cell where it was put, out-of-range
 // columns refused, and a later five-column fill is a schedule again.
 TEST(Grids, AnyWidthAndBackToFiveColumns) {
-    ModelApp m;
-    core::Grid& g = m.w("frmPaso1").addGrid("Wide");
+    testsupport::ModelPlatform platform;
+    core::App app(platform, [](core::App&, const std::string&) { return std::unique_ptr<core::Window>(); });
+    core::Window window(app, "W", "W");
+    core::Grid& g = window.addGrid("Wide");
     std::vector<core::Cell> cells;
     for (int k = 0; k < 3 * 10; ++k)
         cells.push_back({std::to_string(k), {}});
