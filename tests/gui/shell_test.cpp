@@ -27,6 +27,8 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 using shell::Application;
 
@@ -57,6 +59,41 @@ void whenModal(std::function<void(QWidget*)> f) {
         f(m);
     });
 }
+
+// A throwaway window for the window manager's mechanics, so that no screen's layout or rules
+// are involved: one box, placed where it is told or centred.
+struct PlainWindow : core::Window {
+    PlainWindow(core::App& a, const std::string& name, std::optional<std::pair<int, int>> place)
+        : core::Window(a, name, name) {
+        positionTwips = place;
+        addField("Box");
+    }
+};
+
+// The model and its view over throwaway windows: "Placed" at 1320, 1820 twips and "Centred".
+struct PlainDesktop {
+    explicit PlainDesktop(bool scripted) {
+        platform.setScripted(scripted);
+        platform.setWindowManager(&windows);
+    }
+    ~PlainDesktop() { platform.setWindowManager(nullptr); }
+    PlainDesktop(const PlainDesktop&) = delete;
+    PlainDesktop& operator=(const PlainDesktop&) = delete;
+
+    QWidget* open(const char* name) {
+        app.open(name);
+        return windows.widget(name);
+    }
+
+    shell::QtPlatform platform;
+    core::App app{platform, [](core::App& a, const std::string& name) -> std::unique_ptr<core::Window> {
+                      if (name == "Placed")
+                          return std::make_unique<PlainWindow>(a, name, std::pair{1320, 1820});
+                      if (name == "Centred") return std::make_unique<PlainWindow>(a, name, std::nullopt);
+                      return nullptr;
+                  }};
+    shell::WindowManager windows{app};
+};
 
 } // namespace
 
@@ -350,54 +387,51 @@ void ShellTest::splashWithNoWaitLeavesNothingBehind() {
 }
 
 void ShellTest::windowsPlacedInTwips() {
-    auto p = scripted();
-    p->app().open("frmPaso1");
-    QWidget* top = p->windows().widget("frmPaso1");
-    // Small enough for its designed place on any screen the tests run on; placed again as at an
-    // activation.
+    PlainDesktop d(true);
+    QWidget* top = d.open("Placed");
+    QVERIFY(top);
+    // Small enough for its place on any screen the tests run on; placed again as at an activation.
     top->resize(200, 150);
-    p->windows().windowMoved(p->app().window("frmPaso1"), 1320, 1820);
+    d.windows.windowMoved(d.app.window("Placed"), 1320, 1820);
     const qreal dpi = top->screen()->logicalDotsPerInchX();
     const QPoint origin = top->screen()->geometry().topLeft();
     const QPoint place = origin + QPoint(shell::twipsToPixels(1320, dpi), shell::twipsToPixels(1820, dpi));
     QCOMPARE(top->pos(), place);
     if (qFuzzyCompare(dpi, 96.0)) QCOMPARE(top->pos() - origin, QPoint(88, 121));
     // A window without a place is centred on the screen when it first shows.
-    p->app().open("frmLinks");
-    QWidget* links = p->windows().widget("frmLinks");
-    const QPoint centre = links->screen()->availableGeometry().center();
-    QVERIFY((links->geometry().center() - centre).manhattanLength() <= 2);
+    QWidget* centred = d.open("Centred");
+    QVERIFY(centred);
+    const QPoint centre = centred->screen()->availableGeometry().center();
+    QVERIFY((centred->geometry().center() - centre).manhattanLength() <= 2);
 }
 
 void ShellTest::aWindowTheUserMovedStaysWhereTheUserPutIt() {
-    Application p(Application::Options{false, QString(), 2000});
-    p.app().open("Form2");
-    p.app().open("frmPaso1");
-    QWidget* menu = p.windows().widget("Form2");
-    QWidget* step1 = p.windows().widget("frmPaso1");
-    QTRY_COMPARE(QApplication::activeWindow(), step1);
-    const QPoint place = step1->pos();
+    PlainDesktop d(false);
+    QWidget* other = d.open("Centred");
+    QWidget* placed = d.open("Placed");
+    QTRY_COMPARE(QApplication::activeWindow(), placed);
+    const QPoint place = placed->pos();
 
-    // The user drags Step 1 away, goes to the main menu and back: Step 1 stays where the user
-    // put it, for the rest of the run.
-    step1->move(place + QPoint(150, 90));
-    menu->activateWindow();
-    QTRY_COMPARE(p.app().active(), &p.app().window("Form2"));
-    step1->activateWindow();
-    QTRY_COMPARE(p.app().active(), &p.app().window("frmPaso1"));
+    // The user drags the placed window away, goes to the other one and back: it stays where the
+    // user put it, for the rest of the run.
+    placed->move(place + QPoint(150, 90));
+    other->activateWindow();
+    QTRY_COMPARE(d.app.active(), &d.app.window("Centred"));
+    placed->activateWindow();
+    QTRY_COMPARE(d.app.active(), &d.app.window("Placed"));
     QTest::qWait(50);
-    QCOMPARE(step1->pos(), place + QPoint(150, 90));
+    QCOMPARE(placed->pos(), place + QPoint(150, 90));
 
-    // A message box over Step 1 comes and goes, and the desktop gives Step 1 its activation
-    // back: that is no activation by the user, Step 1 stays where it is.
-    step1->move(place + QPoint(150, 90));
+    // A message box over it comes and goes, and the desktop gives the window its activation back:
+    // that is no activation by the user, the window stays where it is.
+    placed->move(place + QPoint(150, 90));
     whenModal([](QWidget* m) { static_cast<QMessageBox*>(m)->button(QMessageBox::Ok)->click(); });
-    p.app().inform("Prova");
-    step1->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), step1);
+    d.app.inform("Prova");
+    placed->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), placed);
     QTest::qWait(50);
-    QCOMPARE(step1->pos(), place + QPoint(150, 90));
-    QCOMPARE(p.app().active(), &p.app().window("frmPaso1"));
+    QCOMPARE(placed->pos(), place + QPoint(150, 90));
+    QCOMPARE(d.app.active(), &d.app.window("Placed"));
 }
 
 void ShellTest::closeControlDoesWhatTheModelSays() {
