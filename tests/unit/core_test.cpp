@@ -155,6 +155,30 @@ TEST_F(WindowMechanics, HidingActivatesTheMostRecentShownWindow) {
     EXPECT_EQ(app.active(), &w("Third"));
 }
 
+// A window destroyed while it is being shown, handing over to another at once, never becomes or
+// stays the active one, nor is it activated again when a later window hides.
+TEST_F(WindowMechanics, AWindowDestroyedWhileBeingShownIsNeverActivated) {
+    struct HandsOverAtOnce : core::AppObserver {
+        void windowShown(core::Window& shown) override {
+            if (shown.name() != "Second") return;
+            shown.app().tick([&shown] {
+                core::App& a = shown.app();
+                a.destroy(shown);
+                a.open("Third");
+            });
+        }
+    } observer;
+    app.setObserver(&observer);
+    app.open("Second");
+    app.setObserver(nullptr);
+    EXPECT_EQ(app.existing("Second"), nullptr);
+    ASSERT_NE(app.existing("Third"), nullptr);
+    EXPECT_EQ(app.active(), app.existing("Third"));
+    app.open("First");
+    click("First", "Leave");
+    EXPECT_EQ(app.active(), app.existing("Third"));
+}
+
 TEST_F(WindowMechanics, ChangeFiresOnEveryNewTextAndNeverForTheSame) {
     core::Field& f = w("First").field("Box");
     int changes = 0;
