@@ -6,8 +6,12 @@
 namespace screens {
 
 namespace {
-constexpr const char* kTotals[] = {frmPaso1::Text43, frmPaso1::Text44, frmPaso1::Text45, frmPaso1::Text46,
-                                   frmPaso1::Text71, frmPaso1::Text48, frmPaso1::Text47};
+// The totals in the order they stand on screen, with their captions.
+constexpr std::pair<const char*, const char*> kTotals[] = {
+    {frmPaso1::Text43, "Cap. Inicial"},         {frmPaso1::Text44, "Interessos Actuals"},
+    {frmPaso1::Text45, "Cap. Amortitzat"},      {frmPaso1::Text46, "Total Quota"},
+    {frmPaso1::Text71, "Quota resta préstecs"}, {frmPaso1::Text48, "Pendent sense hipoteca"},
+    {frmPaso1::Text47, "Total Cap. Pendent"}};
 } // namespace
 
 const std::array<const char*, FrmPaso1::kRows> FrmPaso1::kRowLabels = {
@@ -17,6 +21,13 @@ const std::array<const char*, FrmPaso1::kRows> FrmPaso1::kRowCaptions = {
     "Hipoteca",          "Préstec  Personal 1", "Préstec  Personal 2", "Préstec Personal 3",
     "Finançament cotxe", "Targeta 1",           "Targeta 2",           "Altres 1",
     "Altres 2"};
+
+const std::array<const char*, 7> FrmPaso1::kTotalBoxes = [] {
+    std::array<const char*, 7> boxes{};
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+        boxes[k] = kTotals[k].first;
+    return boxes;
+}();
 
 const char* FrmPaso1::boxName(int row, int column) {
     return frmPaso1::kRowBoxes.at(std::size_t(row)).at(std::size_t(column));
@@ -41,8 +52,8 @@ FrmPaso1::FrmPaso1(core::App& application)
             addField(boxName(f, c)).limit(maximum).withLabel(kColumnNames[c]);
         }
     }
-    for (const char* t : kTotals)
-        addField(t).lock().align(core::TextAlign::Centre);
+    for (const auto& [total, label] : kTotals)
+        addField(total).lock().align(core::TextAlign::Centre).withLabel(label);
 
     // Every change recomputes its column, so no total keeps counting a figure that is gone.
     for (int f = 0; f < kRows; ++f) {

@@ -22,6 +22,8 @@ public:
     // The row captions, Label1.. in the order of the rows.
     static const std::array<const char*, kRows> kRowLabels;
     static const std::array<const char*, kRows> kRowCaptions;
+    // The seven totals in the order they stand on screen (each box's label is its caption).
+    static const std::array<const char*, 7> kTotalBoxes;
 
     void clearData();
 

@@ -9,6 +9,7 @@
 #include "calc/errors.h"
 #include "common.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace screens {
@@ -31,6 +32,10 @@ constexpr std::pair<const char*, const char*> kPairs[] = {
     {frmPaso5::Text3(0), frmPaso5::Text3(1)}, {frmPaso5::Text4(2), frmPaso5::Text4(3)},
     {frmPaso5::Text2(5), frmPaso5::Text2(4)}, {frmPaso5::Text3(5), frmPaso5::Text3(4)}};
 } // namespace
+
+bool FrmPaso5::isPercentage(std::string_view box) {
+    return std::find(std::begin(kPercentages), std::end(kPercentages), box) != std::end(kPercentages);
+}
 
 FrmPaso5::FrmPaso5(core::App& application)
     : core::Window(

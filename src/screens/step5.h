@@ -4,8 +4,10 @@
 #pragma once
 
 #include "core/app.h"
+
 #include "household/household.h"
 #include "step5_names.h"
+#include <string_view>
 
 #include <optional>
 #include <vector>
@@ -24,6 +26,8 @@ public:
     static const std::vector<const char*>& figureBoxes();
     // The monthly income box.
     static constexpr const char* kIncomeBox = frmPaso5::txtIngMensu;
+    // Whether a result box holds a percentage of the income (painted in its risk band).
+    static bool isPercentage(std::string_view box);
     static constexpr std::uint32_t kRed = core::rgb(255, 0, 0);
     static constexpr std::uint32_t kYellow = core::rgb(255, 255, 0);
     static constexpr std::uint32_t kGreen = core::rgb(0, 255, 0);

@@ -105,12 +105,13 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
 
     const std::array<int, FrmPaso1::kColumns> columns = {Rate,   Initial,    Terms,      Interest,
                                                          Repaid, Instalment, Outstanding};
-    // The captions over the narrow columns of the first panel take two lines.
-    static const char* const kColumnCaptions[] = {
-        "% Tipus",          "Cap. Inicial",  "Terminis",    "Interessos\nActuals",
-        "Cap.\nAmortitzat", "Quota\nActual", "Cap. Pendent"};
     for (int c = 0; c < FrmPaso1::kColumns; ++c) {
-        QLabel* head = caption(QString::fromUtf8(kColumnCaptions[c]), data);
+        // Each column's caption is its boxes' label; over the narrow columns of the first
+        // panel it takes two lines.
+        QString text = QString::fromStdString(window.field(FrmPaso1::boxName(0, c)).label());
+        if (c == FrmPaso1::Interest || c == FrmPaso1::Repaid || c == FrmPaso1::Instalment)
+            text.replace(text.indexOf(u' '), 1, u'\n');
+        QLabel* head = caption(text, data);
         head->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         QFont f = head->font();
         f.setBold(true);
@@ -154,20 +155,15 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
     tgrid->setContentsMargins(0, 0, 0, 0);
     tgrid->setHorizontalSpacing(8);
     tgrid->setVerticalSpacing(2);
-    static const std::pair<const char*, const char*> kTotals[] = {
-        {frmPaso1::Text43, "Cap. Inicial"},         {frmPaso1::Text44, "Interessos Actuals"},
-        {frmPaso1::Text45, "Cap. Amortitzat"},      {frmPaso1::Text46, "Total Quota"},
-        {frmPaso1::Text71, "Quota resta préstecs"}, {frmPaso1::Text48, "Pendent sense hipoteca"},
-        {frmPaso1::Text47, "Total Cap. Pendent"},
-    };
-    for (int k = 0; k < int(std::size(kTotals)); ++k) {
-        QLabel* head = caption(QString::fromUtf8(kTotals[k].second), totals);
+    for (int k = 0; k < int(FrmPaso1::kTotalBoxes.size()); ++k) {
+        const char* total = FrmPaso1::kTotalBoxes[std::size_t(k)];
+        QLabel* head = caption(QString::fromStdString(window.field(total).label()), totals);
         head->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         head->setWordWrap(true);
         head->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // wraps over its box
         tgrid->setColumnStretch(k, 1);
         tgrid->addWidget(head, 0, k);
-        QLineEdit* box = boxFor(window, kTotals[k].first, totals);
+        QLineEdit* box = boxFor(window, total, totals);
         box->setAccessibleName(QStringLiteral("Totals, ") + head->text());
         box->setFixedWidth(parts::boxWidth(box, 10));
         tgrid->addWidget(box, 1, k, Qt::AlignHCenter);

@@ -2,6 +2,7 @@
 // in four groups, and the legend of the three risk bands along the bottom.
 #include "layout_parts.h"
 #include "layouts.h"
+#include "screens/step5.h"
 #include "screens/step5_names.h"
 
 #include <QFrame>
@@ -26,10 +27,6 @@ struct Result {
     const char* note; // where the figure comes from, or none
 };
 
-bool isPercentage(const Result& r) {
-    return std::string_view(r.caption).starts_with("PERCENTATGE");
-}
-
 // Percentages stand out: centred (as the model aligns them) in a larger bold face.
 void percentageBox(QLineEdit* box) {
     QFont f = box->font();
@@ -46,7 +43,7 @@ QLineEdit* resultBox(const core::Window& window, const QString& group, const Res
     QString name = group + QStringLiteral(", ") + QString::fromUtf8(r.caption);
     if (rowNote) name += QLatin1Char(' ') + QString::fromUtf8(rowNote);
     box->setAccessibleName(name);
-    if (isPercentage(r)) {
+    if (screens::FrmPaso5::isPercentage(r.box)) {
         percentageBox(box);
         box->setFixedWidth(boxWidth(box, 8));
     } else {
