@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -65,6 +66,9 @@ enum class Kind {
     SaveFile,
     LoadFile,
     ExpectUnsaved,
+    ExpectTitle,
+    ChooseFile,
+    Shortcut,
 };
 
 struct Target {
@@ -223,8 +227,15 @@ Step parseExpect(const std::string& body) {
         st.kind = Kind::ExpectRunning;
         st.number = parseYesNo(afterEquals(rest));
     } else if (head.find('.') == std::string::npos && head.find('[') == std::string::npos) {
-        // WINDOW state = absent|hidden|shown
+        // WINDOW state = absent|hidden|shown, WINDOW title = TEXT
         auto [w, r] = firstWord(rest);
+        if (w == "title") {
+            st.kind = Kind::ExpectTitle;
+            st.target.window = head;
+            st.target.spelled = head;
+            st.text = afterEquals(r);
+            return st;
+        }
         if (w != "state") throw ParseError("expected \"" + head + " state = ...\", got \"" + body + "\"");
         st.kind = Kind::ExpectState;
         st.target.window = head;
@@ -291,16 +302,29 @@ Step parseLine(const std::string& line) {
         st.target.spelled = rest;
     } else if (verb == "answer") {
         st.kind = Kind::Answer;
-        if (rest == "yes")
-            st.answer = core::Reply::Yes;
-        else if (rest == "no")
-            st.answer = core::Reply::No;
-        else if (rest == "ok")
-            st.answer = core::Reply::Ok;
-        else
-            throw ParseError("expected answer yes, no or ok, got \"" + rest + "\"");
+        static constexpr core::Reply kReplies[] = {core::Reply::Yes,     core::Reply::No,
+                                                   core::Reply::Ok,      core::Reply::Save,
+                                                   core::Reply::Discard, core::Reply::Cancel};
+        const auto* reply = std::find_if(std::begin(kReplies), std::end(kReplies),
+                                         [&](core::Reply r) { return rest == core::replyWord(r); });
+        if (reply == std::end(kReplies))
+            throw ParseError("expected answer yes, no, ok, save, discard or cancel, got \"" + rest + "\"");
+        st.answer = *reply;
     } else if (verb == "expect") {
         st = parseExpect(rest);
+    } else if (verb == "shortcut") {
+        auto [window, keys] = firstWord(rest);
+        if (window.empty() || keys.empty() ||
+            QKeySequence::fromString(QString::fromStdString(keys)).isEmpty())
+            throw ParseError("expected shortcut WINDOW KEYS (Ctrl+Z, say)");
+        st.kind = Kind::Shortcut;
+        st.target.window = window;
+        st.target.spelled = window;
+        st.text = keys;
+    } else if (verb == "choose") {
+        if (rest.empty()) throw ParseError("expected choose FILE");
+        st.kind = Kind::ChooseFile;
+        st.text = rest;
     } else if (verb == "save" || verb == "load") {
         if (rest.empty()) throw ParseError("expected " + verb + " FILE");
         st.kind = verb == "save" ? Kind::SaveFile : Kind::LoadFile;
@@ -631,9 +655,31 @@ struct ScenarioRunner::Impl {
             if (QWidget* b = usableControl(menu)) {
                 platform().queueFileChoice(st.text);
                 QTest::mouseClick(b, Qt::LeftButton);
+                // A dialog that never came (the user cancelled the question before it) picks nothing.
+                platform().clearFileChoices();
             }
             break;
         }
+        case Kind::Shortcut:
+            // The keys go where the keyboard focus is in the window, as they would for the user.
+            if (QWidget* w = shownWindow(st)) {
+                w->activateWindow();
+                settle();
+                QWidget* focus = w->focusWidget() ? w->focusWidget() : w;
+                QTest::keySequence(focus, QKeySequence::fromString(QString::fromStdString(st.text)));
+            }
+            break;
+        case Kind::ChooseFile:
+            platform().queueFileChoice(st.text);
+            break;
+        case Kind::ExpectTitle:
+            if (QWidget* w = program->windows().widget(st.target.window)) {
+                const std::string got = w->windowTitle().toStdString();
+                if (got != st.text) fail(st.line, st.target.window + " title = " + st.text, got);
+            } else {
+                fail(st.line, st.target.window + " title = " + st.text, st.target.window + " absent");
+            }
+            break;
         case Kind::ExpectUnsaved: {
             const bool unsaved = app().unsaved();
             if (unsaved != bool(st.number))

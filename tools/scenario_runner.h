@@ -9,6 +9,10 @@
 //   activate WINDOW                 the user brings WINDOW forward
 //   close WINDOW                    the desktop's close control of WINDOW
 //   answer yes|no|ok                the answer to the next message box
+//   answer save|discard|cancel      ... one asking about unsaved figures ("Desa", "No desis", "Cancel·la")
+//   choose FILE                     the next file dialog picks FILE
+//   shortcut WINDOW KEYS            keys pressed where the window has its focus (Ctrl+Z)
+//   expect WINDOW title = TEXT      the window's title as the desktop shows it
 //   expect ...                      see the parser; a failed expectation does not stop the run
 //   expect focus = WINDOW.CONTROL   the control with the keyboard focus in its window
 //   expect W.GRID[R,C] shown = T   the cell as the view draws it (grouped, two decimals)

@@ -119,9 +119,43 @@ void App::move(Window& w, int xTwips, int yTwips) {
     if (m_observer) m_observer->windowMoved(w, xTwips, yTwips);
 }
 
+void App::captionChanged(Window& w) {
+    if (m_observer) m_observer->windowCaptionChanged(w);
+}
+
+void App::setUnsaved(bool unsaved) {
+    if (unsaved == m_unsaved) return;
+    m_unsaved = unsaved;
+    fileStateChanged();
+}
+
+void App::setFileName(std::string name) {
+    if (name == m_fileName) return;
+    m_fileName = std::move(name);
+    fileStateChanged();
+}
+
+void App::fileStateChanged() {
+    for (const auto& [name, w] : m_windows)
+        trap([&w] { w->fileStateChanged(); });
+}
+
+bool App::settleUnsaved(const std::string& question) {
+    if (!m_unsaved) return true;
+    switch (m_platform.message(question, std::string(calc::kAppTitle), MessageButtons::SaveDiscardCancel,
+                               MessageIcon::Question)) {
+    case Reply::Save:
+        return fileCommand && fileCommand(FileCommand::Save);
+    case Reply::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void App::userEdits(Field& f, const std::string& text) {
     Event e(*this);
-    if (f.text() != text) m_unsaved = true;
+    if (f.text() != text) markChanged();
     f.setText(text);
 }
 

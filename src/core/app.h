@@ -27,6 +27,7 @@ public:
     virtual void windowDestroyed(Window&) {}
     virtual void windowActivated(Window&) {}
     virtual void windowMoved(Window&, int /*xTwips*/, int /*yTwips*/) {}
+    virtual void windowCaptionChanged(Window&) {}
 };
 
 using WindowFactory = std::function<std::unique_ptr<Window>(App&, const std::string& name)>;
@@ -55,6 +56,8 @@ public:
     void activate(Window& w);
     Window* active() const { return m_active; }
     void move(Window& w, int xTwips, int yTwips);
+    // The window's caption changed (Window::setCaption).
+    void captionChanged(Window& w);
 
     // The user's own doings, from the view. Each runs as one event: handlers inside the trap,
     // windows destroyed meanwhile are freed when the event ends.
@@ -89,19 +92,31 @@ public:
     std::function<void(Window&)> report;
 
     // The household file's commands from the main menu or their shortcuts. Set by whoever puts
-    // the program together, since files are a layer above the screens.
+    // the program together, since files are a layer above the screens. True when the command
+    // went through (saved, opened); false when it failed or the user cancelled it.
     enum class FileCommand { Save, SaveAs, Open };
-    std::function<void(FileCommand)> fileCommand;
+    std::function<bool(FileCommand)> fileCommand;
 
     // Whether figures changed since the last save or open: the user's edits and calculations.
     bool unsaved() const { return m_unsaved; }
-    void markChanged() { m_unsaved = true; }
-    void markSaved() { m_unsaved = false; }
+    void markChanged() { setUnsaved(true); }
+    void markSaved() { setUnsaved(false); }
+    // The name of the open household file, shown to the user; empty when none is open.
+    const std::string& fileName() const { return m_fileName; }
+    void setFileName(std::string name);
+
+    // Before the figures on screen give way (leaving, opening another file): with unsaved
+    // figures, asks question with "Desa", "No desis" and "Cancel·la". True when the figures were
+    // saved, or there was nothing to save, or the user lets them go; false when the user cancels
+    // or the save did not happen (failed, or its file dialog cancelled).
+    bool settleUnsaved(const std::string& question);
 
 private:
     class Event;
     void windowHidden(Window& w);
     void activateLastShown(); // the shown window activated most recently
+    void setUnsaved(bool unsaved);
+    void fileStateChanged();
 
     Platform& m_platform;
     WindowFactory m_factory;
@@ -115,6 +130,7 @@ private:
     Pointer m_pointer = Pointer::Normal;
     bool m_running = true;
     bool m_unsaved = false;
+    std::string m_fileName;
 };
 
 } // namespace core

@@ -11,9 +11,55 @@ namespace core {
 class Window;
 class Field;
 
-enum class MessageButtons { Ok, YesNo };
+// SaveDiscardCancel: the question before unsaved figures give way ("Desa", "No desis", "Cancel·la").
+enum class MessageButtons { Ok, YesNo, SaveDiscardCancel };
 enum class MessageIcon { None, Information, Question };
-enum class Reply { Ok, Yes, No };
+enum class Reply { Ok, Yes, No, Save, Discard, Cancel };
+
+// Whether a message box with these buttons can give that reply.
+constexpr bool answers(MessageButtons buttons, Reply r) {
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return r == Reply::Ok;
+    case MessageButtons::YesNo:
+        return r == Reply::Yes || r == Reply::No;
+    case MessageButtons::SaveDiscardCancel:
+        return r == Reply::Save || r == Reply::Discard || r == Reply::Cancel;
+    }
+    return false;
+}
+
+// The reply that changes nothing: what a box nobody answers gives.
+constexpr Reply safeAnswer(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::YesNo:
+        return Reply::No;
+    case MessageButtons::SaveDiscardCancel:
+        return Reply::Cancel;
+    case MessageButtons::Ok:
+        break;
+    }
+    return Reply::Ok;
+}
+
+// The word for a reply in scenarios ("answer yes").
+constexpr const char* replyWord(Reply r) {
+    switch (r) {
+    case Reply::Ok:
+        return "ok";
+    case Reply::Yes:
+        return "yes";
+    case Reply::No:
+        return "no";
+    case Reply::Save:
+        return "save";
+    case Reply::Discard:
+        return "discard";
+    case Reply::Cancel:
+        return "cancel";
+    }
+    return "";
+}
 enum class Pointer { Normal, Hourglass };
 // Why a workbook handed to the desktop was not opened.
 enum class OpenFailure { NoApplication, NotOpened };

@@ -13,6 +13,12 @@ Window::Window(App& app, std::string name, std::string caption)
 
 Window::~Window() = default;
 
+void Window::setCaption(std::string caption) {
+    if (caption == m_caption) return;
+    m_caption = std::move(caption);
+    m_app.captionChanged(*this);
+}
+
 template <class T, class... A> T& Window::add(const std::string& name, A&&... args) {
     auto c = std::make_unique<T>(*this, name, std::forward<A>(args)...);
     T& ref = *c;

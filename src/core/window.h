@@ -22,6 +22,8 @@ public:
 
     const std::string& name() const { return m_name; }
     const std::string& caption() const { return m_caption; }
+    // A caption that follows the program's state (the main menu names the open file).
+    void setCaption(std::string caption);
     App& app() const { return m_app; }
 
     // Controls by name ("Text7", "Text1(3)"); a missing name is a programming error (throws).
@@ -48,6 +50,8 @@ public:
     virtual void activate() {}
     // The desktop's close control: by default the same as leaving with the exit button.
     virtual void close();
+    // The open household file, or whether its figures are saved, changed.
+    virtual void fileStateChanged() {}
 
     // Building the window: controls are added once, in tab order for the boxes.
     Field& addField(const std::string& name);

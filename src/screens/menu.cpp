@@ -66,8 +66,20 @@ Form2::Form2(core::App& application)
     }
 }
 
+void Form2::load() {
+    fileStateChanged();
+}
+
+void Form2::fileStateChanged() {
+    const std::string& file = app().fileName();
+    setCaption(file.empty() ? "Quotamira" : "Quotamira — " + std::string(app().unsaved() ? "*" : "") + file);
+}
+
+// The exit question as it always was; only then, figures not yet saved get their own question.
 void Form2::quitProgram() {
-    if (app().ask("Sortir de l'aplicació. Desitja continuar?")) app().quit();
+    if (!app().ask(kExitQuestion)) return;
+    if (!app().settleUnsaved(kUnsavedQuestion)) return;
+    app().quit();
 }
 
 // The main menu is never hidden: its close control asks the exit question.

@@ -24,9 +24,16 @@ public:
     static constexpr const char* kSaveButton = ::Form2::cmdSave;
     static constexpr const char* kSaveAsButton = ::Form2::cmdSaveAs;
     static constexpr const char* kOpenButton = ::Form2::cmdOpen;
+    static constexpr const char* kExitQuestion = "Sortir de l'aplicació. Desitja continuar?";
+    // Asked after Yes to kExitQuestion when figures are not saved.
+    static constexpr const char* kUnsavedQuestion =
+        "Hi ha xifres que no s'han desat. Desitja desar-les abans de sortir?";
 
     explicit Form2(core::App& application);
+    void load() override;
     void close() override;
+    // The caption names the open household file, marked while it has unsaved figures.
+    void fileStateChanged() override;
 
 private:
     void quitProgram();

@@ -3,6 +3,8 @@
 
 #include "common.h"
 
+#include <algorithm>
+
 namespace screens {
 
 namespace {
@@ -12,6 +14,24 @@ constexpr std::pair<const char*, const char*> kTotals[] = {
     {frmPaso1::Text45, "Cap. Amortitzat"},      {frmPaso1::Text46, "Total Quota"},
     {frmPaso1::Text71, "Quota resta préstecs"}, {frmPaso1::Text48, "Pendent sense hipoteca"},
     {frmPaso1::Text47, "Total Cap. Pendent"}};
+// A flag up for as long as it lives.
+class Raised {
+public:
+    explicit Raised(bool& flag)
+        : m_flag(flag) {
+        m_flag = true;
+    }
+    ~Raised() { m_flag = false; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+
+private:
+    bool& m_flag;
+};
+// The order "Esborrar dades" empties the totals in.
+constexpr const char* kTotalsClearOrder[] = {frmPaso1::Text43, frmPaso1::Text44, frmPaso1::Text45,
+                                             frmPaso1::Text46, frmPaso1::Text47, frmPaso1::Text48,
+                                             frmPaso1::Text71};
 } // namespace
 
 const std::array<const char*, FrmPaso1::kRows> FrmPaso1::kRowLabels = {
@@ -69,8 +89,19 @@ FrmPaso1::FrmPaso1(core::App& application)
         box(f, Instalment).onChange.push_back([this] { SumarQuota(); });
         box(f, Outstanding).onChange.push_back([this] { SumarPendent(); });
     }
+    // Any change of a box the user can type into ends the offer to undo a clearing: it would
+    // otherwise overwrite what was typed since.
+    for (int f = 0; f < kRows; ++f)
+        for (int c = 0; c < kColumns; ++c)
+            box(f, c).onChange.push_back([this] {
+                if (!m_rewriting) endUndoOffer();
+            });
 
     addButton(frmPaso1::cmdBorrar, "Esborrar dades").onClick = [this] { clearData(); };
+    core::Button& undo =
+        addButton(kUndoButton, "Desfés", "Desfés l'esborrat: torna les dades d'abans (Ctrl+Z)");
+    undo.setVisible(false);
+    undo.onClick = [this] { undoClear(); };
     addButton(frmPaso1::cmdExcelActual, "Generar full de càlcul",
               "Generar full Excel amb les dades presentades a la pantalla")
         .onClick = [this] { requestReport(*this); };
@@ -130,13 +161,50 @@ void FrmPaso1::CalcularQuotaFila(int row) {
 }
 
 void FrmPaso1::clearData() {
+    std::vector<std::string> before;
     for (int f = 0; f < kRows; ++f)
         for (int c = 0; c < kColumns; ++c)
-            box(f, c).setText("");
-    for (const char* t : {frmPaso1::Text43, frmPaso1::Text44, frmPaso1::Text45, frmPaso1::Text46,
-                          frmPaso1::Text47, frmPaso1::Text48, frmPaso1::Text71})
-        field(t).setText("");
+            before.push_back(box(f, c).text());
+    for (const char* t : kTotalsClearOrder)
+        before.push_back(text(t));
+    {
+        const Raised rewriting(m_rewriting);
+        for (int f = 0; f < kRows; ++f)
+            for (int c = 0; c < kColumns; ++c)
+                box(f, c).setText("");
+        for (const char* t : kTotalsClearOrder)
+            field(t).setText("");
+    }
     app().markChanged();
+    // Clearing an empty screen again keeps what the first clearing can bring back.
+    const bool nothing =
+        std::all_of(before.begin(), before.end(), [](const std::string& t) { return t.empty(); });
+    if (nothing && m_beforeClear) return;
+    m_beforeClear = std::move(before);
+    button(kUndoButton).setVisible(true);
+}
+
+// The boxes are written back in tab order, as typing them would, so each row's quota and the
+// totals follow as the screen computes them; a quota typed over its row's sum comes after that
+// sum and stands. The totals then show exactly what they showed.
+void FrmPaso1::undoClear() {
+    if (!m_beforeClear) return;
+    const std::vector<std::string> before = std::move(*m_beforeClear);
+    endUndoOffer();
+    const Raised rewriting(m_rewriting);
+    std::size_t k = 0;
+    for (int f = 0; f < kRows; ++f)
+        for (int c = 0; c < kColumns; ++c)
+            box(f, c).setText(before[k++]);
+    for (const char* t : kTotalsClearOrder)
+        field(t).setText(before[k++]);
+    app().markChanged();
+}
+
+void FrmPaso1::endUndoOffer() {
+    if (!m_beforeClear) return;
+    m_beforeClear.reset();
+    button(kUndoButton).setVisible(false);
 }
 
 } // namespace screens

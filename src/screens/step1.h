@@ -4,9 +4,12 @@
 #pragma once
 
 #include "core/app.h"
+#include "step1_names.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace screens {
 
@@ -25,14 +28,28 @@ public:
     // The seven totals in the order they stand on screen (each box's label is its caption).
     static const std::array<const char*, 7> kTotalBoxes;
 
+    // "Desfés", shown only while the clearing can be undone.
+    static constexpr const char* kUndoButton = frmPaso1::cmdUndo;
+
     void clearData();
+    // Brings back every box as it was before the last "Esborrar dades"; offered only until the
+    // next change of a box.
+    void undoClear();
+    bool canUndoClear() const { return m_beforeClear.has_value(); }
 
 private:
+    void endUndoOffer();
+
     core::Field& box(int row, int column) const { return field(boxName(row, column)); }
     void sumColumn(int column, const char* total);
     void SumarQuota();
     void SumarPendent();
     void CalcularQuotaFila(int row);
+
+    // The texts of the boxes before the last clearing (grid in tab order, then the totals).
+    std::optional<std::vector<std::string>> m_beforeClear;
+    // The screen itself rewriting every box: no edit of the user's, the undo offer stays.
+    bool m_rewriting = false;
 };
 
 } // namespace screens

@@ -21,7 +21,7 @@ Application::Application(const Options& options)
     m_platform.setWindowManager(&m_windows);
     m_windows.setSplashInterval(options.splashIntervalMs);
     m_app.report = [](core::Window& w) { reports::generateReport(w); };
-    m_app.fileCommand = [this](core::App::FileCommand c) { m_files.run(c); };
+    m_app.fileCommand = [this](core::App::FileCommand c) { return m_files.run(c); };
 }
 
 Application::~Application() {

@@ -179,6 +179,16 @@ void Binder::bindField(core::Field& field, QWidget* w) {
 }
 
 bool Binder::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // A box with nothing of its own to undo leaves Ctrl+Z to its window (Step 1's "Desfés").
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && m_keyFiltered.contains(watched) && !edit->isUndoAvailable() &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::InputMethod) return false;
     auto it = m_keyFiltered.find(watched);
     if (it == m_keyFiltered.end()) return false;

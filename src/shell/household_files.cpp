@@ -11,18 +11,16 @@ HouseholdFiles::HouseholdFiles(core::App& app)
     : m_app(app)
     , m_schema(screens::householdSchema(app)) {}
 
-void HouseholdFiles::run(core::App::FileCommand command) {
+bool HouseholdFiles::run(core::App::FileCommand command) {
     switch (command) {
     case core::App::FileCommand::Save:
-        save();
-        break;
+        return save();
     case core::App::FileCommand::SaveAs:
-        saveAs();
-        break;
+        return saveAs();
     case core::App::FileCommand::Open:
-        open();
-        break;
+        return open();
     }
+    return false;
 }
 
 bool HouseholdFiles::save() {
@@ -45,14 +43,22 @@ bool HouseholdFiles::saveTo(const QString& path) {
         m_app.inform(error.toStdString());
         return false;
     }
-    m_path = path;
+    setPath(QFileInfo(path).absoluteFilePath());
     m_app.markSaved();
     return true;
 }
 
-void HouseholdFiles::open() {
+bool HouseholdFiles::open() {
+    if (!m_app.settleUnsaved(
+            "Hi ha xifres que no s'han desat. Desitja desar-les abans d'obrir un altre fitxer?"))
+        return false;
     const QString chosen = QString::fromStdString(m_app.platform().chooseHouseholdFile(false));
-    if (!chosen.isEmpty()) openPath(chosen);
+    return !chosen.isEmpty() && openPath(chosen);
+}
+
+void HouseholdFiles::setPath(const QString& path) {
+    m_path = path;
+    m_app.setFileName(QFileInfo(path).fileName().toStdString());
 }
 
 bool HouseholdFiles::openPath(const QString& path) {
@@ -62,7 +68,7 @@ bool HouseholdFiles::openPath(const QString& path) {
         return false;
     }
     screens::restoreHousehold(m_app, *read.household);
-    m_path = QFileInfo(path).absoluteFilePath();
+    setPath(QFileInfo(path).absoluteFilePath());
     return true;
 }
 

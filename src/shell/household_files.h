@@ -13,12 +13,13 @@ class HouseholdFiles {
 public:
     explicit HouseholdFiles(core::App& app);
 
-    void run(core::App::FileCommand command);
+    // True when the command went through.
+    bool run(core::App::FileCommand command);
     // Saves to the open file, or asks where when none is open. True when saved.
     bool save();
     bool saveAs();
-    // Asks for a file and opens it.
-    void open();
+    // Asks about unsaved figures, then for a file, and opens it. True when opened.
+    bool open();
     // Opens path: all or nothing; a file that cannot be used is told and nothing changes.
     bool openPath(const QString& path);
 
@@ -27,6 +28,7 @@ public:
 
 private:
     bool saveTo(const QString& path);
+    void setPath(const QString& path);
 
     core::App& m_app;
     household::HouseholdSchema m_schema;

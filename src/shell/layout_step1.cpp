@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -176,13 +177,31 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
     QPushButton* borrar = parts::colouredButton(window, frmPaso1::cmdBorrar, QColor(0x80, 0xE0, 0x80), top);
     QPushButton* excel =
         parts::colouredButton(window, frmPaso1::cmdExcelActual, QColor(0xFF, 0xC0, 0x80), top);
+    // "Desfés" left of "Esborrar dades", its room kept when hidden and matched on the right, so
+    // the two buttons stay where they are, centred, whether it shows or not.
+    QPushButton* undo = commandButtonFor(window, frmPaso1::cmdUndo, top);
+    undo->setText(QString::fromStdString(window.button(frmPaso1::cmdUndo).caption())); // sized now
+    QSizePolicy keepRoom = undo->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    undo->setSizePolicy(keepRoom);
+    commands->addWidget(undo);
+    commands->addSpacing(8);
     commands->addWidget(borrar);
     commands->addSpacing(16);
     commands->addWidget(excel);
+    commands->addSpacing(8);
+    commands->addSpacing(undo->sizeHint().width());
     commands->addStretch(1);
     layout->addLayout(commands);
+    tabOrder.push_back(undo);
     tabOrder.push_back(borrar);
     tabOrder.push_back(excel);
+    // Ctrl+Z right after "Esborrar dades" does what "Desfés" does, from anywhere in the window.
+    auto* undoKeys = new QShortcut(QKeySequence::Undo, top);
+    undoKeys->setContext(Qt::WindowShortcut);
+    QObject::connect(undoKeys, &QShortcut::activated, undo, [undo] {
+        if (undo->isVisible()) undo->click();
+    });
 
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(8);

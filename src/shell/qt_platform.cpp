@@ -48,8 +48,15 @@ std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, const QString& t
     if (buttons == core::MessageButtons::YesNo) {
         box->addButton(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
         box->addButton(QMessageBox::No)->setText(QStringLiteral("No"));
-        box->setDefaultButton(QMessageBox::Yes);
+        // Enter alone must not do what cannot be undone (leaving the program).
+        box->setDefaultButton(QMessageBox::No);
         box->setEscapeButton(QMessageBox::No);
+    } else if (buttons == core::MessageButtons::SaveDiscardCancel) {
+        box->addButton(QMessageBox::Save)->setText(QStringLiteral("Desa"));
+        box->addButton(QMessageBox::Discard)->setText(QStringLiteral("No desis"));
+        box->addButton(QMessageBox::Cancel)->setText(QStringLiteral("Cancel·la"));
+        box->setDefaultButton(QMessageBox::Save);
+        box->setEscapeButton(QMessageBox::Cancel);
     } else {
         box->addButton(QMessageBox::Ok)->setText(QStringLiteral("D'acord"));
     }
@@ -64,21 +71,19 @@ void QtPlatform::setScripted(bool on, const QString& workbooksDir) {
 }
 
 core::Reply QtPlatform::scriptedAnswer(const std::string& text, core::MessageButtons buttons) {
-    const core::Reply fallback = buttons == core::MessageButtons::YesNo ? core::Reply::No : core::Reply::Ok;
+    const core::Reply fallback = core::safeAnswer(buttons);
     if (m_answers.empty()) {
         m_log.failures.push_back("no message box, got \"" + text + "\"");
         return fallback;
     }
     const core::Reply r = m_answers.front();
     m_answers.pop_front();
-    const bool fits = buttons == core::MessageButtons::YesNo ? r != core::Reply::Ok : r == core::Reply::Ok;
-    if (!fits) {
-        m_log.failures.push_back(
-            std::string(buttons == core::MessageButtons::YesNo ? "an answer yes or no" : "an answer ok") +
-            " to \"" + text + "\", got " +
-            (r == core::Reply::Ok    ? "ok"
-             : r == core::Reply::Yes ? "yes"
-                                     : "no"));
+    if (!core::answers(buttons, r)) {
+        m_log.failures.push_back(std::string(buttons == core::MessageButtons::YesNo ? "an answer yes or no"
+                                             : buttons == core::MessageButtons::Ok
+                                                 ? "an answer ok"
+                                                 : "an answer save, discard or cancel") +
+                                 " to \"" + text + "\", got " + core::replyWord(r));
         return fallback;
     }
     return r;
@@ -97,8 +102,16 @@ core::Reply QtPlatform::message(const std::string& text, const std::string& titl
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int r = box->exec();
     QApplication::restoreOverrideCursor();
-    if (buttons == core::MessageButtons::YesNo)
+    switch (buttons) {
+    case core::MessageButtons::YesNo:
         return r == QMessageBox::Yes ? core::Reply::Yes : core::Reply::No;
+    case core::MessageButtons::SaveDiscardCancel:
+        return r == QMessageBox::Save      ? core::Reply::Save
+               : r == QMessageBox::Discard ? core::Reply::Discard
+                                           : core::Reply::Cancel;
+    case core::MessageButtons::Ok:
+        break;
+    }
     return core::Reply::Ok;
 }
 

@@ -76,6 +76,7 @@ public:
     std::string chooseHouseholdFile(bool saving) override;
     // Scripted mode: the path the next household file dialog picks (empty: the user cancels).
     void queueFileChoice(const std::string& path) { m_fileChoices.push_back(path); }
+    void clearFileChoices() { m_fileChoices.clear(); }
 
 private:
     core::Reply scriptedAnswer(const std::string& text, core::MessageButtons buttons);

@@ -252,6 +252,12 @@ void WindowManager::windowActivated(core::Window& w) {
     }
 }
 
+void WindowManager::windowCaptionChanged(core::Window& w) {
+    auto it = m_entries.find(w.name());
+    if (it != m_entries.end() && it->second.widget)
+        it->second.widget->setWindowTitle(QString::fromStdString(w.caption()));
+}
+
 void WindowManager::windowMoved(core::Window& w, int xTwips, int yTwips) {
     auto it = m_entries.find(w.name());
     if (it == m_entries.end() || !it->second.widget) return;

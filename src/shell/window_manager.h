@@ -54,6 +54,7 @@ public:
     void windowDestroyed(core::Window& w) override;
     void windowActivated(core::Window& w) override;
     void windowMoved(core::Window& w, int xTwips, int yTwips) override;
+    void windowCaptionChanged(core::Window& w) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

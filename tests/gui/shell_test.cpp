@@ -118,6 +118,7 @@ private slots:
     void aWindowTheUserMovedStaysWhereTheUserPutIt();
     void closeControlDoesWhatTheModelSays();
     void messageBoxesInCatalan();
+    void unsavedQuestionKeys();
     void modalHelpRunsUntilClosed();
     void gridModelFollowsTheModelGrid();
     void bigGridAppearsInOneView();
@@ -451,7 +452,9 @@ void ShellTest::closeControlDoesWhatTheModelSays() {
     QCOMPARE(p->platform().log().messages.back().text,
              std::string("Sortir de l'aplicació. Desitja continuar?"));
     QVERIFY(p->app().running());
+    // Yes, and the figures typed are let go.
     p->platform().queueAnswer(core::Reply::Yes);
+    p->platform().queueAnswer(core::Reply::Discard);
     p->windows().widget("Form2")->close();
     QVERIFY(p->platform().log().ended);
     QVERIFY(p->platform().log().failures.empty());
@@ -515,21 +518,48 @@ void ShellTest::messageBoxesInCatalan() {
     QStringList buttons;
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString defaultButton;
     whenModal([&](QWidget* m) {
         auto* box = qobject_cast<QMessageBox*>(m);
         for (QAbstractButton* b : box->buttons())
             buttons << b->text();
         title = box->windowTitle();
         icon = box->icon();
+        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
         box->button(QMessageBox::No)->click();
     });
     QTest::mouseClick(control(p, "Form2", "Image3"), Qt::LeftButton);
     buttons.sort();
     QCOMPARE(buttons, QStringList({QStringLiteral("No"), QStringLiteral("Sí")}));
+    // Enter alone does not leave the program.
+    QCOMPARE(defaultButton, QStringLiteral("No"));
     QCOMPARE(title, QStringLiteral("QUOTAMIRA"));
     QCOMPARE(icon, QMessageBox::Question);
     QVERIFY(p.app().running());
     QVERIFY(p.windows().widget("Form2")->isVisible());
+}
+
+// The question about unsaved figures: its three buttons in Catalan; Enter saves, Escape cancels.
+void ShellTest::unsavedQuestionKeys() {
+    Application p(Application::Options{false, QString(), 2000});
+    p.app().open("Form2");
+    const struct {
+        Qt::Key key;
+        core::Reply reply;
+    } cases[] = {{Qt::Key_Return, core::Reply::Save}, {Qt::Key_Escape, core::Reply::Cancel}};
+    for (const auto& c : cases) {
+        QStringList buttons;
+        whenModal([&](QWidget* m) {
+            for (QAbstractButton* b : qobject_cast<QMessageBox*>(m)->buttons())
+                buttons << b->text();
+            QTest::keyClick(m, c.key);
+        });
+        const core::Reply got = p.platform().message(
+            "Desar?", "QUOTAMIRA", core::MessageButtons::SaveDiscardCancel, core::MessageIcon::Question);
+        QCOMPARE(got, c.reply);
+        buttons.sort();
+        QCOMPARE(buttons, QStringList({QStringLiteral("Cancel·la"), QStringLiteral("Desa"), QStringLiteral("No desis")}));
+    }
 }
 
 void ShellTest::modalHelpRunsUntilClosed() {

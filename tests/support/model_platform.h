@@ -24,7 +24,7 @@ public:
             replies.pop_front();
             return r;
         }
-        return buttons == core::MessageButtons::YesNo ? core::Reply::No : core::Reply::Ok;
+        return core::safeAnswer(buttons);
     }
     void beep() override { ++beeps; }
     void pointer(core::Pointer p) override { currentPointer = p; }

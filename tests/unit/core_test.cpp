@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <utility>
 
@@ -273,10 +274,81 @@ TEST(Windows, ExitQuestionYesEndsNoKeepsEverything) {
     EXPECT_EQ(m.platform.icons.back(), core::MessageIcon::Question);
     EXPECT_TRUE(m.app.running());
     EXPECT_EQ(m.f("frmPaso1", "Text47").text(), "5000");
-    m.platform.replies = {core::Reply::Yes};
+    m.platform.replies = {core::Reply::Yes, core::Reply::Discard};
     m.app.userCloses(m.w("Form2")); // the close control asks the same question
     EXPECT_FALSE(m.app.running());
     EXPECT_TRUE(m.platform.quitted);
+}
+
+// After Yes to leaving, unsaved figures get their own question: "Desa" leaves only once saved,
+// "No desis" leaves, "Cancel·la" stays. With nothing unsaved, Yes leaves at once.
+TEST(Windows, LeavingWithUnsavedFiguresAsksWhetherToSave) {
+    const struct {
+        const char* name;
+        bool edited;
+        std::deque<core::Reply> replies;
+        bool saves; // what the save does when asked
+        int saveCalls;
+        bool leaves;
+        std::size_t messages;
+    } cases[] = {
+        {"nothing unsaved", false, {core::Reply::Yes}, true, 0, true, 1},
+        {"save", true, {core::Reply::Yes, core::Reply::Save}, true, 1, true, 2},
+        {"save fails or is cancelled", true, {core::Reply::Yes, core::Reply::Save}, false, 1, false, 2},
+        {"discard", true, {core::Reply::Yes, core::Reply::Discard}, true, 0, true, 2},
+        {"cancel", true, {core::Reply::Yes, core::Reply::Cancel}, true, 0, false, 2},
+        {"no to leaving", true, {core::Reply::No}, true, 0, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelApp m;
+        m.app.open("Form2");
+        if (c.edited) m.write("frmPaso1", "Text7", "5000");
+        int saveCalls = 0;
+        m.app.fileCommand = [&](core::App::FileCommand command) {
+            EXPECT_EQ(command, core::App::FileCommand::Save);
+            ++saveCalls;
+            if (c.saves) m.app.markSaved();
+            return c.saves;
+        };
+        m.platform.replies = c.replies;
+        m.click("Form2", "Image3");
+        EXPECT_EQ(m.platform.messages.size(), c.messages);
+        EXPECT_EQ(m.platform.messages.front(), screens::Form2::kExitQuestion);
+        if (c.messages > 1) {
+            EXPECT_EQ(m.platform.messages.back(), screens::Form2::kUnsavedQuestion);
+        }
+        EXPECT_EQ(saveCalls, c.saveCalls);
+        EXPECT_EQ(m.app.running(), !c.leaves);
+        if (!c.leaves) {
+            EXPECT_EQ(m.f("frmPaso1", "Text7").text(), c.edited ? "5000" : "");
+        }
+    }
+}
+
+// The main menu's caption names the open file beside "Quotamira", marked while unsaved.
+TEST(Windows, MainMenuCaptionNamesTheOpenFile) {
+    ModelApp m;
+    m.app.open("Form2");
+    EXPECT_EQ(m.w("Form2").caption(), "Quotamira");
+    m.write("frmPaso1", "Text7", "5000");
+    EXPECT_EQ(m.w("Form2").caption(), "Quotamira"); // no file open yet
+    m.app.setFileName("llar.quotamira");
+    m.app.markSaved();
+    EXPECT_EQ(m.w("Form2").caption(), "Quotamira — llar.quotamira");
+    m.write("frmPaso1", "Text7", "6000");
+    EXPECT_EQ(m.w("Form2").caption(), "Quotamira — *llar.quotamira");
+}
+
+TEST(Fields, ChangeFiresOnEveryNewTextAndNeverForTheSame) {
+    ModelApp m;
+    core::Field& f = m.f("frmPaso1", "Text1");
+    int changes = 0;
+    f.onChange.push_back([&] { ++changes; });
+    f.setText("1");
+    f.setText("1");
+    f.setText("");
+    EXPECT_EQ(changes, 2);
 }
 
 TEST(Trap, NoExceptionLeavesAHandler) {

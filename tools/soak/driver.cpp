@@ -31,10 +31,6 @@ long peakMemoryKiB() {
     return u.ru_maxrss;
 }
 
-const char* answerWord(core::Reply r) {
-    return r == core::Reply::Yes ? "yes" : r == core::Reply::No ? "no" : "ok";
-}
-
 // A failure the runner itself reports: the action could not be done as the soak chose it.
 constexpr const char* kRunnerRefused = "runnerRunsAction";
 
@@ -137,11 +133,10 @@ private:
             // The answers the boxes got, queued before the line as a scenario file does.
             const auto& messages = platform.log().messages;
             for (std::size_t k = first; k < messages.size(); ++k) {
-                const bool yesNo = messages[k].buttons == core::MessageButtons::YesNo;
-                core::Reply given = yesNo ? core::Reply::No : core::Reply::Ok;
-                if (k == first && answer && (yesNo ? *answer != core::Reply::Ok : *answer == core::Reply::Ok))
-                    given = *answer;
-                lines->push_back(std::string("answer ") + answerWord(given));
+                const core::MessageButtons buttons = messages[k].buttons;
+                core::Reply given = core::safeAnswer(buttons);
+                if (k == first && answer && core::answers(buttons, *answer)) given = *answer;
+                lines->push_back(std::string("answer ") + core::replyWord(given));
             }
             lines->push_back(line);
         }

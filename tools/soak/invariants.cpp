@@ -5,6 +5,7 @@
 #include "calc/total_cost.h"
 #include "screens/common.h"
 #include "screens/info_windows.h"
+#include "screens/menu.h"
 #include "screens/panel.h"
 #include "screens/step1.h"
 #include "screens/step5.h"
@@ -71,7 +72,7 @@ const std::pair<const char*, const char*> kStep5Pairs[] = {
     {"Text1(3)", "Text1(4)"}, {"Text2(0)", "Text2(1)"}, {"Text3(0)", "Text3(1)"},
     {"Text4(2)", "Text4(3)"}, {"Text2(5)", "Text2(4)"}, {"Text3(5)", "Text3(4)"}};
 
-const char* const kExitQuestion = "Sortir de l'aplicació. Desitja continuar?";
+const char* const kExitQuestion = screens::Form2::kExitQuestion;
 
 // Boxes the screens' rules write although the user can type into them.
 bool writtenByRules(const std::string& window, const std::string& control) {
@@ -648,9 +649,38 @@ Result step5PercentagesMatchInstalments(const Check& c) {
 // ---------------------------------------------------------------------------------------------
 // The user's text, messages, shared values, the program and its windows
 
+// "Desfés" right after "Esborrar dades" brings back every box of Step 1 exactly as it was, and
+// it is offered exactly until a box changes.
+Result step1UndoBringsBack(const Check& c) {
+    const core::Window* w = c.window("frmPaso1");
+    if (!w) return {};
+    const bool undoing = c.actionIs(Verb::Click, "frmPaso1", FrmPaso1::kUndoButton) && c.s.step1Cleared;
+    if (undoing) {
+        std::size_t k = 0;
+        for (const core::Control* control : w->controls()) {
+            if (control->kind() != core::ControlKind::Field) continue;
+            const auto* f = static_cast<const core::Field*>(control);
+            const std::string& want = c.s.step1Cleared->texts.at(k++);
+            if (f->text() != want)
+                return Check::wrongText("step1UndoBringsBack", "frmPaso1", f->name(), f->text(),
+                                        "it showed " + inQuotes(want) + " before \"Esborrar dades\"", want);
+        }
+    }
+    const bool offered = w->button(FrmPaso1::kUndoButton).visible();
+    const bool expected = c.s.step1Cleared.has_value() && !undoing;
+    if (offered != expected)
+        return Check::fail("step1UndoBringsBack",
+                           std::string("\"Desfés\" is ") + (offered ? "shown" : "hidden") + " " +
+                               (expected ? "right after \"Esborrar dades\"" : "with nothing to undo"),
+                           {std::string("expect frmPaso1.") + FrmPaso1::kUndoButton +
+                            " visible = " + (expected ? "yes" : "no")});
+    return {};
+}
+
 // A box the user typed into keeps its text unless a rule writes it.
 Result typedBoxesKeepUserText(const Check& c) {
-    const bool cleared = c.actionIs(Verb::Click, "frmPaso1", "cmdBorrar");
+    const bool cleared = c.actionIs(Verb::Click, "frmPaso1", "cmdBorrar") ||
+                         (c.actionIs(Verb::Click, "frmPaso1", FrmPaso1::kUndoButton) && c.s.step1Cleared);
     for (const auto& [field, t] : c.s.typed) {
         if (t.token.expired()) continue;
         if (c.u.action.editsBox() && t.window == c.u.action.window && t.control == c.u.action.control)
@@ -872,11 +902,16 @@ Result navigationLeavesAndOpens(const Check& c) {
     return {};
 }
 
-// The program runs on, with its main menu shown, unless the user answered Yes to leaving it.
+// The program runs on, with its main menu shown, unless the user answered Yes to leaving it and
+// had nothing unsaved (the question about unsaved figures, unanswered by the soak, cancels).
 Result programStillRuns(const Check& c) {
     bool asked = false;
-    for (std::size_t k = c.u.unitMessages; k < c.messages().size(); ++k)
+    bool unsavedAsked = false;
+    for (std::size_t k = c.u.unitMessages; k < c.messages().size(); ++k) {
         asked = asked || c.messages()[k].text == kExitQuestion;
+        unsavedAsked = unsavedAsked || c.messages()[k].text == screens::Form2::kUnsavedQuestion;
+    }
+    if (unsavedAsked && !c.ended()) asked = false;
     const bool yes = asked && (!c.u.exitAnswer || *c.u.exitAnswer == core::Reply::Yes);
     if (c.ended()) {
         if (yes) return {};
@@ -967,6 +1002,10 @@ Result widgetsMirrorModel(const Check& c) {
         }
     }
     return {};
+}
+
+bool isClick(const Action& a, const char* window, const char* control) {
+    return a.verb == Verb::Click && a.window == window && a.control == control;
 }
 
 } // namespace
@@ -1062,6 +1101,10 @@ Before snapshot(shell::Application& program) {
         }
         b.panels.push_back(std::move(pb));
     }
+    if (const core::Window* w = app.existing("frmPaso1"))
+        for (const core::Control* control : w->controls())
+            if (control->kind() == core::ControlKind::Field)
+                b.step1Texts.push_back(static_cast<const core::Field*>(control)->text());
     if (const core::Window* w = app.existing("frmPaso5")) {
         b.income = w->text("txtIngMensu");
         for (auto [source, target] : kStep5Pairs) {
@@ -1092,8 +1135,18 @@ void beforeChecks(State& state, const Unit& unit) {
         for (int k = 0; k < 5; ++k)
             if (name == kPanels[k].window) state.lastCalculation[std::size_t(k)].reset();
         if (name == "frmPaso2") state.step2Capital[0] = state.step2Capital[1] = 0;
+        if (name == "frmPaso1") state.step1Cleared.reset();
     }
 
+    const bool clearing = isClick(unit.action, "frmPaso1", "cmdBorrar");
+    const bool undoing = isClick(unit.action, "frmPaso1", FrmPaso1::kUndoButton) && state.step1Cleared;
+    std::optional<State::Step1Cleared> record;
+    if (clearing) {
+        record.emplace();
+        record->texts = unit.before.step1Texts;
+        std::copy(std::begin(state.step1Dirty), std::end(state.step1Dirty), record->dirty);
+        std::copy(std::begin(state.step1Linked), std::end(state.step1Linked), record->linked);
+    }
     if (const core::Window* step1 = app.existing("frmPaso1")) {
         for (int k = 0; k < 5; ++k)
             for (int f = 0; f < FrmPaso1::kRows; ++f)
@@ -1108,10 +1161,25 @@ void beforeChecks(State& state, const Unit& unit) {
                      unit.action.control == instalment.name() && state.counter.changed(instalment))
                 state.step1Linked[f] = false;
         }
-        // "Esborrar dades" leaves every total empty, as on a new screen.
-        if (unit.action.verb == Verb::Click && unit.action.window == "frmPaso1" &&
-            unit.action.control == "cmdBorrar")
+        // "Esborrar dades" leaves every total empty, as on a new screen; "Desfés" brings the
+        // screen back as it was, and any other change of a box ends that offer.
+        if (clearing) {
             std::fill(std::begin(state.step1Dirty), std::end(state.step1Dirty), false);
+            const bool wasEmpty = std::all_of(record->texts.begin(), record->texts.end(),
+                                              [](const std::string& t) { return t.empty(); });
+            if (!(wasEmpty && state.step1Cleared)) state.step1Cleared = std::move(record);
+        } else if (undoing) {
+            std::copy(std::begin(state.step1Cleared->dirty), std::end(state.step1Cleared->dirty),
+                      state.step1Dirty);
+            std::copy(std::begin(state.step1Cleared->linked), std::end(state.step1Cleared->linked),
+                      state.step1Linked);
+        } else if (state.step1Cleared) {
+            for (const core::Control* control : step1->controls())
+                if (control->kind() == core::ControlKind::Field &&
+                    !static_cast<const core::Field*>(control)->locked() &&
+                    state.counter.changed(static_cast<const core::Field&>(*control)))
+                    state.step1Cleared.reset();
+        }
     }
 
     if (unit.activations.placed("frmPaso2"))
@@ -1297,6 +1365,7 @@ std::optional<Failure> checkAll(const State& state, const Unit& unit) {
         step5ShowsInstalments,
         step5PercentagesMatchInstalments,
         typedBoxesKeepUserText,
+        step1UndoBringsBack,
         workbookWritten,
         widgetsMirrorModel,
     };
@@ -1310,11 +1379,12 @@ std::optional<Failure> checkAll(const State& state, const Unit& unit) {
 void afterChecks(State& state, const Unit& unit) {
     core::App& app = unit.program.app();
     std::erase_if(state.typed, [](const auto& entry) { return entry.second.token.expired(); });
-    if (unit.action.verb == Verb::Click && unit.action.window == "frmPaso1" &&
-        unit.action.control == "cmdBorrar") {
+    const bool undone = isClick(unit.action, "frmPaso1", FrmPaso1::kUndoButton);
+    if (isClick(unit.action, "frmPaso1", "cmdBorrar") || undone) {
         for (auto& [field, t] : state.typed)
             if (!t.token.expired() && t.window == "frmPaso1") t.text = field->text();
     }
+    if (undone) state.step1Cleared.reset();
     if (!unit.action.editsBox()) return;
     core::Window* w = app.existing(unit.action.window);
     const core::Control* c = w ? w->find(unit.action.control) : nullptr;

@@ -95,6 +95,7 @@ struct Before {
     std::string income;
     std::vector<std::string> step5Sources;
     std::vector<std::pair<std::string, core::Color>> step5Targets;
+    std::vector<std::string> step1Texts; // every box of Step 1, in its order; empty when absent
 };
 
 // What the soak remembers between actions about one running instance.
@@ -118,6 +119,13 @@ struct State {
         std::string window, control, text;
     };
     std::map<const core::Field*, Typed> typed;
+    // Step 1 just before an "Esborrar dades" that "Desfés" can still bring back.
+    struct Step1Cleared {
+        std::vector<std::string> texts;
+        bool dirty[5] = {};
+        bool linked[9] = {};
+    };
+    std::optional<Step1Cleared> step1Cleared;
 };
 
 // One action as the rules see it.
