@@ -88,6 +88,19 @@ public:
         (void)saving;
         return {};
     }
+    // The desktop's save dialog for a workbook, offering suggested as its name: the path chosen,
+    // empty when cancelled.
+    virtual std::string chooseWorkbookFile(const std::string& suggested) {
+        (void)suggested;
+        return {};
+    }
+    // Copies a workbook written to where the user chose, never leaving half a file there: empty
+    // on success, else why, in Catalan.
+    virtual std::string copyWorkbook(const std::string& from, const std::string& to) {
+        (void)from;
+        (void)to;
+        return "No s'ha pogut desar el full de càlcul.";
+    }
 };
 
 } // namespace core

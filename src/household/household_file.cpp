@@ -481,6 +481,10 @@ QString writeHouseholdFile(const QString& path, const Household& household, cons
     if (bytes.size() > kMaxFileBytes)
         return writeProblem(path, QStringLiteral("Les dades farien un fitxer de més d'1 MiB."));
 
+    return writeFileSafely(path, bytes);
+}
+
+QString writeFileSafely(const QString& path, QByteArrayView bytes) {
     const QFileInfo target(path);
     if (path.isEmpty() || target.fileName().isEmpty())
         return writeProblem(path, QStringLiteral("Cal un nom de fitxer."));

@@ -43,4 +43,8 @@ QByteArray householdToJson(const Household& household);
 // saying why and where; the file that was at path (if any) is then left as it was.
 QString writeHouseholdFile(const QString& path, const Household& household, const HouseholdSchema& schema);
 
+// Writes bytes to path the same way (temporary file beside it, flushed, renamed; mode 0600): any
+// file of the household's finances the user keeps. Empty on success, else why and where.
+QString writeFileSafely(const QString& path, QByteArrayView bytes);
+
 } // namespace household

@@ -6,6 +6,8 @@
 #include "calc/amounts.h"
 #include "calc/errors.h"
 
+#include <filesystem>
+
 namespace reports {
 
 namespace {
@@ -33,6 +35,14 @@ std::string notOpenedMessage(const std::string& file) {
     return "No s'ha pogut obrir el full de càlcul. El fitxer és a: " + file;
 }
 
+void saveWorkbookElsewhere(core::App& app, const std::string& file) {
+    const std::string name = std::filesystem::path(file).filename().string();
+    const std::string target = app.platform().chooseWorkbookFile(name);
+    if (target.empty()) return;
+    const std::string error = app.platform().copyWorkbook(file, target);
+    if (!error.empty()) app.inform(error);
+}
+
 void runReport(core::App& app, const std::string& step, const SheetWriter& write,
                const ApplicationFactory& factory) {
     try {
@@ -51,10 +61,18 @@ void runReport(core::App& app, const std::string& step, const SheetWriter& write
         if (!file.empty())
             app.platform().openWorkbook(file, [&app, file](core::OpenFailure f) {
                 try {
-                    app.standardError(calc::errnum::kNoApplication, std::string(calc::kErrorSource),
-                                      f == core::OpenFailure::NoApplication ? noApplicationMessage(file)
-                                                                            : notOpenedMessage(file));
+                    // Where the file is, and the offer to keep it somewhere the user chooses.
+                    const std::string text = calc::standardErrorMessage(calc::errnum::kNoApplication,
+                                                                        std::string(calc::kErrorSource),
+                                                                        f == core::OpenFailure::NoApplication
+                                                                            ? noApplicationMessage(file)
+                                                                            : notOpenedMessage(file)) +
+                                             "\r" + kSaveElsewhereQuestion;
+                    const core::Reply r =
+                        app.platform().message(text, std::string(calc::kErrorTitle),
+                                               core::MessageButtons::YesNo, core::MessageIcon::None);
                     app.pointer(core::Pointer::Normal);
+                    if (r == core::Reply::Yes) saveWorkbookElsewhere(app, file);
                 } catch (...) {
                     // The message itself failed: nothing more can be told to the user.
                 }

@@ -2,6 +2,7 @@
 
 #include "calc/errors.h"
 #include "core/app.h"
+#include "household/household_file.h"
 #include "reports/workbook_folder.h"
 #include "window_manager.h"
 
@@ -195,6 +196,35 @@ std::string QtPlatform::chooseHouseholdFile(bool saving) {
         saving ? QFileDialog::getSaveFileName(parent, QStringLiteral("Desa com a"), QString(), filter)
                : QFileDialog::getOpenFileName(parent, QStringLiteral("Obre"), QString(), filter);
     return path.toStdString();
+}
+
+std::string QtPlatform::chooseWorkbookFile(const std::string& suggested) {
+    if (m_scripted) {
+        if (m_fileChoices.empty()) {
+            m_log.failures.push_back("a workbook save dialog nobody chose a file for");
+            return {};
+        }
+        std::string path = std::move(m_fileChoices.front());
+        m_fileChoices.pop_front();
+        return path;
+    }
+    // The dialog asks before replacing a file that is there already.
+    const QString start =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(toQt(suggested));
+    QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(),
+                                                QStringLiteral("Desa el full de càlcul com a"), start,
+                                                QStringLiteral("Fulls de càlcul (*.xlsx)"));
+    if (!path.isEmpty() && !path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        path += QLatin1String(".xlsx");
+    return path.toStdString();
+}
+
+std::string QtPlatform::copyWorkbook(const std::string& from, const std::string& to) {
+    QFile source(QFile::decodeName(QByteArray::fromStdString(from)));
+    if (!source.open(QIODevice::ReadOnly))
+        return "No s'ha pogut llegir el full de càlcul " + from + ": " + source.errorString().toStdString();
+    const QByteArray bytes = source.readAll();
+    return household::writeFileSafely(QFile::decodeName(QByteArray::fromStdString(to)), bytes).toStdString();
 }
 
 std::string QtPlatform::newWorkbookPath(const std::string& step) {

@@ -74,7 +74,10 @@ public:
     void openWorkbook(const std::string& path, std::function<void(core::OpenFailure)> failed) override;
     void quit() override;
     std::string chooseHouseholdFile(bool saving) override;
-    // Scripted mode: the path the next household file dialog picks (empty: the user cancels).
+    std::string chooseWorkbookFile(const std::string& suggested) override;
+    std::string copyWorkbook(const std::string& from, const std::string& to) override;
+    // Scripted mode: the path the next household or workbook file dialog picks (empty: the user
+    // cancels).
     void queueFileChoice(const std::string& path) { m_fileChoices.push_back(path); }
     void clearFileChoices() { m_fileChoices.clear(); }
 

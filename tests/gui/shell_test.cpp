@@ -1,6 +1,7 @@
 // What only the widgets show: the key filter through a real QLineEdit, focus, tooltips, pointer
 // shapes, the splash timing, window places, activation and closing, the modal help and the message
 // boxes of the real desktop path, and the grid adapter.
+#include "reports/report_frame.h"
 #include "screens/info_windows.h"
 #include "shell/application.h"
 #include "shell/binder.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -470,10 +472,12 @@ void ShellTest::failedHandOverTellsWhereTheFileIs() {
     const struct {
         int status;
         const char* message; // null: none
+        const char* keepAs;  // the user takes the offer and saves the workbook as this
     } cases[] = {
-        {3, "No s'ha trobat cap aplicació per obrir el full de càlcul. El fitxer és a: "},
-        {4, "No s'ha pogut obrir el full de càlcul. El fitxer és a: "},
-        {0, nullptr},
+        {3, "No s'ha trobat cap aplicació per obrir el full de càlcul. El fitxer és a: ", nullptr},
+        {4, "No s'ha pogut obrir el full de càlcul. El fitxer és a: ", nullptr},
+        {3, "No s'ha trobat cap aplicació per obrir el full de càlcul. El fitxer és a: ", "guardat.xlsx"},
+        {0, nullptr, nullptr},
     };
     auto p = std::make_unique<Application>(
         Application::Options{true, dir.filePath(QStringLiteral("llibres")), 2000});
@@ -490,7 +494,8 @@ void ShellTest::failedHandOverTellsWhereTheFileIs() {
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const std::size_t before = p->platform().log().messages.size();
-        if (c.message) p->platform().queueAnswer(core::Reply::Ok);
+        if (c.message) p->platform().queueAnswer(c.keepAs ? core::Reply::Yes : core::Reply::No);
+        if (c.keepAs) p->platform().queueFileChoice(dir.filePath(c.keepAs).toStdString());
         p->app().userClicks(p->app().window("frmPaso1").button("cmdExcelActual"));
         const std::string written = p->platform().log().workbooks.back();
         QTRY_VERIFY(QFile::exists(handed));
@@ -501,8 +506,18 @@ void ShellTest::failedHandOverTellsWhereTheFileIs() {
         QVERIFY(QFile::exists(QString::fromStdString(written)));
         if (c.message) {
             QTRY_COMPARE(p->platform().log().messages.size(), before + 1);
-            QCOMPARE(p->platform().log().messages.back().text,
-                     "Error #  429 se generó por Rendalix\r" + std::string(c.message) + written);
+            QCOMPARE(p->platform().log().messages.back().text, "Error #  429 se generó por Rendalix\r" +
+                                                                   std::string(c.message) + written + "\r" +
+                                                                   reports::kSaveElsewhereQuestion);
+            if (c.keepAs) {
+                // The very bytes written, under the user's name, readable by the user only.
+                QFile kept(dir.filePath(c.keepAs));
+                QVERIFY(kept.open(QIODevice::ReadOnly));
+                QFile original(QString::fromStdString(written));
+                QVERIFY(original.open(QIODevice::ReadOnly));
+                QCOMPARE(kept.readAll(), original.readAll());
+                QCOMPARE(kept.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+            }
         } else {
             // The opener has ended (it wrote its file): nothing more arrives once its end is heard.
             QTRY_VERIFY(p->platform().pendingOpeners() == 0);
