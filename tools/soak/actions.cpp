@@ -59,6 +59,10 @@ std::string Action::line() const {
         return "activate " + window;
     case Verb::Close:
         return "close " + window;
+    case Verb::Save:
+        return "save " + text;
+    case Verb::Load:
+        return "load " + text;
     }
     return {};
 }
@@ -82,6 +86,10 @@ std::optional<Action> parseAction(const std::string& line) {
     } else if (verb == "click" || verb == "clear") {
         a.verb = verb == "click" ? Verb::Click : Verb::Clear;
         std::tie(a.window, a.control) = splitTarget(rest);
+    } else if (verb == "save" || verb == "load") {
+        a.verb = verb == "save" ? Verb::Save : Verb::Load;
+        a.window = "Form2";
+        a.text = rest;
     } else if (verb == "type" || verb == "paste") {
         a.verb = verb == "type" ? Verb::Type : Verb::Paste;
         const auto gap = rest.find(' ');
@@ -207,6 +215,18 @@ Action Generator::next(shell::Application& program) {
         m_planned.pop_front();
         if (stillReachable(program, a)) return a;
         m_planned.clear();
+    }
+    if (m_reopenEvery > 0 && (m_actions + 1) % m_reopenEvery == 0) {
+        ++m_actions;
+        // Saved, then opened again at once: nothing unsaved, so no question between.
+        Action save;
+        save.verb = Verb::Save;
+        save.window = "Form2";
+        save.text = m_householdFile;
+        Action load = save;
+        load.verb = Verb::Load;
+        m_planned.push_back(load);
+        return save;
     }
     if (++m_actions % kComparisonEvery == 0) {
         Action open;

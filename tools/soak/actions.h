@@ -18,7 +18,8 @@ class Application;
 
 namespace soak {
 
-enum class Verb { Open, Click, Type, Paste, Clear, Activate, Close };
+// Save and Load: the menu's "Desa com a..." and "Obre..." with the soak's own file (text).
+enum class Verb { Open, Click, Type, Paste, Clear, Activate, Close, Save, Load };
 
 struct Action {
     Verb verb = Verb::Click;
@@ -44,6 +45,11 @@ class Generator {
 public:
     explicit Generator(std::uint64_t seed)
         : m_rng(seed) {}
+    // Where the soak saves the household and opens it again, every so many actions.
+    void reopenEvery(long actions, std::string path) {
+        m_reopenEvery = actions;
+        m_householdFile = std::move(path);
+    }
 
     // The next action, from what the program shows now.
     Action next(shell::Application& program);
@@ -77,6 +83,8 @@ private:
     std::deque<Action> m_planned; // the steps of a calculation prepared together
     long m_actions = 0;           // chosen afresh, not planned
     shell::Application* m_program = nullptr;
+    long m_reopenEvery = 0;
+    std::string m_householdFile;
 };
 
 } // namespace soak

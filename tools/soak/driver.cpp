@@ -195,6 +195,11 @@ void Driver::deleteWorkbooks(Instance& instance) {
 int Driver::soak(std::uint64_t seed, long count) {
     const auto start = Clock::now();
     Generator generator(seed);
+    // Beside the failures' scenarios, so that a scenario written there opens the same file.
+    generator.reopenEvery(m_options.reopenEvery,
+                          QDir(m_options.failureDir)
+                              .absoluteFilePath(QStringLiteral("soak-seed%1.quotamira").arg(seed))
+                              .toStdString());
     auto instance = std::make_unique<Instance>(*m_runner, m_options.plantedFault);
     std::vector<Action> history; // since the last fresh start
     Figures figures;

@@ -29,6 +29,9 @@ struct Options {
     double shrinkSeconds = 120;               // time allowed to shrink a failure
     bool trace = false;                       // print every line run
     long progressEvery = 0;                   // print a progress line every so many actions (0: never)
+    // Save the household to a file beside the failures and open it again every so many actions
+    // (0: never), checking that every figure comes back.
+    long reopenEvery = 0;
     // A fault planted on purpose, for the soak's own test: "stale-total" (Step 1's Cap. Inicial
     // total shows -1 once a box of its column holds a 7).
     std::string plantedFault;

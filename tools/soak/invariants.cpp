@@ -677,6 +677,64 @@ Result step1UndoBringsBack(const Check& c) {
     return {};
 }
 
+std::map<std::string, std::string> householdView(core::App& app) {
+    std::map<std::string, std::string> view;
+    for (const char* name : {"frmPaso1", "frmPaso2", "frmPaso3", "frmPaso4", "frmPaso5"}) {
+        const core::Window* w = app.existing(name);
+        if (!w) continue;
+        const std::string prefix = std::string(name) + ".";
+        for (const core::Control* control : w->controls()) {
+            switch (control->kind()) {
+            case core::ControlKind::Field: {
+                // Locked boxes of Steps 2 to 5 copy other screens and are read again on each
+                // activation; a reopened screen has had none yet.
+                const auto* f = static_cast<const core::Field*>(control);
+                if (!f->locked() || std::string(name) == "frmPaso1") view[prefix + f->name()] = f->text();
+                break;
+            }
+            case core::ControlKind::Label:
+                view[prefix + control->name()] = static_cast<const core::Label*>(control)->caption();
+                break;
+            case core::ControlKind::Grid: {
+                const auto* g = static_cast<const core::Grid*>(control);
+                for (int r = 0; r < g->rows(); ++r)
+                    for (int k = 0; k < g->columns(); ++k)
+                        view[prefix + control->name() + "[" + std::to_string(r) + "," + std::to_string(k) +
+                             "]"] = g->cell(r, k).text;
+                view[prefix + control->name() + " rows"] = std::to_string(g->rows());
+                break;
+            }
+            case core::ControlKind::Button:
+                break;
+            }
+        }
+    }
+    const calc::Module1& m = app.module1();
+    view["CuotaPaso2Renovar"] = calc::EscribirImporte(m.CuotaPaso2Renovar);
+    view["CuotaPaso2Nueva"] = calc::EscribirImporte(m.CuotaPaso2Nueva);
+    view["CuotaPaso3"] = calc::EscribirImporte(m.CuotaPaso3);
+    view["CuotaPaso4Renovar"] = calc::EscribirImporte(m.CuotaPaso4Renovar);
+    view["CuotaPaso4Nueva"] = calc::EscribirImporte(m.CuotaPaso4Nueva);
+    return view;
+}
+
+// Saved and opened again, the household shows every figure as it did: the boxes the user types
+// into, Step 1's totals, the labels, the grids and the shared values.
+Result reopenedHouseholdIsTheSame(const Check& c) {
+    if (c.u.action.verb != Verb::Load || !c.s.saved) return {};
+    const std::map<std::string, std::string> now = householdView(c.app);
+    for (const auto& [key, text] : *c.s.saved) {
+        auto it = now.find(key);
+        const std::string got = it == now.end() ? "(nothing)" : it->second;
+        if (got == text) continue;
+        return Check::fail("reopenedHouseholdIsTheSame",
+                           key + " showed " + inQuotes(text) + " when saved, now " + inQuotes(got),
+                           {key.find('.') == std::string::npos ? "expect shared " + key + " = " + text
+                                                               : "expect " + key + " = " + text});
+    }
+    return {};
+}
+
 // A box the user typed into keeps its text unless a rule writes it.
 Result typedBoxesKeepUserText(const Check& c) {
     const bool cleared = c.actionIs(Verb::Click, "frmPaso1", "cmdBorrar") ||
@@ -1138,6 +1196,15 @@ void beforeChecks(State& state, const Unit& unit) {
         if (name == "frmPaso1") state.step1Cleared.reset();
     }
 
+    if (unit.action.verb == Verb::Save && !unit.program.app().unsaved()) {
+        state.saved = householdView(unit.program.app());
+        state.savedCalculations = state.lastCalculation;
+        std::copy(std::begin(state.step2Capital), std::end(state.step2Capital), state.savedStep2Capital);
+    }
+    if (unit.action.verb == Verb::Load && state.saved) {
+        state.lastCalculation = state.savedCalculations;
+        std::copy(std::begin(state.savedStep2Capital), std::end(state.savedStep2Capital), state.step2Capital);
+    }
     const bool clearing = isClick(unit.action, "frmPaso1", "cmdBorrar");
     const bool undoing = isClick(unit.action, "frmPaso1", FrmPaso1::kUndoButton) && state.step1Cleared;
     std::optional<State::Step1Cleared> record;
@@ -1366,6 +1433,7 @@ std::optional<Failure> checkAll(const State& state, const Unit& unit) {
         step5PercentagesMatchInstalments,
         typedBoxesKeepUserText,
         step1UndoBringsBack,
+        reopenedHouseholdIsTheSame,
         workbookWritten,
         widgetsMirrorModel,
     };
@@ -1385,6 +1453,7 @@ void afterChecks(State& state, const Unit& unit) {
             if (!t.token.expired() && t.window == "frmPaso1") t.text = field->text();
     }
     if (undone) state.step1Cleared.reset();
+    if (unit.action.verb == Verb::Load) state.saved.reset();
     if (!unit.action.editsBox()) return;
     core::Window* w = app.existing(unit.action.window);
     const core::Control* c = w ? w->find(unit.action.control) : nullptr;

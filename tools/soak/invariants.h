@@ -126,6 +126,12 @@ struct State {
         bool linked[9] = {};
     };
     std::optional<Step1Cleared> step1Cleared;
+    // Every box, label, grid cell and shared value of Steps 1 to 5 when the household was saved,
+    // by "window.control" (cells "window.grid[row,column]"), until it is opened again.
+    std::optional<std::map<std::string, std::string>> saved;
+    // The panels' calculations and Step 2's capital when saved: opening the file brings them back.
+    std::vector<std::optional<Calculation>> savedCalculations;
+    double savedStep2Capital[2] = {};
 };
 
 // One action as the rules see it.

@@ -6,6 +6,7 @@
 //   --out DIR            where a failing scenario is written (default: the current folder)
 //   --shrink-seconds S   time allowed to shrink a failure (default 120)
 //   --progress N         a progress line every N actions
+//   --reopen-every N     saves the household and opens it again every N actions, checking every figure
 //   --trace              every line as it runs
 //   --plant-fault NAME   a fault planted on purpose, for the soak's own test (see soak::Options)
 #include "driver.h"
@@ -53,10 +54,10 @@ void reportCrashes() {
 }
 
 int usage() {
-    std::cerr
-        << "Ús: quotamira-soak [--seed S] [--actions N] [--out CARPETA] [--shrink-seconds S] [--progress N] "
-           "[--trace]\n"
-           "    quotamira-soak --replay FITXER\n";
+    std::cerr << "Ús: quotamira-soak [--seed S] [--actions N] [--out CARPETA] [--shrink-seconds S] "
+                 "[--progress N] [--reopen-every N] "
+                 "[--trace]\n"
+                 "    quotamira-soak --replay FITXER\n";
     return 2;
 }
 
@@ -80,6 +81,7 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption shrinkOption = option("shrink-seconds", "S");
     const QCommandLineOption progressOption = option("progress", "N");
     const QCommandLineOption faultOption = option("plant-fault", "NOM");
+    const QCommandLineOption reopenOption = option("reopen-every", "N");
     const QCommandLineOption traceOption(QStringLiteral("trace"));
     parser.addOption(traceOption);
     if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty())
@@ -93,6 +95,7 @@ int main(int argc, char* argv[]) {
     if (ok && parser.isSet(actionsOption)) actions = parser.value(actionsOption).toLong(&ok);
     if (ok && parser.isSet(shrinkOption)) options.shrinkSeconds = parser.value(shrinkOption).toDouble(&ok);
     if (ok && parser.isSet(progressOption)) options.progressEvery = parser.value(progressOption).toLong(&ok);
+    if (ok && parser.isSet(reopenOption)) options.reopenEvery = parser.value(reopenOption).toLong(&ok);
     if (!ok || actions < 0) return usage();
     const QString replay = parser.value(replayOption);
     if (parser.isSet(outOption)) options.failureDir = parser.value(outOption);
