@@ -495,7 +495,7 @@ void ShellTest::failedHandOverTellsWhereTheFileIs() {
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const std::size_t before = p->platform().log().messages.size();
         if (c.message) p->platform().queueAnswer(c.keepAs ? core::Reply::Yes : core::Reply::No);
-        if (c.keepAs) p->platform().queueFileChoice(dir.filePath(c.keepAs).toStdString());
+        if (c.keepAs) p->platform().queueFileChoice(dir.filePath(QString::fromUtf8(c.keepAs)).toStdString());
         p->app().userClicks(p->app().window("frmPaso1").button("cmdExcelActual"));
         const std::string written = p->platform().log().workbooks.back();
         QTRY_VERIFY(QFile::exists(handed));
@@ -511,7 +511,7 @@ void ShellTest::failedHandOverTellsWhereTheFileIs() {
                                                                    reports::kSaveElsewhereQuestion);
             if (c.keepAs) {
                 // The very bytes written, under the user's name, readable by the user only.
-                QFile kept(dir.filePath(c.keepAs));
+                QFile kept(dir.filePath(QString::fromUtf8(c.keepAs)));
                 QVERIFY(kept.open(QIODevice::ReadOnly));
                 QFile original(QString::fromStdString(written));
                 QVERIFY(original.open(QIODevice::ReadOnly));
@@ -573,7 +573,8 @@ void ShellTest::unsavedQuestionKeys() {
             "Desar?", "QUOTAMIRA", core::MessageButtons::SaveDiscardCancel, core::MessageIcon::Question);
         QCOMPARE(got, c.reply);
         buttons.sort();
-        QCOMPARE(buttons, QStringList({QStringLiteral("Cancel·la"), QStringLiteral("Desa"), QStringLiteral("No desis")}));
+        QCOMPARE(buttons, QStringList({QStringLiteral("Cancel·la"), QStringLiteral("Desa"),
+                                       QStringLiteral("No desis")}));
     }
 }
 
