@@ -238,7 +238,8 @@ TEST_F(Workbooks, NoApplicationToOpenTheWorkbookSaysWhereTheFileIs) {
     generateReport(app->window("frmPaso3"), factory());
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "Error #  429 se generó por Rendalix\rNo s'ha trobat cap aplicació "
-                                         "per obrir el full de càlcul. El fitxer és a: /carpeta/Pas3.xlsx");
+                                         "per obrir el full de càlcul. El fitxer és a: /carpeta/Pas3.xlsx\r" +
+                                             std::string(kSaveElsewhereQuestion));
     EXPECT_EQ(platform.messages[0].title, "Error");
     EXPECT_EQ(platform.pointers,
               (std::vector{core::Pointer::Hourglass, core::Pointer::Normal, core::Pointer::Normal}));
