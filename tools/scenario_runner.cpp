@@ -1,8 +1,10 @@
 #include "scenario_runner.h"
 
 #include "calc/amounts.h"
+#include "screens/comparison.h"
 #include "screens/factory.h"
 #include "screens/menu.h"
+#include "screens/panel.h"
 #include "shell/application.h"
 #include "shell/grid_model.h"
 
@@ -69,6 +71,7 @@ enum class Kind {
     ExpectTitle,
     ChooseFile,
     Shortcut,
+    Pdf,
 };
 
 struct Target {
@@ -329,12 +332,20 @@ Step parseLine(const std::string& line) {
         if (rest.empty()) throw ParseError("expected " + verb + " FILE");
         st.kind = verb == "save" ? Kind::SaveFile : Kind::LoadFile;
         st.text = rest;
-    } else if (verb == "snapshot") {
-        auto [window, file] = firstWord(rest);
-        if (window.empty() || file.empty()) throw ParseError("expected snapshot WINDOW FILE.png");
-        st.kind = Kind::Snapshot;
-        st.target.window = window;
-        st.target.spelled = window;
+    } else if (verb == "snapshot" || verb == "pdf") {
+        // WINDOW, or WINDOW.CONTROL: a panel by its calculate button (a chart by its button).
+        auto [spelled, file] = firstWord(rest);
+        if (spelled.empty() || file.empty())
+            throw ParseError(verb == "pdf" ? "expected pdf WINDOW[.CALCULATE] FILE"
+                                           : "expected snapshot WINDOW[.CONTROL] FILE.png");
+        st.kind = verb == "pdf" ? Kind::Pdf : Kind::Snapshot;
+        if (spelled.find('.') == std::string::npos) {
+            st.target.window = spelled;
+            st.target.spelled = spelled;
+        } else {
+            std::string none;
+            st.target = parseTarget(spelled, none, false);
+        }
         st.text = file;
     } else {
         throw ParseError("unknown action \"" + verb + "\"");
@@ -420,6 +431,9 @@ void checkNames(const Step& st, NameCatalogue& names) {
         break;
     case Kind::ExpectRows:
         need(type == core::ControlKind::Grid, "a grid");
+        break;
+    case Kind::Pdf:
+        need(type == core::ControlKind::Button, "a panel's calculate button");
         break;
     default:
         break;
@@ -852,9 +866,11 @@ struct ScenarioRunner::Impl {
             break;
         }
         case Kind::Snapshot: {
-            QWidget* w = program->windows().widget(st.target.window);
+            // A window, or the chart window its control opened.
+            QWidget* w = st.target.control.empty() ? program->windows().widget(st.target.window)
+                                                   : chartWindow(st.target);
             if (!w) {
-                fail(st.line, "a snapshot of " + st.target.window, st.target.window + " absent");
+                fail(st.line, "a snapshot of " + st.target.spelled, st.target.spelled + " absent");
                 break;
             }
             const QString path = QString::fromStdString(st.text);
@@ -862,7 +878,64 @@ struct ScenarioRunner::Impl {
                 fail(st.line, "a snapshot written to " + st.text, "an error writing it");
             break;
         }
+        case Kind::Pdf: {
+            // The user chooses "Desa en PDF..." of the window or the panel, and picks FILE.
+            Step button = st;
+            button.target.control = paperButton(st.target, core::App::PaperCommand::Pdf);
+            button.target.spelled = st.target.window + "." + button.target.control;
+            if (button.target.control.empty()) {
+                fail(st.line, st.target.spelled + " with a \"Desa en PDF...\" button", "none");
+                result = 2;
+                break;
+            }
+            if (QWidget* b = usableControl(button)) {
+                platform().queueFileChoice(st.text);
+                QTest::mouseClick(b, Qt::LeftButton);
+                if (platform().pendingFileChoices() > 0) {
+                    fail(st.line, "a PDF save dialog", "none");
+                    platform().clearFileChoices();
+                }
+            }
+            break;
         }
+        }
+    }
+
+    // The panel a calculate, chart, print or PDF button belongs to, or null.
+    screens::SimulationPanel* panelOf(const Target& t) {
+        core::Window* w = app().existing(t.window);
+        if (!w) return nullptr;
+        for (screens::SimulationPanel* p : screens::simulationPanels(*w)) {
+            const screens::PanelControls& m = p->controls();
+            for (const char* name : {m.calculate, m.chart, m.print, m.pdf})
+                if (t.control == name) return p;
+        }
+        return nullptr;
+    }
+
+    // The chart, print or PDF button of a window (t without a control) or of a panel.
+    std::string paperButton(const Target& t, core::App::PaperCommand command) {
+        using C = core::App::PaperCommand;
+        if (t.control.empty()) {
+            core::Window* w = app().existing(t.window);
+            if (!w) w = &app().window(t.window);
+            const char* name = command == C::Chart   ? screens::FrmComparativa::kChartButton
+                               : command == C::Print ? screens::FrmComparativa::kPrintButton
+                                                     : screens::FrmComparativa::kPdfButton;
+            return w->find(name) ? name : std::string();
+        }
+        const screens::SimulationPanel* p = panelOf(t);
+        if (!p) return {};
+        const screens::PanelControls& m = p->controls();
+        return command == C::Chart ? m.chart : command == C::Print ? m.print : m.pdf;
+    }
+
+    // The chart window of a panel (named by any of its buttons) or of the comparison.
+    QWidget* chartWindow(const Target& t) {
+        if (t.control == screens::FrmComparativa::kChartButton)
+            return program->paper().chartWindow(t.window, {});
+        const screens::SimulationPanel* p = panelOf(t);
+        return p ? program->paper().chartWindow(t.window, p->calculateButton()) : nullptr;
     }
 
     // One line of a scenario as a step: nothing for a blank or comment line; a line that cannot

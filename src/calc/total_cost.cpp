@@ -9,7 +9,12 @@
 
 namespace calc {
 
-std::optional<Payoff> RemainingPayments(double rate, double instalment, double outstanding) {
+namespace {
+
+// RemainingPayments' months, with what is still owed after each one into balances when asked.
+std::optional<Payoff> walkPayments(double rate, double instalment, double outstanding,
+                                   std::vector<double>* balances) {
+    if (balances) balances->assign(1, outstanding);
     if (outstanding == 0) return Payoff{};
     const double monthly = MonthlyRate(Redondear(rate, 2));
     double owed = outstanding;
@@ -17,11 +22,27 @@ std::optional<Payoff> RemainingPayments(double rate, double instalment, double o
     for (int month = 1; month <= kMaxRemainingMonths; ++month) {
         const double interest = Redondear(owed * monthly, 2);
         if (month == 1 && interest >= instalment) return std::nullopt;
-        if (owed + interest <= instalment) return Payoff{total + (owed + interest), month};
+        if (owed + interest <= instalment) {
+            if (balances) balances->push_back(0);
+            return Payoff{total + (owed + interest), month};
+        }
         total += instalment;
         owed = Redondear(owed - (instalment - interest), 2);
+        if (balances) balances->push_back(owed);
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Payoff> RemainingPayments(double rate, double instalment, double outstanding) {
+    return walkPayments(rate, instalment, outstanding, nullptr);
+}
+
+std::optional<std::vector<double>> RemainingBalances(double rate, double instalment, double outstanding) {
+    std::vector<double> balances;
+    if (!walkPayments(rate, instalment, outstanding, &balances)) return std::nullopt;
+    return balances;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "loan.h"
 
 #include <optional>
+#include <vector>
 
 namespace calc {
 
@@ -27,6 +28,9 @@ struct Payoff {
 // Empty (the loan is never repaid) when the first month's interest is the instalment or more, or
 // when the loan has not ended after kMaxRemainingMonths months; non-finite figures end there too.
 std::optional<Payoff> RemainingPayments(double rate, double instalment, double outstanding);
+// What is still owed month by month on the same walk: [0] the outstanding capital, [m] after the
+// m-th payment, 0 after the last. Empty when RemainingPayments is.
+std::optional<std::vector<double>> RemainingBalances(double rate, double instalment, double outstanding);
 
 // The monthly rate i >= 0 at which `terms` payments of `instalment` are worth `received` today:
 // received = instalment x (1 - (1 + i)^-terms) / i. Solved to the double nearest the root (a

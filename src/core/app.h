@@ -97,6 +97,12 @@ public:
     enum class FileCommand { Save, SaveAs, Open };
     std::function<bool(FileCommand)> fileCommand;
 
+    // A chart, a print or a PDF of what a window shows: a simulation panel, named by its calculate
+    // button, or the whole window (an empty panel). Set by whoever puts the program together,
+    // since charts and paper are the toolkit's.
+    enum class PaperCommand { Chart, Print, Pdf };
+    std::function<void(Window&, const std::string& panel, PaperCommand)> paper;
+
     // Whether figures changed since the last save or open: the user's edits and calculations.
     bool unsaved() const { return m_unsaved; }
     void markChanged() { setUnsaved(true); }

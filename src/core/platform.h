@@ -101,6 +101,12 @@ public:
         (void)to;
         return "No s'ha pogut desar el full de càlcul.";
     }
+    // The desktop's save dialog for a PDF, offering `suggested` as the name: the path chosen,
+    // empty when cancelled.
+    virtual std::string choosePdfFile(const std::string& suggested) {
+        (void)suggested;
+        return {};
+    }
 };
 
 } // namespace core

@@ -36,7 +36,9 @@ constexpr std::uint32_t kOutOfDateColour = core::rgb(0xD8, 0xD8, 0xD8);
 
 // A Step 1 loan as the comparison needs it.
 struct CurrentLoan {
+    double rate = 0;
     double instalment = 0;
+    double outstanding = 0;
     std::optional<calc::Payoff> rest; // empty: it "no s'amortitza"
 };
 
@@ -85,26 +87,47 @@ std::string quoted(const std::string& s) {
     return "«" + s + "»";
 }
 
+// Step 1's loans as the comparison reads them; unreadable boxes count 0 and are named.
+std::array<CurrentLoan, FrmPaso1::kRows> currentLoans(core::App& app, std::vector<std::string>& unreadable) {
+    const core::Window& step1 = app.window("frmPaso1");
+    std::array<CurrentLoan, FrmPaso1::kRows> loans;
+    for (int row = 0; row < FrmPaso1::kRows; ++row) {
+        CurrentLoan& loan = loans[std::size_t(row)];
+        loan.rate = readStep1(step1, row, FrmPaso1::Rate, unreadable);
+        loan.instalment = readStep1(step1, row, FrmPaso1::Instalment, unreadable);
+        loan.outstanding = readStep1(step1, row, FrmPaso1::Outstanding, unreadable);
+        loan.rest = calc::RemainingPayments(loan.rate, loan.instalment, loan.outstanding);
+    }
+    return loans;
+}
+
+// The Step 1 rows an option keeps paying beside its new loan: all of them today (option 0), all
+// but the mortgage when only the mortgage changes (1, 2), the mortgage alone beside a personal
+// loan that cancels the others (3), none when everything is regrouped (4, 5).
+bool keeps(std::size_t option, std::size_t row) {
+    if (option == 0) return true;
+    if (option <= 2) return row > 0;
+    if (option == 3) return row == 0;
+    return false;
+}
+
+struct Source {
+    const char* window;
+    std::size_t which; // the window's panel, as simulationPanels lists them
+};
+constexpr Source kSources[] = {
+    {"frmPaso2", 0}, {"frmPaso2", 1}, {"frmPaso3", 0}, {"frmPaso4", 0}, {"frmPaso4", 1}};
+
 } // namespace
 
 Comparison compareOptions(core::App& app) {
     Comparison c;
-    const core::Window& step1 = app.window("frmPaso1");
-    std::array<CurrentLoan, FrmPaso1::kRows> loans;
-    for (int row = 0; row < FrmPaso1::kRows; ++row) {
-        const double rate = readStep1(step1, row, FrmPaso1::Rate, c.unreadable);
-        const double instalment = readStep1(step1, row, FrmPaso1::Instalment, c.unreadable);
-        const double outstanding = readStep1(step1, row, FrmPaso1::Outstanding, c.unreadable);
-        CurrentLoan& loan = loans[std::size_t(row)];
-        loan.instalment = instalment;
-        loan.rest = calc::RemainingPayments(rate, instalment, outstanding);
-        if (!loan.rest) c.neverRepaid.push_back(FrmPaso1::kRowCaptions[std::size_t(row)]);
-    }
-    Sum all, others;
-    for (std::size_t row = 0; row < loans.size(); ++row) {
-        all.add(loans[row]);
-        if (row > 0) others.add(loans[row]);
-    }
+    const std::array<CurrentLoan, FrmPaso1::kRows> loans = currentLoans(app, c.unreadable);
+    for (int row = 0; row < FrmPaso1::kRows; ++row)
+        if (!loans[std::size_t(row)].rest) c.neverRepaid.push_back(FrmPaso1::kRowCaptions[std::size_t(row)]);
+    Sum all;
+    for (const CurrentLoan& loan : loans)
+        all.add(loan);
     for (std::size_t k = 0; k < c.options.size(); ++k)
         c.options[k].name = kOptionNames[k];
 
@@ -114,12 +137,6 @@ Comparison compareOptions(core::App& app) {
     today.total = all.total;
     today.months = all.months;
 
-    struct Source {
-        const char* window;
-        std::size_t which; // the window's panel, as simulationPanels lists them
-    };
-    static constexpr Source kSources[] = {
-        {"frmPaso2", 0}, {"frmPaso2", 1}, {"frmPaso3", 0}, {"frmPaso4", 0}, {"frmPaso4", 1}};
     for (std::size_t k = 1; k < c.options.size(); ++k) {
         const SimulationPanel* panel = panelOf(app, kSources[k - 1].window, kSources[k - 1].which);
         if (!panel || !panel->lastCalculation()) continue;
@@ -131,8 +148,8 @@ Comparison compareOptions(core::App& app) {
         const calc::Payoff loan{double(f->terms) * Q, f->terms};
         // What the household keeps paying beside the new loan.
         Sum kept;
-        if (k <= 2) kept = others;
-        if (k == 3) kept.add(loans[0]);
+        for (std::size_t row = 0; row < loans.size(); ++row)
+            if (keeps(k, row)) kept.add(loans[row]);
         kept.monthly += Q;
         kept.addTotal(loan);
         o.monthly = kept.monthly;
@@ -148,6 +165,34 @@ Comparison compareOptions(core::App& app) {
         if (auto v = text.empty() ? std::nullopt : calc::tryLeerImporte(text); v && *v > 0) c.income = *v;
     }
     return c;
+}
+
+std::vector<double> debtByMonth(core::App& app, std::size_t option) {
+    if (option > std::size(kSources)) return {};
+    std::vector<std::string> unreadable;
+    const std::array<CurrentLoan, FrmPaso1::kRows> loans = currentLoans(app, unreadable);
+    std::vector<double> debt;
+    auto add = [&debt](const std::vector<double>& balances) {
+        if (balances.size() > debt.size()) debt.resize(balances.size(), 0.0);
+        for (std::size_t m = 0; m < balances.size(); ++m)
+            debt[m] += balances[m];
+    };
+    if (option > 0) {
+        const SimulationPanel* panel = panelOf(app, kSources[option - 1].window, kSources[option - 1].which);
+        if (!panel || !panel->lastCalculation()) return {};
+        std::vector<double> balances{panel->lastCalculation()->newAmount};
+        for (const calc::ScheduleRow& row : panel->schedule().rows)
+            balances.push_back(row.outstanding);
+        add(balances);
+    }
+    for (std::size_t row = 0; row < loans.size(); ++row) {
+        if (!keeps(option, row)) continue;
+        const CurrentLoan& loan = loans[row];
+        const auto balances = calc::RemainingBalances(loan.rate, loan.instalment, loan.outstanding);
+        if (!balances) return {};
+        add(*balances);
+    }
+    return debt;
 }
 
 FrmComparativa::FrmComparativa(core::App& application)
@@ -168,9 +213,21 @@ FrmComparativa::FrmComparativa(core::App& application)
     addButton(frmComparativa::cmdExcell, "Generar full de càlcul",
               "Generar full Excel amb les dades presentades a la pantalla")
         .onClick = [this] { requestReport(*this); };
+    addButton(kChartButton, kChartCaption, "Gràfic del deute pendent i del total a pagar de cada opció")
+        .onClick = [this] { paper(core::App::PaperCommand::Chart); };
+    addButton(kPrintButton, kPrintCaption, "Imprimeix la comparativa").onClick = [this] {
+        paper(core::App::PaperCommand::Print);
+    };
+    addButton(kPdfButton, kPdfCaption, "Desa la comparativa en un fitxer PDF").onClick = [this] {
+        paper(core::App::PaperCommand::Pdf);
+    };
     addButton(frmComparativa::cmdSortir, "Sortir", "Sortida pantalla").onClick = [this] {
         app().hide(*this);
     };
+}
+
+void FrmComparativa::paper(core::App::PaperCommand command) {
+    if (app().paper) app().paper(*this, {}, command);
 }
 
 void FrmComparativa::load() {
@@ -309,6 +366,7 @@ void FrmComparativa::refresh() {
     }
     label(kSummary).setCaption(summary);
     app().pointer(core::Pointer::Normal);
+    if (onRefresh) onRefresh();
 }
 
 } // namespace screens

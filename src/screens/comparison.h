@@ -8,6 +8,7 @@
 #include "core/app.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ struct Comparison {
 // Reads the screens as they are now; creates Step 1 hidden if needed, no other window.
 Comparison compareOptions(core::App& app);
 
+// The household's debt still owed month by month with option k (0: as things are), counted as
+// compareOptions counts its total: [0] now, [m] after m months, to the last payment. Empty when
+// the option has no total (not calculated, or a loan it keeps is never repaid).
+std::vector<double> debtByMonth(core::App& app, std::size_t option);
+
 class FrmComparativa : public core::Window {
 public:
     static constexpr int kColumns = 10;
@@ -44,6 +50,9 @@ public:
     static constexpr const char* kNotes = frmComparativa::lblMotius; // under the table: why a cell shows "—"
     static constexpr const char* kSummary = frmComparativa::lblResum; // and what it all means, in sentences
     static constexpr std::array<int, 2> kPercentColumns = {8, 9};     // annual cost, share of income
+    static constexpr const char* kChartButton = frmComparativa::cmdChart;
+    static constexpr const char* kPrintButton = frmComparativa::cmdPrint;
+    static constexpr const char* kPdfButton = frmComparativa::cmdPdf;
 
     explicit FrmComparativa(core::App& application);
     void load() override;
@@ -52,8 +61,12 @@ public:
     // Rewrites the table and the lines under it from the screens.
     void refresh();
     const Comparison& shown() const { return m_shown; }
+    // Told after each refresh (the open chart).
+    std::function<void()> onRefresh;
 
 private:
+    void paper(core::App::PaperCommand command);
+
     Comparison m_shown;
 };
 

@@ -20,6 +20,11 @@ void createPanelControls(core::Window& w, const PanelControls& m) {
     if (!w.find(m.calculate)) w.addButton(m.calculate);
     if (!w.find(m.detail)) w.addButton(m.detail, "Veure detall");
     if (!w.find(m.grid)) w.addGrid(m.grid);
+    for (const char* name : {m.chart, m.print, m.pdf})
+        if (!w.find(name))
+            w.addButton(name, name == m.chart   ? kChartCaption
+                              : name == m.print ? kPrintCaption
+                                                : kPdfCaption);
     w.field(m.newAmount).withLabel("Import nou");
     w.field(m.terms).withLabel("Terminis");
     w.field(m.interest).withLabel("% Interès");
@@ -37,6 +42,12 @@ SimulationPanel::SimulationPanel(core::Window& screen, PanelControls members,
     calculate.setTooltip(calculateTooltip);
     calculate.onClick = [this] { CalcularCuota(); };
     screen.button(m_m.detail).onClick = [this] { AlternarDetalle(); };
+    screen.button(m_m.chart).setTooltip("Gràfic del capital pendent i del que es paga cada any");
+    screen.button(m_m.print).setTooltip("Imprimeix les dades i el quadre d'amortització");
+    screen.button(m_m.pdf).setTooltip("Desa les dades i el quadre d'amortització en un fitxer PDF");
+    screen.button(m_m.chart).onClick = [this] { paper(core::App::PaperCommand::Chart); };
+    screen.button(m_m.print).onClick = [this] { paper(core::App::PaperCommand::Print); };
+    screen.button(m_m.pdf).onClick = [this] { paper(core::App::PaperCommand::Pdf); };
     for (core::Field* box : {&base(), &additional(), &newAmount(), &terms(), &interest()})
         box->onChange.push_back([this] {
             if (!m_last) return;
@@ -118,12 +129,15 @@ void SimulationPanel::CalcularCuota() {
 void SimulationPanel::calculateFrom(double P, double r, int n, PanelInputs inputs) {
     core::App& app = m_screen.app();
     const calc::Instalment c = calc::CuotaMensual(P, r, n);
-    calc::CuadroAmortizacion(P, c.i, c.q, n, m_schedule);
-    if (!std::isfinite(c.q) || !std::isfinite(m_schedule.totalRepaid) ||
-        !std::isfinite(m_schedule.totalInterest))
+    // Worked out aside: a calculation that fails leaves the last one's schedule to its chart.
+    calc::CuadroAmortizacion(P, c.i, c.q, n, m_scratch);
+    if (!std::isfinite(c.q) || !std::isfinite(m_scratch.totalRepaid) ||
+        !std::isfinite(m_scratch.totalInterest))
         throw calc::AppError(
             calc::errnum::kOverflow,
             "Desbordament: amb aquests terminis i aquest interès la quota no es pot calcular.");
+    std::swap(m_schedule, m_scratch);
+    ++m_calculations;
 
     // The grid is built whole and then handed over: the view is told once.
     std::vector<core::GridRow> rows = grid().take();
@@ -167,17 +181,26 @@ void SimulationPanel::calculateFrom(double P, double r, int n, PanelInputs input
     for (const std::string& name : m_expenseBoxes)
         expenses = expenses + readForSum(m_screen.field(name));
     const bool outOfDate = inputs != boxInputs();
-    m_last = PanelFigures{outOfDate, P, readForSum(base()), expenses, n, c.q, std::move(inputs)};
-    showOutOfDate();
+    m_last = PanelFigures{outOfDate, P, readForSum(base()), expenses, n, r, c.q, std::move(inputs)};
     label().setCaption("Quota de " + instalmentText + " € ");
     label().setVisible(true);
+    showOutOfDate();
     app.pointer(core::Pointer::Normal);
+}
+
+void SimulationPanel::paper(core::App::PaperCommand command) {
+    core::App& app = m_screen.app();
+    if (!m_last)
+        return app.inform("Encara no s'ha calculat la quota d'aquesta simulació: premi primer el botó de "
+                          "calcular.");
+    if (app.paper) app.paper(m_screen, m_m.calculate, command);
 }
 
 void SimulationPanel::showOutOfDate() {
     const bool stale = m_last && m_last->outOfDate;
     label().setOutOfDate(stale);
     grid().setOutOfDate(stale);
+    if (onResult) onResult();
 }
 
 PanelInputs SimulationPanel::boxInputs() const {

@@ -10,6 +10,7 @@
 #include "core/app.h"
 #include "panel_names.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,18 +28,31 @@ struct PanelControls {
     const char* detail;
     const char* grid;
     const char* column2Header;
+    // Our own buttons beside the detail button: the chart, printing and the PDF of the schedule.
+    const char* chart;
+    const char* print;
+    const char* pdf;
 };
 
 inline constexpr PanelControls kFirstPanel = {simulationPanel::txtImp,    simulationPanel::txtGastos1,
                                               simulationPanel::txtTotal1, simulationPanel::txtPlazos,
                                               simulationPanel::txtInt,    simulationPanel::Image9,
                                               simulationPanel::Label20,   simulationPanel::Command9,
-                                              simulationPanel::Grid1,     "CAP.AMORTIZ."};
+                                              simulationPanel::Grid1,     "CAP.AMORTIZ.",
+                                              simulationPanel::cmdChart1, simulationPanel::cmdPrint1,
+                                              simulationPanel::cmdPdf1};
 inline constexpr PanelControls kSecondPanel = {simulationPanel::txtImp2,   simulationPanel::txtGastos2,
                                                simulationPanel::txtTotal2, simulationPanel::txtPlazos2,
                                                simulationPanel::txtInt2,   simulationPanel::Image10,
                                                simulationPanel::Label68,   simulationPanel::Command13,
-                                               simulationPanel::Grid2,     "CAP.AMORTITZ."};
+                                               simulationPanel::Grid2,     "CAP.AMORTITZ.",
+                                               simulationPanel::cmdChart2, simulationPanel::cmdPrint2,
+                                               simulationPanel::cmdPdf2};
+
+// Captions of the chart, print and PDF buttons, of the panels and of the comparison.
+inline constexpr const char* kChartCaption = "Gràfic";
+inline constexpr const char* kPrintCaption = "Imprimeix...";
+inline constexpr const char* kPdfCaption = "Desa en PDF...";
 
 // Creates those of the panel's controls that the screen has not created yet: boxes right-aligned
 // and filtered with no length limit, the label, the two buttons and the hidden grid.
@@ -63,6 +77,7 @@ struct PanelFigures {
     double baseAmount = 0; // the base amount box at that moment
     double expenses = 0;   // E, the expenses carried in the base amount at that moment
     int terms = 0;         // n
+    double rate = 0;       // r, the annual rate in percent to two decimals
     double instalment = 0; // Q, as left in the shared value
     PanelInputs inputs;    // what a household file keeps of the calculation
 };
@@ -79,6 +94,12 @@ public:
     void setExpenseBoxes(std::vector<std::string> boxes) { m_expenseBoxes = std::move(boxes); }
     // The last calculation that filled the grid; empty until the first.
     const std::optional<PanelFigures>& lastCalculation() const { return m_last; }
+    // Its schedule (no rows before the first).
+    const calc::Schedule& schedule() const { return m_schedule; }
+    // How many calculations have filled the grid: a view tells a new one from a new mark.
+    unsigned calculations() const { return m_calculations; }
+    // Told after each calculation and each change of its out-of-date mark (the open chart).
+    std::function<void()> onResult;
 
     // changed: the base or additional box whose change asked for it.
     void CalcularImporteNuevo(core::Field& changed);
@@ -102,15 +123,20 @@ public:
     core::Grid& grid() const { return m_screen.grid(m_m.grid); }
     core::Label& label() const { return m_screen.label(m_m.label); }
     const char* calculateButton() const { return m_m.calculate; }
+    const PanelControls& controls() const { return m_m; }
 
 private:
     core::Window& m_screen;
     PanelControls m_m;
     double calc::Module1::*m_instalment;
     SimulationPanel* m_other = nullptr;
-    calc::Schedule m_schedule; // reused between calculations
+    void paper(core::App::PaperCommand command);
+
+    calc::Schedule m_schedule; // the last calculation's
+    calc::Schedule m_scratch;  // the next one's, until it has been worked out whole
     std::vector<std::string> m_expenseBoxes;
     std::optional<PanelFigures> m_last;
+    unsigned m_calculations = 0;
 };
 
 // The simulation panels of a step window, in the order the screen shows them (renewal first); none

@@ -24,4 +24,11 @@ inline constexpr const char* Label68 = "Label68";
 inline constexpr const char* Command13 = "Command13";
 inline constexpr const char* Grid2 = "Grid2";
 inline constexpr const char* cmdExcell = "cmdExcell";
+// Our own: the chart, print and PDF buttons of each panel.
+inline constexpr const char* cmdChart1 = "cmdChart1";
+inline constexpr const char* cmdPrint1 = "cmdPrint1";
+inline constexpr const char* cmdPdf1 = "cmdPdf1";
+inline constexpr const char* cmdChart2 = "cmdChart2";
+inline constexpr const char* cmdPrint2 = "cmdPrint2";
+inline constexpr const char* cmdPdf2 = "cmdPdf2";
 } // namespace simulationPanel

@@ -16,12 +16,16 @@ namespace shell {
 Application::Application(const Options& options)
     : m_app(m_platform, screens::createWindow)
     , m_windows(m_app)
-    , m_files(m_app) {
+    , m_files(m_app)
+    , m_paper(m_app, m_platform, m_windows) {
     m_platform.setScripted(options.scripted, options.workbooksDir);
     m_platform.setWindowManager(&m_windows);
     m_windows.setSplashInterval(options.splashIntervalMs);
     m_app.report = [](core::Window& w) { reports::generateReport(w); };
     m_app.fileCommand = [this](core::App::FileCommand c) { return m_files.run(c); };
+    m_app.paper = [this](core::Window& w, const std::string& panel, core::App::PaperCommand c) {
+        m_paper.run(w, panel, c);
+    };
 }
 
 Application::~Application() {

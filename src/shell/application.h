@@ -5,6 +5,7 @@
 
 #include "core/app.h"
 #include "household_files.h"
+#include "paper_commands.h"
 #include "qt_platform.h"
 #include "window_manager.h"
 
@@ -32,12 +33,14 @@ public:
     QtPlatform& platform() { return m_platform; }
     WindowManager& windows() { return m_windows; }
     HouseholdFiles& files() { return m_files; }
+    PaperCommands& paper() { return m_paper; }
 
 private:
     QtPlatform m_platform;
     core::App m_app;
     WindowManager m_windows;
     HouseholdFiles m_files;
+    PaperCommands m_paper;
 };
 
 // Application-wide settings done once before any window: names, icon, translations.

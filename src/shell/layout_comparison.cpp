@@ -56,12 +56,18 @@ QWidget* buildComparison(core::Window& window, WindowManager&) {
     QPushButton* help = commandButtonFor(window, frmComparativa::cmdAjuda, top);
     bottom->addWidget(help);
     bottom->addStretch(1);
+    std::vector<QWidget*> order = {help};
+    using screens::FrmComparativa;
+    bottom->addLayout(paperButtons(
+        window, {FrmComparativa::kChartButton, FrmComparativa::kPrintButton, FrmComparativa::kPdfButton}, {},
+        top, order));
     QPushButton* excel = colouredButton(window, frmComparativa::cmdExcell, kOrange, top);
     bottom->addWidget(excel);
     QPushButton* exit = commandButtonFor(window, frmComparativa::cmdSortir, top);
     bottom->addWidget(exit);
     layout->addLayout(bottom);
-    chainTabOrder({help, excel, exit});
+    order.insert(order.end(), {excel, exit});
+    chainTabOrder(order);
     return top;
 }
 

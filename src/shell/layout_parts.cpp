@@ -170,6 +170,13 @@ QWidget* decorationFor(const core::Window& window, const char* name, const char*
     return p;
 }
 
+QString panelTitle(const core::Window& window, const screens::PanelControls& m) {
+    if (window.name() == "frmPaso3") return QStringLiteral("DEMANAR PRÉSTEC NOU");
+    return std::string_view(m.calculate) == screens::kFirstPanel.calculate
+               ? QStringLiteral("RENOVAR HIPOTECA ACTUAL")
+               : QStringLiteral("DEMANAR HIPOTECA NOVA");
+}
+
 QTableView* scheduleGrid(const core::Window& window, const char* name, const QString& panel, QWidget* host) {
     (void)window.grid(name);
     auto* view = new ScheduleView(host);
@@ -261,6 +268,7 @@ Panel mortgagePanel(const core::Window& window, const screens::PanelControls& m,
     p.detail = colouredButton(window, m.detail, kPaleYellow, content);
     lower->addWidget(p.detail);
     v->addLayout(lower);
+    v->addLayout(paperButtons(window, {m.chart, m.print, m.pdf}, title, content, p.paper));
 
     p.tabOrder = {window.field(m.base).locked() ? nullptr
                                                 : p.upper->findChild<QLineEdit*>(QLatin1String(m.base)),
@@ -275,6 +283,22 @@ Panel mortgagePanel(const core::Window& window, const screens::PanelControls& m,
                                    QString::fromStdString(window.field(name).label()));
     }
     return p;
+}
+
+QHBoxLayout* paperButtons(const core::Window& window, std::initializer_list<const char*> names,
+                          const QString& whose, QWidget* parent, std::vector<QWidget*>& buttons) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    row->addStretch(1);
+    for (const char* name : names) {
+        QPushButton* b = commandButtonFor(window, name, parent);
+        if (!whose.isEmpty())
+            b->setAccessibleName(QString::fromStdString(window.button(name).caption()) +
+                                 QStringLiteral(", ") + whose);
+        row->addWidget(b);
+        buttons.push_back(b);
+    }
+    return row;
 }
 
 OverlayPlacer::OverlayPlacer(QWidget* overlay, Edges edges)

@@ -73,6 +73,9 @@ QWidget* decorationFor(const core::Window& window, const char* name, const char*
 // A widget whose place in its layout stays reserved while it is hidden.
 void keepPlaceWhenHidden(QWidget* w);
 
+// The title of a simulation panel's frame, which names the panel in its chart and documents too.
+QString panelTitle(const core::Window& window, const screens::PanelControls& m);
+
 // A schedule grid, hidden until its detail button shows it; not in any layout.
 QTableView* scheduleGrid(const core::Window& window, const char* name, const QString& panel, QWidget* host);
 
@@ -84,8 +87,14 @@ struct Panel {
     QWidget* upper = nullptr;
     QLabel* instalment = nullptr;
     QPushButton* detail = nullptr;
+    std::vector<QWidget*> paper;    // chart, print and PDF, beside the detail button
     std::vector<QWidget*> tabOrder; // the boxes the user types into, in panel order
 };
+
+// The chart, print and PDF buttons in a row, right-aligned; named for a screen reader by `whose`
+// too when it is given (the panel's title). They are appended to buttons in their order.
+QHBoxLayout* paperButtons(const core::Window& window, std::initializer_list<const char*> names,
+                          const QString& whose, QWidget* parent, std::vector<QWidget*>& buttons);
 Panel mortgagePanel(const core::Window& window, const screens::PanelControls& m, const QString& title,
                     const QString& baseNote, QWidget* parent);
 

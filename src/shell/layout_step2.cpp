@@ -113,9 +113,9 @@ QWidget* buildStep2(core::Window& window, WindowManager&) {
     auto* panels = new QHBoxLayout;
     panels->setSpacing(10);
     Panel first =
-        mortgagePanel(window, screens::kFirstPanel, QStringLiteral("RENOVAR HIPOTECA ACTUAL"), note, top);
+        mortgagePanel(window, screens::kFirstPanel, panelTitle(window, screens::kFirstPanel), note, top);
     Panel second =
-        mortgagePanel(window, screens::kSecondPanel, QStringLiteral("DEMANAR HIPOTECA NOVA"), note, top);
+        mortgagePanel(window, screens::kSecondPanel, panelTitle(window, screens::kSecondPanel), note, top);
     QPushButton* excel = colouredButton(window, frmPaso2::cmdExcell, kOrange, top);
     keepPlaceWhenHidden(excel); // the panels keep their width when the button comes and goes
     panels->addWidget(first.frame, 1);
@@ -130,9 +130,9 @@ QWidget* buildStep2(core::Window& window, WindowManager&) {
 
     // Each grid as wide as its side's expense frame, from the expense total down over the amounts
     // of its panel, above everything; cmdExcell, at the bottom between the panels, stays below it.
-    QTableView* grid1 = scheduleGrid(window, frmPaso2::Grid1, QStringLiteral("RENOVAR HIPOTECA ACTUAL"), top);
+    QTableView* grid1 = scheduleGrid(window, frmPaso2::Grid1, panelTitle(window, screens::kFirstPanel), top);
     keepOver(grid1, {renewal.frame, renewal.totalRow, renewal.frame, first.upper});
-    QTableView* grid2 = scheduleGrid(window, frmPaso2::Grid2, QStringLiteral("DEMANAR HIPOTECA NOVA"), top);
+    QTableView* grid2 = scheduleGrid(window, frmPaso2::Grid2, panelTitle(window, screens::kSecondPanel), top);
     keepOver(grid2, {newLoan.frame, newLoan.totalRow, newLoan.frame, second.upper});
 
     // The expenses first, then terms and rate of both panels, then the rest.
@@ -142,7 +142,11 @@ QWidget* buildStep2(core::Window& window, WindowManager&) {
          {frmPaso2::txtPlazos, frmPaso2::txtInt, frmPaso2::txtPlazos2, frmPaso2::txtInt2, frmPaso2::txtImp,
           frmPaso2::txtGastos1, frmPaso2::Image9, frmPaso2::txtGastos2, frmPaso2::Image10})
         order.push_back(top->findChild<QWidget*>(QString::fromLatin1(name)));
-    order.insert(order.end(), {first.detail, excel, second.detail});
+    order.push_back(first.detail);
+    order.insert(order.end(), first.paper.begin(), first.paper.end());
+    order.push_back(excel);
+    order.push_back(second.detail);
+    order.insert(order.end(), second.paper.begin(), second.paper.end());
     order.insert(order.end(), buttons.begin(), buttons.end());
     chainTabOrder(order);
     return top;

@@ -176,7 +176,7 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
 
     // Lower right: the new loan. The shown grid covers its sum, terms and rate, down to the
     // instalment label; the calculate button stands to the right of them and stays uncovered.
-    frames->addWidget(titledFrame(QStringLiteral("DEMANAR PRÉSTEC NOU"), top, &content), 1, 1);
+    frames->addWidget(titledFrame(panelTitle(window, screens::kSecondPanel), top, &content), 1, 1);
     auto* amounts = new QWidget(content);
     QLineEdit* newAmount = nullptr;
     {
@@ -237,6 +237,8 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
         buttons->addWidget(detail);
         v->addLayout(buttons);
         order.insert(order.end(), {detail, excel});
+        const screens::PanelControls& m = screens::kSecondPanel;
+        v->addLayout(paperButtons(window, {m.chart, m.print, m.pdf}, panelTitle(window, m), content, order));
     }
 
     std::vector<QWidget*> pictures;
@@ -246,7 +248,7 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
 
     // The grid over the middle of the screen: from the new loan's fee total down to the instalment
     // label, from the cards' column of the cancellation fees to the new amount.
-    QTableView* grid = scheduleGrid(window, frmPaso3::Grid2, QStringLiteral("DEMANAR PRÉSTEC NOU"), top);
+    QTableView* grid = scheduleGrid(window, frmPaso3::Grid2, panelTitle(window, screens::kSecondPanel), top);
     keepOver(grid, {cardsColumn, newTotal, newAmount, amounts});
     chainTabOrder(order);
     return top;

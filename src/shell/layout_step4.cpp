@@ -105,9 +105,9 @@ QWidget* buildStep4(core::Window& window, WindowManager&) {
     auto* panels = new QHBoxLayout;
     panels->setSpacing(10);
     Panel first =
-        mortgagePanel(window, screens::kFirstPanel, QStringLiteral("RENOVAR HIPOTECA ACTUAL"), {}, top);
+        mortgagePanel(window, screens::kFirstPanel, panelTitle(window, screens::kFirstPanel), {}, top);
     Panel second =
-        mortgagePanel(window, screens::kSecondPanel, QStringLiteral("DEMANAR HIPOTECA NOVA"), {}, top);
+        mortgagePanel(window, screens::kSecondPanel, panelTitle(window, screens::kSecondPanel), {}, top);
     QPushButton* excel = colouredButton(window, frmPaso4::cmdExcell, kOrange, top);
     keepPlaceWhenHidden(excel);
     panels->addWidget(first.frame, 1);
@@ -120,19 +120,23 @@ QWidget* buildStep4(core::Window& window, WindowManager&) {
                                 decorationFor(window, frmPaso4::Image2, "decoracio.svg", top),
                                 {frmPaso4::Image8}, top, &buttons));
 
-    QTableView* grid1 = scheduleGrid(window, frmPaso4::Grid1, QStringLiteral("RENOVAR HIPOTECA ACTUAL"), top);
+    QTableView* grid1 = scheduleGrid(window, frmPaso4::Grid1, panelTitle(window, screens::kFirstPanel), top);
     // Each grid as wide as its summary column, down over the amounts of its panel; cmdExcell, at
     // the bottom between the panels, stays below it.
     keepOver(grid1, {renewal.frame, renewal.totals, renewal.frame, first.upper});
-    QTableView* grid2 = scheduleGrid(window, frmPaso4::Grid2, QStringLiteral("DEMANAR HIPOTECA NOVA"), top);
+    QTableView* grid2 = scheduleGrid(window, frmPaso4::Grid2, panelTitle(window, screens::kSecondPanel), top);
     keepOver(grid2, {newLoan.frame, newLoan.totals, newLoan.frame, second.upper});
 
     std::vector<QWidget*> order = first.tabOrder;
     order.push_back(top->findChild<QWidget*>(QString::fromLatin1(frmPaso4::Image9)));
     order.insert(order.end(), second.tabOrder.begin(), second.tabOrder.end());
     order.push_back(top->findChild<QWidget*>(QString::fromLatin1(frmPaso4::Image10)));
-    order.insert(order.end(), {first.detail, excel, second.detail,
-                               top->findChild<QWidget*>(QString::fromLatin1(frmPaso4::Text2(4)))});
+    order.push_back(first.detail);
+    order.insert(order.end(), first.paper.begin(), first.paper.end());
+    order.push_back(excel);
+    order.push_back(second.detail);
+    order.insert(order.end(), second.paper.begin(), second.paper.end());
+    order.push_back(top->findChild<QWidget*>(QString::fromLatin1(frmPaso4::Text2(4))));
     order.insert(order.end(), buttons.begin(), buttons.end());
     chainTabOrder(order);
     return top;

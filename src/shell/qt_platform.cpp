@@ -179,17 +179,18 @@ void QtPlatform::openAddress(const std::string& address) {
     });
 }
 
-std::string QtPlatform::chooseHouseholdFile(bool saving) {
-    if (m_scripted) {
-        if (m_fileChoices.empty()) {
-            m_log.failures.push_back(saving ? "a save dialog nobody chose a file for"
-                                            : "an open dialog nobody chose a file for");
-            return {};
-        }
-        std::string path = std::move(m_fileChoices.front());
-        m_fileChoices.pop_front();
-        return path;
+std::string QtPlatform::scriptedFileChoice(const char* dialog) {
+    if (m_fileChoices.empty()) {
+        m_log.failures.push_back(std::string(dialog) + " nobody chose a file for");
+        return {};
     }
+    std::string path = std::move(m_fileChoices.front());
+    m_fileChoices.pop_front();
+    return path;
+}
+
+std::string QtPlatform::chooseHouseholdFile(bool saving) {
+    if (m_scripted) return scriptedFileChoice(saving ? "a save dialog" : "an open dialog");
     QWidget* parent = QApplication::activeWindow();
     const QString filter = QStringLiteral("Fitxers de Quotamira (*.quotamira)");
     const QString path =
@@ -199,15 +200,7 @@ std::string QtPlatform::chooseHouseholdFile(bool saving) {
 }
 
 std::string QtPlatform::chooseWorkbookFile(const std::string& suggested) {
-    if (m_scripted) {
-        if (m_fileChoices.empty()) {
-            m_log.failures.push_back("a workbook save dialog nobody chose a file for");
-            return {};
-        }
-        std::string path = std::move(m_fileChoices.front());
-        m_fileChoices.pop_front();
-        return path;
-    }
+    if (m_scripted) return scriptedFileChoice("a workbook save dialog");
     // The dialog asks before replacing a file that is there already.
     const QString start =
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(toQt(suggested));
@@ -225,6 +218,16 @@ std::string QtPlatform::copyWorkbook(const std::string& from, const std::string&
         return "No s'ha pogut llegir el full de càlcul " + from + ": " + source.errorString().toStdString();
     const QByteArray bytes = source.readAll();
     return household::writeFileSafely(QFile::decodeName(QByteArray::fromStdString(to)), bytes).toStdString();
+}
+
+std::string QtPlatform::choosePdfFile(const std::string& suggested) {
+    if (m_scripted) return scriptedFileChoice("a PDF save dialog");
+    const QString start =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(toQt(suggested));
+    const QString path =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Desa en PDF"), start,
+                                     QStringLiteral("Documents PDF (*.pdf)"));
+    return path.toStdString();
 }
 
 std::string QtPlatform::newWorkbookPath(const std::string& step) {

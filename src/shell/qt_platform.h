@@ -37,6 +37,7 @@ struct ScriptLog {
     std::vector<std::string> opened;
     std::vector<std::string> workbooks;   // paths written, in order
     std::vector<std::string> helpMarkers; // PasoAyuda each time the per-screen help opened
+    std::vector<std::string> printed;     // documents sent to print (no dialog is shown)
     bool ended = false;
 };
 
@@ -76,13 +77,16 @@ public:
     std::string chooseHouseholdFile(bool saving) override;
     std::string chooseWorkbookFile(const std::string& suggested) override;
     std::string copyWorkbook(const std::string& from, const std::string& to) override;
-    // Scripted mode: the path the next household or workbook file dialog picks (empty: the user
-    // cancels).
+    std::string choosePdfFile(const std::string& suggested) override;
+    // Scripted mode: the path the next file dialog (household file, workbook or PDF) picks (empty:
+    // the user cancels).
     void queueFileChoice(const std::string& path) { m_fileChoices.push_back(path); }
+    std::size_t pendingFileChoices() const { return m_fileChoices.size(); }
     void clearFileChoices() { m_fileChoices.clear(); }
 
 private:
     core::Reply scriptedAnswer(const std::string& text, core::MessageButtons buttons);
+    std::string scriptedFileChoice(const char* dialog);
     // Hands a file or an address to the opener, heard when it ends; failed when it could not.
     void startOpener(const QString& target, std::function<void(core::OpenFailure)> failed);
 

@@ -1,7 +1,9 @@
 #include "actions.h"
 
 #include "calc/amounts.h"
+#include "screens/comparison.h"
 #include "screens/menu.h"
+#include "screens/panel.h"
 #include "shell/application.h"
 
 #include <QWidget>
@@ -33,6 +35,13 @@ double buttonWeight(const std::string& window, const std::string& control) {
 bool isFileButton(const std::string& control) {
     return control == screens::Form2::kSaveButton || control == screens::Form2::kSaveAsButton ||
            control == screens::Form2::kOpenButton;
+}
+
+// The print and PDF buttons open the desktop's print or save dialog, which waits for a person.
+bool isPaperButton(const std::string& control) {
+    for (const screens::PanelControls& m : {screens::kFirstPanel, screens::kSecondPanel})
+        if (control == m.print || control == m.pdf) return true;
+    return control == screens::FrmComparativa::kPrintButton || control == screens::FrmComparativa::kPdfButton;
 }
 
 std::pair<std::string, std::string> splitTarget(const std::string& spelled) {
@@ -122,6 +131,7 @@ Generator::Reachable Generator::reachable(shell::Application& program) const {
             if (c->kind() != core::ControlKind::Field && c->kind() != core::ControlKind::Button) continue;
             // The household file's dialogs need a file chosen: not a random click.
             if (name == "Form2" && isFileButton(c->name())) continue;
+            if (isPaperButton(c->name())) continue;
             QWidget* w = program.windows().controlWidget(name, c->name());
             if (!w || !w->isVisibleTo(top)) continue;
             (c->kind() == core::ControlKind::Field ? boxes : buttons).push_back(c->name());

@@ -54,10 +54,12 @@ PrintDocument scheduleDocument(ScheduleReport report) {
 
 PrintDocument comparisonDocument(const ComparisonReport& report) {
     PrintDocument document(report.heading);
+    document.setLandscape(true); // a row of every option's figures
     if (!report.tableHeadings.isEmpty()) {
         PrintTable table;
         table.headings = report.tableHeadings;
-        table.widths = {2};
+        table.widths = report.tableWidths.isEmpty() ? QList<qreal>{2} : report.tableWidths;
+        table.wrap = true;
         for (qsizetype c = 0; c < report.tableHeadings.size(); ++c)
             table.alignment.append(c == 0 ? Qt::AlignLeft : Qt::AlignRight);
         table.rows = int(report.tableRows.size());

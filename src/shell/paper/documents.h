@@ -25,11 +25,13 @@ struct ComparisonReport {
     PrintHeading heading;
     QStringList tableHeadings;
     QList<QStringList> tableRows;
+    QList<qreal> tableWidths; // relative, one per heading (empty: the first column twice the others)
     QStringList sentences;
     QList<QImage> charts; // ChartFrame::snapshot()
 };
 
-// Heading, the table (first column as words, the others as figures), the sentences, the charts.
+// Heading, the table (first column as words, the others as figures; long texts wrap), the
+// sentences, the charts; across the page.
 PrintDocument comparisonDocument(const ComparisonReport& report);
 
 } // namespace shell::paper

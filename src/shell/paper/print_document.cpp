@@ -192,36 +192,52 @@ private:
             return (column < table.alignment.size() ? table.alignment[column] : Qt::AlignLeft) |
                    Qt::AlignVCenter;
         };
+        const int wrapFlag = table.wrap ? int(Qt::TextWordWrap) : 0;
+        auto heightOf = [&](const QStringList& texts, const QFont& font) {
+            if (!table.wrap) return rowHeight;
+            const QFontMetricsF metrics(font, &m_device);
+            qreal height = rowHeight;
+            for (qsizetype c = 0; c < columns && c < texts.size(); ++c) {
+                const QRectF room(0, 0, cells[c].width(), 1e9);
+                const qreal needed =
+                    metrics.boundingRect(room, alignment(c).toInt() | wrapFlag, texts[c]).height();
+                height = std::max(height, needed + rowHeight - metrics.height());
+            }
+            return height;
+        };
         // Every second row on a light band, the headings (row -1) and the first row without.
-        auto drawRow = [&](const QStringList& texts, const QFont& font, int row) {
+        auto drawRow = [&](const QStringList& texts, const QFont& font, int row, qreal height) {
             if (m_painter) {
-                if (row % 2 == 1) m_painter->fillRect(QRectF(0, m_y, m_width, rowHeight), kBand);
+                if (row % 2 == 1) m_painter->fillRect(QRectF(0, m_y, m_width, height), kBand);
                 m_painter->setFont(font);
                 for (qsizetype c = 0; c < columns && c < texts.size(); ++c) {
                     QRectF cell = cells[c];
                     cell.moveTop(m_y);
-                    cell.setHeight(rowHeight);
-                    m_painter->drawText(cell, static_cast<int>(alignment(c).toInt()), texts[c]);
+                    cell.setHeight(height);
+                    m_painter->drawText(cell, static_cast<int>(alignment(c).toInt()) | wrapFlag, texts[c]);
                 }
             }
-            m_y += rowHeight;
+            m_y += height;
         };
+        const qreal headingsHeight = heightOf(table.headings, m_tableBold);
         auto drawHeadings = [&] {
-            drawRow(table.headings, m_tableBold, -1);
+            drawRow(table.headings, m_tableBold, -1, headingsHeight);
             if (m_painter) {
                 m_painter->setPen(QPen(kRule, 0.3 * m_mm));
                 m_painter->drawLine(QPointF(0, m_y), QPointF(m_width, m_y));
                 m_painter->setPen(Qt::black);
             }
         };
-        if (!ensureRoom(2 * rowHeight)) return false;
+        if (!ensureRoom(headingsHeight + rowHeight)) return false;
         drawHeadings();
         for (int r = 0; r < table.rows; ++r) {
-            if (m_y + rowHeight > m_bottom) {
+            const QStringList texts = m_painter || table.wrap ? table.row(r) : QStringList();
+            const qreal height = heightOf(texts, m_table);
+            if (m_y + height > m_bottom) {
                 if (!startPage()) return false;
                 drawHeadings();
             }
-            drawRow(m_painter ? table.row(r) : QStringList(), m_table, r);
+            drawRow(texts, m_table, r, height);
         }
         m_y += 3 * m_mm;
         return true;
@@ -290,8 +306,9 @@ PrintOutcome PrintDocument::paint(QPagedPaintDevice& device, const PrintProgress
     return outcome;
 }
 
-void setDocumentPage(QPagedPaintDevice& device) {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+void setDocumentPage(QPagedPaintDevice& device, bool landscape) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                     landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
 }
 
@@ -325,7 +342,7 @@ PrintOutcome savePdf(const PrintDocument& document, const QString& fileName, con
     PrintOutcome outcome;
     {
         QPdfWriter writer(&file);
-        setDocumentPage(writer);
+        setDocumentPage(writer, document.landscape());
         writer.setResolution(600);
         writer.setCreator(document.heading().program);
         writer.setTitle(document.heading().place);
@@ -348,7 +365,8 @@ PrintOutcome withProgressDialog(QWidget* parent, const QString& label,
                                 const std::function<PrintOutcome(const PrintProgress&)>& work) {
     QProgressDialog dialog(label, QStringLiteral("Cancel·la"), 0, 1, parent);
     dialog.setWindowTitle(QStringLiteral("QUOTAMIRA"));
-    dialog.setWindowModality(Qt::WindowModal);
+    // Every window of the program waits: nothing changes the figures under a document being drawn.
+    dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setMinimumDuration(500);
     dialog.setAutoReset(false);
     const PrintProgress progress = [&dialog](int page, int pageCount) {
@@ -371,7 +389,7 @@ PrintOutcome savePdfWithProgress(const PrintDocument& document, const QString& f
 
 PrintOutcome printWithDialog(const PrintDocument& document, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
-    setDocumentPage(printer);
+    setDocumentPage(printer, document.landscape());
     printer.setDocName(document.heading().place);
     printer.setCreator(document.heading().program);
     QPrintDialog dialog(&printer, parent);

@@ -35,6 +35,9 @@ struct PrintTable {
     QList<Qt::Alignment> alignment; // per column (empty: left)
     int rows = 0;
     std::function<QStringList(int row)> row; // texts of rows 0..rows-1, asked for as they are drawn
+    // Texts wider than their column wrap at word boundaries, each row as tall as its tallest cell
+    // (for short tables: the rows are asked for when the pages are counted too).
+    bool wrap = false;
 };
 
 struct PrintOutcome {
@@ -61,6 +64,9 @@ public:
     void addImage(const QImage& image);
 
     const PrintHeading& heading() const { return m_heading; }
+    // Wide tables read better across the page.
+    void setLandscape(bool landscape) { m_landscape = landscape; }
+    bool landscape() const { return m_landscape; }
 
     // Pages this document takes on `device`.
     int pageCount(QPagedPaintDevice& device) const;
@@ -86,10 +92,11 @@ private:
 
     PrintHeading m_heading;
     std::vector<Block> m_blocks;
+    bool m_landscape = false;
 };
 
-// A4 with 15 mm margins: the page every document of the program starts from.
-void setDocumentPage(QPagedPaintDevice& device);
+// A4 with 15 mm margins, upright or across: the page every document of the program is drawn on.
+void setDocumentPage(QPagedPaintDevice& device, bool landscape = false);
 
 // Writes `document` as a PDF into fileName. It is written under a temporary name in the same folder
 // and renamed at the end: a cancelled or failed run leaves nothing under fileName (and an earlier

@@ -1,0 +1,259 @@
+#include "paper_commands.h"
+
+#include "calc/errors.h"
+#include "calc/figure_text.h"
+#include "calc/total_cost.h"
+#include "layout_parts.h"
+#include "paper/comparison_chart.h"
+#include "paper/documents.h"
+#include "paper/schedule_chart.h"
+#include "qt_platform.h"
+#include "screens/comparison.h"
+#include "screens/panel.h"
+#include "window_manager.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLayout>
+
+namespace shell {
+
+namespace {
+
+using Command = core::App::PaperCommand;
+
+QString toQt(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QString euros(double value) {
+    return toQt(calc::WriteAmount(value)) + QStringLiteral(" €");
+}
+
+screens::SimulationPanel* findPanel(core::Window& window, const std::string& calculate) {
+    for (screens::SimulationPanel* p : screens::simulationPanels(window))
+        if (calculate == p->calculateButton()) return p;
+    return nullptr;
+}
+
+// "Pantalla 2" for frmPaso2.
+QString screenName(const core::Window& window) {
+    const std::string& name = window.name();
+    return QStringLiteral("Pantalla ") + toQt(name.substr(name.size() - 1));
+}
+
+QString panelPlace(const core::Window& window, const screens::SimulationPanel& panel) {
+    return screenName(window) + QStringLiteral(" · ") + parts::panelTitle(window, panel.controls());
+}
+
+// A file name to offer: the place in plain lower-case words.
+QString suggestedFile(const QString& place) {
+    QString name = place.toLower().normalized(QString::NormalizationForm_D);
+    QString plain;
+    for (QChar c : name) {
+        if (c.isLetterOrNumber() && c.unicode() < 0x80)
+            plain += c;
+        else if (c.isSpace() || c == u'·' || c == u':' || c == u'-')
+            plain += u'-';
+    }
+    while (plain.contains(QStringLiteral("--")))
+        plain.replace(QStringLiteral("--"), QStringLiteral("-"));
+    while (plain.endsWith(u'-'))
+        plain.chop(1);
+    return QStringLiteral("quotamira-") + plain + QStringLiteral(".pdf");
+}
+
+paper::PrintHeading heading(const QString& place) {
+    return {toQt(std::string(calc::kAppTitle)), place, QDate::currentDate()};
+}
+
+paper::ScheduleReport scheduleReport(const core::Window& window, const screens::SimulationPanel& panel) {
+    const screens::PanelFigures& f = *panel.lastCalculation();
+    paper::ScheduleReport report;
+    report.heading = heading(panelPlace(window, panel));
+    report.figures = {
+        {QStringLiteral("Import de partida"), euros(f.baseAmount)},
+        {QStringLiteral("Despeses (incloses a l'import de partida)"), euros(f.expenses)},
+        {QStringLiteral("Import addicional"), euros(f.newAmount - f.baseAmount)},
+        {QStringLiteral("Import nou (capital del préstec)"), euros(f.newAmount)},
+        {QStringLiteral("Terminis"), toQt(calc::WriteMonths(f.terms))},
+        {QStringLiteral("Tipus d'interès anual"), toQt(calc::WritePercent(f.rate))},
+    };
+    report.instalment = f.instalment;
+    const auto cost = calc::EffectiveAnnualCost(f.newAmount, f.expenses, f.instalment, f.terms);
+    report.effectiveAnnualCost =
+        cost ? QStringLiteral("Cost anual efectiu, amb les despeses: ") +
+                   toQt(calc::WritePercent(*cost * 100)) + QLatin1Char('.')
+             : QStringLiteral("El cost anual efectiu no es pot donar: l'import rebut (l'import nou menys les "
+                              "despeses) és 0 o menys, o les quotes no el cobreixen.");
+    if (f.outOfDate)
+        report.effectiveAnnualCost +=
+            QStringLiteral(" Atenció: les caselles d'aquesta simulació han canviat després d'aquest càlcul; "
+                           "aquí es mostra l'últim càlcul.");
+    report.column2Heading = toQt(panel.controls().column2Header);
+    report.schedule = panel.schedule();
+    return report;
+}
+
+// The comparison's options that have a total, with their debt month by month.
+std::vector<paper::ComparisonOption> chartOptions(core::App& app, const screens::FrmComparativa& comparison) {
+    std::vector<paper::ComparisonOption> options;
+    const auto& shown = comparison.shown().options;
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        const screens::ComparisonOption& o = shown[k];
+        if (!o.total) continue;
+        std::vector<double> debt = screens::debtByMonth(app, k);
+        if (debt.empty()) continue;
+        options.push_back({toQt(o.outOfDate ? o.name + " (desfasada)" : o.name), std::move(debt), *o.total});
+    }
+    return options;
+}
+
+// The comparison's charts as pictures for paper, drawn off the screen at a page's proportions.
+QImage comparisonPicture(std::vector<paper::ComparisonOption> options) {
+    paper::ComparisonChart chart;
+    chart.setAttribute(Qt::WA_DontShowOnScreen);
+    chart.resize(1100, 900);
+    chart.setOptions(std::move(options));
+    chart.show();
+    // The charts lay themselves out from posted events; no user input is handled meanwhile.
+    for (int k = 0; k < 3; ++k) {
+        if (chart.layout()) chart.layout()->activate();
+        QCoreApplication::sendPostedEvents();
+    }
+    QImage picture = chart.snapshot(2.0);
+    chart.hide();
+    return picture;
+}
+
+paper::PrintDocument comparisonDocument(core::App& app, screens::FrmComparativa& comparison) {
+    paper::ComparisonReport report;
+    report.heading = heading(toQt(comparison.caption()));
+    const core::Grid& grid = comparison.grid(screens::FrmComparativa::kGrid);
+    for (int c = 0; c < grid.columns(); ++c) {
+        report.tableHeadings.append(toQt(grid.cell(0, c).text));
+        // The options' names wrap; the figures keep a line of their own.
+        report.tableWidths.append(c == 0 ? 2.4 : 1.0);
+    }
+    for (int r = 1; r < grid.rows(); ++r) {
+        QStringList row;
+        for (int c = 0; c < grid.columns(); ++c)
+            row.append(toQt(grid.cell(r, c).text));
+        report.tableRows.append(row);
+    }
+    for (const char* name : {screens::FrmComparativa::kNotes, screens::FrmComparativa::kSummary}) {
+        const std::string& text = comparison.label(name).caption();
+        if (!text.empty()) report.sentences.append(toQt(text));
+    }
+    report.charts = {comparisonPicture(chartOptions(app, comparison))};
+    return paper::comparisonDocument(report);
+}
+
+} // namespace
+
+PaperCommands::PaperCommands(core::App& app, QtPlatform& platform, WindowManager& windows)
+    : m_app(app)
+    , m_platform(platform)
+    , m_windows(windows) {}
+
+void PaperCommands::run(core::Window& window, const std::string& panel, Command command) {
+    switch (command) {
+    case Command::Chart:
+        return showChart(window, panel);
+    case Command::Print:
+        return print(window, panel);
+    case Command::Pdf:
+        return savePdf(window, panel);
+    }
+}
+
+std::optional<paper::PrintDocument> PaperCommands::document(core::Window& window, const std::string& panel) {
+    if (panel.empty()) {
+        if (auto* comparison = dynamic_cast<screens::FrmComparativa*>(&window))
+            return comparisonDocument(m_app, *comparison);
+        return std::nullopt;
+    }
+    const screens::SimulationPanel* p = findPanel(window, panel);
+    if (!p || !p->lastCalculation()) return std::nullopt;
+    return paper::scheduleDocument(scheduleReport(window, *p));
+}
+
+ChartWindow* PaperCommands::chartWindow(const std::string& window, const std::string& panel) const {
+    auto it = m_charts.find({window, panel});
+    return it == m_charts.end() ? nullptr : it->second.data();
+}
+
+void PaperCommands::showChart(core::Window& window, const std::string& panel) {
+    QWidget* owner = m_windows.widget(window);
+    if (!owner) return;
+    QPointer<ChartWindow>& slot = m_charts[{window.name(), panel}];
+    // A window made again (Step 2 after its exit button) gets a chart of its own.
+    if (slot && slot->parentWidget() != owner) {
+        slot->deleteLater();
+        slot = nullptr;
+    }
+    if (!slot) {
+        if (panel.empty()) {
+            auto* comparison = dynamic_cast<screens::FrmComparativa*>(&window);
+            if (!comparison) return;
+            auto* chart = new paper::ComparisonChart;
+            slot = new ChartWindow(QStringLiteral("Gràfic · ") + toQt(window.caption()), chart, owner);
+            QPointer<paper::ComparisonChart> shown(chart);
+            comparison->onRefresh = [this, comparison, shown] {
+                if (shown && shown->isVisible()) shown->setOptions(chartOptions(m_app, *comparison));
+            };
+        } else {
+            screens::SimulationPanel* p = findPanel(window, panel);
+            if (!p) return;
+            auto* chart = new paper::ScheduleChart;
+            slot = new ChartWindow(QStringLiteral("Gràfic · ") + panelPlace(window, *p), chart, owner);
+            QPointer<paper::ScheduleChart> shown(chart);
+            // The last calculation drawn, by its number: a new one redraws, a new mark only marks.
+            auto drawn = std::make_shared<unsigned>(0);
+            p->onResult = [p, shown, drawn] {
+                // A closed chart is drawn again when it is shown.
+                if (!shown || !shown->isVisible() || !p->lastCalculation()) return;
+                const screens::PanelFigures& f = *p->lastCalculation();
+                if (*drawn != p->calculations()) {
+                    *drawn = p->calculations();
+                    shown->setSchedule(p->schedule(), f.newAmount);
+                }
+                if (shown->isOutOfDate() != f.outOfDate) shown->setOutOfDate(f.outOfDate);
+            };
+        }
+    }
+    slot->present();
+    // Drawn from the figures as they are now, whether just made or shown again.
+    if (panel.empty()) {
+        if (auto* comparison = dynamic_cast<screens::FrmComparativa*>(&window);
+            comparison && comparison->onRefresh)
+            comparison->onRefresh();
+    } else if (screens::SimulationPanel* p = findPanel(window, panel); p && p->onResult) {
+        p->onResult();
+    }
+}
+
+void PaperCommands::print(core::Window& window, const std::string& panel) {
+    std::optional<paper::PrintDocument> doc = document(window, panel);
+    if (!doc) return;
+    if (m_platform.scripted()) {
+        // No print dialog in a scripted run: what would have been printed is noted.
+        m_platform.log().printed.push_back(doc->heading().place.toStdString());
+        return;
+    }
+    const paper::PrintOutcome outcome = paper::printWithDialog(*doc, m_windows.widget(window));
+    if (outcome.status == paper::PrintOutcome::Status::Failed) m_app.inform(outcome.reason.toStdString());
+}
+
+void PaperCommands::savePdf(core::Window& window, const std::string& panel) {
+    std::optional<paper::PrintDocument> doc = document(window, panel);
+    if (!doc) return;
+    QString chosen = toQt(m_app.platform().choosePdfFile(suggestedFile(doc->heading().place).toStdString()));
+    if (chosen.isEmpty()) return;
+    if (!chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) chosen += QStringLiteral(".pdf");
+    const paper::PrintOutcome outcome = paper::savePdfWithProgress(*doc, chosen, m_windows.widget(window));
+    // A cancel is the user's own doing; a failure is told, with where and why.
+    if (outcome.status == paper::PrintOutcome::Status::Failed) m_app.inform(outcome.reason.toStdString());
+}
+
+} // namespace shell

@@ -1,0 +1,50 @@
+// Charts, printing and PDF of the simulation panels and of the comparison: the documents built
+// from what each one last worked out, the chart windows kept up to date with it, the desktop's
+// print and save dialogs (the save dialog through the Platform, so a scripted run answers it).
+#pragma once
+
+#include "chart_window.h"
+#include "core/app.h"
+#include "paper/print_document.h"
+
+#include <QPointer>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace screens {
+class SimulationPanel;
+}
+
+namespace shell {
+
+class QtPlatform;
+class WindowManager;
+
+class PaperCommands {
+public:
+    PaperCommands(core::App& app, QtPlatform& platform, WindowManager& windows);
+
+    // What the chart, print and PDF buttons do: panel is the panel's calculate button, empty for
+    // the whole window (the comparison).
+    void run(core::Window& window, const std::string& panel, core::App::PaperCommand command);
+
+    // What printing would print; empty when there is nothing to print yet.
+    std::optional<paper::PrintDocument> document(core::Window& window, const std::string& panel);
+    // The chart window of a panel or of the comparison, while it exists.
+    ChartWindow* chartWindow(const std::string& window, const std::string& panel) const;
+
+private:
+    void showChart(core::Window& window, const std::string& panel);
+    void print(core::Window& window, const std::string& panel);
+    void savePdf(core::Window& window, const std::string& panel);
+
+    core::App& m_app;
+    QtPlatform& m_platform;
+    WindowManager& m_windows;
+    std::map<std::pair<std::string, std::string>, QPointer<ChartWindow>> m_charts;
+};
+
+} // namespace shell
