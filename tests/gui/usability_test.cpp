@@ -1,9 +1,13 @@
 // What makes the program usable by keyboard, by screen reader and at any scale: the schedule
 // view (headings in sight, selection, copying the shown figures), the contrast of the results,
 // windows kept on the screen, accessible names, and the keys that act.
+#include "calc/amounts.h"
+#include "screens/panel.h"
 #include "shell/application.h"
 #include "shell/binder.h"
 #include "shell/grid_model.h"
+#include "shell/paper/comparison_chart.h"
+#include "shell/paper/schedule_chart.h"
 #include "shell/schedule_view.h"
 #include "support/panels.h"
 
@@ -11,10 +15,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QBarSet>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -105,6 +111,7 @@ private slots:
     void everyFocusableControlHasItsOwnName();
     void enterCalculatesAndChangedResultsAreMarked();
     void firstFocusIsABoxTheUserTypesInto();
+    void chartFollowsItsPanel();
 };
 
 void UsabilityTest::scheduleHeadingsStayInSight() {
@@ -369,6 +376,84 @@ void UsabilityTest::firstFocusIsABoxTheUserTypesInto() {
                                                                             : QStringLiteral("-"))));
         p->app().hide(p->app().window(name));
     }
+}
+
+// The chart of a panel shows its last calculation: the outstanding capital month by month and the
+// year's interest and capital adding up to the schedule's totals; a changed box marks it out of
+// date without redrawing it, the next calculation redraws it. Esc puts it away, the button brings
+// the same window back. Before any calculation the button says so.
+void UsabilityTest::chartFollowsItsPanel() {
+    auto p = scripted();
+    p->platform().queueAnswer(core::Reply::Ok);
+    p->app().open("frmPaso2");
+    QTest::mouseClick(control(*p, "frmPaso2", "cmdChart2"), Qt::LeftButton);
+    QCOMPARE(p->platform().log().messages.size(), std::size_t(1));
+    QVERIFY(p->platform().log().messages[0].text.starts_with("Encara no s'ha calculat la quota"));
+    QVERIFY(!p->paper().chartWindow("frmPaso2", "Image10"));
+
+    renewalSchedule(*p);
+    screens::SimulationPanel& panel = *screens::simulationPanels(p->app().window("frmPaso2"))[0];
+    QTest::mouseClick(control(*p, "frmPaso2", "cmdChart1"), Qt::LeftButton);
+    shell::ChartWindow* window = p->paper().chartWindow("frmPaso2", "Image9");
+    QVERIFY(window && window->isVisible());
+    QVERIFY(window->windowTitle().contains("Pantalla 2") &&
+            window->windowTitle().contains("RENOVAR HIPOTECA ACTUAL"));
+    auto* chart = qobject_cast<shell::paper::ScheduleChart*>(window->chart());
+    QVERIFY(chart);
+
+    // Every point drawn lies on the schedule: month 0 the capital, month t the outstanding after
+    // term t; the bars add up to the totals.
+    auto checkAgainst = [&](const calc::Schedule& schedule, double capital) {
+        const QList<QPointF> points = chart->capitalLine()->points();
+        QVERIFY(points.size() > 2);
+        QCOMPARE(points.front(), QPointF(0, capital));
+        QCOMPARE(points.back().x(), double(schedule.rows.size()));
+        for (const QPointF& point : points)
+            if (point.x() > 0) QCOMPARE(point.y(), schedule.rows[std::size_t(point.x()) - 1].outstanding);
+        double interest = 0, repaid = 0;
+        for (int k = 0; k < chart->interestBars()->count(); ++k) {
+            interest += chart->interestBars()->at(k);
+            repaid += chart->repaidBars()->at(k);
+        }
+        QCOMPARE(calc::Redondear(interest, 2), calc::Redondear(schedule.totalInterest, 2));
+        QCOMPARE(calc::Redondear(repaid, 2), calc::Redondear(schedule.totalRepaid, 2));
+    };
+    checkAgainst(panel.schedule(), 150000);
+    QCOMPARE(chart->capitalLine()->points().back().y(), -1.54);
+    QVERIFY(!chart->isOutOfDate());
+
+    typeInto(*p, "frmPaso2", "txtInt", "5"); // 4,55 %
+    QVERIFY(chart->isOutOfDate());
+    QVERIFY(chart->accessibleDescription().startsWith("Gràfic desactualitzat"));
+    QCOMPARE(chart->capitalLine()->points().back().y(), -1.54);
+
+    QTest::mouseClick(control(*p, "frmPaso2", "Image9"), Qt::LeftButton);
+    QVERIFY(!chart->isOutOfDate());
+    QCOMPARE(panel.lastCalculation()->rate, 4.55);
+    checkAgainst(panel.schedule(), 150000);
+    QVERIFY(chart->capitalLine()->points().back().y() != -1.54);
+
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    QTest::mouseClick(control(*p, "frmPaso2", "cmdChart1"), Qt::LeftButton);
+    QCOMPARE(p->paper().chartWindow("frmPaso2", "Image9"), window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(p->platform().log().messages.size(), std::size_t(1));
+
+    // The comparison draws the options with a total: the current mortgage has no instalment and is
+    // never repaid, so only the renewal, its debt the schedule's.
+    p->app().open("frmComparativa");
+    QTest::mouseClick(control(*p, "frmComparativa", "cmdChart"), Qt::LeftButton);
+    shell::ChartWindow* comparisonWindow = p->paper().chartWindow("frmComparativa", "");
+    QVERIFY(comparisonWindow && comparisonWindow->isVisible());
+    auto* comparison = qobject_cast<shell::paper::ComparisonChart*>(comparisonWindow->chart());
+    QVERIFY(comparison);
+    QCOMPARE(comparison->debtLines().size(), 1);
+    QCOMPARE(comparison->debtLines()[0]->name(), QString("Renovar hipoteca (pantalla 2)"));
+    QCOMPARE(comparison->debtLines()[0]->points().back(),
+             QPointF(double(panel.schedule().rows.size()), panel.schedule().rows.back().outstanding));
+    QCOMPARE(comparison->totalBars()->at(0), 360 * panel.lastCalculation()->instalment);
 }
 
 int main(int argc, char* argv[]) {

@@ -43,6 +43,20 @@ TEST_P(RemainingPaymentsTest, MatchesTheExactDecimalReckoning) {
     EXPECT_NEAR(payoff->total, c.total, 1e-6);
 }
 
+// The month-by-month debt ends where the payments do: the outstanding capital first, falling
+// every month, nothing after the last payment.
+TEST_P(RemainingPaymentsTest, BalancesFollowThePayments) {
+    const RemainingCase& c = GetParam();
+    const auto balances = calc::RemainingBalances(c.rate, c.instalment, c.outstanding);
+    ASSERT_EQ(balances.has_value(), c.repaid);
+    if (!balances) return;
+    ASSERT_EQ(balances->size(), std::size_t(c.months) + 1);
+    EXPECT_EQ(balances->front(), c.outstanding);
+    EXPECT_EQ(balances->back(), 0);
+    for (std::size_t m = 1; m < balances->size(); ++m)
+        ASSERT_LT((*balances)[m], (*balances)[m - 1]) << "month " << m;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     WorkedCases, RemainingPaymentsTest,
     ::testing::Values<RemainingCase>(
