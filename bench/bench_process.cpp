@@ -6,6 +6,7 @@
 // and without the "Generar full de càlcul" click, the file written into a folder (--workbooks);
 // the difference is what the report costs the user. bench_reports_openpyxl.py gives the same
 // workbook written by openpyxl, also as a whole process, for comparison.
+// Then the schedule's chart shown, and its PDF written, as whole processes, for 360 and 32767 terms.
 #include "scenario_process.h"
 
 #include <fstream>
@@ -33,6 +34,70 @@ void CalculateAndShowSchedule(benchmark::State& state) {
                               "the schedule was not shown in full");
 }
 BENCHMARK(CalculateAndShowSchedule)
+    ->ArgName("terminis")
+    ->Arg(360)
+    ->Arg(32767)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+
+// The same schedule calculated, then its chart shown ("Gràfic") and drawn whole; without the chart
+// as a baseline (chart 0). The chart of the longest schedule should cost little more than the
+// chart of a 30-year mortgage.
+std::filesystem::path WriteChartScenario(int terms, bool chart) {
+    const std::string n = std::to_string(terms);
+    const std::filesystem::path file = bench::ScenarioPath("chart-" + n + (chart ? "" : "-none"));
+    std::ofstream out(file);
+    out << "open frmPaso2\n"
+        << "paste frmPaso2.txtImp 150000\n"
+        << "paste frmPaso2.txtPlazos " << n << "\n"
+        << "paste frmPaso2.txtInt 4,5\n"
+        << "click frmPaso2.Image9\n";
+    if (chart)
+        out << "click frmPaso2.cmdChart1\n"
+            << "snapshot frmPaso2.Image9 " << file.string() << ".png\n";
+    out << "expect messages = 0\n";
+    return file;
+}
+
+void ShowScheduleChart(benchmark::State& state) {
+    const bool chart = state.range(1) != 0;
+    const std::filesystem::path file = WriteChartScenario(int(state.range(0)), chart);
+    bench::RunScenarioProcess(state, file, "the chart was not shown");
+    std::filesystem::remove(file.string() + ".png");
+}
+BENCHMARK(ShowScheduleChart)
+    ->ArgNames({"terminis", "grafic"})
+    ->Args({360, 0})
+    ->Args({360, 1})
+    ->Args({32767, 0})
+    ->Args({32767, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+
+// "Desa en PDF..." of a schedule as a whole process, the PDF's size and pages as counters.
+void SchedulePdfProcess(benchmark::State& state) {
+    const std::string n = std::to_string(state.range(0));
+    const std::filesystem::path file = bench::ScenarioPath("pdf-" + n);
+    const std::filesystem::path pdf = file.string() + ".pdf";
+    std::ofstream(file) << "open frmPaso2\n"
+                        << "paste frmPaso2.txtImp 150000\n"
+                        << "paste frmPaso2.txtPlazos " << n << "\n"
+                        << "paste frmPaso2.txtInt 4,5\n"
+                        << "click frmPaso2.Image9\n"
+                        << "pdf frmPaso2.Image9 " << pdf.string() << "\n"
+                        << "expect messages = 0\n";
+    double bytes = 0;
+    bench::RunScenarioProcess(state, file, "the PDF was not written", {}, [&]() -> const char* {
+        std::error_code error;
+        bytes = double(std::filesystem::file_size(pdf, error));
+        return error ? "no PDF was written" : nullptr;
+    });
+    state.counters["bytes"] = bytes;
+    std::filesystem::remove(pdf);
+}
+BENCHMARK(SchedulePdfProcess)
     ->ArgName("terminis")
     ->Arg(360)
     ->Arg(32767)
