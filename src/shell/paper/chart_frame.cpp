@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLegend>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <QXYSeries>
@@ -42,6 +43,8 @@ ChartFrame::ChartFrame(const QString& accessibleName, QWidget* parent)
     m_banner->setMargin(4);
     m_banner->setVisible(false);
     m_layout->addWidget(m_banner);
+    m_charts = new QBoxLayout(QBoxLayout::TopToBottom);
+    m_layout->addLayout(m_charts, 1);
     setMinimumSize(320, 240);
 }
 
@@ -59,7 +62,7 @@ QChart* ChartFrame::addChart(const QString& accessibleName) {
     view->setRenderHint(QPainter::Antialiasing);
     view->setAccessibleName(accessibleName);
     view->setFocusPolicy(Qt::NoFocus);
-    m_layout->addWidget(view, 1);
+    m_charts->addWidget(view, 1);
     m_views.push_back(view);
     // The lines are cut to the plot's width, known once the chart is laid out.
     connect(chart, &QChart::plotAreaChanged, this, [this] { refreshLines(); });
@@ -179,6 +182,12 @@ void ChartFrame::changeEvent(QEvent* event) {
         applyStyle();
         restyleSeries();
     }
+}
+
+void ChartFrame::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const auto direction = 5 * width() > 8 * height() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_charts->direction() != direction) m_charts->setDirection(direction);
 }
 
 QImage ChartFrame::snapshot(qreal scale) {

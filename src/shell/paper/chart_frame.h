@@ -12,6 +12,7 @@
 class QChart;
 class QChartView;
 class QLabel;
+class QBoxLayout;
 class QVBoxLayout;
 class QAbstractAxis;
 class QCategoryAxis;
@@ -60,12 +61,16 @@ protected:
     virtual void restyleSeries() = 0;
 
     void changeEvent(QEvent* event) override;
+    // The charts stand side by side in a frame over 1.6 times as wide as tall (a small screen), one
+    // above the other otherwise.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void applyStyle();
     void updateDescription();
 
     QVBoxLayout* m_layout;
+    QBoxLayout* m_charts;
     QLabel* m_banner;
     std::vector<QChartView*> m_views;
     QString m_summary;
