@@ -41,6 +41,15 @@ BENCHMARK(CalculateAndShowSchedule)
     ->UseRealTime()
     ->MinTime(3.0);
 
+// Step 2 opened alone and its renewal panel calculated: 150 000 at 4,5 % over `terms` terms.
+void CalculateRenewal(std::ostream& out, const std::string& terms) {
+    out << "open frmPaso2\n"
+        << "paste frmPaso2.txtImp 150000\n"
+        << "paste frmPaso2.txtPlazos " << terms << "\n"
+        << "paste frmPaso2.txtInt 4,5\n"
+        << "click frmPaso2.Image9\n";
+}
+
 // The same schedule calculated, then its chart shown ("Gràfic") and drawn whole; without the chart
 // as a baseline (chart 0). The chart of the longest schedule should cost little more than the
 // chart of a 30-year mortgage.
@@ -48,11 +57,7 @@ std::filesystem::path WriteChartScenario(int terms, bool chart) {
     const std::string n = std::to_string(terms);
     const std::filesystem::path file = bench::ScenarioPath("chart-" + n + (chart ? "" : "-none"));
     std::ofstream out(file);
-    out << "open frmPaso2\n"
-        << "paste frmPaso2.txtImp 150000\n"
-        << "paste frmPaso2.txtPlazos " << n << "\n"
-        << "paste frmPaso2.txtInt 4,5\n"
-        << "click frmPaso2.Image9\n";
+    CalculateRenewal(out, n);
     if (chart)
         out << "click frmPaso2.cmdChart1\n"
             << "snapshot frmPaso2.Image9 " << file.string() << ".png\n";
@@ -81,13 +86,12 @@ void SchedulePdfProcess(benchmark::State& state) {
     const std::string n = std::to_string(state.range(0));
     const std::filesystem::path file = bench::ScenarioPath("pdf-" + n);
     const std::filesystem::path pdf = file.string() + ".pdf";
-    std::ofstream(file) << "open frmPaso2\n"
-                        << "paste frmPaso2.txtImp 150000\n"
-                        << "paste frmPaso2.txtPlazos " << n << "\n"
-                        << "paste frmPaso2.txtInt 4,5\n"
-                        << "click frmPaso2.Image9\n"
-                        << "pdf frmPaso2.Image9 " << pdf.string() << "\n"
-                        << "expect messages = 0\n";
+    {
+        std::ofstream out(file);
+        CalculateRenewal(out, n);
+        out << "pdf frmPaso2.Image9 " << pdf.string() << "\n"
+            << "expect messages = 0\n";
+    }
     double bytes = 0;
     bench::RunScenarioProcess(state, file, "the PDF was not written", {}, [&]() -> const char* {
         std::error_code error;
@@ -108,12 +112,8 @@ BENCHMARK(SchedulePdfProcess)
 std::filesystem::path WriteWorkbookScenario(bool report) {
     const std::filesystem::path file = bench::ScenarioPath(report ? "workbook" : "no-workbook");
     std::ofstream out(file);
-    out << "open frmPaso2\n"
-        << "paste frmPaso2.txtImp 150000\n"
-        << "paste frmPaso2.txtPlazos 32762\n"
-        << "paste frmPaso2.txtInt 4,5\n"
-        << "click frmPaso2.Image9\n"
-        << "paste frmPaso2.txtImp2 98765,43\n"
+    CalculateRenewal(out, "32762");
+    out << "paste frmPaso2.txtImp2 98765,43\n"
         << "paste frmPaso2.txtPlazos2 32762\n"
         << "paste frmPaso2.txtInt2 3,15\n"
         << "click frmPaso2.Image10\n"

@@ -156,6 +156,17 @@ PaperCommands::PaperCommands(core::App& app, QtPlatform& platform, WindowManager
     , m_platform(platform)
     , m_windows(windows) {}
 
+PaperCommands::~PaperCommands() {
+    for (const auto& [key, chart] : m_charts) {
+        core::Window* window = m_app.existing(key.first);
+        if (!window) continue;
+        if (auto* comparison = dynamic_cast<screens::FrmComparativa*>(window))
+            comparison->onRefresh = nullptr;
+        for (screens::SimulationPanel* panel : screens::simulationPanels(*window))
+            panel->onResult = nullptr;
+    }
+}
+
 void PaperCommands::run(core::Window& window, const std::string& panel, Command command) {
     switch (command) {
     case Command::Chart:

@@ -26,6 +26,10 @@ class WindowManager;
 class PaperCommands {
 public:
     PaperCommands(core::App& app, QtPlatform& platform, WindowManager& windows);
+    // The panels and the comparison no longer tell the charts, which go with their windows.
+    ~PaperCommands();
+    PaperCommands(const PaperCommands&) = delete;
+    PaperCommands& operator=(const PaperCommands&) = delete;
 
     // What the chart, print and PDF buttons do: panel is the panel's calculate button, empty for
     // the whole window (the comparison).
