@@ -396,8 +396,8 @@ void UsabilityTest::chartFollowsItsPanel() {
     QTest::mouseClick(control(*p, "frmPaso2", "cmdChart1"), Qt::LeftButton);
     shell::ChartWindow* window = p->paper().chartWindow("frmPaso2", "Image9");
     QVERIFY(window && window->isVisible());
-    QVERIFY(window->windowTitle().contains("Pantalla 2") &&
-            window->windowTitle().contains("RENOVAR HIPOTECA ACTUAL"));
+    QVERIFY(window->windowTitle().contains(QStringLiteral("Pantalla 2")) &&
+            window->windowTitle().contains(QStringLiteral("RENOVAR HIPOTECA ACTUAL")));
     auto* chart = qobject_cast<shell::paper::ScheduleChart*>(window->chart());
     QVERIFY(chart);
 
@@ -424,7 +424,7 @@ void UsabilityTest::chartFollowsItsPanel() {
 
     typeInto(*p, "frmPaso2", "txtInt", "5"); // 4,55 %
     QVERIFY(chart->isOutOfDate());
-    QVERIFY(chart->accessibleDescription().startsWith("Gràfic desactualitzat"));
+    QVERIFY(chart->accessibleDescription().startsWith(QStringLiteral("Gràfic desactualitzat")));
     QCOMPARE(chart->capitalLine()->points().back().y(), -1.54);
 
     QTest::mouseClick(control(*p, "frmPaso2", "Image9"), Qt::LeftButton);
@@ -450,7 +450,7 @@ void UsabilityTest::chartFollowsItsPanel() {
     auto* comparison = qobject_cast<shell::paper::ComparisonChart*>(comparisonWindow->chart());
     QVERIFY(comparison);
     QCOMPARE(comparison->debtLines().size(), 1);
-    QCOMPARE(comparison->debtLines()[0]->name(), QString("Renovar hipoteca (pantalla 2)"));
+    QCOMPARE(comparison->debtLines()[0]->name(), QStringLiteral("Renovar hipoteca (pantalla 2)"));
     QCOMPARE(comparison->debtLines()[0]->points().back(),
              QPointF(double(panel.schedule().rows.size()), panel.schedule().rows.back().outstanding));
     QCOMPARE(comparison->totalBars()->at(0), 360 * panel.lastCalculation()->instalment);

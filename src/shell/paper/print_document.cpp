@@ -192,7 +192,7 @@ private:
             return (column < table.alignment.size() ? table.alignment[column] : Qt::AlignLeft) |
                    Qt::AlignVCenter;
         };
-        const int wrapFlag = table.wrap ? int(Qt::TextWordWrap) : 0;
+        const unsigned wrapFlag = table.wrap ? unsigned(Qt::TextWordWrap) : 0u;
         auto heightOf = [&](const QStringList& texts, const QFont& font) {
             if (!table.wrap) return rowHeight;
             const QFontMetricsF metrics(font, &m_device);
@@ -200,7 +200,8 @@ private:
             for (qsizetype c = 0; c < columns && c < texts.size(); ++c) {
                 const QRectF room(0, 0, cells[c].width(), 1e9);
                 const qreal needed =
-                    metrics.boundingRect(room, alignment(c).toInt() | wrapFlag, texts[c]).height();
+                    metrics.boundingRect(room, static_cast<int>(alignment(c).toInt() | wrapFlag), texts[c])
+                        .height();
                 height = std::max(height, needed + rowHeight - metrics.height());
             }
             return height;
@@ -214,7 +215,7 @@ private:
                     QRectF cell = cells[c];
                     cell.moveTop(m_y);
                     cell.setHeight(height);
-                    m_painter->drawText(cell, static_cast<int>(alignment(c).toInt()) | wrapFlag, texts[c]);
+                    m_painter->drawText(cell, static_cast<int>(alignment(c).toInt() | wrapFlag), texts[c]);
                 }
             }
             m_y += height;
