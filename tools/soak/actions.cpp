@@ -37,11 +37,13 @@ bool isFileButton(const std::string& control) {
            control == screens::Form2::kOpenButton;
 }
 
-// The print and PDF buttons open the desktop's print or save dialog, which waits for a person.
+// The chart, print and PDF buttons stay out of the random choice: print and PDF open the desktop's
+// dialogs, which wait for a person, and a seed keeps the run of actions it had before them.
 bool isPaperButton(const std::string& control) {
     for (const screens::PanelControls& m : {screens::kFirstPanel, screens::kSecondPanel})
-        if (control == m.print || control == m.pdf) return true;
-    return control == screens::FrmComparativa::kPrintButton || control == screens::FrmComparativa::kPdfButton;
+        if (control == m.chart || control == m.print || control == m.pdf) return true;
+    return control == screens::FrmComparativa::kChartButton ||
+           control == screens::FrmComparativa::kPrintButton || control == screens::FrmComparativa::kPdfButton;
 }
 
 std::pair<std::string, std::string> splitTarget(const std::string& spelled) {
