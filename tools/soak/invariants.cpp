@@ -1282,7 +1282,9 @@ void beforeChecks(State& state, const Unit& unit) {
 // tests; here the question is whether the window puts the right figures in the right cells.
 Result comparisonFollowsScreens(const Check& c) {
     const core::Window* w = c.window("frmComparativa");
-    if (!w || !c.u.activations.placed("frmComparativa")) return {};
+    // The comparison works its table out when it is activated; a screen activated after it in the
+    // same action (Step 4 refreshing its bases) changes what it would show next time.
+    if (!w || !c.u.activations.placedLast("frmComparativa")) return {};
     const core::Window* step1 = c.window("frmPaso1");
     if (!step1) return {};
     const core::Grid& g = w->grid("GridComparativa");

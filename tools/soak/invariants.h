@@ -56,8 +56,14 @@ class ActivationLog : public core::AppObserver {
 public:
     explicit ActivationLog(core::AppObserver* next)
         : m_next(next) {}
-    void clear() { m_placed.clear(); }
+    void clear() {
+        m_placed.clear();
+        m_lastPlaced.clear();
+    }
     bool placed(const std::string& window) const { return m_placed.count(window) > 0; }
+    // The window whose activation ran last in the action: a screen activated before another one
+    // shows what it read then, until it is activated again.
+    bool placedLast(const std::string& window) const { return m_lastPlaced == window; }
 
     void windowCreated(core::Window& w) override {
         m_placed.erase(w.name());
@@ -69,12 +75,14 @@ public:
     void windowActivated(core::Window& w) override { m_next->windowActivated(w); }
     void windowMoved(core::Window& w, int x, int y) override {
         m_placed.insert(w.name());
+        m_lastPlaced = w.name();
         m_next->windowMoved(w, x, y);
     }
 
 private:
     core::AppObserver* m_next;
     std::set<std::string> m_placed;
+    std::string m_lastPlaced;
 };
 
 // One simulation panel as it was just before the action.
