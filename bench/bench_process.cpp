@@ -109,6 +109,58 @@ BENCHMARK(SchedulePdfProcess)
     ->UseRealTime()
     ->MinTime(3.0);
 
+// A household with all five panels calculated at the longest term, saved ("Desa com a...") and
+// opened again ("Obre...") in the same run; without the file (household 0) as the baseline.
+void HouseholdSaveAndOpen(benchmark::State& state) {
+    const bool withFile = state.range(0) != 0;
+    const std::filesystem::path file = bench::ScenarioPath(withFile ? "household" : "no-household");
+    const std::filesystem::path household = file.string() + ".quotamira";
+    {
+        std::ofstream out(file);
+        out << "open frmPaso1\n"
+            << "type frmPaso1.Text7 150000\n";
+        const struct {
+            const char* window;
+            const char* terms;
+            const char* rate;
+            const char* calculate;
+        } panels[] = {{"frmPaso2", "txtPlazos", "txtInt", "Image9"},
+                      {"frmPaso2", "txtPlazos2", "txtInt2", "Image10"},
+                      {"frmPaso3", "txtPlazos2", "txtInt2", "Image10"},
+                      {"frmPaso4", "txtPlazos", "txtInt", "Image9"},
+                      {"frmPaso4", "txtPlazos2", "txtInt2", "Image10"}};
+        for (const auto& p : panels) {
+            out << "open " << p.window << "\n";
+            if (std::string(p.window) == "frmPaso3") out << "paste frmPaso3.txtGastos2 6000\n";
+            out << "paste " << p.window << "." << p.terms << " 32767\n"
+                << "paste " << p.window << "." << p.rate << " 4,5\n"
+                << "click " << p.window << "." << p.calculate << "\n";
+        }
+        if (withFile)
+            out << "save " << household.string() << "\n"
+                << "load " << household.string() << "\n"
+                << "expect unsaved = no\n";
+        out << "expect messages = 0\n";
+    }
+    double bytes = 0;
+    bench::RunScenarioProcess(state, file, "the household was not saved and opened", {},
+                              [&]() -> const char* {
+                                  if (!withFile) return nullptr;
+                                  std::error_code error;
+                                  bytes = double(std::filesystem::file_size(household, error));
+                                  std::filesystem::remove(household);
+                                  return error ? "no household file was written" : nullptr;
+                              });
+    state.counters["bytes"] = bytes;
+}
+BENCHMARK(HouseholdSaveAndOpen)
+    ->ArgName("llar")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+
 std::filesystem::path WriteWorkbookScenario(bool report) {
     const std::filesystem::path file = bench::ScenarioPath(report ? "workbook" : "no-workbook");
     std::ofstream out(file);

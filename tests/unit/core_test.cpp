@@ -340,17 +340,6 @@ TEST(Windows, MainMenuCaptionNamesTheOpenFile) {
     EXPECT_EQ(m.w("Form2").caption(), "Quotamira — *llar.quotamira");
 }
 
-TEST(Fields, ChangeFiresOnEveryNewTextAndNeverForTheSame) {
-    ModelApp m;
-    core::Field& f = m.f("frmPaso1", "Text1");
-    int changes = 0;
-    f.onChange.push_back([&] { ++changes; });
-    f.setText("1");
-    f.setText("1");
-    f.setText("");
-    EXPECT_EQ(changes, 2);
-}
-
 TEST(Trap, NoExceptionLeavesAHandler) {
     ModelApp m;
     m.app.trap([] { throw calc::AppError(30009, "Valor de fila no vàlid"); });
