@@ -189,6 +189,18 @@ std::string QtPlatform::scriptedFileChoice(const char* dialog) {
     return path;
 }
 
+namespace {
+
+// The desktop's save dialog, starting in the user's documents with the suggested name; it asks
+// before replacing a file that is there already. Empty when cancelled.
+QString saveDialog(const QString& title, const QString& filter, const std::string& suggested) {
+    const QString start =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(toQt(suggested));
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, filter);
+}
+
+} // namespace
+
 std::string QtPlatform::chooseHouseholdFile(bool saving) {
     if (m_scripted) return scriptedFileChoice(saving ? "a save dialog" : "an open dialog");
     QWidget* parent = QApplication::activeWindow();
@@ -201,12 +213,8 @@ std::string QtPlatform::chooseHouseholdFile(bool saving) {
 
 std::string QtPlatform::chooseWorkbookFile(const std::string& suggested) {
     if (m_scripted) return scriptedFileChoice("a workbook save dialog");
-    // The dialog asks before replacing a file that is there already.
-    const QString start =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(toQt(suggested));
-    QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(),
-                                                QStringLiteral("Desa el full de càlcul com a"), start,
-                                                QStringLiteral("Fulls de càlcul (*.xlsx)"));
+    QString path = saveDialog(QStringLiteral("Desa el full de càlcul com a"),
+                              QStringLiteral("Fulls de càlcul (*.xlsx)"), suggested);
     if (!path.isEmpty() && !path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
         path += QLatin1String(".xlsx");
     return path.toStdString();
@@ -222,12 +230,8 @@ std::string QtPlatform::copyWorkbook(const std::string& from, const std::string&
 
 std::string QtPlatform::choosePdfFile(const std::string& suggested) {
     if (m_scripted) return scriptedFileChoice("a PDF save dialog");
-    const QString start =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(toQt(suggested));
-    const QString path =
-        QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Desa en PDF"), start,
-                                     QStringLiteral("Documents PDF (*.pdf)"));
-    return path.toStdString();
+    return saveDialog(QStringLiteral("Desa en PDF"), QStringLiteral("Documents PDF (*.pdf)"), suggested)
+        .toStdString();
 }
 
 std::string QtPlatform::newWorkbookPath(const std::string& step) {
