@@ -20,6 +20,10 @@ struct PanelCalculation {
     std::string rate;      // the rate box
     std::string expenses;  // the additional amount box (the file's key keeps this name)
     double instalment = 0;
+    // The base amount box and the expenses it carried when the calculation ran, as read then: the
+    // comparison shows them until the panel is calculated again. Absent in files before 1.1.
+    std::optional<double> baseAmount;
+    std::optional<double> baseExpenses;
 
     bool operator==(const PanelCalculation&) const = default;
 };

@@ -114,6 +114,11 @@ void checkPanel(const std::string& key, const PanelCalculation& c) {
                           .arg(panel, quoted(q(c.rate)))};
     if (!std::isfinite(c.instalment))
         throw Problem{QStringLiteral("La quota del càlcul del panell %1 no és un nombre.").arg(panel)};
+    for (const std::optional<double>& figure : {c.baseAmount, c.baseExpenses})
+        if (figure && !std::isfinite(*figure))
+            throw Problem{
+                QStringLiteral("L'import base o les despeses del càlcul del panell %1 no són un import.")
+                    .arg(panel)};
 }
 
 void checkHousehold(const Household& h, const HouseholdSchema& schema) {
@@ -168,6 +173,8 @@ constexpr char kTerms[] = "terms";
 constexpr char kRate[] = "rate";
 constexpr char kExpenses[] = "expenses";
 constexpr char kInstalment[] = "instalment";
+constexpr char kBaseAmount[] = "baseAmount";
+constexpr char kBaseExpenses[] = "baseExpenses";
 constexpr char kIncome[] = "income";
 constexpr char kFigures[] = "figures";
 
@@ -213,6 +220,14 @@ PanelCalculation panelOf(const QJsonValue& v, const QString& field) {
         throw Problem{QStringLiteral("Hi falta el camp %1.").arg(quoted(sub(kInstalment)))};
     if (!instalment.isDouble()) wrongType(sub(kInstalment), "un nombre");
     c.instalment = instalment.toDouble();
+    // Since 1.1; a 1.0 file leaves them to the boxes as opened.
+    for (auto [key, figure] :
+         {std::pair{kBaseAmount, &c.baseAmount}, std::pair{kBaseExpenses, &c.baseExpenses}}) {
+        const QJsonValue number = o.value(QLatin1String(key));
+        if (number.isUndefined()) continue;
+        if (!number.isDouble()) wrongType(sub(key), "un nombre");
+        *figure = number.toDouble();
+    }
     return c;
 }
 
@@ -462,6 +477,8 @@ QByteArray householdToJson(const Household& h) {
         o.insert(QLatin1String(kRate), q(c.rate));
         o.insert(QLatin1String(kExpenses), q(c.expenses));
         o.insert(QLatin1String(kInstalment), c.instalment);
+        if (c.baseAmount) o.insert(QLatin1String(kBaseAmount), *c.baseAmount);
+        if (c.baseExpenses) o.insert(QLatin1String(kBaseExpenses), *c.baseExpenses);
         panels.insert(q(key), o);
     }
     root.insert(QLatin1String(kPanels), panels);

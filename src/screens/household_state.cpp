@@ -69,7 +69,8 @@ household::Household collectHousehold(core::App& app, const household::Household
         for (const auto& [key, panel] : panelsOf(*w))
             if (const auto& last = panel->lastCalculation()) {
                 const PanelInputs& in = last->inputs;
-                h.panels[key] = {in.newAmount, in.terms, in.rate, in.additional, last->instalment};
+                h.panels[key] = {in.newAmount,     in.terms,         in.rate,       in.additional,
+                                 last->instalment, last->baseAmount, last->expenses};
             }
         if (auto* step5 = dynamic_cast<FrmPaso5*>(w)) h.percentages = step5->lastCalculation;
     }
@@ -110,7 +111,10 @@ void restoreHousehold(core::App& app, const household::Household& h) {
             const double n = calc::roundHalfEven(*terms);
             if (!(r > 0) || !(n >= 1 && n <= calc::kMaxTerms)) continue;
             app.trap([&] {
-                panel->calculateFrom(*P, r, int(n), {c.newAmount, c.terms, c.rate, c.expenses});
+                std::optional<SimulationPanel::Base> base;
+                if (c.baseAmount && c.baseExpenses)
+                    base = SimulationPanel::Base{*c.baseAmount, *c.baseExpenses};
+                panel->calculateFrom(*P, r, int(n), {c.newAmount, c.terms, c.rate, c.expenses}, base);
             });
         }
         if (auto* step5 = dynamic_cast<FrmPaso5*>(&w); step5 && h.percentages) {

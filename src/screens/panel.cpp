@@ -126,7 +126,7 @@ void SimulationPanel::CalcularCuota() {
     calculateFrom(*capital, r, int(nReal), boxInputs());
 }
 
-void SimulationPanel::calculateFrom(double P, double r, int n, PanelInputs inputs) {
+void SimulationPanel::calculateFrom(double P, double r, int n, PanelInputs inputs, std::optional<Base> base) {
     core::App& app = m_screen.app();
     const calc::Instalment c = calc::CuotaMensual(P, r, n);
     // Worked out aside: a calculation that fails leaves the last one's schedule to its chart.
@@ -177,11 +177,13 @@ void SimulationPanel::calculateFrom(double P, double r, int n, PanelInputs input
     g.fill(std::move(rows), n);
     app.module1().*m_instalment = c.q;
     app.markChanged();
-    double expenses = 0;
-    for (const std::string& name : m_expenseBoxes)
-        expenses = expenses + readForSum(m_screen.field(name));
+    if (!base) {
+        base = Base{readForSum(this->base()), 0};
+        for (const std::string& name : m_expenseBoxes)
+            base->expenses = base->expenses + readForSum(m_screen.field(name));
+    }
     const bool outOfDate = inputs != boxInputs();
-    m_last = PanelFigures{outOfDate, P, readForSum(base()), expenses, n, r, c.q, std::move(inputs)};
+    m_last = PanelFigures{outOfDate, P, base->amount, base->expenses, n, r, c.q, std::move(inputs)};
     label().setCaption("Quota de " + instalmentText + " € ");
     label().setVisible(true);
     showOutOfDate();

@@ -107,8 +107,14 @@ public:
     // The calculation itself, on figures already checked: P the new amount, r the annual rate in
     // percent to two decimals, n the terms (1 to calc::kMaxTerms), read from the texts in inputs. Fills
     // the grid, the label, the shared instalment and the record of the calculation, which is out of
-    // date at once when the boxes no longer show those texts (a household file's, say).
-    void calculateFrom(double P, double r, int n, PanelInputs inputs);
+    // date at once when the boxes no longer show those texts (a household file's, say). The base
+    // amount and its expenses are read from the boxes unless given (as a household file kept them).
+    struct Base {
+        double amount;
+        double expenses;
+    };
+    void calculateFrom(double P, double r, int n, PanelInputs inputs,
+                       std::optional<Base> base = std::nullopt);
     // The boxes' texts now.
     PanelInputs boxInputs() const;
     // Marks the instalment and schedule while the boxes differ from those they were worked out from.

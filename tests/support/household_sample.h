@@ -57,7 +57,7 @@ inline household::Household fullHousehold(const household::HouseholdSchema& sche
     h.boxes["frmPaso5"]["txtIngMensu"] = "2500";
     double instalment = 760.03;
     for (const std::string& key : schema.panels) {
-        h.panels[key] = {"150000", terms, "4,5", "1234,5", instalment};
+        h.panels[key] = {"150000", terms, "4,5", "1234,5", instalment, 148765.5, 2234.5};
         instalment += 101.11;
     }
     household::PercentageCalculation p{"2500", {}};

@@ -79,7 +79,8 @@ TEST_F(HouseholdFile, AHouseholdWithNothingCalculatedKeepsNoCalculation) {
 TEST_F(HouseholdFile, FormatIsStable) {
     Household h;
     h.boxes["frmPaso1"] = {{"Text7", "150.000"}, {"Text1", "4,5"}};
-    h.panels[household::panelKey("frmPaso2", "Image9")] = {"151234,5", "360", "4,5", "1234,5", 766.29};
+    h.panels[household::panelKey("frmPaso2", "Image9")] = {"151234,5", "360",  "4,5", "1234,5",
+                                                           766.29,     150000, 1234.5};
     h.percentages = household::PercentageCalculation{"2500", {{"Text2(0)", "766,29"}}};
     const QByteArray expected = R"json({
     "boxes": {
@@ -91,6 +92,8 @@ TEST_F(HouseholdFile, FormatIsStable) {
     "format": "quotamira-household",
     "panels": {
         "frmPaso2/Image9": {
+            "baseAmount": 150000,
+            "baseExpenses": 1234.5,
             "expenses": "1234,5",
             "instalment": 766.29,
             "newAmount": "151234,5",
@@ -104,7 +107,7 @@ TEST_F(HouseholdFile, FormatIsStable) {
         },
         "income": "2500"
     },
-    "version": "1.0"
+    "version": "1.1"
 }
 )json";
     EXPECT_EQ(household::householdToJson(h).toStdString(), expected.toStdString());
@@ -156,7 +159,7 @@ struct BadFile {
 QByteArray validWith(const char* replace, const char* by) {
     Household h;
     h.boxes["frmPaso1"]["Text7"] = "150000";
-    h.panels[household::panelKey("frmPaso2", "Image9")] = {"150000", "360", "4,5", "0", 760.03};
+    h.panels[household::panelKey("frmPaso2", "Image9")] = {"150000", "360", "4,5", "0", 760.03, 150000, 0};
     h.percentages = household::PercentageCalculation{"2500", {{"Text2(0)", "760,03"}}};
     QByteArray bytes = household::householdToJson(h);
     const qsizetype at = bytes.indexOf(replace);
@@ -172,17 +175,19 @@ const BadFile kBadFiles[] = {
     {"OtherFormat", R"({"format": "una-altra-cosa", "version": "1.0"})", "no hi diu «quotamira-household»"},
     {"NotUtf8", "{\"format\": \"quotamira-household\xff\"}", "no és text UTF-8"},
     {"NoVersion", R"({"format": "quotamira-household"})", "no diu de quina versió"},
-    {"VersionAsNumber", validWith("\"1.0\"", "1.0"), "no diu de quina versió"},
-    {"VersionNotANumber", validWith("\"1.0\"", "\"1.x\""), "no diu de quina versió"},
-    {"NewerMajor", validWith("\"1.0\"", "\"2.0\""),
+    {"VersionAsNumber", validWith("\"1.1\"", "1.0"), "no diu de quina versió"},
+    {"VersionNotANumber", validWith("\"1.1\"", "\"1.x\""), "no diu de quina versió"},
+    {"NewerMajor", validWith("\"1.1\"", "\"2.0\""),
      "versió 2.0 del format, més nova que la que aquest programa sap llegir (1.x)"},
-    {"OlderMajor", validWith("\"1.0\"", "\"0.9\""),
+    {"OlderMajor", validWith("\"1.1\"", "\"0.9\""),
      "versió 0.9 del format, que aquest programa no sap llegir"},
     {"BoxesNotObject", validWith("\"boxes\": {", "\"boxes\": [], \"x\": {"),
      "El camp «boxes» hauria de ser un objecte"},
     {"BoxTextNumber", validWith("\"150000\"\n", "150000\n"), "«boxes.frmPaso1.Text7» hauria de ser un text"},
     {"InstalmentText", validWith("760.03", "\"760,03\""),
      "«panels.frmPaso2/Image9.instalment» hauria de ser un nombre"},
+    {"BaseAmountText", validWith("\"baseAmount\": 150000", "\"baseAmount\": \"150000\""),
+     "«panels.frmPaso2/Image9.baseAmount» hauria de ser un nombre"},
     {"TermsMissing", validWith("\"terms\": \"360\"", "\"termini\": \"360\""),
      "Hi falta el camp «panels.frmPaso2/Image9.terms»"},
     {"FiguresNotObject", validWith("\"figures\": {", "\"figures\": 3, \"x\": {"),
@@ -244,11 +249,27 @@ TEST_F(HouseholdFile, AFileCutAnywhereIsIncomplete) {
 
 TEST_F(HouseholdFile, ANewerMinorVersionIsReadAndItsNewFieldsIgnored) {
     QByteArray bytes = household::householdToJson(m_household);
-    bytes.replace("\"version\": \"1.0\"", "\"version\": \"1.7\", \"colours\": {\"frmPaso1\": [1, 2]}");
+    bytes.replace("\"version\": \"1.1\"", "\"version\": \"1.7\", \"colours\": {\"frmPaso1\": [1, 2]}");
     bytes.replace("\"terms\":", "\"roundingMode\": \"even\", \"terms\":");
     const household::ReadResult read = household::parseHousehold(bytes, m_schema, QStringLiteral("f"));
     ASSERT_TRUE(read) << text(read.error);
     EXPECT_EQ(*read.household, m_household);
+}
+
+// Files written before the calculation's base was kept: the panels read without it.
+TEST_F(HouseholdFile, AnOlderMinorVersionIsReadWithoutTheBase) {
+    Household h;
+    h.panels[household::panelKey("frmPaso2", "Image9")] = {"150000", "360", "4,5", "0", 760.03, 149000, 1000};
+    QByteArray bytes = household::householdToJson(h);
+    bytes.replace("\"version\": \"1.1\"", "\"version\": \"1.0\"");
+    bytes.replace("\"baseAmount\": 149000,", "");
+    bytes.replace("\"baseExpenses\": 1000,", "");
+    const household::ReadResult read = household::parseHousehold(bytes, m_schema, QStringLiteral("f"));
+    ASSERT_TRUE(read) << text(read.error);
+    const household::PanelCalculation& c = read.household->panels.begin()->second;
+    EXPECT_EQ(c.newAmount, "150000");
+    EXPECT_FALSE(c.baseAmount);
+    EXPECT_FALSE(c.baseExpenses);
 }
 
 TEST_F(HouseholdFile, TheEdgesOfTheLimitsAreAccepted) {

@@ -709,6 +709,19 @@ std::map<std::string, std::string> householdView(core::App& app) {
             }
         }
     }
+    // A file keeps what was typed, and a column left all empty totals as on a new screen: blank,
+    // where the screen showed "0" if a box of it had been typed in and emptied.
+    if (const core::Window* step1 = app.existing("frmPaso1"))
+        for (const Step1Column& col : kStep1Columns)
+            for (int part = 0; part < 2; ++part) {
+                const char* total = part == 0 ? col.total : col.totalWithoutMortgage;
+                if (!total) continue;
+                bool empty = true;
+                for (int f = part; f < FrmPaso1::kRows && empty; ++f)
+                    empty = step1->text(FrmPaso1::boxName(f, col.column)).empty();
+                std::string& shown = view[std::string("frmPaso1.") + total];
+                if (empty && shown == "0") shown.clear();
+            }
     const calc::Module1& m = app.module1();
     view["CuotaPaso2Renovar"] = calc::EscribirImporte(m.CuotaPaso2Renovar);
     view["CuotaPaso2Nueva"] = calc::EscribirImporte(m.CuotaPaso2Nueva);
@@ -1202,6 +1215,8 @@ void beforeChecks(State& state, const Unit& unit) {
         std::copy(std::begin(state.step2Capital), std::end(state.step2Capital), state.savedStep2Capital);
     }
     if (unit.action.verb == Verb::Load && state.saved) {
+        // Opening types the saved boxes into a new Step 1: only columns with a figure are summed.
+        std::fill(std::begin(state.step1Dirty), std::end(state.step1Dirty), false);
         state.lastCalculation = state.savedCalculations;
         std::copy(std::begin(state.savedStep2Capital), std::end(state.savedStep2Capital), state.step2Capital);
     }
