@@ -87,9 +87,12 @@ public:
     void quit();
     bool running() const { return m_running; }
 
-    // Writes the workbook of a screen (its "Generar full de càlcul" button). Set by whoever puts
-    // the program together, since workbooks are a layer above the screens.
+    // Writes the workbook of a screen: report for its "Generar full de càlcul" button (the
+    // desktop opens it), saveReport for "Desa el full de càlcul com a..." (where the user
+    // chooses). Set by whoever puts the program together, since workbooks are a layer above the
+    // screens.
     std::function<void(Window&)> report;
+    std::function<void(Window&)> saveReport;
 
     // The household file's commands from the main menu or their shortcuts. Set by whoever puts
     // the program together, since files are a layer above the screens. True when the command

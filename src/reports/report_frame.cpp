@@ -44,8 +44,13 @@ void saveWorkbookElsewhere(core::App& app, const std::string& file) {
 }
 
 void runReport(core::App& app, const std::string& step, const SheetWriter& write,
-               const ApplicationFactory& factory) {
+               const ApplicationFactory& factory, Destination destination) {
     try {
+        std::string chosen;
+        if (destination == Destination::ChosenFile) {
+            chosen = app.platform().chooseWorkbookFile("Quotamira-" + step + ".xlsx");
+            if (chosen.empty()) return;
+        }
         app.pointer(core::Pointer::Hourglass);
         std::string file;
         {
@@ -58,7 +63,13 @@ void runReport(core::App& app, const std::string& step, const SheetWriter& write
         // The file is written: the wait is over. It is complete and stays where it is; a failure
         // to open it, told now or once the desktop's opener has ended, says where to find it.
         app.pointer(core::Pointer::Normal);
-        if (!file.empty())
+        if (file.empty()) return;
+        if (destination == Destination::ChosenFile) {
+            // Written in the private folder first, then copied whole: the chosen name never
+            // points at half a workbook.
+            const std::string error = app.platform().copyWorkbook(file, chosen);
+            if (!error.empty()) app.inform(error);
+        } else {
             app.platform().openWorkbook(file, [&app, file](core::OpenFailure f) {
                 try {
                     // Where the file is, and the offer to keep it somewhere the user chooses.
@@ -77,6 +88,7 @@ void runReport(core::App& app, const std::string& step, const SheetWriter& write
                     // The message itself failed: nothing more can be told to the user.
                 }
             });
+        }
     } catch (...) {
         const calc::Failure failure = calc::describeCurrentException();
         try {
@@ -87,7 +99,7 @@ void runReport(core::App& app, const std::string& step, const SheetWriter& write
     }
 }
 
-void generateReport(core::Window& screen, const ApplicationFactory& factory) {
+void generateReport(core::Window& screen, const ApplicationFactory& factory, Destination destination) {
     core::App& app = screen.app();
     const std::string& name = screen.name();
     SheetWriter writer;
@@ -116,7 +128,7 @@ void generateReport(core::Window& screen, const ApplicationFactory& factory) {
         }
         return;
     }
-    runReport(app, step, writer, factory);
+    runReport(app, step, writer, factory, destination);
 }
 
 } // namespace reports

@@ -28,11 +28,17 @@ ApplicationFactory xlsxFactory();
 
 using SheetWriter = std::function<void(Worksheet& sheet)>;
 
+// Where a workbook goes once written: to the desktop's spreadsheet program, or to a file the user
+// chooses in the save dialog, asked first (cancelling it writes nothing).
+enum class Destination { Desktop, ChosenFile };
+
 void runReport(core::App& app, const std::string& step, const SheetWriter& write,
-               const ApplicationFactory& factory = xlsxFactory());
+               const ApplicationFactory& factory = xlsxFactory(),
+               Destination destination = Destination::Desktop);
 
 // The workbook of a screen, chosen by its name (frmPaso1..frmPaso4, frmComparativa).
-void generateReport(core::Window& screen, const ApplicationFactory& factory = xlsxFactory());
+void generateReport(core::Window& screen, const ApplicationFactory& factory = xlsxFactory(),
+                    Destination destination = Destination::Desktop);
 
 // The description of the error shown when no application could be asked to open the file, and
 // when the desktop could not open it for another reason.

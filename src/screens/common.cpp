@@ -40,9 +40,20 @@ std::string indexed(const char* name, int index) {
     return std::string(name) + "(" + std::to_string(index) + ")";
 }
 
-void requestReport(core::Window& screen) {
-    // Without a report back end (tests of the screens alone) the click does nothing.
-    if (screen.app().report) screen.app().report(screen);
+void addWorkbookButtons(core::Window& screen, const char* open, const char* saveAs) {
+    // Without a report back end (tests of the screens alone) a click does nothing.
+    screen
+        .addButton(open, "Generar full de càlcul",
+                   "Generar full Excel amb les dades presentades a la pantalla")
+        .onClick = [&screen] {
+        if (screen.app().report) screen.app().report(screen);
+    };
+    screen
+        .addButton(saveAs, "Desa el full de càlcul com a...",
+                   "Desa el full de càlcul amb les dades d'aquesta pantalla on triïs")
+        .onClick = [&screen] {
+        if (screen.app().saveReport) screen.app().saveReport(screen);
+    };
 }
 
 void openScreenHelp(core::Window& screen, const std::string& marker) {

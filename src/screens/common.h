@@ -31,8 +31,10 @@ std::optional<double> readForCalculation(core::Field& box);
 // Name of an element of a control array: indexed("Text1", 3) is "Text1(3)".
 std::string indexed(const char* name, int index);
 
-// The workbook of what a screen shows, from its export button.
-void requestReport(core::Window& screen);
+// A screen's two workbook buttons: "Generar full de càlcul" (open, the described export) hands
+// the workbook to the desktop's spreadsheet program; "Desa el full de càlcul com a..." (saveAs)
+// writes it where the user chooses. Both show what the screen shows.
+void addWorkbookButtons(core::Window& screen, const char* open, const char* saveAs);
 
 // Per-screen help from a screen's help button.
 void openScreenHelp(core::Window& screen, const std::string& marker);

@@ -210,9 +210,7 @@ FrmComparativa::FrmComparativa(core::App& application)
     addButton(frmComparativa::cmdAjuda, "Ajuda", "Ajuda de la comparativa").onClick = [this] {
         openScreenHelp(*this, "COMPARATIVA");
     };
-    addButton(frmComparativa::cmdExcell, "Generar full de càlcul",
-              "Generar full Excel amb les dades presentades a la pantalla")
-        .onClick = [this] { requestReport(*this); };
+    addWorkbookButtons(*this, frmComparativa::cmdExcell, frmComparativa::cmdSaveWorkbook);
     addButton(kChartButton, kChartCaption, "Gràfic del deute pendent i del total a pagar de cada opció")
         .onClick = [this] { paper(core::App::PaperCommand::Chart); };
     addButton(kPrintButton, kPrintCaption, "Imprimeix la comparativa").onClick = [this] {

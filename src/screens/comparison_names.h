@@ -11,6 +11,7 @@ inline constexpr const char* lblMotius = "lblMotius";
 inline constexpr const char* lblResum = "lblResum";
 inline constexpr const char* cmdAjuda = "cmdAjuda";
 inline constexpr const char* cmdExcell = "cmdExcell";
+inline constexpr const char* cmdSaveWorkbook = "cmdSaveWorkbook";
 inline constexpr const char* cmdSortir = "cmdSortir";
 inline constexpr const char* cmdChart = "cmdChart"; // our own: chart, print and PDF
 inline constexpr const char* cmdPrint = "cmdPrint";

@@ -210,15 +210,19 @@ PanelInputs SimulationPanel::boxInputs() const {
 }
 
 void SimulationPanel::AlternarDetalle() {
-    core::Button& excel = m_screen.button(simulationPanel::cmdExcell);
     if (grid().visible()) {
         grid().setVisible(false);
         const bool otherVisible = m_other && m_other->grid().visible();
-        if (!otherVisible) excel.setVisible(false);
+        if (!otherVisible) showWorkbookButtons(m_screen, false);
     } else {
         grid().setVisible(true);
-        excel.setVisible(true);
+        showWorkbookButtons(m_screen, true);
     }
+}
+
+void showWorkbookButtons(core::Window& screen, bool visible) {
+    screen.button(simulationPanel::cmdExcell).setVisible(visible);
+    screen.button(simulationPanel::cmdSaveWorkbook).setVisible(visible);
 }
 
 std::vector<SimulationPanel*> simulationPanels(core::Window& w) {

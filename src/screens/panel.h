@@ -145,6 +145,9 @@ private:
     unsigned m_calculations = 0;
 };
 
+// A simulation screen's two workbook buttons, shown while a schedule is.
+void showWorkbookButtons(core::Window& screen, bool visible);
+
 // The simulation panels of a step window, in the order the screen shows them (renewal first); none
 // for a window without panels.
 std::vector<SimulationPanel*> simulationPanels(core::Window& w);

@@ -31,4 +31,6 @@ inline constexpr const char* cmdPdf1 = "cmdPdf1";
 inline constexpr const char* cmdChart2 = "cmdChart2";
 inline constexpr const char* cmdPrint2 = "cmdPrint2";
 inline constexpr const char* cmdPdf2 = "cmdPdf2";
+// Our own: the screen's "Desa el full de càlcul com a...", beside its export button.
+inline constexpr const char* cmdSaveWorkbook = "cmdSaveWorkbook";
 } // namespace simulationPanel

@@ -102,9 +102,7 @@ FrmPaso1::FrmPaso1(core::App& application)
         addButton(kUndoButton, "Desfés", "Desfés l'esborrat: torna les dades d'abans (Ctrl+Z)");
     undo.setVisible(false);
     undo.onClick = [this] { undoClear(); };
-    addButton(frmPaso1::cmdExcelActual, "Generar full de càlcul",
-              "Generar full Excel amb les dades presentades a la pantalla")
-        .onClick = [this] { requestReport(*this); };
+    addWorkbookButtons(*this, frmPaso1::cmdExcelActual, frmPaso1::cmdSaveWorkbook);
     core::Button& help = addButton(frmPaso1::Image1, "", "Ajuda PAS 1");
     help.reactsOnPress = true;
     help.onClick = [this] { openScreenHelp(*this, "PASO1"); };

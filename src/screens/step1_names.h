@@ -88,6 +88,7 @@ inline constexpr const char* Text48 = "Text48";
 inline constexpr const char* Text47 = "Text47";
 inline constexpr const char* cmdBorrar = "cmdBorrar";
 inline constexpr const char* cmdExcelActual = "cmdExcelActual";
+inline constexpr const char* cmdSaveWorkbook = "cmdSaveWorkbook"; // our own, beside cmdExcelActual
 // "Desfés": brings back what "Esborrar dades" emptied.
 inline constexpr const char* cmdUndo = "cmdUndo";
 inline constexpr const char* Image1 = "Image1";

@@ -74,10 +74,8 @@ FrmPaso2::FrmPaso2(core::App& application)
     m_renewal->setExpenseBoxes({m_renewGroup.total});
     m_newLoan->setExpenseBoxes({m_newGroup.total});
 
-    core::Button& excel = addButton(frmPaso2::cmdExcell, "Generar full de càlcul",
-                                    "Generar full Excel amb les dades presentades a la pantalla");
-    excel.setVisible(false);
-    excel.onClick = [this] { requestReport(*this); };
+    addWorkbookButtons(*this, frmPaso2::cmdExcell, frmPaso2::cmdSaveWorkbook);
+    showWorkbookButtons(*this, false);
     addButton(frmPaso2::Image1, "", "Ajuda PAS 2").onClick = [this] { openScreenHelp(*this, "PASO2"); };
     addButton(frmPaso2::Image5, "", "Què em costaria demanar un préstec personal?").onClick = [this] {
         app().hide(*this);
@@ -116,7 +114,7 @@ void FrmPaso2::activate() {
     writeBase(m_newGroup);
     grid(frmPaso2::Grid1).setVisible(false);
     grid(frmPaso2::Grid2).setVisible(false);
-    button(frmPaso2::cmdExcell).setVisible(false);
+    showWorkbookButtons(*this, false);
 }
 
 } // namespace screens

@@ -49,9 +49,7 @@ FrmPaso3::FrmPaso3(core::App& application)
     field(frmPaso3::Text11).onChange.push_back([this] { SumarTotalDespeses(); });
     field(frmPaso3::Text12).onChange.push_back([this] { SumarTotalDespeses(); });
 
-    addButton(frmPaso3::cmdExcell, "Generar full de càlcul",
-              "Generar full Excel amb les dades presentades a la pantalla")
-        .onClick = [this] { requestReport(*this); };
+    addWorkbookButtons(*this, frmPaso3::cmdExcell, frmPaso3::cmdSaveWorkbook);
     addButton(frmPaso3::Image2, "", "Ajuda PAS 3").onClick = [this] { openScreenHelp(*this, "PASO3"); };
     addButton(frmPaso3::Image15, "", "Què em costaria reagrupar tots els deutes en un préstec hipotecari?")
         .onClick = [this] {
@@ -87,7 +85,7 @@ void FrmPaso3::refresh() {
 
 void FrmPaso3::load() {
     grid(frmPaso3::Grid2).setVisible(false);
-    button(frmPaso3::cmdExcell).setVisible(false);
+    showWorkbookButtons(*this, false);
     refresh();
 }
 

@@ -16,6 +16,7 @@ inline constexpr const char* Text4 = "Text4";
 inline constexpr const char* Text11 = "Text11";
 inline constexpr const char* Text12 = "Text12";
 using simulationPanel::cmdExcell;
+using simulationPanel::cmdSaveWorkbook;
 using simulationPanel::Command13;
 using simulationPanel::Grid2;
 using simulationPanel::Image10;

@@ -47,9 +47,7 @@ FrmPaso4::FrmPaso4(core::App& application)
     m_newLoan->setExpenseBoxes({frmPaso4::Text2(3)});
     m_newLoan->setOther(m_renewal.get());
 
-    addButton(frmPaso4::cmdExcell, "Generar full de càlcul",
-              "Generar full Excel amb les dades presentades a la pantalla")
-        .onClick = [this] { requestReport(*this); };
+    addWorkbookButtons(*this, frmPaso4::cmdExcell, frmPaso4::cmdSaveWorkbook);
     addButton(frmPaso4::Image1, "", "Ajuda PAS 4").onClick = [this] { openScreenHelp(*this, "PASO4"); };
     addButton(frmPaso4::Image16, "",
               "Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos")

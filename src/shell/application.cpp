@@ -22,6 +22,9 @@ Application::Application(const Options& options)
     m_platform.setWindowManager(&m_windows);
     m_windows.setSplashInterval(options.splashIntervalMs);
     m_app.report = [](core::Window& w) { reports::generateReport(w); };
+    m_app.saveReport = [](core::Window& w) {
+        reports::generateReport(w, reports::xlsxFactory(), reports::Destination::ChosenFile);
+    };
     m_app.fileCommand = [this](core::App::FileCommand c) { return m_files.run(c); };
     m_app.paper = [this](core::Window& w, const std::string& panel, core::App::PaperCommand c) {
         m_paper.run(w, panel, c);

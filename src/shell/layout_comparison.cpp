@@ -61,12 +61,14 @@ QWidget* buildComparison(core::Window& window, WindowManager&) {
     bottom->addLayout(paperButtons(
         window, {FrmComparativa::kChartButton, FrmComparativa::kPrintButton, FrmComparativa::kPdfButton}, {},
         top, order));
-    QPushButton* excel = colouredButton(window, frmComparativa::cmdExcell, kOrange, top);
-    bottom->addWidget(excel);
+    const WorkbookButtons workbook =
+        workbookButtons(window, frmComparativa::cmdExcell, frmComparativa::cmdSaveWorkbook, top);
+    bottom->addWidget(workbook.open);
+    bottom->addWidget(workbook.saveAs);
     QPushButton* exit = commandButtonFor(window, frmComparativa::cmdSortir, top);
     bottom->addWidget(exit);
     layout->addLayout(bottom);
-    order.insert(order.end(), {excel, exit});
+    order.insert(order.end(), {workbook.open, workbook.saveAs, exit});
     chainTabOrder(order);
     return top;
 }

@@ -4,6 +4,8 @@
 #include "pictures.h"
 #include "schedule_view.h"
 
+#include "screens/panel_names.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -201,6 +203,49 @@ QTableView* scheduleGrid(const core::Window& window, const char* name, const QSt
     view->setAccessibleName(QStringLiteral("Quadre d'amortització, ") + panel);
     view->hide();
     return view;
+}
+
+WorkbookButtons workbookButtons(const core::Window& window, const char* open, const char* saveAs,
+                                QWidget* parent) {
+    WorkbookButtons b{colouredButton(window, open, kOrange, parent),
+                      colouredButton(window, saveAs, kOrange, parent)};
+    // Captioned now, so that what is laid out around them can take their width.
+    for (auto [widget, name] : {std::pair{b.open, open}, std::pair{b.saveAs, saveAs}})
+        widget->setText(QString::fromStdString(window.button(name).caption()));
+    return b;
+}
+
+PanelPair panelPair(const core::Window& window, const QString& baseNote, QBoxLayout* layout,
+                    QWidget* parent) {
+    PanelPair pair;
+    pair.first = mortgagePanel(window, screens::kFirstPanel, panelTitle(window, screens::kFirstPanel),
+                               baseNote, parent);
+    pair.second = mortgagePanel(window, screens::kSecondPanel, panelTitle(window, screens::kSecondPanel),
+                                baseNote, parent);
+    pair.workbook =
+        workbookButtons(window, simulationPanel::cmdExcell, simulationPanel::cmdSaveWorkbook, parent);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(6);
+    column->addStretch(1);
+    for (QPushButton* b : {pair.workbook.saveAs, pair.workbook.open}) {
+        keepPlaceWhenHidden(b);
+        column->addWidget(b, 0, Qt::AlignHCenter);
+    }
+    auto* row = new QHBoxLayout;
+    row->setSpacing(10);
+    row->addWidget(pair.first.frame, 1);
+    row->addLayout(column);
+    row->addWidget(pair.second.frame, 1);
+    layout->addLayout(row, 1);
+    return pair;
+}
+
+std::vector<QWidget*> PanelPair::buttonOrder() const {
+    std::vector<QWidget*> order{first.detail};
+    order.insert(order.end(), first.paper.begin(), first.paper.end());
+    order.insert(order.end(), {workbook.open, workbook.saveAs, second.detail});
+    order.insert(order.end(), second.paper.begin(), second.paper.end());
+    return order;
 }
 
 Panel mortgagePanel(const core::Window& window, const screens::PanelControls& m, const QString& title,

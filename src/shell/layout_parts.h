@@ -6,6 +6,7 @@
 #include "core/window.h"
 #include "screens/panel.h"
 
+#include <QBoxLayout>
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -97,6 +98,26 @@ QHBoxLayout* paperButtons(const core::Window& window, std::initializer_list<cons
                           const QString& whose, QWidget* parent, std::vector<QWidget*>& buttons);
 Panel mortgagePanel(const core::Window& window, const screens::PanelControls& m, const QString& title,
                     const QString& baseNote, QWidget* parent);
+
+// A screen's workbook buttons: "Generar full de càlcul" and "Desa el full de càlcul com a...".
+struct WorkbookButtons {
+    QPushButton* open = nullptr;
+    QPushButton* saveAs = nullptr;
+};
+WorkbookButtons workbookButtons(const core::Window& window, const char* open, const char* saveAs,
+                                QWidget* parent);
+
+// Steps 2 and 4: the two simulation panels side by side, added to layout, and between them at the
+// bottom the workbook buttons, one above the other, whose room is kept while they are hidden so
+// that the panels keep their width.
+struct PanelPair {
+    Panel first;
+    Panel second;
+    WorkbookButtons workbook;
+    // The buttons under the panels in tab order: the first panel's, the workbook's, the second's.
+    std::vector<QWidget*> buttonOrder() const;
+};
+PanelPair panelPair(const core::Window& window, const QString& baseNote, QBoxLayout* layout, QWidget* parent);
 
 // Keeps a widget over the rectangle whose left, top, right and bottom edges are those of four
 // anchor widgets of the same top-level widget (its parent), above its siblings, through every

@@ -175,8 +175,8 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
     auto* commands = new QHBoxLayout;
     commands->addStretch(1);
     QPushButton* borrar = parts::colouredButton(window, frmPaso1::cmdBorrar, QColor(0x80, 0xE0, 0x80), top);
-    QPushButton* excel =
-        parts::colouredButton(window, frmPaso1::cmdExcelActual, QColor(0xFF, 0xC0, 0x80), top);
+    const parts::WorkbookButtons workbook =
+        parts::workbookButtons(window, frmPaso1::cmdExcelActual, frmPaso1::cmdSaveWorkbook, top);
     // "Desfés" left of "Esborrar dades", its room kept when hidden and matched on the right, so
     // the two buttons stay where they are, centred, whether it shows or not.
     QPushButton* undo = commandButtonFor(window, frmPaso1::cmdUndo, top);
@@ -184,18 +184,23 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
     QSizePolicy keepRoom = undo->sizePolicy();
     keepRoom.setRetainSizeWhenHidden(true);
     undo->setSizePolicy(keepRoom);
+    // "Desa el full de càlcul com a..." right of "Generar full de càlcul", matched on the left too.
+    commands->addSpacing(workbook.saveAs->sizeHint().width() + 8);
     commands->addWidget(undo);
     commands->addSpacing(8);
     commands->addWidget(borrar);
     commands->addSpacing(16);
-    commands->addWidget(excel);
+    commands->addWidget(workbook.open);
+    commands->addSpacing(8);
+    commands->addWidget(workbook.saveAs);
     commands->addSpacing(8);
     commands->addSpacing(undo->sizeHint().width());
     commands->addStretch(1);
     layout->addLayout(commands);
     tabOrder.push_back(undo);
     tabOrder.push_back(borrar);
-    tabOrder.push_back(excel);
+    tabOrder.push_back(workbook.open);
+    tabOrder.push_back(workbook.saveAs);
     // Ctrl+Z right after "Esborrar dades" does what "Desfés" does, from anywhere in the window.
     auto* undoKeys = new QShortcut(QKeySequence::Undo, top);
     undoKeys->setContext(Qt::WindowShortcut);

@@ -110,18 +110,9 @@ QWidget* buildStep2(core::Window& window, WindowManager&) {
     layout->addLayout(expenses);
 
     const QString note = QStringLiteral("(suma de pantalla 1 més despeses d'aquesta pantalla)");
-    auto* panels = new QHBoxLayout;
-    panels->setSpacing(10);
-    Panel first =
-        mortgagePanel(window, screens::kFirstPanel, panelTitle(window, screens::kFirstPanel), note, top);
-    Panel second =
-        mortgagePanel(window, screens::kSecondPanel, panelTitle(window, screens::kSecondPanel), note, top);
-    QPushButton* excel = colouredButton(window, frmPaso2::cmdExcell, kOrange, top);
-    keepPlaceWhenHidden(excel); // the panels keep their width when the button comes and goes
-    panels->addWidget(first.frame, 1);
-    panels->addWidget(excel, 0, Qt::AlignBottom);
-    panels->addWidget(second.frame, 1);
-    layout->addLayout(panels, 1);
+    const PanelPair panels = panelPair(window, note, layout, top);
+    const Panel& first = panels.first;
+    const Panel& second = panels.second;
 
     std::vector<QWidget*> buttons;
     layout->addLayout(bottomRow(window, {frmPaso2::Image1, frmPaso2::Image5},
@@ -142,11 +133,8 @@ QWidget* buildStep2(core::Window& window, WindowManager&) {
          {frmPaso2::txtPlazos, frmPaso2::txtInt, frmPaso2::txtPlazos2, frmPaso2::txtInt2, frmPaso2::txtImp,
           frmPaso2::txtGastos1, frmPaso2::Image9, frmPaso2::txtGastos2, frmPaso2::Image10})
         order.push_back(top->findChild<QWidget*>(QString::fromLatin1(name)));
-    order.push_back(first.detail);
-    order.insert(order.end(), first.paper.begin(), first.paper.end());
-    order.push_back(excel);
-    order.push_back(second.detail);
-    order.insert(order.end(), second.paper.begin(), second.paper.end());
+    const std::vector<QWidget*> under = panels.buttonOrder();
+    order.insert(order.end(), under.begin(), under.end());
     order.insert(order.end(), buttons.begin(), buttons.end());
     chainTabOrder(order);
     return top;

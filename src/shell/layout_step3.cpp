@@ -229,14 +229,17 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
         v->addWidget(amounts, 1);
         v->addWidget(instalmentLabel(window, frmPaso3::Label68, content));
         auto* buttons = new QHBoxLayout;
-        QPushButton* excel = colouredButton(window, frmPaso3::cmdExcell, kOrange, content);
-        keepPlaceWhenHidden(excel);
+        const WorkbookButtons workbook =
+            workbookButtons(window, frmPaso3::cmdExcell, frmPaso3::cmdSaveWorkbook, content);
         QPushButton* detail = colouredButton(window, frmPaso3::Command13, kPaleYellow, content);
-        buttons->addWidget(excel);
+        for (QPushButton* b : {workbook.open, workbook.saveAs}) {
+            keepPlaceWhenHidden(b);
+            buttons->addWidget(b);
+        }
         buttons->addStretch(1);
         buttons->addWidget(detail);
         v->addLayout(buttons);
-        order.insert(order.end(), {detail, excel});
+        order.insert(order.end(), {detail, workbook.open, workbook.saveAs});
         const screens::PanelControls& m = screens::kSecondPanel;
         v->addLayout(paperButtons(window, {m.chart, m.print, m.pdf}, panelTitle(window, m), content, order));
     }

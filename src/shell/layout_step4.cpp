@@ -102,18 +102,9 @@ QWidget* buildStep4(core::Window& window, WindowManager&) {
     summaries->addWidget(newLoan.frame, 1);
     layout->addLayout(summaries);
 
-    auto* panels = new QHBoxLayout;
-    panels->setSpacing(10);
-    Panel first =
-        mortgagePanel(window, screens::kFirstPanel, panelTitle(window, screens::kFirstPanel), {}, top);
-    Panel second =
-        mortgagePanel(window, screens::kSecondPanel, panelTitle(window, screens::kSecondPanel), {}, top);
-    QPushButton* excel = colouredButton(window, frmPaso4::cmdExcell, kOrange, top);
-    keepPlaceWhenHidden(excel);
-    panels->addWidget(first.frame, 1);
-    panels->addWidget(excel, 0, Qt::AlignBottom);
-    panels->addWidget(second.frame, 1);
-    layout->addLayout(panels, 1);
+    const PanelPair panels = panelPair(window, {}, layout, top);
+    const Panel& first = panels.first;
+    const Panel& second = panels.second;
 
     std::vector<QWidget*> buttons;
     layout->addLayout(bottomRow(window, {frmPaso4::Image1, frmPaso4::Image16},
@@ -131,11 +122,8 @@ QWidget* buildStep4(core::Window& window, WindowManager&) {
     order.push_back(top->findChild<QWidget*>(QString::fromLatin1(frmPaso4::Image9)));
     order.insert(order.end(), second.tabOrder.begin(), second.tabOrder.end());
     order.push_back(top->findChild<QWidget*>(QString::fromLatin1(frmPaso4::Image10)));
-    order.push_back(first.detail);
-    order.insert(order.end(), first.paper.begin(), first.paper.end());
-    order.push_back(excel);
-    order.push_back(second.detail);
-    order.insert(order.end(), second.paper.begin(), second.paper.end());
+    const std::vector<QWidget*> under = panels.buttonOrder();
+    order.insert(order.end(), under.begin(), under.end());
     order.push_back(top->findChild<QWidget*>(QString::fromLatin1(frmPaso4::Text2(4))));
     order.insert(order.end(), buttons.begin(), buttons.end());
     chainTabOrder(order);

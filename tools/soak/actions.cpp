@@ -4,6 +4,7 @@
 #include "screens/comparison.h"
 #include "screens/menu.h"
 #include "screens/panel.h"
+#include "screens/step1_names.h"
 #include "shell/application.h"
 
 #include <QWidget>
@@ -37,9 +38,13 @@ bool isFileButton(const std::string& control) {
            control == screens::Form2::kOpenButton;
 }
 
-// The chart, print and PDF buttons stay out of the random choice: print and PDF open the desktop's
-// dialogs, which wait for a person, and a seed keeps the run of actions it had before them.
+// The chart, print and PDF buttons and "Desa el full de càlcul com a..." stay out of the random
+// choice: they open the desktop's dialogs, which wait for a person, and a seed keeps the run of
+// actions it had before them.
 bool isPaperButton(const std::string& control) {
+    if (control == simulationPanel::cmdSaveWorkbook || control == frmPaso1::cmdSaveWorkbook ||
+        control == frmComparativa::cmdSaveWorkbook)
+        return true;
     for (const screens::PanelControls& m : {screens::kFirstPanel, screens::kSecondPanel})
         if (control == m.chart || control == m.print || control == m.pdf) return true;
     return control == screens::FrmComparativa::kChartButton ||

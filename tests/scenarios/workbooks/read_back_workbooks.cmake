@@ -1,12 +1,14 @@
 # Runs one scenario with --workbooks into an empty folder, checks that exactly the workbooks its
 # "# workbook N: KIND [ARGS...]" lines name were written (a report that failed leaves none), and
 # reads each back with read_back.py KIND N.xlsx ARGS. A "# cells N: {...}" line gives the texts
-# that cells of N.xlsx must show, as read_back.py's --expect file.
+# that cells of N.xlsx must show, as read_back.py's --expect file. A "# saved NAME: N" line says
+# that the scenario saved a copy of N.xlsx as NAME (a name relative to the folder, where the
+# runner runs).
 #   cmake -DRUNNER=... -DSCENARIO=file.scn -DDIR=folder -DREAD_BACK=read_back.py -DPYTHON=python3
 #         -P read_back_workbooks.cmake
 file(REMOVE_RECURSE ${DIR})
 file(MAKE_DIRECTORY ${DIR})
-execute_process(COMMAND ${RUNNER} --workbooks ${DIR} ${SCENARIO}
+execute_process(COMMAND ${RUNNER} --workbooks ${DIR} ${SCENARIO} WORKING_DIRECTORY ${DIR}
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "quotamira-scenario ended with ${status}\n${output}${errors}")
@@ -39,6 +41,23 @@ foreach(line IN LISTS workbook_lines)
   if(NOT read_status EQUAL 0)
     list(JOIN args " " shown)
     string(APPEND failures "${n}.xlsx (${kind} ${shown}):\n${read_output}${read_errors}")
+  endif()
+endforeach()
+
+file(STRINGS ${SCENARIO} saved_lines ENCODING UTF-8 REGEX "^# saved [^:]+: [0-9]+$")
+foreach(line IN LISTS saved_lines)
+  string(REGEX MATCH "^# saved ([^:]+): ([0-9]+)$" _ "${line}")
+  set(name ${CMAKE_MATCH_1})
+  set(n ${CMAKE_MATCH_2})
+  list(APPEND expected ${name})
+  if(NOT EXISTS ${DIR}/${name})
+    string(APPEND failures "no saved workbook ${name}\n")
+  elseif(EXISTS ${DIR}/${n}.xlsx)
+    file(SHA256 ${DIR}/${name} saved_hash)
+    file(SHA256 ${DIR}/${n}.xlsx written_hash)
+    if(NOT saved_hash STREQUAL written_hash)
+      string(APPEND failures "${name} is not the workbook ${n}.xlsx\n")
+    endif()
   endif()
 endforeach()
 
