@@ -28,6 +28,17 @@ if(APPSTREAMCLI)
   set_tests_properties(appstream_metainfo_valid PROPERTIES LABELS desktop)
 endif()
 
+# A .quotamira file opened as a file manager opens it (gio open), from a scratch install.
+find_program(GIO gio)
+find_program(UPDATE_MIME_DATABASE update-mime-database)
+find_program(UPDATE_DESKTOP_DATABASE update-desktop-database)
+if(BUILD_TESTING AND GIO AND UPDATE_MIME_DATABASE AND UPDATE_DESKTOP_DATABASE)
+  add_test(NAME desktop_opens_household_file
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/desktop/open_from_file_manager.sh ${CMAKE_BINARY_DIR}
+                   $<TARGET_FILE:quotamira-scenario> ${CMAKE_BINARY_DIR}/desktop-open-check)
+  set_tests_properties(desktop_opens_household_file PROPERTIES LABELS desktop ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endif()
+
 set(CPACK_PACKAGE_NAME quotamira)
 set(CPACK_PACKAGE_VENDOR "Quotamira")
 set(CPACK_PACKAGE_CONTACT "Quotamira <quotamira@oriventa.cat>")

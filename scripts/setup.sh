@@ -15,6 +15,7 @@ packages=(
   locales  # the users' own locales, under which the files we write must not change
   fonts-dejavu-core fonts-comic-neue
   desktop-file-utils appstream dpkg-dev file
+  shared-mime-info libglib2.0-bin  # the desktop's MIME database and gio: opening a household file as a file manager does
 )
 
 missing=()
