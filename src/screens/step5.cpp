@@ -134,6 +134,46 @@ void FrmPaso5::calculate() {
     a.markChanged();
 }
 
+const std::vector<FrmPaso5::ResultGroup>& FrmPaso5::resultGroups() {
+    static const char* const step1 = "(ve de la pantalla 1)";
+    static const char* const step2 = "(ve de la pantalla 2)";
+    static const char* const step3 = "(ve de la pantalla 3)";
+    static const char* const step4 = "(ve de la pantalla 4)";
+    static const std::vector<ResultGroup> kGroups = {
+        {"SITUACIÓ ACTUAL",
+         false,
+         {{frmPaso5::Text1(1), "QUOTA HIPOTECA", "(ve de la pantalla1)"},
+          {frmPaso5::Text1(2), "TOTAL QUOTES, PRÉSTECS, TARGETES", step1},
+          {frmPaso5::Text1(3), "TOTAL QUOTES", nullptr},
+          {frmPaso5::Text1(5), "TERMINIS HIPOTECA", step1},
+          {frmPaso5::Text1(4), "PERCENTATGE DEL TOTAL QUOTES SOBRE INGRESSOS", nullptr}}},
+        {"DEMANAR PRÉSTEC PERSONAL",
+         false,
+         {{frmPaso5::Text4(0), "QUOTA HIPOTECA", step1},
+          {frmPaso5::Text4(1), "QUOTA PRÉSTECS", step3},
+          {frmPaso5::Text4(2), "TOTAL QUOTES", nullptr},
+          {frmPaso5::Text4(4), "TERMINIS", step3},
+          {frmPaso5::Text4(3), "PERCENTATGE SOBRE INGRESSOS", nullptr}}},
+        {"RENOVAR HIPOTECA ACTUAL",
+         true,
+         {{frmPaso5::Text2(0), "QUOTA HIPOTECA", step2},
+          {frmPaso5::Text2(2), "TERMINIS", step2},
+          {frmPaso5::Text2(1), "PERCENTATGE SOBRE INGRESSOS", nullptr},
+          {frmPaso5::Text2(5), "QUOTA HIPOTECA", step4},
+          {frmPaso5::Text2(3), "TERMINIS", step4},
+          {frmPaso5::Text2(4), "PERCENTATGE SOBRE INGRESSOS", nullptr}}},
+        {"DEMANAR HIPOTECA NOVA",
+         true,
+         {{frmPaso5::Text3(0), "QUOTA HIPOTECA", step2},
+          {frmPaso5::Text3(2), "TERMINIS", step2},
+          {frmPaso5::Text3(1), "PERCENTATGE SOBRE INGRESSOS", nullptr},
+          {frmPaso5::Text3(5), "QUOTA HIPOTECA", step4},
+          {frmPaso5::Text3(3), "TERMINIS", step4},
+          {frmPaso5::Text3(4), "PERCENTATGE SOBRE INGRESSOS", nullptr}}},
+    };
+    return kGroups;
+}
+
 const std::vector<const char*>& FrmPaso5::figureBoxes() {
     static const std::vector<const char*> kFigures = [] {
         std::vector<const char*> v;

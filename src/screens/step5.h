@@ -28,6 +28,21 @@ public:
     static constexpr const char* kIncomeBox = frmPaso5::txtIngMensu;
     // Whether a result box holds a percentage of the income (painted in its risk band).
     static bool isPercentage(std::string_view box);
+    // What the screen shows of each scenario: a group per scenario, each box with its caption and
+    // where its figure comes from (none for a figure worked out here).
+    struct Result {
+        const char* box;
+        const char* caption;
+        const char* source;
+    };
+    struct ResultGroup {
+        const char* title;
+        // Today's situation and the personal loan: one figure under the other. A mortgage: the
+        // figures from Step 2 (the first three) beside each other, above those from Step 4.
+        bool mortgage;
+        std::vector<Result> results;
+    };
+    static const std::vector<ResultGroup>& resultGroups();
     static constexpr std::uint32_t kRed = core::rgb(255, 0, 0);
     static constexpr std::uint32_t kYellow = core::rgb(255, 255, 0);
     static constexpr std::uint32_t kGreen = core::rgb(0, 255, 0);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <span>
 #include <string_view>
 
 namespace shell {
@@ -21,11 +22,8 @@ namespace {
 
 using namespace parts;
 
-struct Result {
-    const char* box;
-    const char* caption;
-    const char* note; // where the figure comes from, or none
-};
+using Result = screens::FrmPaso5::Result;
+using ResultGroup = screens::FrmPaso5::ResultGroup;
 
 // Percentages stand out: centred (as the model aligns them) in a larger bold face.
 void percentageBox(QLineEdit* box) {
@@ -53,8 +51,8 @@ QLineEdit* resultBox(const core::Window& window, const QString& group, const Res
 }
 
 // A group whose boxes stand in one column, each caption (and its note) on the left.
-QFrame* columnGroup(const core::Window& window, const QString& title, std::initializer_list<Result> rows,
-                    QWidget* parent) {
+QFrame* columnGroup(const core::Window& window, const ResultGroup& group, QWidget* parent) {
+    const QString title = QString::fromUtf8(group.title);
     QWidget* content = nullptr;
     QFrame* frame = titledFrame(title, parent, &content);
     auto* g = new QGridLayout(content);
@@ -63,13 +61,13 @@ QFrame* columnGroup(const core::Window& window, const QString& title, std::initi
     g->setVerticalSpacing(0);
     g->setColumnStretch(0, 1);
     int row = 0;
-    for (const Result& r : rows) {
+    for (const Result& r : group.results) {
         QLabel* c = wrapped(caption(QString::fromUtf8(r.caption), content));
-        QLineEdit* box = resultBox(window, title, r, r.note, content);
+        QLineEdit* box = resultBox(window, title, r, r.source, content);
         c->setBuddy(box);
         g->addWidget(c, row, 0);
-        if (r.note) {
-            g->addWidget(note(QString::fromUtf8(r.note), content), row + 1, 0);
+        if (r.source) {
+            g->addWidget(note(QString::fromUtf8(r.source), content), row + 1, 0);
             g->addWidget(box, row, 1, 2, 1, Qt::AlignVCenter);
             row += 2;
         } else {
@@ -84,8 +82,10 @@ QFrame* columnGroup(const core::Window& window, const QString& title, std::initi
 
 // A mortgage group: instalment, term and percentage in three columns, the Step 2 row above the
 // Step 4 row, each box under its caption and note.
-QFrame* mortgageGroup(const core::Window& window, const QString& title, std::initializer_list<Result> step2,
-                      std::initializer_list<Result> step4, QWidget* parent) {
+QFrame* mortgageGroup(const core::Window& window, const ResultGroup& group, QWidget* parent) {
+    const QString title = QString::fromUtf8(group.title);
+    const std::size_t half = group.results.size() / 2;
+    const std::span<const Result> step2(group.results.data(), half), step4(group.results.data() + half, half);
     QWidget* content = nullptr;
     QFrame* frame = titledFrame(title, parent, &content);
     auto* g = new QGridLayout(content);
@@ -99,13 +99,13 @@ QFrame* mortgageGroup(const core::Window& window, const QString& title, std::ini
             QLabel* c = wrapped(caption(QString::fromUtf8(r.caption), content));
             c->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
             g->addWidget(c, row, col);
-            if (r.note) {
-                QLabel* n = note(QString::fromUtf8(r.note), content);
+            if (r.source) {
+                QLabel* n = note(QString::fromUtf8(r.source), content);
                 n->setAlignment(Qt::AlignHCenter);
                 g->addWidget(n, row + 1, col);
             }
             // The row's percentage has no note of its own: the row's screen names it.
-            QLineEdit* box = resultBox(window, title, r, r.note ? r.note : boxes.begin()->note, content);
+            QLineEdit* box = resultBox(window, title, r, r.source ? r.source : boxes.front().source, content);
             c->setBuddy(box);
             g->addWidget(box, row + 2, col, Qt::AlignHCenter);
             g->setColumnStretch(col, 1);
@@ -176,43 +176,13 @@ QWidget* buildStep5(core::Window& window, WindowManager&) {
 
     auto* groups = new QGridLayout;
     groups->setSpacing(10);
-    groups->addWidget(
-        columnGroup(window, QStringLiteral("SITUACIÓ ACTUAL"),
-                    {{frmPaso5::Text1(1), "QUOTA HIPOTECA", "(ve de la pantalla1)"},
-                     {frmPaso5::Text1(2), "TOTAL QUOTES, PRÉSTECS, TARGETES", "(ve de la pantalla 1)"},
-                     {frmPaso5::Text1(3), "TOTAL QUOTES", nullptr},
-                     {frmPaso5::Text1(5), "TERMINIS HIPOTECA", "(ve de la pantalla 1)"},
-                     {frmPaso5::Text1(4), "PERCENTATGE DEL TOTAL QUOTES SOBRE INGRESSOS", nullptr}},
-                    top),
-        0, 0);
-    groups->addWidget(columnGroup(window, QStringLiteral("DEMANAR PRÉSTEC PERSONAL"),
-                                  {{frmPaso5::Text4(0), "QUOTA HIPOTECA", "(ve de la pantalla 1)"},
-                                   {frmPaso5::Text4(1), "QUOTA PRÉSTECS", "(ve de la pantalla 3)"},
-                                   {frmPaso5::Text4(2), "TOTAL QUOTES", nullptr},
-                                   {frmPaso5::Text4(4), "TERMINIS", "(ve de la pantalla 3)"},
-                                   {frmPaso5::Text4(3), "PERCENTATGE SOBRE INGRESSOS", nullptr}},
-                                  top),
-                      0, 1);
-    const char* step2 = "(ve de la pantalla 2)";
-    const char* step4 = "(ve de la pantalla 4)";
-    groups->addWidget(mortgageGroup(window, QStringLiteral("RENOVAR HIPOTECA ACTUAL"),
-                                    {{frmPaso5::Text2(0), "QUOTA HIPOTECA", step2},
-                                     {frmPaso5::Text2(2), "TERMINIS", step2},
-                                     {frmPaso5::Text2(1), "PERCENTATGE SOBRE INGRESSOS", nullptr}},
-                                    {{frmPaso5::Text2(5), "QUOTA HIPOTECA", step4},
-                                     {frmPaso5::Text2(3), "TERMINIS", step4},
-                                     {frmPaso5::Text2(4), "PERCENTATGE SOBRE INGRESSOS", nullptr}},
-                                    top),
-                      1, 0);
-    groups->addWidget(mortgageGroup(window, QStringLiteral("DEMANAR HIPOTECA NOVA"),
-                                    {{frmPaso5::Text3(0), "QUOTA HIPOTECA", step2},
-                                     {frmPaso5::Text3(2), "TERMINIS", step2},
-                                     {frmPaso5::Text3(1), "PERCENTATGE SOBRE INGRESSOS", nullptr}},
-                                    {{frmPaso5::Text3(5), "QUOTA HIPOTECA", step4},
-                                     {frmPaso5::Text3(3), "TERMINIS", step4},
-                                     {frmPaso5::Text3(4), "PERCENTATGE SOBRE INGRESSOS", nullptr}},
-                                    top),
-                      1, 1);
+    // Today and the personal loan above, the two mortgages below.
+    int at = 0;
+    for (const ResultGroup& group : screens::FrmPaso5::resultGroups()) {
+        QFrame* frame = group.mortgage ? mortgageGroup(window, group, top) : columnGroup(window, group, top);
+        groups->addWidget(frame, at / 2, at % 2);
+        ++at;
+    }
     groups->setColumnStretch(0, 1);
     groups->setColumnStretch(1, 1);
     layout->addLayout(groups, 1);
