@@ -2,6 +2,7 @@
 
 #include "app.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace core {
@@ -26,6 +27,24 @@ template <class T, class... A> T& Window::add(const std::string& name, A&&... ar
     if (!inserted) throw std::logic_error("control repetit: " + m_name + "." + name);
     m_order.push_back(&ref);
     return ref;
+}
+
+void Window::setTabOrder(const std::vector<std::string>& names) {
+    m_tabFirst.clear();
+    for (const std::string& name : names) {
+        const Control* c = find(name);
+        if (!c)
+            throw std::logic_error("ordre de tabulació amb un control que no existeix: " + m_name + "." +
+                                   name);
+        m_tabFirst.push_back(c);
+    }
+}
+
+std::vector<const Control*> Window::tabOrder() const {
+    std::vector<const Control*> order = m_tabFirst;
+    for (const Control* c : m_order)
+        if (std::find(m_tabFirst.begin(), m_tabFirst.end(), c) == m_tabFirst.end()) order.push_back(c);
+    return order;
 }
 
 Field& Window::addField(const std::string& name) {

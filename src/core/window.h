@@ -33,6 +33,10 @@ public:
     Grid& grid(const std::string& name) const;
     Control* find(const std::string& name) const;
     const std::vector<Control*>& controls() const { return m_order; }
+    // The order the Tab key walks the controls: those the screen names first (setTabOrder), in
+    // its order, then the others in the order they were created. The view follows it.
+    void setTabOrder(const std::vector<std::string>& names);
+    std::vector<const Control*> tabOrder() const;
     const std::string& text(const std::string& name) const { return field(name).text(); }
 
     bool isShown() const { return m_shown; }
@@ -53,7 +57,7 @@ public:
     // The open household file, or whether its figures are saved, changed.
     virtual void fileStateChanged() {}
 
-    // Building the window: controls are added once, in tab order for the boxes.
+    // Building the window: controls are added once.
     Field& addField(const std::string& name);
     Label& addLabel(const std::string& name, std::string caption = {});
     Button& addButton(const std::string& name, std::string caption = {}, std::string tooltip = {});
@@ -68,7 +72,8 @@ private:
     std::string m_caption;
     bool m_shown = false;
     std::map<std::string, std::unique_ptr<Control>, std::less<>> m_controls;
-    std::vector<Control*> m_order; // creation order, also the tab order of the boxes
+    std::vector<Control*> m_order;          // creation order
+    std::vector<const Control*> m_tabFirst; // named by setTabOrder
 };
 
 } // namespace core

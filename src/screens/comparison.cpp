@@ -222,6 +222,8 @@ FrmComparativa::FrmComparativa(core::App& application)
     addButton(frmComparativa::cmdSortir, "Sortir", "Sortida pantalla").onClick = [this] {
         app().hide(*this);
     };
+    setTabOrder({frmComparativa::cmdAjuda, kChartButton, kPrintButton, kPdfButton, frmComparativa::cmdExcell,
+                 frmComparativa::cmdSaveWorkbook, frmComparativa::cmdSortir});
 }
 
 void FrmComparativa::paper(core::App::PaperCommand command) {

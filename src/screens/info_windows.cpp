@@ -43,6 +43,12 @@ FrmPresentacion2::FrmPresentacion2(core::App& application)
         app().open("frmPaso1");
     };
     addButton(frmPresentacion2::Image12, "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
+    // The pictures first, then their explanations.
+    std::vector<std::string> order = {frmPresentacion2::Text1};
+    for (const char* picture : frmPresentacion2::kPictures)
+        order.push_back(picture);
+    order.insert(order.end(), {frmPresentacion2::Image11, frmPresentacion2::Image12});
+    setTabOrder(order);
 }
 
 void FrmPresentacion2::load() {

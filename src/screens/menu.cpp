@@ -64,6 +64,10 @@ Form2::Form2(core::App& application)
             if (app().fileCommand) app().fileCommand(command);
         };
     }
+    // The pictures, the exit, the household file's buttons, then the comparison.
+    setTabOrder({::Form2::Image7, ::Form2::Image6, ::Form2::Image4, ::Form2::Image5, ::Form2::Image15,
+                 ::Form2::Image16, ::Form2::Image2, ::Form2::Image9, ::Form2::Image3, kSaveButton,
+                 kSaveAsButton, kOpenButton});
 }
 
 void Form2::load() {

@@ -112,6 +112,15 @@ FrmPaso1::FrmPaso1(core::App& application)
             app().open("frmPaso2");
         };
     addButton(frmPaso1::Image12, "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
+    // Tab walks the boxes row by row as created; "Desfés", where it shows, comes before "Esborrar
+    // dades".
+    std::vector<std::string> order;
+    for (const core::Control* c : controls()) {
+        if (c->name() == kUndoButton) continue;
+        if (c->name() == frmPaso1::cmdBorrar) order.push_back(kUndoButton);
+        order.push_back(c->name());
+    }
+    setTabOrder(order);
 }
 
 void FrmPaso1::sumColumn(int column, const char* total) {

@@ -85,6 +85,23 @@ FrmPaso2::FrmPaso2(core::App& application)
     // and 5, which read them.
     addButton(frmPaso2::Image8, "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
     addLabel(frmPaso2::Image2); // the picture without action between the buttons
+    // The expenses first, then terms and rate of both panels, the amounts, each panel's buttons
+    // and the workbook's between them, and the pictures along the bottom; the computed boxes and
+    // the grids last.
+    std::vector<std::string> order;
+    for (int k = 0; k < 8; ++k)
+        order.push_back(frmPaso2::Text1(k));
+    for (int k = 0; k < 12; ++k)
+        order.push_back(frmPaso2::Text2(k));
+    for (const char* name :
+         {frmPaso2::txtPlazos, frmPaso2::txtInt,     frmPaso2::txtPlazos2,      frmPaso2::txtInt2,
+          frmPaso2::txtImp,    frmPaso2::txtGastos1, frmPaso2::Image9,          frmPaso2::txtGastos2,
+          frmPaso2::Image10,   frmPaso2::Command9,   frmPaso2::cmdChart1,       frmPaso2::cmdPrint1,
+          frmPaso2::cmdPdf1,   frmPaso2::cmdExcell,  frmPaso2::cmdSaveWorkbook, frmPaso2::Command13,
+          frmPaso2::cmdChart2, frmPaso2::cmdPrint2,  frmPaso2::cmdPdf2,         frmPaso2::Image1,
+          frmPaso2::Image5,    frmPaso2::Image8})
+        order.push_back(name);
+    setTabOrder(order);
 }
 
 void FrmPaso2::SumarDespeses(const ExpenseGroup& group) {

@@ -57,6 +57,18 @@ FrmPaso3::FrmPaso3(core::App& application)
         app().open("frmPaso4");
     };
     addButton(frmPaso3::Image8, "", "Sortir").onClick = [this] { app().hide(*this); };
+    // The cancellation fees, the new loan's expenses, terms and rate, its buttons, then the
+    // pictures; the computed boxes and the grid last.
+    std::vector<std::string> order;
+    for (int k = 0; k < 7; ++k)
+        order.push_back(frmPaso3::Text1(k));
+    for (const char* name :
+         {frmPaso3::Text2(0), frmPaso3::Text2(1), frmPaso3::txtGastos2, frmPaso3::txtPlazos2,
+          frmPaso3::txtInt2, frmPaso3::Image10, frmPaso3::Command13, frmPaso3::cmdExcell,
+          frmPaso3::cmdSaveWorkbook, frmPaso3::cmdChart2, frmPaso3::cmdPrint2, frmPaso3::cmdPdf2,
+          frmPaso3::Image2, frmPaso3::Image15, frmPaso3::Image8})
+        order.push_back(name);
+    setTabOrder(order);
 }
 
 void FrmPaso3::SumarCancelacio() {

@@ -57,6 +57,15 @@ FrmPaso4::FrmPaso4(core::App& application)
     };
     addButton(frmPaso4::Image8, "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
     addLabel(frmPaso4::Image2); // the picture without action between the buttons
+    // Each panel's additional amount, terms, rate and calculate button, then each panel's buttons
+    // and the workbook's between them, the total instalment and the pictures; the boxes copied
+    // from other screens and the grids last.
+    setTabOrder({frmPaso4::txtGastos1, frmPaso4::txtPlazos,       frmPaso4::txtInt,    frmPaso4::Image9,
+                 frmPaso4::txtGastos2, frmPaso4::txtPlazos2,      frmPaso4::txtInt2,   frmPaso4::Image10,
+                 frmPaso4::Command9,   frmPaso4::cmdChart1,       frmPaso4::cmdPrint1, frmPaso4::cmdPdf1,
+                 frmPaso4::cmdExcell,  frmPaso4::cmdSaveWorkbook, frmPaso4::Command13, frmPaso4::cmdChart2,
+                 frmPaso4::cmdPrint2,  frmPaso4::cmdPdf2,         frmPaso4::Text2(4),  frmPaso4::Image1,
+                 frmPaso4::Image16,    frmPaso4::Image8});
 }
 
 void FrmPaso4::load() {

@@ -76,6 +76,13 @@ FrmPaso5::FrmPaso5(core::App& application)
     addButton(frmPaso5::cmdComparar, "Compara el cost total",
               "Compara quant pagaràs en total i fins quan amb cada opció")
         .onClick = [this] { app().open("frmComparativa"); };
+    // The income and its button, the way on, then every result group by group as shown.
+    std::vector<std::string> order = {frmPaso5::txtIngMensu, frmPaso5::Image10, frmPaso5::cmdComparar,
+                                      frmPaso5::Image2, frmPaso5::Image8};
+    for (const ResultGroup& group : resultGroups())
+        for (const Result& r : group.results)
+            order.push_back(r.box);
+    setTabOrder(order);
 }
 
 void FrmPaso5::activate() {

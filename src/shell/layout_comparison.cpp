@@ -56,11 +56,10 @@ QWidget* buildComparison(core::Window& window, WindowManager&) {
     QPushButton* help = commandButtonFor(window, frmComparativa::cmdAjuda, top);
     bottom->addWidget(help);
     bottom->addStretch(1);
-    std::vector<QWidget*> order = {help};
     using screens::FrmComparativa;
     bottom->addLayout(paperButtons(
         window, {FrmComparativa::kChartButton, FrmComparativa::kPrintButton, FrmComparativa::kPdfButton}, {},
-        top, order));
+        top));
     const WorkbookButtons workbook =
         workbookButtons(window, frmComparativa::cmdExcell, frmComparativa::cmdSaveWorkbook, top);
     bottom->addWidget(workbook.open);
@@ -68,8 +67,6 @@ QWidget* buildComparison(core::Window& window, WindowManager&) {
     QPushButton* exit = commandButtonFor(window, frmComparativa::cmdSortir, top);
     bottom->addWidget(exit);
     layout->addLayout(bottom);
-    order.insert(order.end(), {workbook.open, workbook.saveAs, exit});
-    chainTabOrder(order);
     return top;
 }
 

@@ -231,12 +231,8 @@ QWidget* buildInstructions(core::Window& window, WindowManager&) {
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
     row->addStretch(1);
-    std::vector<QWidget*> order;
-    for (int k = 1; k <= 7; ++k) {
-        QWidget* b = pictureButtonFor(window, frmPresentacion2::kPictures[std::size_t(k - 1)], top, 48);
-        row->addWidget(b);
-        order.push_back(b);
-    }
+    for (const char* picture : frmPresentacion2::kPictures)
+        row->addWidget(pictureButtonFor(window, picture, top, 48));
     row->addStretch(1);
     layout->addLayout(row);
 
@@ -267,13 +263,9 @@ QWidget* buildInstructions(core::Window& window, WindowManager&) {
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    for (const char* name : {frmPresentacion2::Image11, frmPresentacion2::Image12}) {
-        QWidget* b = pictureButtonFor(window, name, top, 40);
-        bottom->addWidget(b);
-        order.push_back(b);
-    }
+    for (const char* name : {frmPresentacion2::Image11, frmPresentacion2::Image12})
+        bottom->addWidget(pictureButtonFor(window, name, top, 40));
     layout->addLayout(bottom);
-    parts::chainTabOrder(order);
 
     // As wide as designed, and as tall as the texts need at that width.
     const int width = scaled(top, 720, 0).width();
@@ -352,12 +344,8 @@ QWidget* buildLinks(core::Window& window, WindowManager&) {
     layout->addWidget(heading);
     layout->addSpacing(6);
 
-    std::vector<QWidget*> order;
-    for (const char* name : {frmLinks::Label2, frmLinks::Label3, frmLinks::Label4}) {
-        QPushButton* l = link(window, name, top);
-        layout->addWidget(l, 0, Qt::AlignLeft);
-        order.push_back(l);
-    }
+    for (const char* name : {frmLinks::Label2, frmLinks::Label3, frmLinks::Label4})
+        layout->addWidget(link(window, name, top), 0, Qt::AlignLeft);
     layout->addSpacing(10);
 
     auto* bottom = new QHBoxLayout;
@@ -367,11 +355,8 @@ QWidget* buildLinks(core::Window& window, WindowManager&) {
     bottom->addStretch(1);
     bottom->addWidget(strip, 0, Qt::AlignVCenter);
     bottom->addStretch(1);
-    QWidget* exit = pictureButtonFor(window, frmLinks::Image8, top, 40);
-    bottom->addWidget(exit);
+    bottom->addWidget(pictureButtonFor(window, frmLinks::Image8, top, 40));
     layout->addLayout(bottom);
-    order.push_back(exit);
-    parts::chainTabOrder(order);
     return top;
 }
 

@@ -240,14 +240,6 @@ PanelPair panelPair(const core::Window& window, const QString& baseNote, QBoxLay
     return pair;
 }
 
-std::vector<QWidget*> PanelPair::buttonOrder() const {
-    std::vector<QWidget*> order{first.detail};
-    order.insert(order.end(), first.paper.begin(), first.paper.end());
-    order.insert(order.end(), {workbook.open, workbook.saveAs, second.detail});
-    order.insert(order.end(), second.paper.begin(), second.paper.end());
-    return order;
-}
-
 Panel mortgagePanel(const core::Window& window, const screens::PanelControls& m, const QString& title,
                     const QString& baseNote, QWidget* parent) {
     Panel p;
@@ -313,14 +305,8 @@ Panel mortgagePanel(const core::Window& window, const screens::PanelControls& m,
     p.detail = colouredButton(window, m.detail, kPaleYellow, content);
     lower->addWidget(p.detail);
     v->addLayout(lower);
-    v->addLayout(paperButtons(window, {m.chart, m.print, m.pdf}, title, content, p.paper));
+    v->addLayout(paperButtons(window, {m.chart, m.print, m.pdf}, title, content));
 
-    p.tabOrder = {window.field(m.base).locked() ? nullptr
-                                                : p.upper->findChild<QLineEdit*>(QLatin1String(m.base)),
-                  p.upper->findChild<QLineEdit*>(QLatin1String(m.additional)),
-                  p.upper->findChild<QLineEdit*>(QLatin1String(m.terms)),
-                  p.upper->findChild<QLineEdit*>(QLatin1String(m.interest))};
-    std::erase(p.tabOrder, nullptr);
     // Both panels have the same captions: each box is known by its panel too.
     for (const char* name : {m.base, m.additional, m.newAmount, m.terms, m.interest}) {
         if (auto* box = p.upper->findChild<QLineEdit*>(QString::fromLatin1(name)))
@@ -331,7 +317,7 @@ Panel mortgagePanel(const core::Window& window, const screens::PanelControls& m,
 }
 
 QHBoxLayout* paperButtons(const core::Window& window, std::initializer_list<const char*> names,
-                          const QString& whose, QWidget* parent, std::vector<QWidget*>& buttons) {
+                          const QString& whose, QWidget* parent) {
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
     row->addStretch(1);
@@ -341,7 +327,6 @@ QHBoxLayout* paperButtons(const core::Window& window, std::initializer_list<cons
             b->setAccessibleName(QString::fromStdString(window.button(name).caption()) +
                                  QStringLiteral(", ") + whose);
         row->addWidget(b);
-        buttons.push_back(b);
     }
     return row;
 }
@@ -409,14 +394,12 @@ void keepOver(QWidget* overlay, OverlayPlacer::Edges edges) {
 }
 
 QHBoxLayout* bottomRow(const core::Window& window, std::initializer_list<const char*> left, QWidget* centre,
-                       std::initializer_list<const char*> right, QWidget* parent,
-                       std::vector<QWidget*>* tabOrder) {
+                       std::initializer_list<const char*> right, QWidget* parent) {
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
     for (const char* name : left) {
         QWidget* b = pictureButtonFor(window, name, parent, 40);
         row->addWidget(b);
-        if (tabOrder) tabOrder->push_back(b);
     }
     row->addStretch(1);
     if (centre) row->addWidget(centre, 0, Qt::AlignVCenter);
@@ -424,14 +407,8 @@ QHBoxLayout* bottomRow(const core::Window& window, std::initializer_list<const c
     for (const char* name : right) {
         QWidget* b = pictureButtonFor(window, name, parent, 40);
         row->addWidget(b);
-        if (tabOrder) tabOrder->push_back(b);
     }
     return row;
-}
-
-void chainTabOrder(const std::vector<QWidget*>& widgets) {
-    for (std::size_t k = 1; k < widgets.size(); ++k)
-        QWidget::setTabOrder(widgets[k - 1], widgets[k]);
 }
 
 } // namespace shell::parts

@@ -88,14 +88,12 @@ struct Panel {
     QWidget* upper = nullptr;
     QLabel* instalment = nullptr;
     QPushButton* detail = nullptr;
-    std::vector<QWidget*> paper;    // chart, print and PDF, beside the detail button
-    std::vector<QWidget*> tabOrder; // the boxes the user types into, in panel order
 };
 
 // The chart, print and PDF buttons in a row, right-aligned; named for a screen reader by `whose`
-// too when it is given (the panel's title). They are appended to buttons in their order.
+// too when it is given (the panel's title).
 QHBoxLayout* paperButtons(const core::Window& window, std::initializer_list<const char*> names,
-                          const QString& whose, QWidget* parent, std::vector<QWidget*>& buttons);
+                          const QString& whose, QWidget* parent);
 Panel mortgagePanel(const core::Window& window, const screens::PanelControls& m, const QString& title,
                     const QString& baseNote, QWidget* parent);
 
@@ -114,8 +112,6 @@ struct PanelPair {
     Panel first;
     Panel second;
     WorkbookButtons workbook;
-    // The buttons under the panels in tab order: the first panel's, the workbook's, the second's.
-    std::vector<QWidget*> buttonOrder() const;
 };
 PanelPair panelPair(const core::Window& window, const QString& baseNote, QBoxLayout* layout, QWidget* parent);
 
@@ -152,9 +148,6 @@ void keepOver(QWidget* overlay, OverlayPlacer::Edges edges);
 // The row of picture buttons along the bottom of a screen: the buttons on the left, an optional
 // centre widget between stretches, the buttons on the right.
 QHBoxLayout* bottomRow(const core::Window& window, std::initializer_list<const char*> left, QWidget* centre,
-                       std::initializer_list<const char*> right, QWidget* parent,
-                       std::vector<QWidget*>* tabOrder);
-
-void chainTabOrder(const std::vector<QWidget*>& widgets);
+                       std::initializer_list<const char*> right, QWidget* parent);
 
 } // namespace shell::parts

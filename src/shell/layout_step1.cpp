@@ -120,7 +120,6 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
         grid->addWidget(head, 1, columns[std::size_t(c)]);
     }
 
-    std::vector<QWidget*> tabOrder;
     for (int r = 0; r < FrmPaso1::kRows; ++r) {
         const int row = 2 + r;
         QLabel* rowCaption = labelFor(window, FrmPaso1::kRowLabels[std::size_t(r)], data);
@@ -136,7 +135,6 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
             const bool wide = c == FrmPaso1::InitialCapital || c == FrmPaso1::Outstanding;
             box->setFixedWidth(parts::boxWidth(box, wide ? 11 : 8));
             grid->addWidget(box, row, columns[std::size_t(c)], Qt::AlignHCenter);
-            tabOrder.push_back(box);
         }
         for (auto [col, sign] : {std::pair{int(Plus), "+"}, std::pair{int(Equals), "="}}) {
             QLabel* s = caption(QString::fromLatin1(sign), data);
@@ -168,7 +166,6 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
         box->setAccessibleName(QStringLiteral("Totals, ") + head->text());
         box->setFixedWidth(parts::boxWidth(box, 10));
         tgrid->addWidget(box, 1, k, Qt::AlignHCenter);
-        tabOrder.push_back(box);
     }
 
     // Command buttons, then the picture buttons along the bottom.
@@ -197,10 +194,6 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
     commands->addSpacing(undo->sizeHint().width());
     commands->addStretch(1);
     layout->addLayout(commands);
-    tabOrder.push_back(undo);
-    tabOrder.push_back(borrar);
-    tabOrder.push_back(workbook.open);
-    tabOrder.push_back(workbook.saveAs);
     // Ctrl+Z right after "Esborrar dades" does what "Desfés" does, from anywhere in the window.
     auto* undoKeys = new QShortcut(QKeySequence::Undo, top);
     undoKeys->setContext(Qt::WindowShortcut);
@@ -223,10 +216,6 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
     bottom->addWidget(next);
     bottom->addWidget(exit);
     layout->addLayout(bottom);
-    tabOrder.insert(tabOrder.end(), {help, next, exit});
-
-    for (std::size_t k = 1; k < tabOrder.size(); ++k)
-        QWidget::setTabOrder(tabOrder[k - 1], tabOrder[k]);
     return top;
 }
 

@@ -114,10 +114,9 @@ QWidget* buildStep2(core::Window& window, WindowManager&) {
     const Panel& first = panels.first;
     const Panel& second = panels.second;
 
-    std::vector<QWidget*> buttons;
     layout->addLayout(bottomRow(window, {frmPaso2::Image1, frmPaso2::Image5},
                                 decorationFor(window, frmPaso2::Image2, "decoracio.svg", top),
-                                {frmPaso2::Image8}, top, &buttons));
+                                {frmPaso2::Image8}, top));
 
     // Each grid as wide as its side's expense frame, from the expense total down over the amounts
     // of its panel, above everything; cmdExcell, at the bottom between the panels, stays below it.
@@ -126,17 +125,6 @@ QWidget* buildStep2(core::Window& window, WindowManager&) {
     QTableView* grid2 = scheduleGrid(window, frmPaso2::Grid2, panelTitle(window, screens::kSecondPanel), top);
     keepOver(grid2, {newLoan.frame, newLoan.totalRow, newLoan.frame, second.upper});
 
-    // The expenses first, then terms and rate of both panels, then the rest.
-    std::vector<QWidget*> order = renewal.boxes;
-    order.insert(order.end(), newLoan.boxes.begin(), newLoan.boxes.end());
-    for (const char* name :
-         {frmPaso2::txtPlazos, frmPaso2::txtInt, frmPaso2::txtPlazos2, frmPaso2::txtInt2, frmPaso2::txtImp,
-          frmPaso2::txtGastos1, frmPaso2::Image9, frmPaso2::txtGastos2, frmPaso2::Image10})
-        order.push_back(top->findChild<QWidget*>(QString::fromLatin1(name)));
-    const std::vector<QWidget*> under = panels.buttonOrder();
-    order.insert(order.end(), under.begin(), under.end());
-    order.insert(order.end(), buttons.begin(), buttons.end());
-    chainTabOrder(order);
     return top;
 }
 

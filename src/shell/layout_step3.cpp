@@ -79,7 +79,6 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
     frames->setColumnStretch(0, 1);
     frames->setColumnStretch(1, 1);
     layout->addLayout(frames, 1);
-    std::vector<QWidget*> order;
 
     // Upper left: what the current loans other than the mortgage owe and cost, from Step 1. Boxes
     // under their captions, on the left: the shown grid may reach into this frame's right part.
@@ -124,9 +123,7 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
         g->setColumnStretch(0, 1);
         for (int k = 0; k < 2; ++k) {
             const std::string name = screens::indexed(frmPaso3::Text2, k);
-            order.push_back(
-                addRow(g, window, name, QString::fromStdString(window.field(name).label()), nullptr, content)
-                    .box);
+            addRow(g, window, name, QString::fromStdString(window.field(name).label()), nullptr, content);
         }
         v->addLayout(g);
         v->addStretch(1);
@@ -158,9 +155,8 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
         for (int k = 0; k < 7; ++k) {
             const std::string name = screens::indexed(frmPaso3::Text1, k);
             QWidget* holder = k < 4 ? loans : cardsColumn;
-            order.push_back(addRow(k < 4 ? left : right, window, name,
-                                   QString::fromStdString(window.field(name).label()), nullptr, holder)
-                                .box);
+            addRow(k < 4 ? left : right, window, name, QString::fromStdString(window.field(name).label()),
+                   nullptr, holder);
         }
         right->setRowMinimumHeight(right->rowCount(), 6);
         totalRow(right, window, frmPaso3::Text11, cardsColumn);
@@ -171,8 +167,6 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
         v->addLayout(columns);
         v->addStretch(1);
     }
-    // The cancellation fees come first for the keyboard, then the fees of the new loan.
-    std::rotate(order.begin(), order.begin() + 2, order.end());
 
     // Lower right: the new loan. The shown grid covers its sum, terms and rate, down to the
     // instalment label; the calculate button stands to the right of them and stays uncovered.
@@ -204,7 +198,6 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
         g->addWidget(sign("+", amounts), 1, Plus);
         g->addWidget(sign("=", amounts), 1, Equals);
         g->setRowMinimumHeight(2, 6);
-        order.push_back(amounts->findChild<QWidget*>(QString::fromLatin1(frmPaso3::txtGastos2)));
         const std::pair<const char*, int> rates[] = {{frmPaso3::txtPlazos2, Extra},
                                                      {frmPaso3::txtInt2, Base}};
         for (auto [name, col] : rates) {
@@ -219,13 +212,11 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
             r->addWidget(box);
             r->addStretch(1);
             g->addLayout(r, 3, col);
-            order.push_back(box);
         }
         QWidget* calc = pictureButtonFor(window, frmPaso3::Image10, amounts, kCalcSide);
         g->addWidget(calc, 1, Calc, 3, 1, Qt::AlignCenter);
         g->setColumnMinimumWidth(Calc, calcColumn);
         g->setRowStretch(4, 1);
-        order.push_back(calc);
         v->addWidget(amounts, 1);
         v->addWidget(instalmentLabel(window, frmPaso3::Label68, content));
         auto* buttons = new QHBoxLayout;
@@ -239,21 +230,17 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
         buttons->addStretch(1);
         buttons->addWidget(detail);
         v->addLayout(buttons);
-        order.insert(order.end(), {detail, workbook.open, workbook.saveAs});
         const screens::PanelControls& m = screens::kSecondPanel;
-        v->addLayout(paperButtons(window, {m.chart, m.print, m.pdf}, panelTitle(window, m), content, order));
+        v->addLayout(paperButtons(window, {m.chart, m.print, m.pdf}, panelTitle(window, m), content));
     }
 
-    std::vector<QWidget*> pictures;
     layout->addLayout(bottomRow(window, {frmPaso3::Image2, frmPaso3::Image15},
-                                decoration("decoracio.svg", top), {frmPaso3::Image8}, top, &pictures));
-    order.insert(order.end(), pictures.begin(), pictures.end());
+                                decoration("decoracio.svg", top), {frmPaso3::Image8}, top));
 
     // The grid over the middle of the screen: from the new loan's fee total down to the instalment
     // label, from the cards' column of the cancellation fees to the new amount.
     QTableView* grid = scheduleGrid(window, frmPaso3::Grid2, panelTitle(window, screens::kSecondPanel), top);
     keepOver(grid, {cardsColumn, newTotal, newAmount, amounts});
-    chainTabOrder(order);
     return top;
 }
 

@@ -106,10 +106,9 @@ QWidget* buildStep4(core::Window& window, WindowManager&) {
     const Panel& first = panels.first;
     const Panel& second = panels.second;
 
-    std::vector<QWidget*> buttons;
     layout->addLayout(bottomRow(window, {frmPaso4::Image1, frmPaso4::Image16},
                                 decorationFor(window, frmPaso4::Image2, "decoracio.svg", top),
-                                {frmPaso4::Image8}, top, &buttons));
+                                {frmPaso4::Image8}, top));
 
     QTableView* grid1 = scheduleGrid(window, frmPaso4::Grid1, panelTitle(window, screens::kFirstPanel), top);
     // Each grid as wide as its summary column, down over the amounts of its panel; cmdExcell, at
@@ -118,15 +117,6 @@ QWidget* buildStep4(core::Window& window, WindowManager&) {
     QTableView* grid2 = scheduleGrid(window, frmPaso4::Grid2, panelTitle(window, screens::kSecondPanel), top);
     keepOver(grid2, {newLoan.frame, newLoan.totals, newLoan.frame, second.upper});
 
-    std::vector<QWidget*> order = first.tabOrder;
-    order.push_back(top->findChild<QWidget*>(QString::fromLatin1(frmPaso4::Image9)));
-    order.insert(order.end(), second.tabOrder.begin(), second.tabOrder.end());
-    order.push_back(top->findChild<QWidget*>(QString::fromLatin1(frmPaso4::Image10)));
-    const std::vector<QWidget*> under = panels.buttonOrder();
-    order.insert(order.end(), under.begin(), under.end());
-    order.push_back(top->findChild<QWidget*>(QString::fromLatin1(frmPaso4::Text2(4))));
-    order.insert(order.end(), buttons.begin(), buttons.end());
-    chainTabOrder(order);
     return top;
 }
 

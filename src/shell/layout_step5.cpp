@@ -190,8 +190,7 @@ QWidget* buildStep5(core::Window& window, WindowManager&) {
     // The legend of the bands between the help button on the left and the exit on the right.
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(8);
-    QWidget* help = pictureButtonFor(window, frmPaso5::Image2, top, 40);
-    bottom->addWidget(help);
+    bottom->addWidget(pictureButtonFor(window, frmPaso5::Image2, top, 40));
     bottom->addStretch(1);
     // Black on each band: 5.3:1 on red, 8.5:1 on green, 19.6:1 on yellow (white or grey text
     // stays under 4.5:1 on all three).
@@ -201,13 +200,8 @@ QWidget* buildStep5(core::Window& window, WindowManager&) {
         bottom->addWidget(legend(window, name, background, Qt::black, top), 0, Qt::AlignVCenter);
     bottom->addStretch(1);
     bottom->addWidget(decoration("decoracio.svg", top));
-    QWidget* exit = pictureButtonFor(window, frmPaso5::Image8, top, 40);
-    bottom->addWidget(exit);
+    bottom->addWidget(pictureButtonFor(window, frmPaso5::Image8, top, 40));
     layout->addLayout(bottom);
-
-    chainTabOrder({top->findChild<QWidget*>(QString::fromLatin1(frmPaso5::txtIngMensu)),
-                   top->findChild<QWidget*>(QString::fromLatin1(frmPaso5::Image10)),
-                   top->findChild<QWidget*>(QString::fromLatin1(frmPaso5::cmdComparar)), help, exit});
     return top;
 }
 

@@ -186,6 +186,14 @@ void WindowManager::windowCreated(core::Window& w) {
     e.widget = top;
     e.binder = std::make_unique<Binder>(m_app, w, content);
     tellRepeatedNamesApart(content);
+    // Tab walks the window as its screen orders it.
+    QWidget* previous = nullptr;
+    for (const core::Control* c : w.tabOrder()) {
+        QWidget* widget = e.binder->widget(c->name());
+        if (!widget || !(widget->focusPolicy() & Qt::TabFocus)) continue;
+        if (previous) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
     for (const std::string& name : e.binder->unbound())
         qWarning("quotamira: %s.%s has no widget in its layout", w.name().c_str(), name.c_str());
 }

@@ -77,6 +77,7 @@ private slots:
     void everyControlHasItsWidget_data();
     void everyControlHasItsWidget();
     void step2TabOrder();
+    void tabFollowsTheScreensOrder();
     void shownGridsCoverOnlyTheirPart_data();
     void shownGridsCoverOnlyTheirPart();
     void nothingIsCut_data();
@@ -119,6 +120,29 @@ void LayoutsTest::everyControlHasItsWidget() {
     }
     for (const QWidget* picture : top->findChildren<shell::Picture*>())
         QCOMPARE(picture->cursor().shape(), Qt::ArrowCursor);
+}
+
+// Tab walks every window as its screen orders it, whatever the layout built first.
+void LayoutsTest::tabFollowsTheScreensOrder() {
+    for (const char* w : {"frmPaso1", "frmPaso2", "frmPaso3", "frmPaso4", "frmPaso5", "frmComparativa",
+                          "Form2", "frmLinks", "frmPresentacion2", "frmAyuda"}) {
+        auto p = scripted();
+        QWidget* top = open(*p, QString::fromLatin1(w));
+        QVERIFY(top);
+        QStringList expected;
+        for (const core::Control* c : p->app().window(w).tabOrder()) {
+            const QWidget* x = p->windows().controlWidget(w, c->name());
+            if (x && (x->focusPolicy() & Qt::TabFocus)) expected << QString::fromStdString(c->name());
+        }
+        QVERIFY(!expected.isEmpty());
+        QStringList walked;
+        QWidget* at = p->windows().controlWidget(w, expected.front().toStdString());
+        while (walked.size() < expected.size()) {
+            if ((at->focusPolicy() & Qt::TabFocus) && top->isAncestorOf(at)) walked << at->objectName();
+            at = at->nextInFocusChain();
+        }
+        QCOMPARE(walked, expected);
+    }
 }
 
 // The expenses first, then the terms and rates of both panels.

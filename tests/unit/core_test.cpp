@@ -181,6 +181,22 @@ TEST_F(WindowMechanics, AWindowDestroyedWhileBeingShownIsNeverActivated) {
     EXPECT_EQ(app.active(), app.existing("Third"));
 }
 
+// Tab walks the controls the screen names first, in its order, then the rest as created; a name
+// the window lacks is a programming error.
+TEST_F(WindowMechanics, TabOrderIsTheScreensThenCreationOrder) {
+    core::Window& first = w("First");
+    auto names = [&] {
+        std::vector<std::string> v;
+        for (const core::Control* c : first.tabOrder())
+            v.push_back(c->name());
+        return v;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Box", "Leave", "Tell"}));
+    first.setTabOrder({"Tell", "Box"});
+    EXPECT_EQ(names(), (std::vector<std::string>{"Tell", "Box", "Leave"}));
+    EXPECT_THROW(first.setTabOrder({"Nothing"}), std::logic_error);
+}
+
 TEST_F(WindowMechanics, ChangeFiresOnEveryNewTextAndNeverForTheSame) {
     core::Field& f = w("First").field("Box");
     int changes = 0;
