@@ -1,6 +1,8 @@
-// Start-up against a bare Qt 6 program: the whole process to the main menu shown (the scenario
-// runner, splash skipped, offscreen) and a program that only shows one window and quits, their
-// repetitions interleaved at random so both see the same machine. Time is wall-clock per process,
+// Start-up against a bare Qt 6 program: the whole process to the main menu shown, offscreen, the
+// splash drawn and then skipped by a key, both as the program alone (menu_window.cpp, what main()
+// does) and through the scenario runner (which also loads Qt Test and reads a script), beside a
+// program that only shows one window and quits; their repetitions interleaved at random so all
+// see the same machine. Time is wall-clock per process,
 // and its processor time (user + system) beside it, which a busy machine disturbs less; memory is
 // the process's peak resident set (wait4's ru_maxrss). After the Google Benchmark table, the
 // medians of both and their ratios are printed.
@@ -54,12 +56,17 @@ void BareQtWindow(benchmark::State& state) {
 }
 
 void StartupToMainMenu(benchmark::State& state) {
-    MeasureProcess(state, "Quotamira main menu", {QUOTAMIRA_SCENARIO_EXE, menuScenario().string()});
+    MeasureProcess(state, "Quotamira main menu", {QUOTAMIRA_MENU_WINDOW_EXE});
+}
+
+void RunnerToMainMenu(benchmark::State& state) {
+    MeasureProcess(state, "runner main menu", {QUOTAMIRA_SCENARIO_EXE, menuScenario().string()});
 }
 
 // Short repetitions of each, interleaved (see main), so a busy moment hits both alike.
 BENCHMARK(BareQtWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)->Repetitions(6);
 BENCHMARK(StartupToMainMenu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)->Repetitions(6);
+BENCHMARK(RunnerToMainMenu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)->Repetitions(6);
 
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -85,22 +92,27 @@ int main(int argc, char** argv) {
     std::filesystem::remove(menuScenario());
 
     const auto& bare = samples()["bare Qt window"];
-    const auto& menu = samples()["Quotamira main menu"];
-    if (bare.empty() || menu.empty()) return 0;
+    if (bare.empty()) return 0;
     auto column = [](const std::vector<ProcessRun>& v, double ProcessRun::*field) {
         std::vector<double> out;
         for (const ProcessRun& s : v)
             out.push_back(s.*field);
         return median(out);
     };
-    const double bareMs = column(bare, &ProcessRun::wallMs), menuMs = column(menu, &ProcessRun::wallMs);
-    const double bareCpu = column(bare, &ProcessRun::cpuMs), menuCpu = column(menu, &ProcessRun::cpuMs);
-    const double bareMiB = column(bare, &ProcessRun::peakMiB), menuMiB = column(menu, &ProcessRun::peakMiB);
-    std::printf("\nmedians of %zu and %zu runs\n", bare.size(), menu.size());
-    std::printf("%-22s %9s %9s %10s\n", "", "wall ms", "cpu ms", "peak MiB");
+    const double bareMs = column(bare, &ProcessRun::wallMs);
+    const double bareCpu = column(bare, &ProcessRun::cpuMs);
+    const double bareMiB = column(bare, &ProcessRun::peakMiB);
+    std::printf("\nmedians of %zu runs each; ratios to the bare Qt window\n", bare.size());
+    std::printf("%-22s %9s %9s %10s %8s %8s %8s\n", "", "wall ms", "cpu ms", "peak MiB", "wall", "cpu",
+                "memory");
     std::printf("%-22s %9.1f %9.1f %10.1f\n", "bare Qt window", bareMs, bareCpu, bareMiB);
-    std::printf("%-22s %9.1f %9.1f %10.1f\n", "Quotamira main menu", menuMs, menuCpu, menuMiB);
-    std::printf("%-22s %8.2fx %8.2fx %9.2fx\n", "ratio", menuMs / bareMs, menuCpu / bareCpu,
-                menuMiB / bareMiB);
+    for (const char* name : {"Quotamira main menu", "runner main menu"}) {
+        const auto& runs = samples()[name];
+        if (runs.empty()) continue;
+        const double ms = column(runs, &ProcessRun::wallMs), cpu = column(runs, &ProcessRun::cpuMs),
+                     mib = column(runs, &ProcessRun::peakMiB);
+        std::printf("%-22s %9.1f %9.1f %10.1f %7.2fx %7.2fx %7.2fx\n", name, ms, cpu, mib, ms / bareMs,
+                    cpu / bareCpu, mib / bareMiB);
+    }
     return 0;
 }

@@ -4,9 +4,6 @@
 #include "calc/figure_text.h"
 #include "calc/total_cost.h"
 #include "layout_parts.h"
-#include "paper/comparison_chart.h"
-#include "paper/documents.h"
-#include "paper/schedule_chart.h"
 #include "qt_platform.h"
 #include "screens/comparison.h"
 #include "screens/panel.h"
@@ -14,7 +11,8 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QLayout>
+#include <QDir>
+#include <QLibrary>
 
 namespace shell {
 
@@ -109,24 +107,8 @@ std::vector<paper::ComparisonOption> chartOptions(core::App& app, const screens:
     return options;
 }
 
-// The comparison's charts as pictures for paper, drawn off the screen at a page's proportions.
-QImage comparisonPicture(std::vector<paper::ComparisonOption> options) {
-    paper::ComparisonChart chart;
-    chart.setAttribute(Qt::WA_DontShowOnScreen);
-    chart.resize(1100, 900);
-    chart.setOptions(std::move(options));
-    chart.show();
-    // The charts lay themselves out from posted events; no user input is handled meanwhile.
-    for (int k = 0; k < 3; ++k) {
-        if (chart.layout()) chart.layout()->activate();
-        QCoreApplication::sendPostedEvents();
-    }
-    QImage picture = chart.snapshot(2.0);
-    chart.hide();
-    return picture;
-}
-
-paper::PrintDocument comparisonDocument(core::App& app, screens::FrmComparativa& comparison) {
+paper::ComparisonReport comparisonReport(core::App& app, screens::FrmComparativa& comparison,
+                                         paper::Module& module) {
     paper::ComparisonReport report;
     report.heading = heading(toQt(comparison.caption()));
     const core::Grid& grid = comparison.grid(screens::FrmComparativa::kGrid);
@@ -145,8 +127,33 @@ paper::PrintDocument comparisonDocument(core::App& app, screens::FrmComparativa&
         const std::string& text = comparison.label(name).caption();
         if (!text.empty()) report.sentences.append(toQt(text));
     }
-    report.charts = {comparisonPicture(chartOptions(app, comparison))};
-    return paper::comparisonDocument(report);
+    report.charts = {module.comparisonPicture(chartOptions(app, comparison))};
+    return report;
+}
+
+const QString& place(const paper::Report& report) {
+    return std::visit([](const auto& r) -> const QString& { return r.heading.place; }, report);
+}
+
+// Where the charts-and-paper library may be: already loaded (a test linked with it) or on the
+// library path, next to the program (the build tree), or in the program's private library folder.
+paper::Module* loadModule(QString& why) {
+    const QString file = QStringLiteral(QUOTAMIRA_PAPER_LIBRARY);
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    for (const QString& candidate :
+         {file, programDir.filePath(file),
+          QDir::cleanPath(programDir.filePath(QStringLiteral(QUOTAMIRA_PAPER_DIR "/") + file))}) {
+        QLibrary library(candidate);
+        if (!library.load()) {
+            why = library.errorString();
+            continue;
+        }
+        using Entry = paper::Module* (*)();
+        if (auto entry = reinterpret_cast<Entry>(library.resolve(QUOTAMIRA_PAPER_ENTRY))) return entry();
+        why = library.errorString();
+        library.unload();
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -178,15 +185,27 @@ void PaperCommands::run(core::Window& window, const std::string& panel, Command 
     }
 }
 
-std::optional<paper::PrintDocument> PaperCommands::document(core::Window& window, const std::string& panel) {
+paper::Module& PaperCommands::module() {
+    if (!m_module) {
+        QString why;
+        m_module = loadModule(why);
+        if (!m_module)
+            throw calc::AppError(calc::errnum::kFileError,
+                                 "No s'ha pogut carregar la biblioteca dels gràfics i de la impressió (" +
+                                     std::string(QUOTAMIRA_PAPER_LIBRARY) + "): " + why.toStdString() + ".");
+    }
+    return *m_module;
+}
+
+std::optional<paper::Report> PaperCommands::report(core::Window& window, const std::string& panel) {
     if (panel.empty()) {
         if (auto* comparison = dynamic_cast<screens::FrmComparativa*>(&window))
-            return comparisonDocument(m_app, *comparison);
+            return comparisonReport(m_app, *comparison, module());
         return std::nullopt;
     }
     const screens::SimulationPanel* p = findPanel(window, panel);
     if (!p || !p->lastCalculation()) return std::nullopt;
-    return paper::scheduleDocument(scheduleReport(window, *p));
+    return scheduleReport(window, *p);
 }
 
 ChartWindow* PaperCommands::chartWindow(const std::string& window, const std::string& panel) const {
@@ -207,33 +226,33 @@ void PaperCommands::showChart(core::Window& window, const std::string& panel) {
         if (panel.empty()) {
             auto* comparison = dynamic_cast<screens::FrmComparativa*>(&window);
             if (!comparison) return;
-            auto* chart = new paper::ComparisonChart;
-            slot = new ChartWindow(QStringLiteral("Gràfic · ") + toQt(window.caption()), chart, owner);
-            QPointer<paper::ComparisonChart> shown(chart);
-            comparison->onRefresh = [this, comparison, shown] {
-                if (shown && shown->isVisible()) shown->setOptions(chartOptions(m_app, *comparison));
+            paper::Module& charts = module();
+            slot = charts.newComparisonWindow(QStringLiteral("Gràfic · ") + toQt(window.caption()), owner);
+            QPointer<ChartWindow> shown(slot);
+            comparison->onRefresh = [this, &charts, comparison, shown] {
+                if (shown && shown->isVisible()) charts.setOptions(*shown, chartOptions(m_app, *comparison));
             };
         } else {
             screens::SimulationPanel* p = findPanel(window, panel);
             if (!p) return;
-            auto* chart = new paper::ScheduleChart;
-            slot = new ChartWindow(QStringLiteral("Gràfic · ") + panelPlace(window, *p), chart, owner);
-            QPointer<paper::ScheduleChart> shown(chart);
+            paper::Module& charts = module();
+            slot = charts.newScheduleWindow(QStringLiteral("Gràfic · ") + panelPlace(window, *p), owner);
+            QPointer<ChartWindow> shown(slot);
             // The last calculation drawn, by its number: a new one redraws, a new mark only marks.
             auto drawn = std::make_shared<unsigned>(0);
-            p->onResult = [p, shown, drawn] {
+            p->onResult = [&charts, p, shown, drawn] {
                 // A closed chart is drawn again when it is shown.
                 if (!shown || !shown->isVisible() || !p->lastCalculation()) return;
                 const screens::PanelFigures& f = *p->lastCalculation();
                 if (*drawn != p->calculations()) {
                     *drawn = p->calculations();
-                    shown->setSchedule(p->schedule(), f.newAmount);
+                    charts.setSchedule(*shown, p->schedule(), f.newAmount);
                 }
-                if (shown->isOutOfDate() != f.outOfDate) shown->setOutOfDate(f.outOfDate);
+                if (shown->chart()->isOutOfDate() != f.outOfDate) charts.setOutOfDate(*shown, f.outOfDate);
             };
         }
     }
-    slot->present();
+    module().present(*slot);
     // Drawn from the figures as they are now, whether just made or shown again.
     if (panel.empty()) {
         if (auto* comparison = dynamic_cast<screens::FrmComparativa*>(&window);
@@ -245,24 +264,24 @@ void PaperCommands::showChart(core::Window& window, const std::string& panel) {
 }
 
 void PaperCommands::print(core::Window& window, const std::string& panel) {
-    std::optional<paper::PrintDocument> doc = document(window, panel);
+    std::optional<paper::Report> doc = report(window, panel);
     if (!doc) return;
     if (m_platform.scripted()) {
         // No print dialog in a scripted run: what would have been printed is noted.
-        m_platform.log().printed.push_back(doc->heading().place.toStdString());
+        m_platform.log().printed.push_back(place(*doc).toStdString());
         return;
     }
-    const paper::PrintOutcome outcome = paper::printWithDialog(*doc, m_windows.widget(window));
+    const paper::PrintOutcome outcome = module().print(*doc, m_windows.widget(window));
     if (outcome.status == paper::PrintOutcome::Status::Failed) m_app.inform(outcome.reason.toStdString());
 }
 
 void PaperCommands::savePdf(core::Window& window, const std::string& panel) {
-    std::optional<paper::PrintDocument> doc = document(window, panel);
+    std::optional<paper::Report> doc = report(window, panel);
     if (!doc) return;
-    QString chosen = toQt(m_app.platform().choosePdfFile(suggestedFile(doc->heading().place).toStdString()));
+    QString chosen = toQt(m_app.platform().choosePdfFile(suggestedFile(place(*doc)).toStdString()));
     if (chosen.isEmpty()) return;
     if (!chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) chosen += QStringLiteral(".pdf");
-    const paper::PrintOutcome outcome = paper::savePdfWithProgress(*doc, chosen, m_windows.widget(window));
+    const paper::PrintOutcome outcome = module().savePdf(*doc, chosen, m_windows.widget(window));
     // A cancel is the user's own doing; a failure is told, with where and why.
     if (outcome.status == paper::PrintOutcome::Status::Failed) m_app.inform(outcome.reason.toStdString());
 }

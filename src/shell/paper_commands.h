@@ -3,9 +3,9 @@
 // print and save dialogs (the save dialog through the Platform, so a scripted run answers it).
 #pragma once
 
-#include "chart_window.h"
 #include "core/app.h"
-#include "paper/print_document.h"
+#include "paper/chart_window.h"
+#include "paper/module.h"
 
 #include <QPointer>
 
@@ -36,7 +36,7 @@ public:
     void run(core::Window& window, const std::string& panel, core::App::PaperCommand command);
 
     // What printing would print; empty when there is nothing to print yet.
-    std::optional<paper::PrintDocument> document(core::Window& window, const std::string& panel);
+    std::optional<paper::Report> report(core::Window& window, const std::string& panel);
     // The chart window of a panel or of the comparison, while it exists.
     ChartWindow* chartWindow(const std::string& window, const std::string& panel) const;
 
@@ -44,11 +44,14 @@ private:
     void showChart(core::Window& window, const std::string& panel);
     void print(core::Window& window, const std::string& panel);
     void savePdf(core::Window& window, const std::string& panel);
+    // Charts and paper, loaded on first use; an error of the action when it cannot be.
+    paper::Module& module();
 
     core::App& m_app;
     QtPlatform& m_platform;
     WindowManager& m_windows;
     std::map<std::pair<std::string, std::string>, QPointer<ChartWindow>> m_charts;
+    paper::Module* m_module = nullptr;
 };
 
 } // namespace shell

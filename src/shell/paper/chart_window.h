@@ -3,7 +3,7 @@
 // with the window it belongs to.
 #pragma once
 
-#include "paper/chart_frame.h"
+#include "chart_frame.h"
 
 #include <QWidget>
 

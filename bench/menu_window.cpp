@@ -1,0 +1,36 @@
+// The program as main() starts it, to its main menu shown: the splash shown and drawn, skipped by
+// a key as a user may, then the menu shown and drawn, with the event processing the scenario
+// runner gives them. Beside bare_window.cpp it measures the program alone; the runner also loads
+// Qt Test and reads its script.
+#include "shell/application.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+
+void settle() {
+    for (int k = 0; k < 3; ++k) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication qapp(argc, argv);
+    shell::setUpApplication();
+    shell::Application program(shell::Application::Options{});
+    program.start();
+    settle();
+    QWidget* splash = program.windows().widget("frmSplash");
+    if (!splash || !splash->isVisible()) return 1;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(splash, &press);
+    settle();
+    const QWidget* menu = program.windows().widget("Form2");
+    return menu && menu->isVisible() ? 0 : 1;
+}
