@@ -135,14 +135,15 @@ const QString& place(const paper::Report& report) {
     return std::visit([](const auto& r) -> const QString& { return r.heading.place; }, report);
 }
 
-// Where the charts-and-paper library may be: already loaded (a test linked with it) or on the
-// library path, next to the program (the build tree), or in the program's private library folder.
+// Where the charts-and-paper library may be: next to the program (the build tree), in the
+// program's private library folder (installed), else by name (already loaded by a test linked
+// with it). The program's own places come first, so no other copy of the library is taken.
 paper::Module* loadModule(QString& why) {
     const QString file = QStringLiteral(QUOTAMIRA_PAPER_LIBRARY);
     const QDir programDir(QCoreApplication::applicationDirPath());
     for (const QString& candidate :
-         {file, programDir.filePath(file),
-          QDir::cleanPath(programDir.filePath(QStringLiteral(QUOTAMIRA_PAPER_DIR "/") + file))}) {
+         {programDir.filePath(file),
+          QDir::cleanPath(programDir.filePath(QStringLiteral(QUOTAMIRA_PAPER_DIR "/") + file)), file}) {
         QLibrary library(candidate);
         if (!library.load()) {
             why = library.errorString();
