@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <string_view>
+#include <tuple>
 
 namespace shell::parts {
 
@@ -238,6 +239,16 @@ PanelPair panelPair(const core::Window& window, const QString& baseNote, QBoxLay
     row->addWidget(pair.second.frame, 1);
     layout->addLayout(row, 1);
     return pair;
+}
+
+void PanelPair::placeGrids(const core::Window& window, QWidget* parent, QWidget* firstFrame,
+                           QWidget* firstFrom, QWidget* secondFrame, QWidget* secondFrom) const {
+    for (auto [m, panel, frame, from] :
+         {std::tuple{&screens::kFirstPanel, &first, firstFrame, firstFrom},
+          std::tuple{&screens::kSecondPanel, &second, secondFrame, secondFrom}}) {
+        QTableView* grid = scheduleGrid(window, m->grid, panelTitle(window, *m), parent);
+        keepOver(grid, {frame, from, frame, panel->upper});
+    }
 }
 
 Panel mortgagePanel(const core::Window& window, const screens::PanelControls& m, const QString& title,

@@ -112,6 +112,11 @@ struct PanelPair {
     Panel first;
     Panel second;
     WorkbookButtons workbook;
+    // Each panel's schedule grid, hidden until shown, kept over its side of the screen: across the
+    // frame above the panel, from that frame's `from` down over the panel's amounts. The
+    // workbook buttons between the panels stay below them.
+    void placeGrids(const core::Window& window, QWidget* parent, QWidget* firstFrame, QWidget* firstFrom,
+                    QWidget* secondFrame, QWidget* secondFrom) const;
 };
 PanelPair panelPair(const core::Window& window, const QString& baseNote, QBoxLayout* layout, QWidget* parent);
 

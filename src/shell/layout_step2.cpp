@@ -111,19 +111,13 @@ QWidget* buildStep2(core::Window& window, WindowManager&) {
 
     const QString note = QStringLiteral("(suma de pantalla 1 més despeses d'aquesta pantalla)");
     const PanelPair panels = panelPair(window, note, layout, top);
-    const Panel& first = panels.first;
-    const Panel& second = panels.second;
 
     layout->addLayout(bottomRow(window, {frmPaso2::Image1, frmPaso2::Image5},
                                 decorationFor(window, frmPaso2::Image2, "decoracio.svg", top),
                                 {frmPaso2::Image8}, top));
 
-    // Each grid as wide as its side's expense frame, from the expense total down over the amounts
-    // of its panel, above everything; cmdExcell, at the bottom between the panels, stays below it.
-    QTableView* grid1 = scheduleGrid(window, frmPaso2::Grid1, panelTitle(window, screens::kFirstPanel), top);
-    keepOver(grid1, {renewal.frame, renewal.totalRow, renewal.frame, first.upper});
-    QTableView* grid2 = scheduleGrid(window, frmPaso2::Grid2, panelTitle(window, screens::kSecondPanel), top);
-    keepOver(grid2, {newLoan.frame, newLoan.totalRow, newLoan.frame, second.upper});
+    // Each grid as wide as its side's expense frame, from the expense total down.
+    panels.placeGrids(window, top, renewal.frame, renewal.totalRow, newLoan.frame, newLoan.totalRow);
 
     return top;
 }

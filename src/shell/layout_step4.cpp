@@ -103,19 +103,13 @@ QWidget* buildStep4(core::Window& window, WindowManager&) {
     layout->addLayout(summaries);
 
     const PanelPair panels = panelPair(window, {}, layout, top);
-    const Panel& first = panels.first;
-    const Panel& second = panels.second;
 
     layout->addLayout(bottomRow(window, {frmPaso4::Image1, frmPaso4::Image16},
                                 decorationFor(window, frmPaso4::Image2, "decoracio.svg", top),
                                 {frmPaso4::Image8}, top));
 
-    QTableView* grid1 = scheduleGrid(window, frmPaso4::Grid1, panelTitle(window, screens::kFirstPanel), top);
-    // Each grid as wide as its summary column, down over the amounts of its panel; cmdExcell, at
-    // the bottom between the panels, stays below it.
-    keepOver(grid1, {renewal.frame, renewal.totals, renewal.frame, first.upper});
-    QTableView* grid2 = scheduleGrid(window, frmPaso4::Grid2, panelTitle(window, screens::kSecondPanel), top);
-    keepOver(grid2, {newLoan.frame, newLoan.totals, newLoan.frame, second.upper});
+    // Each grid as wide as its summary column, from its totals down.
+    panels.placeGrids(window, top, renewal.frame, renewal.totals, newLoan.frame, newLoan.totals);
 
     return top;
 }
