@@ -3,40 +3,41 @@
 #pragma once
 
 #include "household/household.h"
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
+#include "screens/step5_names.h"
 
 #include <string>
 
 namespace testsupport {
 
-inline std::string indexed(const char* name, int index) {
-    return std::string(name) + "(" + std::to_string(index) + ")";
-}
-
 inline household::HouseholdSchema screensSchema() {
     household::HouseholdSchema s;
-    auto& step1 = s.boxes["frmPaso1"];
-    for (int first : {1, 8, 15, 22, 29, 36, 49, 56, 63})
-        for (int column = 0; column < 7; ++column)
-            step1.insert("Text" + std::to_string(first + column));
-    auto& step2 = s.boxes["frmPaso2"];
-    for (int k = 0; k < 8; ++k)
-        step2.insert(indexed("Text1", k));
-    for (int k = 0; k < 12; ++k)
-        step2.insert(indexed("Text2", k));
-    step2.insert({"txtPlazos", "txtInt", "txtPlazos2", "txtInt2", "txtImp", "txtGastos1", "txtGastos2"});
-    auto& step3 = s.boxes["frmPaso3"];
-    for (int k = 0; k < 7; ++k)
-        step3.insert(indexed("Text1", k));
-    for (int k = 0; k < 2; ++k)
-        step3.insert(indexed("Text2", k));
-    step3.insert({"txtGastos2", "txtPlazos2", "txtInt2"});
-    s.boxes["frmPaso4"] = {"txtGastos1", "txtPlazos", "txtInt",  "txtGastos2",
-                           "txtPlazos2", "txtInt2",   "Text2(4)"};
-    s.boxes["frmPaso5"] = {"txtIngMensu"};
-    s.panels = {household::panelKey("frmPaso2", "Image9"), household::panelKey("frmPaso2", "Image10"),
-                household::panelKey("frmPaso3", "Image10"), household::panelKey("frmPaso4", "Image9"),
-                household::panelKey("frmPaso4", "Image10")};
-    s.percentageFigures = {"Text1(3)", "Text2(0)", "Text3(0)", "Text4(2)", "Text2(5)", "Text3(5)"};
+    auto& step1 = s.boxes[frmPaso1::kWindow];
+    for (const auto& row : frmPaso1::kRowBoxes)
+        step1.insert(row.begin(), row.end());
+    auto& step2 = s.boxes[frmPaso2::kWindow];
+    step2.insert(frmPaso2::Text1.elements.begin(), frmPaso2::Text1.elements.end());
+    step2.insert(frmPaso2::Text2.elements.begin(), frmPaso2::Text2.elements.end());
+    step2.insert({frmPaso2::txtPlazos, frmPaso2::txtInt, frmPaso2::txtPlazos2, frmPaso2::txtInt2,
+                  frmPaso2::txtImp, frmPaso2::txtGastos1, frmPaso2::txtGastos2});
+    auto& step3 = s.boxes[frmPaso3::kWindow];
+    step3.insert(frmPaso3::Text1.elements.begin(), frmPaso3::Text1.elements.end());
+    step3.insert(frmPaso3::Text2.elements.begin(), frmPaso3::Text2.elements.end());
+    step3.insert({frmPaso3::txtGastos2, frmPaso3::txtPlazos2, frmPaso3::txtInt2});
+    s.boxes[frmPaso4::kWindow] = {frmPaso4::txtGastos1, frmPaso4::txtPlazos,  frmPaso4::txtInt,
+                                  frmPaso4::txtGastos2, frmPaso4::txtPlazos2, frmPaso4::txtInt2,
+                                  frmPaso4::Text2(4)};
+    s.boxes[frmPaso5::kWindow] = {frmPaso5::txtIngMensu};
+    s.panels = {household::panelKey(frmPaso2::kWindow, frmPaso2::Image9),
+                household::panelKey(frmPaso2::kWindow, frmPaso2::Image10),
+                household::panelKey(frmPaso3::kWindow, frmPaso3::Image10),
+                household::panelKey(frmPaso4::kWindow, frmPaso4::Image9),
+                household::panelKey(frmPaso4::kWindow, frmPaso4::Image10)};
+    s.percentageFigures = {frmPaso5::Text1(3), frmPaso5::Text2(0), frmPaso5::Text3(0),
+                           frmPaso5::Text4(2), frmPaso5::Text2(5), frmPaso5::Text3(5)};
     return s;
 }
 
@@ -49,12 +50,13 @@ inline household::Household fullHousehold(const household::HouseholdSchema& sche
     for (const auto& [window, boxes] : schema.boxes)
         for (const std::string& box : boxes)
             h.boxes[window][box] = std::to_string(1000 + 37 * k++) + ",25";
-    h.boxes["frmPaso1"]["Text1"] = "4,5";
-    h.boxes["frmPaso1"]["Text2"] = "";            // left empty
-    h.boxes["frmPaso1"]["Text3"] = "12,,5";       // unreadable, kept as typed
-    h.boxes["frmPaso1"]["Text4"] = "1.234.567,8"; // thousands separators
-    h.boxes["frmPaso2"]["Text1(0)"] = "quota \"vella\" \\ Préstec €";
-    h.boxes["frmPaso5"]["txtIngMensu"] = "2500";
+    auto& step1 = h.boxes[frmPaso1::kWindow];
+    step1[frmPaso1::Text1] = "4,5";
+    step1[frmPaso1::Text2] = "";            // left empty
+    step1[frmPaso1::Text3] = "12,,5";       // unreadable, kept as typed
+    step1[frmPaso1::Text4] = "1.234.567,8"; // thousands separators
+    h.boxes[frmPaso2::kWindow][frmPaso2::Text1(0)] = "quota \"vella\" \\ Préstec €";
+    h.boxes[frmPaso5::kWindow][frmPaso5::txtIngMensu] = "2500";
     double instalment = 760.03;
     for (const std::string& key : schema.panels) {
         h.panels[key] = {"150000", terms, "4,5", "1234,5", instalment, 148765.5, 2234.5};

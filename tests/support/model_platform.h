@@ -4,6 +4,7 @@
 
 #include "core/app.h"
 #include "screens/factory.h"
+#include "screens/info_windows_names.h"
 
 #include <deque>
 #include <memory>
@@ -31,9 +32,9 @@ public:
     void focus(core::Field& box) override { focusA = box.window().name() + "." + box.name(); }
     void runModal(core::Window& w) override {
         ++modals;
-        for (int k = 1; k <= 5; ++k) {
-            auto* c = w.find("txtPaso" + std::to_string(k));
-            if (c && c->visible()) helpVisible = k;
+        for (std::size_t k = 0; k < frmMonitor::kStepHelp.size(); ++k) {
+            auto* c = w.find(frmMonitor::kStepHelp[k]);
+            if (c && c->visible()) helpVisible = static_cast<int>(k) + 1;
         }
     }
     void closeModal(core::Window&) override {}
@@ -61,6 +62,11 @@ public:
     int workbooks = 0;
     bool quitted = false;
 };
+
+// "frmPaso2.txtImp": a control with its window, as the platform records the focused box.
+inline std::string qualified(const char* window, const char* control) {
+    return std::string(window) + "." + control;
+}
 
 // The whole program's model, without widgets.
 struct ModelApp {

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "screens/panel.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
 
 namespace testsupport {
 
@@ -11,9 +14,9 @@ struct PanelOnScreen {
 };
 
 inline const PanelOnScreen kPanels[] = {
-    {"frmPaso2", screens::kFirstPanel},  {"frmPaso2", screens::kSecondPanel},
-    {"frmPaso3", screens::kSecondPanel}, {"frmPaso4", screens::kFirstPanel},
-    {"frmPaso4", screens::kSecondPanel},
+    {frmPaso2::kWindow, screens::kFirstPanel},  {frmPaso2::kWindow, screens::kSecondPanel},
+    {frmPaso3::kWindow, screens::kSecondPanel}, {frmPaso4::kWindow, screens::kFirstPanel},
+    {frmPaso4::kWindow, screens::kSecondPanel},
 };
 
 } // namespace testsupport

@@ -5,6 +5,13 @@
 
 #include "calc/errors.h"
 #include "screens/menu.h"
+#include "screens/info_windows_names.h"
+#include "screens/menu_names.h"
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
+#include "screens/step5_names.h"
 
 #include <gtest/gtest.h>
 
@@ -210,9 +217,9 @@ TEST_F(WindowMechanics, ChangeFiresOnEveryNewTextAndNeverForTheSame) {
 // The windows read by another screen while it loads: Step 3 reads Step 1.
 TEST(Screens, Step3ReadsStep1WhileLoadingWithoutShowingIt) {
     ModelApp m;
-    m.app.open("frmPaso3");
-    ASSERT_NE(m.app.existing("frmPaso1"), nullptr);
-    EXPECT_FALSE(m.app.existing("frmPaso1")->isShown());
+    m.app.open(frmPaso3::kWindow);
+    ASSERT_NE(m.app.existing(frmPaso1::kWindow), nullptr);
+    EXPECT_FALSE(m.app.existing(frmPaso1::kWindow)->isShown());
 }
 
 // Where each screen is put each time it becomes the active one, shown or brought forward; the
@@ -223,21 +230,21 @@ TEST(Screens, PlacedWhereEachBelongsEachTimeItIsActivated) {
         std::optional<std::pair<int, int>> place;
     };
     const Case cases[] = {
-        {"Form2", std::nullopt},
-        {"frmPaso1", std::pair{1320, 1820}},
-        {"frmPaso2", std::pair{1120, 1820}},
-        {"frmPaso3", std::pair{1320, 1820}},
-        {"frmPaso4", std::pair{1320, 1820}},
-        {"frmPaso5", std::pair{1520, 1820}},
-        {"frmPresentacion2", std::pair{320, 1720}},
-        {"frmAyuda", std::pair{1520, 1820}},
-        {"frmLinks", std::nullopt},
+        {Form2::kWindow, std::nullopt},
+        {frmPaso1::kWindow, std::pair{1320, 1820}},
+        {frmPaso2::kWindow, std::pair{1120, 1820}},
+        {frmPaso3::kWindow, std::pair{1320, 1820}},
+        {frmPaso4::kWindow, std::pair{1320, 1820}},
+        {frmPaso5::kWindow, std::pair{1520, 1820}},
+        {frmPresentacion2::kWindow, std::pair{320, 1720}},
+        {frmAyuda::kWindow, std::pair{1520, 1820}},
+        {frmLinks::kWindow, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
         ModelApp m;
         EventLog log;
-        m.app.open("Form2");
+        m.app.open(Form2::kWindow);
         m.app.setObserver(&log);
         const std::string moved = c.place ? "moguda " + std::string(c.window) + " " +
                                                 std::to_string(c.place->first) + "," +
@@ -248,7 +255,7 @@ TEST(Screens, PlacedWhereEachBelongsEachTimeItIsActivated) {
                                  [](const std::string& e) { return e.starts_with("moguda "); });
         };
         m.app.open(c.window);
-        m.app.userActivates(m.w("Form2"));
+        m.app.userActivates(m.w(Form2::kWindow));
         m.app.userActivates(m.w(c.window));
         if (c.place) {
             EXPECT_EQ(std::count(log.events.begin(), log.events.end(), moved), 2);
@@ -268,30 +275,30 @@ TEST(Windows, PerScreenHelpMarksHidesAndComesBack) {
         int text;
     };
     for (const Case& c :
-         {Case{"frmPaso1", "Image1", 1}, Case{"frmPaso2", "Image1", 2}, Case{"frmPaso3", "Image2", 3},
-          Case{"frmPaso4", "Image1", 4}, Case{"frmPaso5", "Image2", 5}}) {
+         {Case{frmPaso1::kWindow, frmPaso1::Image1, 1}, Case{frmPaso2::kWindow, frmPaso2::Image1, 2}, Case{frmPaso3::kWindow, frmPaso3::Image2, 3},
+          Case{frmPaso4::kWindow, frmPaso4::Image1, 4}, Case{frmPaso5::kWindow, frmPaso5::Image2, 5}}) {
         m.app.open(c.window);
         m.click(c.window, c.button);
         EXPECT_EQ(m.platform.helpVisible, c.text);
         EXPECT_EQ(m.app.module1().PasoAyuda, "");
-        EXPECT_EQ(m.app.existing("frmMonitor"), nullptr);
+        EXPECT_EQ(m.app.existing(frmMonitor::kWindow), nullptr);
         EXPECT_EQ(m.app.active(), &m.w(c.window));
     }
 }
 
 TEST(Windows, ExitQuestionYesEndsNoKeepsEverything) {
     ModelApp m;
-    m.app.open("Form2");
-    m.app.open("frmPaso1");
-    m.write("frmPaso1", "Text7", "5000");
+    m.app.open(Form2::kWindow);
+    m.app.open(frmPaso1::kWindow);
+    m.write(frmPaso1::kWindow, frmPaso1::Text7, "5000");
     m.platform.replies = {core::Reply::No};
-    m.click("Form2", "Image3");
+    m.click(Form2::kWindow, Form2::Image3);
     EXPECT_EQ(m.platform.messages.back(), "Sortir de l'aplicació. Desitja continuar?");
     EXPECT_EQ(m.platform.icons.back(), core::MessageIcon::Question);
     EXPECT_TRUE(m.app.running());
-    EXPECT_EQ(m.f("frmPaso1", "Text47").text(), "5000");
+    EXPECT_EQ(m.f(frmPaso1::kWindow, frmPaso1::Text47).text(), "5000");
     m.platform.replies = {core::Reply::Yes, core::Reply::Discard};
-    m.app.userCloses(m.w("Form2")); // the close control asks the same question
+    m.app.userCloses(m.w(Form2::kWindow)); // the close control asks the same question
     EXPECT_FALSE(m.app.running());
     EXPECT_TRUE(m.platform.quitted);
 }
@@ -318,8 +325,8 @@ TEST(Windows, LeavingWithUnsavedFiguresAsksWhetherToSave) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ModelApp m;
-        m.app.open("Form2");
-        if (c.edited) m.write("frmPaso1", "Text7", "5000");
+        m.app.open(Form2::kWindow);
+        if (c.edited) m.write(frmPaso1::kWindow, frmPaso1::Text7, "5000");
         int saveCalls = 0;
         m.app.fileCommand = [&](core::App::FileCommand command) {
             EXPECT_EQ(command, core::App::FileCommand::Save);
@@ -328,7 +335,7 @@ TEST(Windows, LeavingWithUnsavedFiguresAsksWhetherToSave) {
             return c.saves;
         };
         m.platform.replies = c.replies;
-        m.click("Form2", "Image3");
+        m.click(Form2::kWindow, Form2::Image3);
         EXPECT_EQ(m.platform.messages.size(), c.messages);
         EXPECT_EQ(m.platform.messages.front(), screens::Form2::kExitQuestion);
         if (c.messages > 1) {
@@ -337,7 +344,7 @@ TEST(Windows, LeavingWithUnsavedFiguresAsksWhetherToSave) {
         EXPECT_EQ(saveCalls, c.saveCalls);
         EXPECT_EQ(m.app.running(), !c.leaves);
         if (!c.leaves) {
-            EXPECT_EQ(m.f("frmPaso1", "Text7").text(), c.edited ? "5000" : "");
+            EXPECT_EQ(m.f(frmPaso1::kWindow, frmPaso1::Text7).text(), c.edited ? "5000" : "");
         }
     }
 }
@@ -345,15 +352,15 @@ TEST(Windows, LeavingWithUnsavedFiguresAsksWhetherToSave) {
 // The main menu's caption names the open file beside "Quotamira", marked while unsaved.
 TEST(Windows, MainMenuCaptionNamesTheOpenFile) {
     ModelApp m;
-    m.app.open("Form2");
-    EXPECT_EQ(m.w("Form2").caption(), "Quotamira");
-    m.write("frmPaso1", "Text7", "5000");
-    EXPECT_EQ(m.w("Form2").caption(), "Quotamira"); // no file open yet
+    m.app.open(Form2::kWindow);
+    EXPECT_EQ(m.w(Form2::kWindow).caption(), "Quotamira");
+    m.write(frmPaso1::kWindow, frmPaso1::Text7, "5000");
+    EXPECT_EQ(m.w(Form2::kWindow).caption(), "Quotamira"); // no file open yet
     m.app.setFileName("llar.quotamira");
     m.app.markSaved();
-    EXPECT_EQ(m.w("Form2").caption(), "Quotamira — llar.quotamira");
-    m.write("frmPaso1", "Text7", "6000");
-    EXPECT_EQ(m.w("Form2").caption(), "Quotamira — *llar.quotamira");
+    EXPECT_EQ(m.w(Form2::kWindow).caption(), "Quotamira — llar.quotamira");
+    m.write(frmPaso1::kWindow, frmPaso1::Text7, "6000");
+    EXPECT_EQ(m.w(Form2::kWindow).caption(), "Quotamira — *llar.quotamira");
 }
 
 TEST(Trap, NoExceptionLeavesAHandler) {
@@ -397,15 +404,15 @@ TEST(Windows, SplashThatLeavesWhileBeingShownIsNeverActivated) {
         }
     } observer;
     m.app.setObserver(&observer);
-    m.app.open("frmSplash");
+    m.app.open(frmSplash::kWindow);
     m.app.setObserver(nullptr);
-    EXPECT_EQ(m.app.existing("frmSplash"), nullptr);
-    ASSERT_NE(m.app.existing("Form2"), nullptr);
-    EXPECT_EQ(m.app.active(), m.app.existing("Form2"));
+    EXPECT_EQ(m.app.existing(frmSplash::kWindow), nullptr);
+    ASSERT_NE(m.app.existing(Form2::kWindow), nullptr);
+    EXPECT_EQ(m.app.active(), m.app.existing(Form2::kWindow));
     // Hiding a later window activates the last shown one, reading only windows that exist.
-    m.app.open("frmPaso1");
-    m.click("frmPaso1", "Image12");
-    EXPECT_EQ(m.app.active(), m.app.existing("Form2"));
+    m.app.open(frmPaso1::kWindow);
+    m.click(frmPaso1::kWindow, frmPaso1::Image12);
+    EXPECT_EQ(m.app.active(), m.app.existing(Form2::kWindow));
 }
 
 } // namespace

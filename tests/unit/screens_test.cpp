@@ -5,94 +5,100 @@
 #include "calc/amounts.h"
 #include "screens/common.h"
 #include "screens/household_state.h"
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
 #include "screens/step5.h"
+#include "screens/step5_names.h"
 
 #include <gtest/gtest.h>
 
 using testsupport::ModelApp;
+using testsupport::qualified;
 
 namespace {
 
 struct Step1Test : ::testing::Test {
     ModelApp m;
-    std::string t(const char* name) { return m.f("frmPaso1", name).text(); }
-    void write(const char* name, const std::string& text) { m.write("frmPaso1", name, text); }
+    std::string t(const char* name) { return m.f(frmPaso1::kWindow, name).text(); }
+    void write(const char* name, const std::string& text) { m.write(frmPaso1::kWindow, name, text); }
 };
 
 TEST_F(Step1Test, TotalsFollowEveryKeyAndEveryDeletion) {
-    m.app.open("frmPaso1");
+    m.app.open(frmPaso1::kWindow);
     std::vector<std::string> seen;
     for (char c : std::string("1234")) {
-        m.type("frmPaso1", "Text2", std::string(1, c));
-        seen.push_back(t("Text43"));
+        m.type(frmPaso1::kWindow, frmPaso1::Text2, std::string(1, c));
+        seen.push_back(t(frmPaso1::Text43));
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"1", "12", "123", "1234"}));
     for (int k = 0; k < 4; ++k)
-        m.f("frmPaso1", "Text2").type(8);
-    EXPECT_EQ(t("Text43"), "0"); // never a stale 1
+        m.f(frmPaso1::kWindow, frmPaso1::Text2).type(8);
+    EXPECT_EQ(t(frmPaso1::Text43), "0"); // never a stale 1
 }
 
 TEST_F(Step1Test, RowQuotaIsInterestPlusCapital) {
-    write("Text4", "120,5");
-    write("Text5", "300");
-    EXPECT_EQ(t("Text6"), "420,5");
-    EXPECT_EQ(t("Text44"), "120,5");
-    EXPECT_EQ(t("Text45"), "300");
-    EXPECT_EQ(t("Text46"), "420,5");
-    EXPECT_EQ(t("Text71"), "0");
-    EXPECT_EQ(t("Text43"), "");
-    EXPECT_EQ(t("Text47"), "");
-    write("Text11", "12,347");
-    EXPECT_EQ(t("Text44"), "132,85");
-    EXPECT_EQ(t("Text13"), "12,35");
-    EXPECT_EQ(t("Text71"), "12,35");
+    write(frmPaso1::Text4, "120,5");
+    write(frmPaso1::Text5, "300");
+    EXPECT_EQ(t(frmPaso1::Text6), "420,5");
+    EXPECT_EQ(t(frmPaso1::Text44), "120,5");
+    EXPECT_EQ(t(frmPaso1::Text45), "300");
+    EXPECT_EQ(t(frmPaso1::Text46), "420,5");
+    EXPECT_EQ(t(frmPaso1::Text71), "0");
+    EXPECT_EQ(t(frmPaso1::Text43), "");
+    EXPECT_EQ(t(frmPaso1::Text47), "");
+    write(frmPaso1::Text11, "12,347");
+    EXPECT_EQ(t(frmPaso1::Text44), "132,85");
+    EXPECT_EQ(t(frmPaso1::Text13), "12,35");
+    EXPECT_EQ(t(frmPaso1::Text71), "12,35");
     // Emptying both parts of a row empties its quota, and the totals drop it.
-    write("Text4", "");
-    write("Text5", "");
-    EXPECT_EQ(t("Text6"), "");
-    EXPECT_EQ(t("Text46"), "12,35");
+    write(frmPaso1::Text4, "");
+    write(frmPaso1::Text5, "");
+    EXPECT_EQ(t(frmPaso1::Text6), "");
+    EXPECT_EQ(t(frmPaso1::Text46), "12,35");
 }
 
 TEST_F(Step1Test, TypedQuotaAndPendingCapital) {
-    write("Text13", "250");
-    EXPECT_EQ(t("Text46"), "250");
-    EXPECT_EQ(t("Text71"), "250");
-    write("Text7", "150000");
-    write("Text14", "1000");
-    EXPECT_EQ(t("Text47"), "151000");
-    EXPECT_EQ(t("Text48"), "1000");
+    write(frmPaso1::Text13, "250");
+    EXPECT_EQ(t(frmPaso1::Text46), "250");
+    EXPECT_EQ(t(frmPaso1::Text71), "250");
+    write(frmPaso1::Text7, "150000");
+    write(frmPaso1::Text14, "1000");
+    EXPECT_EQ(t(frmPaso1::Text47), "151000");
+    EXPECT_EQ(t(frmPaso1::Text48), "1000");
 }
 
 TEST_F(Step1Test, UnreadableTextCountsZeroAndIsMarkedWithoutMessages) {
-    write("Text7", "1000");
-    write("Text14", "1,2,3");
-    EXPECT_EQ(t("Text47"), "1000");
-    EXPECT_TRUE(m.f("frmPaso1", "Text14").invalid());
-    write("Text14", "1.234,5");
-    EXPECT_FALSE(m.f("frmPaso1", "Text14").invalid());
-    EXPECT_EQ(t("Text47"), "2234,5");
+    write(frmPaso1::Text7, "1000");
+    write(frmPaso1::Text14, "1,2,3");
+    EXPECT_EQ(t(frmPaso1::Text47), "1000");
+    EXPECT_TRUE(m.f(frmPaso1::kWindow, frmPaso1::Text14).invalid());
+    write(frmPaso1::Text14, "1.234,5");
+    EXPECT_FALSE(m.f(frmPaso1::kWindow, frmPaso1::Text14).invalid());
+    EXPECT_EQ(t(frmPaso1::Text47), "2234,5");
     EXPECT_TRUE(m.platform.messages.empty());
 }
 
 TEST_F(Step1Test, KeyFilterAndMaximumLengths) {
-    m.type("frmPaso1", "Text37", "123456789");
-    EXPECT_EQ(t("Text37"), "1234567"); // rows 6 to 9 take 7 characters
-    m.type("frmPaso1", "Text30", "123456789012");
-    EXPECT_EQ(t("Text30"), "1234567890");
-    m.type("frmPaso1", "Text1", "4.5-a ,5");
-    EXPECT_EQ(t("Text1"), "45,5");
+    m.type(frmPaso1::kWindow, frmPaso1::Text37, "123456789");
+    EXPECT_EQ(t(frmPaso1::Text37), "1234567"); // rows 6 to 9 take 7 characters
+    m.type(frmPaso1::kWindow, frmPaso1::Text30, "123456789012");
+    EXPECT_EQ(t(frmPaso1::Text30), "1234567890");
+    m.type(frmPaso1::kWindow, frmPaso1::Text1, "4.5-a ,5");
+    EXPECT_EQ(t(frmPaso1::Text1), "45,5");
     EXPECT_EQ(m.platform.beeps, 4);
-    m.type("frmPaso1", "Text43", "x");
+    m.type(frmPaso1::kWindow, frmPaso1::Text43, "x");
     EXPECT_EQ(m.platform.beeps, 5); // the locked totals filter keys too
 }
 
 TEST_F(Step1Test, ClearingLeavesEveryBoxEmpty) {
-    write("Text4", "10");
-    write("Text5", "20");
-    write("Text7", "500");
-    write("Text69", "7");
-    m.click("frmPaso1", "cmdBorrar");
-    for (core::Control* c : m.w("frmPaso1").controls()) {
+    write(frmPaso1::Text4, "10");
+    write(frmPaso1::Text5, "20");
+    write(frmPaso1::Text7, "500");
+    write(frmPaso1::Text69, "7");
+    m.click(frmPaso1::kWindow, frmPaso1::cmdBorrar);
+    for (core::Control* c : m.w(frmPaso1::kWindow).controls()) {
         if (c->kind() == core::ControlKind::Field) {
             EXPECT_EQ(static_cast<core::Field*>(c)->text(), "") << c->name();
         }
@@ -106,23 +112,23 @@ struct PanelTest : ::testing::Test {
     ModelApp m;
     core::Window* p2 = nullptr;
     void SetUp() override {
-        m.app.open("frmPaso2");
-        p2 = &m.w("frmPaso2");
+        m.app.open(frmPaso2::kWindow);
+        p2 = &m.w(frmPaso2::kWindow);
     }
     std::string cell(const char* g, int r, int c) { return p2->grid(g).cell(r, c).text; }
     void calculate(const std::string& import, const std::string& terms, const std::string& interest) {
-        m.write("frmPaso2", "txtImp", import);
-        m.write("frmPaso2", "txtPlazos", terms);
-        m.write("frmPaso2", "txtInt", interest);
-        m.click("frmPaso2", "Image9");
+        m.write(frmPaso2::kWindow, frmPaso2::txtImp, import);
+        m.write(frmPaso2::kWindow, frmPaso2::txtPlazos, terms);
+        m.write(frmPaso2::kWindow, frmPaso2::txtInt, interest);
+        m.click(frmPaso2::kWindow, frmPaso2::Image9);
     }
 };
 
 TEST_F(PanelTest, WorkedExampleThousandAtTwelvePercent) {
     calculate("1000", "3", "12");
-    EXPECT_EQ(p2->label("Label20").caption(), "Quota de 340,02 € ");
+    EXPECT_EQ(p2->label(frmPaso2::Label20).caption(), "Quota de 340,02 € ");
     EXPECT_EQ(m.app.module1().CuotaPaso2Renovar, calc::Redondear(340.02, 2));
-    const core::Grid& g = p2->grid("Grid1");
+    const core::Grid& g = p2->grid(frmPaso2::Grid1);
     ASSERT_EQ(g.rows(), 13);
     EXPECT_FALSE(g.visible());
     const std::vector<std::vector<std::string>> expected = {
@@ -152,19 +158,19 @@ TEST_F(PanelTest, WorkedExampleThousandAtTwelvePercent) {
 
 TEST_F(PanelTest, LongMortgageAndEdgeTerms) {
     calculate("150000", "360", "4,5");
-    const core::Grid& g = p2->grid("Grid1");
+    const core::Grid& g = p2->grid(frmPaso2::Grid1);
     EXPECT_EQ(g.rows(), 370);
-    EXPECT_EQ(cell("Grid1", 3, 2), "197,53");
-    EXPECT_EQ(cell("Grid1", 362, 4), "-1,54");
-    EXPECT_EQ(cell("Grid1", 366, 2), "150001,54");
-    EXPECT_EQ(cell("Grid1", 366, 3), "123609,26");
+    EXPECT_EQ(cell(frmPaso2::Grid1, 3, 2), "197,53");
+    EXPECT_EQ(cell(frmPaso2::Grid1, 362, 4), "-1,54");
+    EXPECT_EQ(cell(frmPaso2::Grid1, 366, 2), "150001,54");
+    EXPECT_EQ(cell(frmPaso2::Grid1, 366, 3), "123609,26");
     calculate("150000", "12,5", "4,5");
     EXPECT_EQ(g.rows(), 22);
     calculate("150000", "13,5", "4,5");
     EXPECT_EQ(g.rows(), 24);
     calculate("1000", "1", "12");
     EXPECT_EQ(g.rows(), 11);
-    EXPECT_EQ(cell("Grid1", 3, 4), "0");
+    EXPECT_EQ(cell(frmPaso2::Grid1, 3, 4), "0");
     calculate("1000", "32767", "1");
     EXPECT_EQ(g.rows(), 32777);
 }
@@ -176,17 +182,22 @@ TEST_F(PanelTest, ChecksStopBeforeAnythingChanges) {
         const char* terms;
         const char* interest;
         const char* message;
-        const char* focus;
+        std::string focus;
     };
     const Case cases[] = {
-        {"", "3", "12", "Introdueixi un import", "frmPaso2.txtImp"},
-        {"1000", "", "12", "Introdueixi el nombre de terminis", "frmPaso2.txtPlazos"},
-        {"1000", "0,5", "12", "Introdueixi el nombre de terminis", "frmPaso2.txtPlazos"},
-        {"1000", "40000", "12", "Introdueixi el nombre de terminis (d'1 a 32767)", "frmPaso2.txtPlazos"},
-        {"1000", "3", "", "Introdueixi el tipus d'interès anual (%)", "frmPaso2.txtInt"},
-        {"1000", "3", "0", "Introdueixi el tipus d'interès anual (%)", "frmPaso2.txtInt"},
-        {"1000", "3", "1,2,3", nullptr, "frmPaso2.txtInt"},
-        {"1000", "3", "3.95", nullptr, "frmPaso2.txtInt"},
+        {"", "3", "12", "Introdueixi un import", qualified(frmPaso2::kWindow, frmPaso2::txtImp)},
+        {"1000", "", "12", "Introdueixi el nombre de terminis",
+         qualified(frmPaso2::kWindow, frmPaso2::txtPlazos)},
+        {"1000", "0,5", "12", "Introdueixi el nombre de terminis",
+         qualified(frmPaso2::kWindow, frmPaso2::txtPlazos)},
+        {"1000", "40000", "12", "Introdueixi el nombre de terminis (d'1 a 32767)",
+         qualified(frmPaso2::kWindow, frmPaso2::txtPlazos)},
+        {"1000", "3", "", "Introdueixi el tipus d'interès anual (%)",
+         qualified(frmPaso2::kWindow, frmPaso2::txtInt)},
+        {"1000", "3", "0", "Introdueixi el tipus d'interès anual (%)",
+         qualified(frmPaso2::kWindow, frmPaso2::txtInt)},
+        {"1000", "3", "1,2,3", nullptr, qualified(frmPaso2::kWindow, frmPaso2::txtInt)},
+        {"1000", "3", "3.95", nullptr, qualified(frmPaso2::kWindow, frmPaso2::txtInt)},
     };
     for (const Case& c : cases) {
         m.platform.messages.clear();
@@ -197,19 +208,19 @@ TEST_F(PanelTest, ChecksStopBeforeAnythingChanges) {
         }
         EXPECT_EQ(m.platform.titles[0], "QUOTAMIRA");
         EXPECT_EQ(m.platform.focusA, c.focus);
-        EXPECT_EQ(p2->grid("Grid1").rows(), 13);
-        EXPECT_EQ(p2->label("Label20").caption(), "Quota de 340,02 € ");
+        EXPECT_EQ(p2->grid(frmPaso2::Grid1).rows(), 13);
+        EXPECT_EQ(p2->label(frmPaso2::Label20).caption(), "Quota de 340,02 € ");
     }
 }
 
 TEST_F(PanelTest, LowRatesComputeAndOverflowStops) {
     calculate("1000", "3", "0,75");
-    EXPECT_EQ(p2->label("Label20").caption(), "Quota de 333,75 € ");
+    EXPECT_EQ(p2->label(frmPaso2::Label20).caption(), "Quota de 333,75 € ");
     m.platform.messages.clear();
     calculate("1000", "32767", "100000");
     ASSERT_EQ(m.platform.messages.size(), 1u);
     EXPECT_EQ(m.platform.messages[0].rfind("Error #  6 se generó por Rendalix\r", 0), 0u);
-    EXPECT_EQ(p2->label("Label20").caption(), "Quota de 333,75 € ");
+    EXPECT_EQ(p2->label(frmPaso2::Label20).caption(), "Quota de 333,75 € ");
 }
 
 // Each refusal names the box that is wrong: a rate that rounds to nothing is the rate's fault,
@@ -221,36 +232,37 @@ TEST_F(PanelTest, RefusalsNameTheBoxAtFault) {
         const char* additional;
         const char* interest;
         const char* message;
-        const char* focus;
+        std::string focus;
     };
     const Case cases[] = {
-        {"1000", "", "0,004", "Introdueixi el tipus d'interès anual (%)", "frmPaso2.txtInt"},
+        {"1000", "", "0,004", "Introdueixi el tipus d'interès anual (%)",
+         qualified(frmPaso2::kWindow, frmPaso2::txtInt)},
         {"1,2,3", "", "12", "La casella \"C. Pendent Hip. + Despeses\" no conté un nombre vàlid: \"1,2,3\"",
-         "frmPaso2.txtImp"},
+         qualified(frmPaso2::kWindow, frmPaso2::txtImp)},
         {"1000", "1,2,3", "12", "La casella \"Import addicional\" no conté un nombre vàlid: \"1,2,3\"",
-         "frmPaso2.txtGastos1"},
+         qualified(frmPaso2::kWindow, frmPaso2::txtGastos1)},
     };
     for (const Case& c : cases) {
         m.platform.messages.clear();
-        m.write("frmPaso2", "txtGastos1", c.additional);
+        m.write(frmPaso2::kWindow, frmPaso2::txtGastos1, c.additional);
         calculate(c.import, "3", c.interest);
         ASSERT_EQ(m.platform.messages.size(), 1u) << c.import << "|" << c.additional << "|" << c.interest;
         EXPECT_EQ(m.platform.messages[0].rfind(c.message, 0), 0u) << m.platform.messages[0];
         EXPECT_EQ(m.platform.focusA, c.focus);
-        EXPECT_EQ(p2->label("Label20").caption(), "Quota de 340,02 € ");
+        EXPECT_EQ(p2->label(frmPaso2::Label20).caption(), "Quota de 340,02 € ");
     }
 }
 
 TEST_F(PanelTest, DetailButtonsOnTwoPanels) {
-    core::Button& excel = p2->button("cmdExcell");
+    core::Button& excel = p2->button(frmPaso2::cmdExcell);
     EXPECT_FALSE(excel.visible());
-    m.click("frmPaso2", "Command9");
-    EXPECT_TRUE(p2->grid("Grid1").visible());
+    m.click(frmPaso2::kWindow, frmPaso2::Command9);
+    EXPECT_TRUE(p2->grid(frmPaso2::Grid1).visible());
     EXPECT_TRUE(excel.visible());
-    m.click("frmPaso2", "Command13");
-    m.click("frmPaso2", "Command9");
+    m.click(frmPaso2::kWindow, frmPaso2::Command13);
+    m.click(frmPaso2::kWindow, frmPaso2::Command9);
     EXPECT_TRUE(excel.visible());
-    m.click("frmPaso2", "Command13");
+    m.click(frmPaso2::kWindow, frmPaso2::Command13);
     EXPECT_FALSE(excel.visible());
 }
 
@@ -258,54 +270,54 @@ TEST_F(PanelTest, DetailButtonsOnTwoPanels) {
 
 TEST(Step2, ExpensesReachTheBaseAmountAndSurviveActivation) {
     ModelApp m;
-    m.write("frmPaso1", "Text7", "150000");
-    m.app.open("frmPaso2");
-    auto t = [&](const char* n) { return m.f("frmPaso2", n).text(); };
-    EXPECT_EQ(t("txtImp"), "150000");
-    EXPECT_EQ(t("txtTotal2"), "150000");
-    EXPECT_EQ(t("Text11"), "");
-    m.write("frmPaso2", "Text1(0)", "600");
-    m.write("frmPaso2", "Text1(4)", "1200,5");
-    EXPECT_EQ(t("Text11"), "1800,5");
-    EXPECT_EQ(t("txtImp"), "151800,5");
-    EXPECT_EQ(t("txtTotal1"), "151800,5");
-    EXPECT_EQ(t("txtImp2"), "150000");
-    m.write("frmPaso2", "Text2(3)", "3000");
-    m.write("frmPaso2", "Text2(3)", "");
-    EXPECT_EQ(t("Text12"), "0"); // never a stale 3000
-    EXPECT_EQ(t("txtImp2"), "150000");
-    m.write("frmPaso2", "txtGastos1", "5000");
-    m.f("frmPaso2", "txtGastos1").setText("");
-    EXPECT_EQ(t("txtTotal1"), "151800,5");
+    m.write(frmPaso1::kWindow, frmPaso1::Text7, "150000");
+    m.app.open(frmPaso2::kWindow);
+    auto t = [&](const char* n) { return m.f(frmPaso2::kWindow, n).text(); };
+    EXPECT_EQ(t(frmPaso2::txtImp), "150000");
+    EXPECT_EQ(t(frmPaso2::txtTotal2), "150000");
+    EXPECT_EQ(t(frmPaso2::Text11), "");
+    m.write(frmPaso2::kWindow, frmPaso2::Text1(0), "600");
+    m.write(frmPaso2::kWindow, frmPaso2::Text1(4), "1200,5");
+    EXPECT_EQ(t(frmPaso2::Text11), "1800,5");
+    EXPECT_EQ(t(frmPaso2::txtImp), "151800,5");
+    EXPECT_EQ(t(frmPaso2::txtTotal1), "151800,5");
+    EXPECT_EQ(t(frmPaso2::txtImp2), "150000");
+    m.write(frmPaso2::kWindow, frmPaso2::Text2(3), "3000");
+    m.write(frmPaso2::kWindow, frmPaso2::Text2(3), "");
+    EXPECT_EQ(t(frmPaso2::Text12), "0"); // never a stale 3000
+    EXPECT_EQ(t(frmPaso2::txtImp2), "150000");
+    m.write(frmPaso2::kWindow, frmPaso2::txtGastos1, "5000");
+    m.f(frmPaso2::kWindow, frmPaso2::txtGastos1).setText("");
+    EXPECT_EQ(t(frmPaso2::txtTotal1), "151800,5");
     // Back from the help window: the expenses stay in the base amount.
-    m.click("frmPaso2", "Image1");
+    m.click(frmPaso2::kWindow, frmPaso2::Image1);
     EXPECT_EQ(m.platform.helpVisible, 2);
     EXPECT_EQ(m.app.module1().PasoAyuda, "");
-    EXPECT_EQ(t("txtImp"), "151800,5");
+    EXPECT_EQ(t(frmPaso2::txtImp), "151800,5");
     // Step 1 capital deleted: it does not come back at the next expense change.
-    m.write("frmPaso1", "Text7", "");
-    m.app.open("frmPaso1");
-    m.app.userActivates(m.w("frmPaso2"));
-    EXPECT_EQ(t("txtImp"), "1800,5");
-    m.write("frmPaso2", "Text1(1)", "100");
-    EXPECT_EQ(t("txtImp"), "1900,5");
+    m.write(frmPaso1::kWindow, frmPaso1::Text7, "");
+    m.app.open(frmPaso1::kWindow);
+    m.app.userActivates(m.w(frmPaso2::kWindow));
+    EXPECT_EQ(t(frmPaso2::txtImp), "1800,5");
+    m.write(frmPaso2::kWindow, frmPaso2::Text1(1), "100");
+    EXPECT_EQ(t(frmPaso2::txtImp), "1900,5");
 }
 
 TEST(Step2, ExitHidesAndKeepsEverything) {
     ModelApp m;
-    m.app.open("frmPaso2");
-    m.write("frmPaso2", "Text1(0)", "100");
-    m.write("frmPaso2", "txtImp", "1000");
-    m.write("frmPaso2", "txtPlazos", "3");
-    m.write("frmPaso2", "txtInt", "12");
-    m.click("frmPaso2", "Image9");
-    m.click("frmPaso2", "Image8");
-    ASSERT_NE(m.app.existing("frmPaso2"), nullptr);
-    EXPECT_FALSE(m.w("frmPaso2").isShown());
-    m.app.open("frmPaso2");
-    EXPECT_EQ(m.f("frmPaso2", "Text11").text(), "100");
-    EXPECT_EQ(m.f("frmPaso2", "txtPlazos").text(), "3");
-    EXPECT_EQ(m.w("frmPaso2").label("Label20").caption(), "Quota de 340,02 € ");
+    m.app.open(frmPaso2::kWindow);
+    m.write(frmPaso2::kWindow, frmPaso2::Text1(0), "100");
+    m.write(frmPaso2::kWindow, frmPaso2::txtImp, "1000");
+    m.write(frmPaso2::kWindow, frmPaso2::txtPlazos, "3");
+    m.write(frmPaso2::kWindow, frmPaso2::txtInt, "12");
+    m.click(frmPaso2::kWindow, frmPaso2::Image9);
+    m.click(frmPaso2::kWindow, frmPaso2::Image8);
+    ASSERT_NE(m.app.existing(frmPaso2::kWindow), nullptr);
+    EXPECT_FALSE(m.w(frmPaso2::kWindow).isShown());
+    m.app.open(frmPaso2::kWindow);
+    EXPECT_EQ(m.f(frmPaso2::kWindow, frmPaso2::Text11).text(), "100");
+    EXPECT_EQ(m.f(frmPaso2::kWindow, frmPaso2::txtPlazos).text(), "3");
+    EXPECT_EQ(m.w(frmPaso2::kWindow).label(frmPaso2::Label20).caption(), "Quota de 340,02 € ");
     EXPECT_EQ(calc::EscribirImporte(m.app.module1().CuotaPaso2Renovar), "340,02");
 }
 
@@ -313,85 +325,87 @@ TEST(Step2, ExitHidesAndKeepsEverything) {
 
 TEST(Step3, BaseAmountCarriesLoansAndFees) {
     ModelApp m;
-    m.write("frmPaso1", "Text14", "12000");
-    m.write("frmPaso1", "Text13", "350");
-    m.app.open("frmPaso3");
-    auto t = [&](const char* n) { return m.f("frmPaso3", n).text(); };
-    EXPECT_EQ(t("Text3"), "12000");
-    EXPECT_EQ(t("Text4"), "350");
-    EXPECT_EQ(t("txtImp2"), "12000");
-    m.write("frmPaso3", "Text1(0)", "150");
-    m.write("frmPaso3", "Text1(3)", "50");
-    m.write("frmPaso3", "Text2(0)", "100");
-    m.write("frmPaso3", "txtGastos2", "6000");
-    EXPECT_EQ(t("Text11"), "200");
-    EXPECT_EQ(t("Text12"), "100");
-    EXPECT_EQ(t("txtImp2"), "12300");
-    EXPECT_EQ(t("txtTotal2"), "18300");
-    m.write("frmPaso3", "Text1(0)", "");
-    EXPECT_EQ(t("Text11"), "50");
-    EXPECT_EQ(t("txtTotal2"), "18150");
-    EXPECT_FALSE(m.w("frmPaso3").button("cmdExcell").visible());
+    m.write(frmPaso1::kWindow, frmPaso1::Text14, "12000");
+    m.write(frmPaso1::kWindow, frmPaso1::Text13, "350");
+    m.app.open(frmPaso3::kWindow);
+    auto t = [&](const char* n) { return m.f(frmPaso3::kWindow, n).text(); };
+    EXPECT_EQ(t(frmPaso3::Text3), "12000");
+    EXPECT_EQ(t(frmPaso3::Text4), "350");
+    EXPECT_EQ(t(frmPaso3::txtImp2), "12000");
+    m.write(frmPaso3::kWindow, frmPaso3::Text1(0), "150");
+    m.write(frmPaso3::kWindow, frmPaso3::Text1(3), "50");
+    m.write(frmPaso3::kWindow, frmPaso3::Text2(0), "100");
+    m.write(frmPaso3::kWindow, frmPaso3::txtGastos2, "6000");
+    EXPECT_EQ(t(frmPaso3::Text11), "200");
+    EXPECT_EQ(t(frmPaso3::Text12), "100");
+    EXPECT_EQ(t(frmPaso3::txtImp2), "12300");
+    EXPECT_EQ(t(frmPaso3::txtTotal2), "18300");
+    m.write(frmPaso3::kWindow, frmPaso3::Text1(0), "");
+    EXPECT_EQ(t(frmPaso3::Text11), "50");
+    EXPECT_EQ(t(frmPaso3::txtTotal2), "18150");
+    EXPECT_FALSE(m.w(frmPaso3::kWindow).button(frmPaso3::cmdExcell).visible());
 }
 
 TEST(Step3, NothingFilledSimulatesFromZero) {
     ModelApp m;
-    m.app.open("frmPaso3");
-    EXPECT_EQ(m.f("frmPaso3", "Text3").text(), "0");
-    EXPECT_EQ(m.f("frmPaso3", "txtTotal2").text(), "0");
-    EXPECT_EQ(m.f("frmPaso3", "Text11").text(), "");
-    m.write("frmPaso3", "txtPlazos2", "24");
-    m.write("frmPaso3", "txtInt2", "9");
-    m.click("frmPaso3", "Image10");
-    EXPECT_EQ(m.w("frmPaso3").label("Label68").caption(), "Quota de 0 € ");
-    EXPECT_EQ(m.w("frmPaso3").grid("Grid2").cell(26, 4).text, "0");
+    m.app.open(frmPaso3::kWindow);
+    EXPECT_EQ(m.f(frmPaso3::kWindow, frmPaso3::Text3).text(), "0");
+    EXPECT_EQ(m.f(frmPaso3::kWindow, frmPaso3::txtTotal2).text(), "0");
+    EXPECT_EQ(m.f(frmPaso3::kWindow, frmPaso3::Text11).text(), "");
+    m.write(frmPaso3::kWindow, frmPaso3::txtPlazos2, "24");
+    m.write(frmPaso3::kWindow, frmPaso3::txtInt2, "9");
+    m.click(frmPaso3::kWindow, frmPaso3::Image10);
+    EXPECT_EQ(m.w(frmPaso3::kWindow).label(frmPaso3::Label68).caption(), "Quota de 0 € ");
+    EXPECT_EQ(m.w(frmPaso3::kWindow).grid(frmPaso3::Grid2).cell(26, 4).text, "0");
 }
 
 // --- Step 4 ------------------------------------------------------------------------------
 
 TEST(Step4, SummaryColumnsAndNewAmounts) {
     ModelApp m;
-    m.app.open("frmPaso4");
-    auto t = [&](const char* n) { return m.f("frmPaso4", n).text(); };
-    EXPECT_EQ(t("Text1(0)"), "");
-    EXPECT_EQ(t("Text1(3)"), "0");
-    EXPECT_EQ(t("txtImp"), "0");
-    EXPECT_EQ(t("txtTotal1"), "0");
-    EXPECT_TRUE(m.w("frmPaso4").button("cmdExcell").visible());
+    m.app.open(frmPaso4::kWindow);
+    auto t = [&](const char* n) { return m.f(frmPaso4::kWindow, n).text(); };
+    EXPECT_EQ(t(frmPaso4::Text1(0)), "");
+    EXPECT_EQ(t(frmPaso4::Text1(3)), "0");
+    EXPECT_EQ(t(frmPaso4::txtImp), "0");
+    EXPECT_EQ(t(frmPaso4::txtTotal1), "0");
+    EXPECT_TRUE(m.w(frmPaso4::kWindow).button(frmPaso4::cmdExcell).visible());
 
-    m.write("frmPaso1", "Text7", "150000");
-    m.write("frmPaso2", "Text1(0)", "1800,5");
-    m.write("frmPaso2", "Text2(0)", "3000");
-    m.write("frmPaso3", "Text1(0)", "450");
-    EXPECT_EQ(t("Text1(0)"), ""); // only the next activation reads them
-    m.app.open("frmPaso1");
-    m.app.userActivates(m.w("frmPaso4"));
-    const std::vector<std::string> left = {t("Text1(0)"), t("Text1(1)"), t("Text1(2)"), t("Text1(3)"),
-                                           t("Text1(4)")};
+    m.write(frmPaso1::kWindow, frmPaso1::Text7, "150000");
+    m.write(frmPaso2::kWindow, frmPaso2::Text1(0), "1800,5");
+    m.write(frmPaso2::kWindow, frmPaso2::Text2(0), "3000");
+    m.write(frmPaso3::kWindow, frmPaso3::Text1(0), "450");
+    EXPECT_EQ(t(frmPaso4::Text1(0)), ""); // only the next activation reads them
+    m.app.open(frmPaso1::kWindow);
+    m.app.userActivates(m.w(frmPaso4::kWindow));
+    const std::vector<std::string> left = {t(frmPaso4::Text1(0)), t(frmPaso4::Text1(1)),
+                                           t(frmPaso4::Text1(2)), t(frmPaso4::Text1(3)),
+                                           t(frmPaso4::Text1(4))};
     EXPECT_EQ(left, (std::vector<std::string>{"150000", "1800,5", "450", "2250,5", "152250,5"}));
-    const std::vector<std::string> right = {t("Text2(0)"), t("Text2(1)"), t("Text2(2)"), t("Text2(3)"),
-                                            t("Text2(4)")};
+    const std::vector<std::string> right = {t(frmPaso4::Text2(0)), t(frmPaso4::Text2(1)),
+                                            t(frmPaso4::Text2(2)), t(frmPaso4::Text2(3)),
+                                            t(frmPaso4::Text2(4))};
     EXPECT_EQ(right, (std::vector<std::string>{"150000", "3000", "450", "3450", "153450"}));
-    EXPECT_EQ(t("txtTotal1"), "152250,5");
-    EXPECT_EQ(t("txtTotal2"), "153450");
-    m.write("frmPaso4", "txtGastos1", "10000");
-    EXPECT_EQ(t("txtTotal1"), "162250,5");
-    m.write("frmPaso4", "txtGastos1", "");
-    EXPECT_EQ(t("txtTotal1"), "152250,5");
+    EXPECT_EQ(t(frmPaso4::txtTotal1), "152250,5");
+    EXPECT_EQ(t(frmPaso4::txtTotal2), "153450");
+    m.write(frmPaso4::kWindow, frmPaso4::txtGastos1, "10000");
+    EXPECT_EQ(t(frmPaso4::txtTotal1), "162250,5");
+    m.write(frmPaso4::kWindow, frmPaso4::txtGastos1, "");
+    EXPECT_EQ(t(frmPaso4::txtTotal1), "152250,5");
 }
 
 // A sum too large to be written as an amount is refused at the box the user typed in; the
 // new amount box keeps the last figure it could show, and the typed text stays.
 TEST(Step4, AdditionalAmountTooLargeForTheNewAmountBox) {
     ModelApp m;
-    m.app.open("frmPaso4");
-    m.type("frmPaso4", "txtGastos1", "1000000000000000");
+    m.app.open(frmPaso4::kWindow);
+    m.type(frmPaso4::kWindow, frmPaso4::txtGastos1, "1000000000000000");
     ASSERT_EQ(m.platform.messages.size(), 1u);
     EXPECT_NE(m.platform.messages[0].find("\"Import addicional\""), std::string::npos)
         << m.platform.messages[0];
-    EXPECT_EQ(m.platform.focusA, "frmPaso4.txtGastos1");
-    EXPECT_EQ(m.f("frmPaso4", "txtGastos1").text(), "1000000000000000");
-    EXPECT_EQ(m.f("frmPaso4", "txtTotal1").text(), "100000000000000");
+    EXPECT_EQ(m.platform.focusA, qualified(frmPaso4::kWindow, frmPaso4::txtGastos1));
+    EXPECT_EQ(m.f(frmPaso4::kWindow, frmPaso4::txtGastos1).text(), "1000000000000000");
+    EXPECT_EQ(m.f(frmPaso4::kWindow, frmPaso4::txtTotal1).text(), "100000000000000");
 }
 
 // --- Step 5 ------------------------------------------------------------------------------
@@ -408,46 +422,46 @@ TEST(Step5, BandsAtTheirEdges) {
                           {"801", "40,05 %", screens::FrmPaso5::kRed}};
     for (const Case& c : cases) {
         ModelApp m;
-        m.write("frmPaso1", "Text6", c.instalment);
-        m.app.open("frmPaso5");
-        m.write("frmPaso5", "txtIngMensu", "2000");
-        m.click("frmPaso5", "Image10");
-        EXPECT_EQ(m.f("frmPaso5", "Text1(4)").text(), c.text) << c.instalment;
-        EXPECT_EQ(m.f("frmPaso5", "Text1(4)").background(), c.color) << c.instalment;
-        EXPECT_EQ(m.f("frmPaso5", "Text4(3)").text(), c.text) << c.instalment;
-        EXPECT_EQ(m.f("frmPaso5", "Text2(1)").text(), "0 %");
-        EXPECT_EQ(m.f("frmPaso5", "Text2(1)").background(), screens::FrmPaso5::kGreen);
+        m.write(frmPaso1::kWindow, frmPaso1::Text6, c.instalment);
+        m.app.open(frmPaso5::kWindow);
+        m.write(frmPaso5::kWindow, frmPaso5::txtIngMensu, "2000");
+        m.click(frmPaso5::kWindow, frmPaso5::Image10);
+        EXPECT_EQ(m.f(frmPaso5::kWindow, frmPaso5::Text1(4)).text(), c.text) << c.instalment;
+        EXPECT_EQ(m.f(frmPaso5::kWindow, frmPaso5::Text1(4)).background(), c.color) << c.instalment;
+        EXPECT_EQ(m.f(frmPaso5::kWindow, frmPaso5::Text4(3)).text(), c.text) << c.instalment;
+        EXPECT_EQ(m.f(frmPaso5::kWindow, frmPaso5::Text2(1)).text(), "0 %");
+        EXPECT_EQ(m.f(frmPaso5::kWindow, frmPaso5::Text2(1)).background(), screens::FrmPaso5::kGreen);
     }
 }
 
 TEST(Step5, EveryLoanRowCountsAndIncomeChecks) {
     ModelApp m;
-    m.write("frmPaso1", "Text6", "600");
-    for (const char* n : {"Text13", "Text20", "Text27", "Text41"})
-        m.write("frmPaso1", n, "100");
-    m.write("frmPaso1", "Text34", "50");
-    m.write("frmPaso1", "Text3", "240");
-    m.app.open("frmPaso5");
-    auto t = [&](const char* n) { return m.f("frmPaso5", n).text(); };
-    EXPECT_EQ(t("Text1(2)"), "450");
-    EXPECT_EQ(t("Text1(3)"), "1050");
-    EXPECT_EQ(t("Text1(5)"), "240");
-    EXPECT_EQ(t("Text2(2)"), "0");
-    m.click("frmPaso5", "Image10");
+    m.write(frmPaso1::kWindow, frmPaso1::Text6, "600");
+    for (const char* n : {frmPaso1::Text13, frmPaso1::Text20, frmPaso1::Text27, frmPaso1::Text41})
+        m.write(frmPaso1::kWindow, n, "100");
+    m.write(frmPaso1::kWindow, frmPaso1::Text34, "50");
+    m.write(frmPaso1::kWindow, frmPaso1::Text3, "240");
+    m.app.open(frmPaso5::kWindow);
+    auto t = [&](const char* n) { return m.f(frmPaso5::kWindow, n).text(); };
+    EXPECT_EQ(t(frmPaso5::Text1(2)), "450");
+    EXPECT_EQ(t(frmPaso5::Text1(3)), "1050");
+    EXPECT_EQ(t(frmPaso5::Text1(5)), "240");
+    EXPECT_EQ(t(frmPaso5::Text2(2)), "0");
+    m.click(frmPaso5::kWindow, frmPaso5::Image10);
     EXPECT_EQ(m.platform.messages.back(), "Introdueixi un import");
-    EXPECT_EQ(m.platform.focusA, "frmPaso5.txtIngMensu");
-    m.write("frmPaso5", "txtIngMensu", "0");
-    m.click("frmPaso5", "Image10");
+    EXPECT_EQ(m.platform.focusA, qualified(frmPaso5::kWindow, frmPaso5::txtIngMensu));
+    m.write(frmPaso5::kWindow, frmPaso5::txtIngMensu, "0");
+    m.click(frmPaso5::kWindow, frmPaso5::Image10);
     EXPECT_EQ(m.platform.messages.size(), 1u);
-    EXPECT_EQ(t("Text1(4)"), "");
-    m.write("frmPaso5", "txtIngMensu", "1,2,3");
-    m.click("frmPaso5", "Image10");
+    EXPECT_EQ(t(frmPaso5::Text1(4)), "");
+    m.write(frmPaso5::kWindow, frmPaso5::txtIngMensu, "1,2,3");
+    m.click(frmPaso5::kWindow, frmPaso5::Image10);
     EXPECT_EQ(m.platform.messages.size(), 2u); // one message, never six
-    EXPECT_EQ(t("Text1(4)"), "");
-    m.write("frmPaso5", "txtIngMensu", "2100");
-    m.click("frmPaso5", "Image10");
-    EXPECT_EQ(t("Text1(4)"), "50 %");
-    EXPECT_EQ(m.f("frmPaso5", "Text1(4)").background(), screens::FrmPaso5::kRed);
+    EXPECT_EQ(t(frmPaso5::Text1(4)), "");
+    m.write(frmPaso5::kWindow, frmPaso5::txtIngMensu, "2100");
+    m.click(frmPaso5::kWindow, frmPaso5::Image10);
+    EXPECT_EQ(t(frmPaso5::Text1(4)), "50 %");
+    EXPECT_EQ(m.f(frmPaso5::kWindow, frmPaso5::Text1(4)).background(), screens::FrmPaso5::kRed);
 }
 
 // The household file's fuzz target builds no screens and keeps its own copy of what a household
