@@ -3,8 +3,14 @@
 #include "calc/amounts.h"
 #include "screens/comparison.h"
 #include "screens/factory.h"
+#include "screens/info_windows_names.h"
 #include "screens/menu.h"
 #include "screens/panel.h"
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
+#include "screens/step5_names.h"
 #include "shell/application.h"
 #include "shell/grid_model.h"
 
@@ -96,9 +102,15 @@ struct Step {
 // The main-menu button that opens each window.
 const std::map<std::string, std::string>& menuButtons() {
     static const std::map<std::string, std::string> m = {
-        {"frmPresentacion2", "Image7"}, {"frmPaso1", "Image6"},  {"frmPaso2", "Image4"},
-        {"frmPaso3", "Image5"},         {"frmPaso4", "Image15"}, {"frmPaso5", "Image16"},
-        {"frmAyuda", "Image2"},         {"frmLinks", "Image9"},  {"frmComparativa", "cmdComparativa"},
+        {frmPresentacion2::kWindow, Form2::Image7},
+        {frmPaso1::kWindow, Form2::Image6},
+        {frmPaso2::kWindow, Form2::Image4},
+        {frmPaso3::kWindow, Form2::Image5},
+        {frmPaso4::kWindow, Form2::Image15},
+        {frmPaso5::kWindow, Form2::Image16},
+        {frmAyuda::kWindow, Form2::Image2},
+        {frmLinks::kWindow, Form2::Image9},
+        {frmComparativa::kWindow, Form2::cmdComparativa},
     };
     return m;
 }
@@ -524,7 +536,8 @@ struct ScenarioRunner::Impl {
         program->start();
         settle();
         // The splash skipped as by a key press.
-        if (QWidget* splash = program->windows().widget("frmSplash")) QTest::keyClick(splash, Qt::Key_Space);
+        if (QWidget* splash = program->windows().widget(frmSplash::kWindow))
+            QTest::keyClick(splash, Qt::Key_Space);
         settle();
         if (!options.openFile.isEmpty()) {
             // A file that cannot be used is told at start; the user's OK is part of starting.
@@ -652,9 +665,9 @@ struct ScenarioRunner::Impl {
         switch (st.kind) {
         case Kind::Open: {
             Step menu = st;
-            menu.target.window = "Form2";
+            menu.target.window = Form2::kWindow;
             menu.target.control = menuButtons().at(st.target.window);
-            menu.target.spelled = "Form2." + menu.target.control;
+            menu.target.spelled = std::string(Form2::kWindow) + "." + menu.target.control;
             if (QWidget* b = usableControl(menu)) QTest::mouseClick(b, Qt::LeftButton);
             break;
         }
@@ -662,10 +675,10 @@ struct ScenarioRunner::Impl {
         case Kind::LoadFile: {
             // The user chooses the menu's button, and the file dialog picks FILE.
             Step menu = st;
-            menu.target.window = "Form2";
+            menu.target.window = Form2::kWindow;
             menu.target.control =
                 st.kind == Kind::SaveFile ? screens::Form2::kSaveAsButton : screens::Form2::kOpenButton;
-            menu.target.spelled = "Form2." + menu.target.control;
+            menu.target.spelled = std::string(Form2::kWindow) + "." + menu.target.control;
             if (QWidget* b = usableControl(menu)) {
                 platform().queueFileChoice(st.text);
                 QTest::mouseClick(b, Qt::LeftButton);

@@ -2,9 +2,14 @@
 
 #include "calc/amounts.h"
 #include "screens/comparison.h"
+#include "screens/info_windows_names.h"
 #include "screens/menu.h"
 #include "screens/panel.h"
 #include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
+#include "screens/step5_names.h"
 #include "shell/application.h"
 
 #include <QWidget>
@@ -16,20 +21,31 @@ namespace soak {
 
 namespace {
 
-const char* const kMenuWindows[] = {"frmPresentacion2", "frmPaso1", "frmPaso2", "frmPaso3",
-                                    "frmPaso4",         "frmPaso5", "frmAyuda", "frmLinks"};
+const char* const kMenuWindows[] = {frmPresentacion2::kWindow, frmPaso1::kWindow, frmPaso2::kWindow,
+                                    frmPaso3::kWindow,         frmPaso4::kWindow, frmPaso5::kWindow,
+                                    frmAyuda::kWindow,         frmLinks::kWindow};
 // The comparison is opened on a fixed rhythm, outside the random choice, so that a seed keeps
 // the run of actions it had before the comparison existed.
 constexpr long kComparisonEvery = 40;
 
 // How often a button is pressed, against 1 for an ordinary one.
+bool isPanelScreen(const std::string& window) {
+    return window == frmPaso2::kWindow || window == frmPaso3::kWindow || window == frmPaso4::kWindow;
+}
+
+bool isPanelCalculateButton(const std::string& window, const std::string& control) {
+    return isPanelScreen(window) &&
+           (control == simulationPanel::Image9 || control == simulationPanel::Image10);
+}
+
 double buttonWeight(const std::string& window, const std::string& control) {
-    const bool panelScreen = window == "frmPaso2" || window == "frmPaso3" || window == "frmPaso4";
-    if (panelScreen && (control == "Image9" || control == "Image10")) return 6;
-    if (window == "frmPaso5" && control == "Image10") return 5;
-    if (control == "Command9" || control == "Command13") return 3;
+    if (isPanelCalculateButton(window, control)) return 6;
+    if (window == frmPaso5::kWindow && control == frmPaso5::Image10) return 5;
+    if (control == simulationPanel::Command9 || control == simulationPanel::Command13) return 3;
     // Workbooks cost far more than anything else a user does.
-    if (control == "cmdExcell" || control == "cmdExcelActual") return 0.3;
+    if (control == simulationPanel::cmdExcell || control == frmComparativa::cmdExcell ||
+        control == frmPaso1::cmdExcelActual)
+        return 0.3;
     return 1;
 }
 
@@ -94,7 +110,7 @@ std::optional<Action> parseAction(const std::string& line) {
     Action a;
     if (verb == "open") {
         a.verb = Verb::Open;
-        a.window = "Form2";
+        a.window = Form2::kWindow;
         a.text = rest;
     } else if (verb == "activate" || verb == "close") {
         a.verb = verb == "activate" ? Verb::Activate : Verb::Close;
@@ -104,7 +120,7 @@ std::optional<Action> parseAction(const std::string& line) {
         std::tie(a.window, a.control) = splitTarget(rest);
     } else if (verb == "save" || verb == "load") {
         a.verb = verb == "save" ? Verb::Save : Verb::Load;
-        a.window = "Form2";
+        a.window = Form2::kWindow;
         a.text = rest;
     } else if (verb == "type" || verb == "paste") {
         a.verb = verb == "type" ? Verb::Type : Verb::Paste;
@@ -117,10 +133,15 @@ std::optional<Action> parseAction(const std::string& line) {
     return a;
 }
 
+bool isCalculateButton(const std::string& window, const std::string& control) {
+    return isPanelCalculateButton(window, control) ||
+           (window == frmPaso5::kWindow && control == frmPaso5::Image10);
+}
+
 const std::vector<std::string>& userWindows() {
-    static const std::vector<std::string> names = {"Form2",    "frmPaso1",         "frmPaso2",
-                                                   "frmPaso3", "frmPaso4",         "frmPaso5",
-                                                   "frmAyuda", "frmPresentacion2", "frmLinks"};
+    static const std::vector<std::string> names = {
+        Form2::kWindow,    frmPaso1::kWindow, frmPaso2::kWindow,         frmPaso3::kWindow, frmPaso4::kWindow,
+        frmPaso5::kWindow, frmAyuda::kWindow, frmPresentacion2::kWindow, frmLinks::kWindow};
     return names;
 }
 
@@ -137,7 +158,7 @@ Generator::Reachable Generator::reachable(shell::Application& program) const {
             if (!c->visible()) continue;
             if (c->kind() != core::ControlKind::Field && c->kind() != core::ControlKind::Button) continue;
             // The household file's dialogs need a file chosen: not a random click.
-            if (name == "Form2" && isFileButton(c->name())) continue;
+            if (name == Form2::kWindow && isFileButton(c->name())) continue;
             if (isPaperButton(c->name())) continue;
             QWidget* w = program.windows().controlWidget(name, c->name());
             if (!w || !w->isVisibleTo(top)) continue;
@@ -170,21 +191,24 @@ void Generator::planCalculation(const std::string& window, const std::string& ca
         a.text = std::move(text);
         m_planned.push_back(std::move(a));
     };
-    if (window == "frmPaso5") {
+    if (window == frmPaso5::kWindow) {
         if (chance(0.3) && m_program) {
             // An income that puts the current instalments exactly on a band's edge (30 % or 40 %).
-            const core::Window* w = m_program->app().existing("frmPaso5");
-            const double instalments = w ? calc::ValorImporte(w->text("Text1(3)")) : 0;
+            const core::Window* w = m_program->app().existing(frmPaso5::kWindow);
+            const double instalments = w ? calc::ValorImporte(w->text(frmPaso5::Text1(3))) : 0;
             const std::string income = calc::EscribirImporte(instalments * (chance(0.5) ? 2.5 : 10.0 / 3.0));
-            if (instalments > 0 && income.size() <= 10) paste("txtIngMensu", income);
+            if (instalments > 0 && income.size() <= 10) paste(frmPaso5::txtIngMensu, income);
         } else if (chance(0.6)) {
-            paste("txtIngMensu", chance(0.7) ? std::to_string(500 + pick(4000)) : amountText());
+            paste(frmPaso5::txtIngMensu, chance(0.7) ? std::to_string(500 + pick(4000)) : amountText());
         }
     } else {
-        const bool second = calculate == "Image10";
-        if (chance(0.7)) paste(second ? "txtPlazos2" : "txtPlazos", termsText());
-        if (chance(0.7)) paste(second ? "txtInt2" : "txtInt", rateText());
-        if (chance(0.25)) paste(second ? "txtGastos2" : "txtGastos1", amountText());
+        // A panel of Steps 2 to 4: the second panel's boxes end in 2.
+        const bool second = calculate == simulationPanel::Image10;
+        if (chance(0.7))
+            paste(second ? simulationPanel::txtPlazos2 : simulationPanel::txtPlazos, termsText());
+        if (chance(0.7)) paste(second ? simulationPanel::txtInt2 : simulationPanel::txtInt, rateText());
+        if (chance(0.25))
+            paste(second ? simulationPanel::txtGastos2 : simulationPanel::txtGastos1, amountText());
     }
     Action click;
     click.verb = Verb::Click;
@@ -212,11 +236,9 @@ Action Generator::clickAction(const Reachable& r, std::size_t window) {
     a.verb = Verb::Click;
     a.window = name;
     a.control = chosen;
-    if (name == "Form2" && chosen == "Image3") a.answer = chance(0.05) ? core::Reply::Yes : core::Reply::No;
-    const bool calculate =
-        (chosen == "Image9" || chosen == "Image10") &&
-        (name == "frmPaso2" || name == "frmPaso3" || name == "frmPaso4" || name == "frmPaso5");
-    if (calculate) {
+    if (name == Form2::kWindow && chosen == Form2::Image3)
+        a.answer = chance(0.05) ? core::Reply::Yes : core::Reply::No;
+    if (isCalculateButton(name, chosen)) {
         planCalculation(name, chosen);
         Action first = m_planned.front();
         m_planned.pop_front();
@@ -238,7 +260,7 @@ Action Generator::next(shell::Application& program) {
         // Saved, then opened again at once: nothing unsaved, so no question between.
         Action save;
         save.verb = Verb::Save;
-        save.window = "Form2";
+        save.window = Form2::kWindow;
         save.text = m_householdFile;
         Action load = save;
         load.verb = Verb::Load;
@@ -248,8 +270,8 @@ Action Generator::next(shell::Application& program) {
     if (++m_actions % kComparisonEvery == 0) {
         Action open;
         open.verb = Verb::Open;
-        open.window = "Form2";
-        open.text = "frmComparativa";
+        open.window = Form2::kWindow;
+        open.text = frmComparativa::kWindow;
         return open;
     }
     const Reachable r = reachable(program);
@@ -257,7 +279,7 @@ Action Generator::next(shell::Application& program) {
     const auto roll = pick(1000);
     if (r.windows.empty() || roll < 60) {
         a.verb = Verb::Open;
-        a.window = "Form2";
+        a.window = Form2::kWindow;
         a.text = kMenuWindows[pick(std::size(kMenuWindows))];
         return a;
     }
@@ -270,7 +292,7 @@ Action Generator::next(shell::Application& program) {
     if (roll < 120) {
         a.verb = Verb::Close;
         a.window = r.windows[w];
-        if (a.window == "Form2") a.answer = chance(0.05) ? core::Reply::Yes : core::Reply::No;
+        if (a.window == Form2::kWindow) a.answer = chance(0.05) ? core::Reply::Yes : core::Reply::No;
         return a;
     }
     const bool wantsBox = roll >= 450;

@@ -41,6 +41,9 @@ std::optional<Action> parseAction(const std::string& line);
 // The windows a user can reach, in a fixed order (the main menu first).
 const std::vector<std::string>& userWindows();
 
+// A simulation panel's or Step 5's calculate button.
+bool isCalculateButton(const std::string& window, const std::string& control);
+
 class Generator {
 public:
     explicit Generator(std::uint64_t seed)

@@ -2,6 +2,7 @@
 
 #include "ddmin.h"
 #include "scenario_runner.h"
+#include "screens/menu_names.h"
 #include "screens/step1.h"
 #include "shell/application.h"
 
@@ -113,7 +114,7 @@ public:
 private:
     // The action's window is shown and its control can be reached.
     bool usable(const Action& a) {
-        const std::string window = a.verb == Verb::Open ? "Form2" : a.window;
+        const std::string window = a.verb == Verb::Open ? Form2::kWindow : a.window;
         const core::Window* w = program().app().existing(window);
         QWidget* top = program().windows().widget(window);
         if (!w || !w->isShown() || !top || !top->isVisible()) return false;
@@ -178,12 +179,12 @@ Driver::~Driver() = default;
 
 void Driver::plantFault(const std::string& fault, shell::Application& program) {
     if (fault != "stale-total") return;
-    core::Window* w = program.app().existing("frmPaso1");
+    core::Window* w = program.app().existing(frmPaso1::kWindow);
     if (!w) return;
     for (int f = 0; f < screens::FrmPaso1::kRows; ++f)
         if (w->text(screens::FrmPaso1::boxName(f, screens::FrmPaso1::InitialCapital)).find('7') !=
             std::string::npos)
-            w->field("Text43").setText("-1");
+            w->field(frmPaso1::Text43).setText("-1");
 }
 
 void Driver::deleteWorkbooks(Instance& instance) {
@@ -216,8 +217,7 @@ int Driver::soak(std::uint64_t seed, long count) {
             for (const std::string& l : lines)
                 m_out << k << ": " << (l.size() > 120 ? l.substr(0, 120) + "..." : l) << '\n';
         ++figures.actions;
-        if (a.verb == Verb::Click && (a.control == "Image9" || a.control == "Image10") && a.window != "Form2")
-            ++figures.calculations;
+        if (a.verb == Verb::Click && isCalculateButton(a.window, a.control)) ++figures.calculations;
         figures.messages +=
             long(log.messages.size() >= messagesBefore ? log.messages.size() - messagesBefore : 0);
         std::optional<Failure> failure = o.failure;

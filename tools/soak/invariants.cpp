@@ -4,10 +4,15 @@
 #include "calc/figure_text.h"
 #include "calc/total_cost.h"
 #include "screens/common.h"
+#include "screens/comparison_names.h"
 #include "screens/info_windows.h"
+#include "screens/info_windows_names.h"
 #include "screens/menu.h"
 #include "screens/panel.h"
 #include "screens/step1.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
 #include "screens/step5.h"
 #include "shell/application.h"
 #include "shell/binder.h"
@@ -22,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 
 namespace soak {
 
@@ -40,19 +46,19 @@ struct Panel {
 };
 
 const Panel kPanels[] = {
-    {"frmPaso2", screens::kFirstPanel, &calc::Module1::CuotaPaso2Renovar, 1},
-    {"frmPaso2", screens::kSecondPanel, &calc::Module1::CuotaPaso2Nueva, 0},
-    {"frmPaso3", screens::kSecondPanel, &calc::Module1::CuotaPaso3, 2},
-    {"frmPaso4", screens::kFirstPanel, &calc::Module1::CuotaPaso4Renovar, 4},
-    {"frmPaso4", screens::kSecondPanel, &calc::Module1::CuotaPaso4Nueva, 3},
+    {frmPaso2::kWindow, screens::kFirstPanel, &calc::Module1::CuotaPaso2Renovar, 1},
+    {frmPaso2::kWindow, screens::kSecondPanel, &calc::Module1::CuotaPaso2Nueva, 0},
+    {frmPaso3::kWindow, screens::kSecondPanel, &calc::Module1::CuotaPaso3, 2},
+    {frmPaso4::kWindow, screens::kFirstPanel, &calc::Module1::CuotaPaso4Renovar, 4},
+    {frmPaso4::kWindow, screens::kSecondPanel, &calc::Module1::CuotaPaso4Nueva, 3},
 };
 
 // The boxes on each panel's screen whose total is the expenses its base amount carries.
-const char* const kPanelExpenses[][2] = {{"Text11", nullptr},
-                                         {"Text12", nullptr},
-                                         {"Text11", "Text12"},
-                                         {"Text1(3)", nullptr},
-                                         {"Text2(3)", nullptr}};
+const char* const kPanelExpenses[][2] = {{frmPaso2::Text11, nullptr},
+                                         {frmPaso2::Text12, nullptr},
+                                         {frmPaso3::Text11, frmPaso3::Text12},
+                                         {frmPaso4::Text1(3), nullptr},
+                                         {frmPaso4::Text2(3), nullptr}};
 
 // Step 1 columns with totals: index into State::step1Dirty, column, totals over all rows and
 // over the rows without the mortgage.
@@ -62,25 +68,29 @@ struct Step1Column {
     const char* totalWithoutMortgage;
 };
 const Step1Column kStep1Columns[] = {
-    {FrmPaso1::InitialCapital, "Text43", nullptr}, {FrmPaso1::Interest, "Text44", nullptr},
-    {FrmPaso1::Repaid, "Text45", nullptr},         {FrmPaso1::Instalment, "Text46", "Text71"},
-    {FrmPaso1::Outstanding, "Text47", "Text48"},
+    {FrmPaso1::InitialCapital, frmPaso1::Text43, nullptr},
+    {FrmPaso1::Interest, frmPaso1::Text44, nullptr},
+    {FrmPaso1::Repaid, frmPaso1::Text45, nullptr},
+    {FrmPaso1::Instalment, frmPaso1::Text46, frmPaso1::Text71},
+    {FrmPaso1::Outstanding, frmPaso1::Text47, frmPaso1::Text48},
 };
 
 // Step 5: the percentages and the boxes they are computed from.
 const std::pair<const char*, const char*> kStep5Pairs[] = {
-    {"Text1(3)", "Text1(4)"}, {"Text2(0)", "Text2(1)"}, {"Text3(0)", "Text3(1)"},
-    {"Text4(2)", "Text4(3)"}, {"Text2(5)", "Text2(4)"}, {"Text3(5)", "Text3(4)"}};
+    {frmPaso5::Text1(3), frmPaso5::Text1(4)}, {frmPaso5::Text2(0), frmPaso5::Text2(1)},
+    {frmPaso5::Text3(0), frmPaso5::Text3(1)}, {frmPaso5::Text4(2), frmPaso5::Text4(3)},
+    {frmPaso5::Text2(5), frmPaso5::Text2(4)}, {frmPaso5::Text3(5), frmPaso5::Text3(4)}};
 
 const char* const kExitQuestion = screens::Form2::kExitQuestion;
 
 // Boxes the screens' rules write although the user can type into them.
 bool writtenByRules(const std::string& window, const std::string& control) {
-    if (window == "frmPaso1") {
+    if (window == frmPaso1::kWindow) {
         for (int f = 0; f < FrmPaso1::kRows; ++f)
             if (control == FrmPaso1::boxName(f, FrmPaso1::Instalment)) return true;
     }
-    return (window == "frmPaso2" && control == "txtImp") || (window == "frmPaso4" && control == "Text2(4)");
+    return (window == frmPaso2::kWindow && control == frmPaso2::txtImp) ||
+           (window == frmPaso4::kWindow && control == frmPaso4::Text2(4));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -129,6 +139,11 @@ bool isCents(const std::string& s) {
     for (std::size_t j = k + 1; j < s.size(); ++j)
         if (!std::isdigit(static_cast<unsigned char>(s[j]))) return false;
     return true;
+}
+
+// "frmPaso1.Text7": a control with its window, as the scenario lines spell it.
+std::string qualified(const std::string& window, const std::string& control) {
+    return window + "." + control;
 }
 
 std::string inQuotes(const std::string& text) {
@@ -223,7 +238,8 @@ int calculatedPanel(const Unit& u) {
 
 bool isWorkbookClick(const Unit& u) {
     return u.action.verb == Verb::Click &&
-           (u.action.control == "cmdExcell" || u.action.control == "cmdExcelActual");
+           (u.action.control == simulationPanel::cmdExcell || u.action.control == frmComparativa::cmdExcell ||
+            u.action.control == frmPaso1::cmdExcelActual);
 }
 
 int detailPanel(const Unit& u) {
@@ -239,7 +255,7 @@ int detailPanel(const Unit& u) {
 // Every total equals the sum of its column as the boxes now read; it may stay empty only while
 // nothing of its column changed since the screen was created or cleared.
 Result step1TotalsMatchColumns(const Check& c) {
-    const core::Window* w = c.window("frmPaso1");
+    const core::Window* w = c.window(frmPaso1::kWindow);
     if (!w) return {};
     for (int k = 0; k < 5; ++k) {
         const Step1Column& col = kStep1Columns[std::size_t(k)];
@@ -252,7 +268,7 @@ Result step1TotalsMatchColumns(const Check& c) {
             const std::string want = written(sumOf(texts));
             const std::string& got = w->text(total);
             if (got == want || (got.empty() && !c.s.step1Dirty[k])) continue;
-            return Check::wrongText("step1TotalsMatchColumns", "frmPaso1", total, got,
+            return Check::wrongText("step1TotalsMatchColumns", frmPaso1::kWindow, total, got,
                                     "its column adds up to " + inQuotes(want), want);
         }
     }
@@ -261,23 +277,23 @@ Result step1TotalsMatchColumns(const Check& c) {
 
 // "Esborrar dades" leaves all 70 boxes empty, totals included.
 Result step1ClearedEmpty(const Check& c) {
-    if (!c.actionIs(Verb::Click, "frmPaso1", "cmdBorrar")) return {};
-    const core::Window* w = c.window("frmPaso1");
+    if (!c.actionIs(Verb::Click, frmPaso1::kWindow, frmPaso1::cmdBorrar)) return {};
+    const core::Window* w = c.window(frmPaso1::kWindow);
     if (!w) return {};
     for (const core::Control* control : w->controls()) {
         if (control->kind() != core::ControlKind::Field) continue;
         const auto* f = static_cast<const core::Field*>(control);
         if (f->text().empty()) continue;
         return Check::fail("step1ClearedEmpty",
-                           "frmPaso1." + f->name() + " still shows " + inQuotes(f->text()),
-                           {Check::expectText("frmPaso1", f->name(), "")});
+                           qualified(frmPaso1::kWindow, f->name()) + " still shows " + inQuotes(f->text()),
+                           {Check::expectText(frmPaso1::kWindow, f->name(), "")});
     }
     return {};
 }
 
 // Once a row's interest or repaid capital changed, its quota is their sum (both empty: empty).
 Result step1RowQuotaFollowsInterestAndCapital(const Check& c) {
-    const core::Window* w = c.window("frmPaso1");
+    const core::Window* w = c.window(frmPaso1::kWindow);
     if (!w) return {};
     for (int f = 0; f < FrmPaso1::kRows; ++f) {
         if (!c.s.step1Linked[f]) continue;
@@ -287,7 +303,7 @@ Result step1RowQuotaFollowsInterestAndCapital(const Check& c) {
         const std::string want =
             interest.empty() && capital.empty() ? "" : written(sumOf({interest, capital}));
         if (w->text(instalment) == want) continue;
-        return Check::wrongText("step1RowQuotaFollowsInterestAndCapital", "frmPaso1", instalment,
+        return Check::wrongText("step1RowQuotaFollowsInterestAndCapital", frmPaso1::kWindow, instalment,
                                 w->text(instalment),
                                 "interest " + inQuotes(interest) + " plus capital " + inQuotes(capital) +
                                     " make " + inQuotes(want),
@@ -323,37 +339,38 @@ Result newAmountIsBasePlusAdditional(const Check& c) {
 // Step 2's base amount: the Step 1 capital taken at the last activation plus the frame's
 // expenses, right after an activation and after every change of one of the frame's expenses.
 Result step2BaseIsCapitalPlusExpenses(const Check& c) {
-    const core::Window* w = c.window("frmPaso2");
+    const core::Window* w = c.window(frmPaso2::kWindow);
     if (!w) return {};
-    const bool activated = c.u.activations.placed("frmPaso2");
+    const bool activated = c.u.activations.placed(frmPaso2::kWindow);
     struct Frame {
-        const char* prefix;
-        int count;
+        std::span<const char* const> expenses;
         const char* total;
         const char* base;
     };
-    static const Frame frames[] = {{"Text1", 8, "Text11", "txtImp"}, {"Text2", 12, "Text12", "txtImp2"}};
+    static const Frame frames[] = {{frmPaso2::Text1.elements, frmPaso2::Text11, frmPaso2::txtImp},
+                                   {frmPaso2::Text2.elements, frmPaso2::Text12, frmPaso2::txtImp2}};
     for (int k = 0; k < 2; ++k) {
         const Frame& fr = frames[k];
         std::vector<std::string> texts;
         bool expenseChanged = false;
-        for (int j = 0; j < fr.count; ++j) {
-            const std::string name = screens::indexed(fr.prefix, j);
+        for (const char* name : fr.expenses) {
             texts.push_back(w->text(name));
             expenseChanged = expenseChanged || c.changed(w, name);
         }
         if (!activated && !expenseChanged) continue;
         // Typed over after the activation within the same action: the user's text stands.
-        if (!expenseChanged && c.u.action.editsBox() && c.actionIs(c.u.action.verb, "frmPaso2", fr.base))
+        if (!expenseChanged && c.u.action.editsBox() &&
+            c.actionIs(c.u.action.verb, frmPaso2::kWindow, fr.base))
             continue;
         const double expenses = sumOf(texts);
         if (expenseChanged && w->text(fr.total) != written(expenses))
-            return Check::wrongText("step2BaseIsCapitalPlusExpenses", "frmPaso2", fr.total, w->text(fr.total),
-                                    "the expenses add up to " + inQuotes(written(expenses)),
-                                    written(expenses));
+            return Check::wrongText(
+                "step2BaseIsCapitalPlusExpenses", frmPaso2::kWindow, fr.total, w->text(fr.total),
+                "the expenses add up to " + inQuotes(written(expenses)), written(expenses));
         const std::string want = written(expenses + c.s.step2Capital[k]);
         if (w->text(fr.base) != want)
-            return Check::wrongText("step2BaseIsCapitalPlusExpenses", "frmPaso2", fr.base, w->text(fr.base),
+            return Check::wrongText("step2BaseIsCapitalPlusExpenses", frmPaso2::kWindow, fr.base,
+                                    w->text(fr.base),
                                     "capital " + written(c.s.step2Capital[k]) + " plus expenses " +
                                         written(expenses) + " make " + inQuotes(want),
                                     want);
@@ -364,53 +381,59 @@ Result step2BaseIsCapitalPlusExpenses(const Check& c) {
 // Step 3's base amount is the current loans' capital plus both fee totals; its activation takes
 // the capital and instalments of the current loans from Step 1.
 Result step3BaseIsCapitalPlusFees(const Check& c) {
-    const core::Window* w = c.window("frmPaso3");
+    const core::Window* w = c.window(frmPaso3::kWindow);
     if (!w) return {};
-    const core::Window* step1 = c.window("frmPaso1");
-    if (c.u.activations.placed("frmPaso3") && step1) {
-        for (auto [box, source] : {std::pair{"Text3", "Text48"}, std::pair{"Text4", "Text71"}}) {
+    const core::Window* step1 = c.window(frmPaso1::kWindow);
+    if (c.u.activations.placed(frmPaso3::kWindow) && step1) {
+        for (auto [box, source] :
+             {std::pair{frmPaso3::Text3, frmPaso1::Text48}, std::pair{frmPaso3::Text4, frmPaso1::Text71}}) {
             const std::string want = written(calc::ValorImporte(step1->text(source)));
             if (w->text(box) != want)
-                return Check::wrongText("step3BaseIsCapitalPlusFees", "frmPaso3", box, w->text(box),
-                                        std::string("frmPaso1.") + source + " reads " + inQuotes(want), want);
+                return Check::wrongText("step3BaseIsCapitalPlusFees", frmPaso3::kWindow, box, w->text(box),
+                                        qualified(frmPaso1::kWindow, source) + " reads " + inQuotes(want),
+                                        want);
         }
     }
-    const std::string want = written(sumOf({w->text("Text3"), w->text("Text11"), w->text("Text12")}));
-    if (w->text("txtImp2") == want) return {};
-    return Check::wrongText("step3BaseIsCapitalPlusFees", "frmPaso3", "txtImp2", w->text("txtImp2"),
-                            "Text3 + Text11 + Text12 make " + inQuotes(want), want);
+    const std::string want =
+        written(sumOf({w->text(frmPaso3::Text3), w->text(frmPaso3::Text11), w->text(frmPaso3::Text12)}));
+    if (w->text(frmPaso3::txtImp2) == want) return {};
+    return Check::wrongText("step3BaseIsCapitalPlusFees", frmPaso3::kWindow, frmPaso3::txtImp2,
+                            w->text(frmPaso3::txtImp2),
+                            std::string(frmPaso3::Text3) + " + " + frmPaso3::Text11 + " + " +
+                                frmPaso3::Text12 + " make " + inQuotes(want),
+                            want);
 }
 
 // Step 4's activation brings the capital and the expenses of Steps 1 to 3 into its two columns
 // and their totals into the base amounts; a copied text that cannot be read counts 0 in the sums.
 Result step4SummaryFollowsEarlierSteps(const Check& c) {
-    const core::Window* w = c.window("frmPaso4");
-    if (!w || !c.u.activations.placed("frmPaso4")) return {};
-    const core::Window* step1 = c.window("frmPaso1");
-    const core::Window* step2 = c.window("frmPaso2");
-    const core::Window* step3 = c.window("frmPaso3");
+    const core::Window* w = c.window(frmPaso4::kWindow);
+    if (!w || !c.u.activations.placed(frmPaso4::kWindow)) return {};
+    const core::Window* step1 = c.window(frmPaso1::kWindow);
+    const core::Window* step2 = c.window(frmPaso2::kWindow);
+    const core::Window* step3 = c.window(frmPaso3::kWindow);
     if (!step1 || !step2 || !step3) return {}; // gone again during the same action
     auto v = [](const std::string& t) { return readOrZero(t); };
-    const std::string capital = step1->text("Text47");
-    const std::string cancel = step3->text("Text11");
-    const std::string renew = step2->text("Text11");
-    const std::string fresh = step2->text("Text12");
+    const std::string capital = step1->text(frmPaso1::Text47);
+    const std::string cancel = step3->text(frmPaso3::Text11);
+    const std::string renew = step2->text(frmPaso2::Text11);
+    const std::string fresh = step2->text(frmPaso2::Text12);
     const std::string want[][2] = {
-        {"Text1(0)", capital},
-        {"Text1(1)", renew},
-        {"Text1(2)", cancel},
-        {"Text1(3)", written(v(renew) + v(cancel))},
-        {"Text1(4)", written(v(capital) + v(written(v(renew) + v(cancel))))},
-        {"txtImp", written(v(capital) + v(written(v(renew) + v(cancel))))},
-        {"Text2(0)", capital},
-        {"Text2(1)", fresh},
-        {"Text2(2)", cancel},
-        {"Text2(3)", written(v(fresh) + v(cancel))},
-        {"txtImp2", written(v(capital) + v(written(v(fresh) + v(cancel))))},
+        {frmPaso4::Text1(0), capital},
+        {frmPaso4::Text1(1), renew},
+        {frmPaso4::Text1(2), cancel},
+        {frmPaso4::Text1(3), written(v(renew) + v(cancel))},
+        {frmPaso4::Text1(4), written(v(capital) + v(written(v(renew) + v(cancel))))},
+        {frmPaso4::txtImp, written(v(capital) + v(written(v(renew) + v(cancel))))},
+        {frmPaso4::Text2(0), capital},
+        {frmPaso4::Text2(1), fresh},
+        {frmPaso4::Text2(2), cancel},
+        {frmPaso4::Text2(3), written(v(fresh) + v(cancel))},
+        {frmPaso4::txtImp2, written(v(capital) + v(written(v(fresh) + v(cancel))))},
     };
     for (const auto& [box, text] : want) {
         if (w->text(box) != text)
-            return Check::wrongText("step4SummaryFollowsEarlierSteps", "frmPaso4", box, w->text(box),
+            return Check::wrongText("step4SummaryFollowsEarlierSteps", frmPaso4::kWindow, box, w->text(box),
                                     "the earlier steps give " + inQuotes(text), text);
     }
     return {};
@@ -545,16 +568,18 @@ Result detailButtonTogglesGrid(const Check& c) {
     if (!w || !before.exists) return {};
     const bool grid = w->grid(p.m.grid).visible();
     const bool other = w->grid(kPanels[p.other].m.grid).visible();
-    const bool excel = w->button("cmdExcell").visible();
+    const bool excel = w->button(simulationPanel::cmdExcell).visible();
     const bool wantExcel = grid || (other && before.excelVisible);
     if (grid != !before.gridVisible || excel != wantExcel)
-        return Check::fail(
-            "detailButtonTogglesGrid",
-            std::string(p.window) + "." + p.m.detail + ": grid " + (grid ? "shown" : "hidden") + " (was " +
-                (before.gridVisible ? "shown" : "hidden") + "), cmdExcell " + (excel ? "shown" : "hidden"),
-            {std::string("expect ") + p.window + "." + p.m.grid +
-                 " visible = " + (before.gridVisible ? "no" : "yes"),
-             std::string("expect ") + p.window + ".cmdExcell visible = " + (wantExcel ? "yes" : "no")});
+        return Check::fail("detailButtonTogglesGrid",
+                           std::string(p.window) + "." + p.m.detail + ": grid " +
+                               (grid ? "shown" : "hidden") + " (was " +
+                               (before.gridVisible ? "shown" : "hidden") + "), " +
+                               simulationPanel::cmdExcell + " " + (excel ? "shown" : "hidden"),
+                           {std::string("expect ") + p.window + "." + p.m.grid +
+                                " visible = " + (before.gridVisible ? "no" : "yes"),
+                            std::string("expect ") + qualified(p.window, simulationPanel::cmdExcell) +
+                                " visible = " + (wantExcel ? "yes" : "no")});
     return {};
 }
 
@@ -564,29 +589,29 @@ Result detailButtonTogglesGrid(const Check& c) {
 // Its activation shows the instalments of Step 1 (L with all eight loans other than the
 // mortgage) and the five shared instalments.
 Result step5ShowsInstalments(const Check& c) {
-    const core::Window* w = c.window("frmPaso5");
-    const core::Window* step1 = c.window("frmPaso1");
-    if (!w || !step1 || !c.u.activations.placed("frmPaso5")) return {};
-    const double M = readOrZero(step1->text("Text6"));
+    const core::Window* w = c.window(frmPaso5::kWindow);
+    const core::Window* step1 = c.window(frmPaso1::kWindow);
+    if (!w || !step1 || !c.u.activations.placed(frmPaso5::kWindow)) return {};
+    const double M = readOrZero(step1->text(frmPaso1::Text6));
     double L = 0;
     for (int f = 1; f < FrmPaso1::kRows; ++f)
         L = L + readOrZero(step1->text(FrmPaso1::boxName(f, FrmPaso1::Instalment)));
     const calc::Module1& m = c.app.module1();
     const std::pair<const char*, std::string> want[] = {
-        {"Text1(1)", written(M)},
-        {"Text1(2)", written(L)},
-        {"Text1(3)", written(M + L)},
-        {"Text2(0)", written(m.CuotaPaso2Renovar)},
-        {"Text2(5)", written(m.CuotaPaso4Renovar)},
-        {"Text3(0)", written(m.CuotaPaso2Nueva)},
-        {"Text3(5)", written(m.CuotaPaso4Nueva)},
-        {"Text4(0)", written(M)},
-        {"Text4(1)", written(m.CuotaPaso3)},
-        {"Text4(2)", written(m.CuotaPaso3 + M)},
+        {frmPaso5::Text1(1), written(M)},
+        {frmPaso5::Text1(2), written(L)},
+        {frmPaso5::Text1(3), written(M + L)},
+        {frmPaso5::Text2(0), written(m.CuotaPaso2Renovar)},
+        {frmPaso5::Text2(5), written(m.CuotaPaso4Renovar)},
+        {frmPaso5::Text3(0), written(m.CuotaPaso2Nueva)},
+        {frmPaso5::Text3(5), written(m.CuotaPaso4Nueva)},
+        {frmPaso5::Text4(0), written(M)},
+        {frmPaso5::Text4(1), written(m.CuotaPaso3)},
+        {frmPaso5::Text4(2), written(m.CuotaPaso3 + M)},
     };
     for (const auto& [box, text] : want) {
         if (w->text(box) == text) continue;
-        return Check::wrongText("step5ShowsInstalments", "frmPaso5", box, w->text(box),
+        return Check::wrongText("step5ShowsInstalments", frmPaso5::kWindow, box, w->text(box),
                                 "expected " + inQuotes(text), text);
     }
     return {};
@@ -595,8 +620,8 @@ Result step5ShowsInstalments(const Check& c) {
 // Right after its calculate button, each percentage is its instalment over the income, painted
 // in its band; an income that cannot be read gives one message and changes nothing.
 Result step5PercentagesMatchInstalments(const Check& c) {
-    if (!c.actionIs(Verb::Click, "frmPaso5", "Image10")) return {};
-    const core::Window* w = c.window("frmPaso5");
+    if (!c.actionIs(Verb::Click, frmPaso5::kWindow, frmPaso5::Image10)) return {};
+    const core::Window* w = c.window(frmPaso5::kWindow);
     if (!w) return {};
     const Before& b = c.u.before;
     const std::string& income = b.income;
@@ -606,9 +631,9 @@ Result step5PercentagesMatchInstalments(const Check& c) {
             if (f->text() != b.step5Targets[k].first || f->background() != b.step5Targets[k].second)
                 return Check::fail(
                     "step5PercentagesMatchInstalments",
-                    std::string("income ") + inQuotes(income) + " changed frmPaso5." + kStep5Pairs[k].second +
-                        " to " + inQuotes(f->text()),
-                    {Check::expectText("frmPaso5", kStep5Pairs[k].second, b.step5Targets[k].first)});
+                    std::string("income ") + inQuotes(income) + " changed " +
+                        qualified(frmPaso5::kWindow, kStep5Pairs[k].second) + " to " + inQuotes(f->text()),
+                    {Check::expectText(frmPaso5::kWindow, kStep5Pairs[k].second, b.step5Targets[k].first)});
         }
         return {};
     };
@@ -635,13 +660,14 @@ Result step5PercentagesMatchInstalments(const Check& c) {
         const core::Color colour = screens::FrmPaso5::bandColour(p);
         const core::Field* f = c.box(w, kStep5Pairs[k].second);
         if (f->text() != want || f->background() != colour)
-            return Check::fail(
-                "step5PercentagesMatchInstalments",
-                std::string("frmPaso5.") + kStep5Pairs[k].second + " shows " + inQuotes(f->text()) + " on " +
-                    hexColour(f->background()) + "; " + source + " over " + income + " gives " +
-                    inQuotes(want) + " on " + hexColour(colour),
-                {Check::expectText("frmPaso5", kStep5Pairs[k].second, want),
-                 std::string("expect frmPaso5.") + kStep5Pairs[k].second + " colour = " + hexColour(colour)});
+            return Check::fail("step5PercentagesMatchInstalments",
+                               qualified(frmPaso5::kWindow, kStep5Pairs[k].second) + " shows " +
+                                   inQuotes(f->text()) + " on " + hexColour(f->background()) + "; " + source +
+                                   " over " + income + " gives " + inQuotes(want) + " on " +
+                                   hexColour(colour),
+                               {Check::expectText(frmPaso5::kWindow, kStep5Pairs[k].second, want),
+                                "expect " + qualified(frmPaso5::kWindow, kStep5Pairs[k].second) +
+                                    " colour = " + hexColour(colour)});
     }
     return {};
 }
@@ -652,9 +678,10 @@ Result step5PercentagesMatchInstalments(const Check& c) {
 // "Desfés" right after "Esborrar dades" brings back every box of Step 1 exactly as it was, and
 // it is offered exactly until a box changes.
 Result step1UndoBringsBack(const Check& c) {
-    const core::Window* w = c.window("frmPaso1");
+    const core::Window* w = c.window(frmPaso1::kWindow);
     if (!w) return {};
-    const bool undoing = c.actionIs(Verb::Click, "frmPaso1", FrmPaso1::kUndoButton) && c.s.step1Cleared;
+    const bool undoing =
+        c.actionIs(Verb::Click, frmPaso1::kWindow, FrmPaso1::kUndoButton) && c.s.step1Cleared;
     if (undoing) {
         std::size_t k = 0;
         for (const core::Control* control : w->controls()) {
@@ -662,7 +689,7 @@ Result step1UndoBringsBack(const Check& c) {
             const auto* f = static_cast<const core::Field*>(control);
             const std::string& want = c.s.step1Cleared->texts.at(k++);
             if (f->text() != want)
-                return Check::wrongText("step1UndoBringsBack", "frmPaso1", f->name(), f->text(),
+                return Check::wrongText("step1UndoBringsBack", frmPaso1::kWindow, f->name(), f->text(),
                                         "it showed " + inQuotes(want) + " before \"Esborrar dades\"", want);
         }
     }
@@ -672,14 +699,15 @@ Result step1UndoBringsBack(const Check& c) {
         return Check::fail("step1UndoBringsBack",
                            std::string("\"Desfés\" is ") + (offered ? "shown" : "hidden") + " " +
                                (expected ? "right after \"Esborrar dades\"" : "with nothing to undo"),
-                           {std::string("expect frmPaso1.") + FrmPaso1::kUndoButton +
+                           {"expect " + qualified(frmPaso1::kWindow, FrmPaso1::kUndoButton) +
                             " visible = " + (expected ? "yes" : "no")});
     return {};
 }
 
 std::map<std::string, std::string> householdView(core::App& app) {
     std::map<std::string, std::string> view;
-    for (const char* name : {"frmPaso1", "frmPaso2", "frmPaso3", "frmPaso4", "frmPaso5"}) {
+    for (const char* name :
+         {frmPaso1::kWindow, frmPaso2::kWindow, frmPaso3::kWindow, frmPaso4::kWindow, frmPaso5::kWindow}) {
         const core::Window* w = app.existing(name);
         if (!w) continue;
         const std::string prefix = std::string(name) + ".";
@@ -689,7 +717,8 @@ std::map<std::string, std::string> householdView(core::App& app) {
                 // Locked boxes of Steps 2 to 5 copy other screens and are read again on each
                 // activation; a reopened screen has had none yet.
                 const auto* f = static_cast<const core::Field*>(control);
-                if (!f->locked() || std::string(name) == "frmPaso1") view[prefix + f->name()] = f->text();
+                if (!f->locked() || std::string(name) == frmPaso1::kWindow)
+                    view[prefix + f->name()] = f->text();
                 break;
             }
             case core::ControlKind::Label:
@@ -750,13 +779,14 @@ Result reopenedHouseholdIsTheSame(const Check& c) {
 
 // A box the user typed into keeps its text unless a rule writes it.
 Result typedBoxesKeepUserText(const Check& c) {
-    const bool cleared = c.actionIs(Verb::Click, "frmPaso1", "cmdBorrar") ||
-                         (c.actionIs(Verb::Click, "frmPaso1", FrmPaso1::kUndoButton) && c.s.step1Cleared);
+    const bool cleared =
+        c.actionIs(Verb::Click, frmPaso1::kWindow, frmPaso1::cmdBorrar) ||
+        (c.actionIs(Verb::Click, frmPaso1::kWindow, FrmPaso1::kUndoButton) && c.s.step1Cleared);
     for (const auto& [field, t] : c.s.typed) {
         if (t.token.expired()) continue;
         if (c.u.action.editsBox() && t.window == c.u.action.window && t.control == c.u.action.control)
             continue;
-        if (cleared && t.window == "frmPaso1") continue;
+        if (cleared && t.window == frmPaso1::kWindow) continue;
         if (field->text() == t.text) continue;
         return Check::fail("typedBoxesKeepUserText",
                            t.window + "." + t.control + " held " + inQuotes(t.text) + " as typed, now " +
@@ -890,11 +920,11 @@ Result activeWindowShownAndHelpClosed(const Check& c) {
 Result helpAndLinksOpenTheirOwn(const Check& c) {
     if (c.u.action.verb != Verb::Click) return {};
     const auto& log = c.u.program.platform().log();
-    static const std::pair<const char*, const char*> help[] = {{"frmPaso1", "Image1"},
-                                                               {"frmPaso2", "Image1"},
-                                                               {"frmPaso3", "Image2"},
-                                                               {"frmPaso4", "Image1"},
-                                                               {"frmPaso5", "Image2"}};
+    static const std::pair<const char*, const char*> help[] = {{frmPaso1::kWindow, frmPaso1::Image1},
+                                                               {frmPaso2::kWindow, frmPaso2::Image1},
+                                                               {frmPaso3::kWindow, frmPaso3::Image2},
+                                                               {frmPaso4::kWindow, frmPaso4::Image1},
+                                                               {frmPaso5::kWindow, frmPaso5::Image2}};
     for (int k = 0; k < 5; ++k) {
         if (!c.actionIs(Verb::Click, help[k].first, help[k].second)) continue;
         const std::string marker = "PASO" + std::to_string(k + 1);
@@ -905,8 +935,7 @@ Result helpAndLinksOpenTheirOwn(const Check& c) {
                                {"expect help = " + marker});
     }
     for (int k = 0; k < 3; ++k) {
-        const std::string link = "Label" + std::to_string(k + 2);
-        if (!c.actionIs(Verb::Click, "frmLinks", link.c_str())) continue;
+        if (!c.actionIs(Verb::Click, frmLinks::kWindow, frmLinks::kLinks[std::size_t(k)])) continue;
         const std::string want = screens::FrmLinks::kAddresses[k];
         if (log.opened.empty() || log.opened.back() != want)
             return Check::fail("helpAndLinksOpenTheirOwn",
@@ -926,25 +955,25 @@ Result navigationLeavesAndOpens(const Check& c) {
         const char* opens;
     };
     static const Move moves[] = {
-        {"frmPaso1", "Image12", nullptr},
-        {"frmPaso1", "Image14", "frmPaso2"},
-        {"frmPaso2", "Image8", nullptr},
-        {"frmPaso2", "Image5", "frmPaso3"},
-        {"frmPaso3", "Image8", nullptr},
-        {"frmPaso3", "Image15", "frmPaso4"},
-        {"frmPaso4", "Image8", nullptr},
-        {"frmPaso4", "Image16", "frmPaso5"},
-        {"frmPaso5", "Image8", nullptr},
-        {"frmPresentacion2", "Image12", nullptr},
-        {"frmPresentacion2", "Image11", "frmPaso1"},
-        {"frmAyuda", "Image8", nullptr},
-        {"frmLinks", "Image8", nullptr},
+        {frmPaso1::kWindow, frmPaso1::Image12, nullptr},
+        {frmPaso1::kWindow, frmPaso1::Image14, frmPaso2::kWindow},
+        {frmPaso2::kWindow, frmPaso2::Image8, nullptr},
+        {frmPaso2::kWindow, frmPaso2::Image5, frmPaso3::kWindow},
+        {frmPaso3::kWindow, frmPaso3::Image8, nullptr},
+        {frmPaso3::kWindow, frmPaso3::Image15, frmPaso4::kWindow},
+        {frmPaso4::kWindow, frmPaso4::Image8, nullptr},
+        {frmPaso4::kWindow, frmPaso4::Image16, frmPaso5::kWindow},
+        {frmPaso5::kWindow, frmPaso5::Image8, nullptr},
+        {frmPresentacion2::kWindow, frmPresentacion2::Image12, nullptr},
+        {frmPresentacion2::kWindow, frmPresentacion2::Image11, frmPaso1::kWindow},
+        {frmAyuda::kWindow, frmAyuda::Image8, nullptr},
+        {frmLinks::kWindow, frmLinks::Image8, nullptr},
     };
     const Action& a = c.u.action;
     std::string left, opened;
     if (a.verb == Verb::Open) {
         opened = a.text;
-    } else if (a.verb == Verb::Close && a.window != "Form2") {
+    } else if (a.verb == Verb::Close && a.window != Form2::kWindow) {
         left = a.window;
     } else if (a.verb == Verb::Click) {
         for (const Move& m : moves)
@@ -992,9 +1021,10 @@ Result programStillRuns(const Check& c) {
     if (asked && c.u.exitAnswer == core::Reply::Yes)
         return Check::fail("programStillRuns", "the program runs on after Yes to leaving it",
                            {"expect running = no"});
-    const core::Window* menu = c.window("Form2");
+    const core::Window* menu = c.window(Form2::kWindow);
     if (!menu || !menu->isShown())
-        return Check::fail("programStillRuns", "the main menu is not shown", {"expect Form2 state = shown"});
+        return Check::fail("programStillRuns", "the main menu is not shown",
+                           {std::string("expect ") + Form2::kWindow + " state = shown"});
     return {};
 }
 
@@ -1002,7 +1032,7 @@ Result programStillRuns(const Check& c) {
 Result shownWindowsAgree(const Check& c) {
     if (c.ended()) return {};
     std::vector<std::string> names = userWindows();
-    names.insert(names.end(), {"frmSplash", "frmMonitor"});
+    names.insert(names.end(), {frmSplash::kWindow, frmMonitor::kWindow});
     for (const std::string& name : names) {
         const core::Window* w = c.app.existing(name);
         const QWidget* top = c.u.program.windows().widget(name);
@@ -1167,17 +1197,17 @@ Before snapshot(shell::Application& program) {
             pb.rows = w->grid(p.m.grid).rows();
             pb.gridVisible = w->grid(p.m.grid).visible();
             pb.otherGridVisible = w->grid(kPanels[p.other].m.grid).visible();
-            pb.excelVisible = w->button("cmdExcell").visible();
+            pb.excelVisible = w->button(simulationPanel::cmdExcell).visible();
             pb.shared = app.module1().*p.shared;
         }
         b.panels.push_back(std::move(pb));
     }
-    if (const core::Window* w = app.existing("frmPaso1"))
+    if (const core::Window* w = app.existing(frmPaso1::kWindow))
         for (const core::Control* control : w->controls())
             if (control->kind() == core::ControlKind::Field)
                 b.step1Texts.push_back(static_cast<const core::Field*>(control)->text());
-    if (const core::Window* w = app.existing("frmPaso5")) {
-        b.income = w->text("txtIngMensu");
+    if (const core::Window* w = app.existing(frmPaso5::kWindow)) {
+        b.income = w->text(frmPaso5::txtIngMensu);
         for (auto [source, target] : kStep5Pairs) {
             b.step5Sources.push_back(w->text(source));
             b.step5Targets.emplace_back(w->text(target), w->field(target).background());
@@ -1205,8 +1235,8 @@ void beforeChecks(State& state, const Unit& unit) {
         known = token;
         for (int k = 0; k < 5; ++k)
             if (name == kPanels[k].window) state.lastCalculation[std::size_t(k)].reset();
-        if (name == "frmPaso2") state.step2Capital[0] = state.step2Capital[1] = 0;
-        if (name == "frmPaso1") state.step1Cleared.reset();
+        if (name == frmPaso2::kWindow) state.step2Capital[0] = state.step2Capital[1] = 0;
+        if (name == frmPaso1::kWindow) state.step1Cleared.reset();
     }
 
     if (unit.action.verb == Verb::Save && !unit.program.app().unsaved()) {
@@ -1220,8 +1250,8 @@ void beforeChecks(State& state, const Unit& unit) {
         state.lastCalculation = state.savedCalculations;
         std::copy(std::begin(state.savedStep2Capital), std::end(state.savedStep2Capital), state.step2Capital);
     }
-    const bool clearing = isClick(unit.action, "frmPaso1", "cmdBorrar");
-    const bool undoing = isClick(unit.action, "frmPaso1", FrmPaso1::kUndoButton) && state.step1Cleared;
+    const bool clearing = isClick(unit.action, frmPaso1::kWindow, frmPaso1::cmdBorrar);
+    const bool undoing = isClick(unit.action, frmPaso1::kWindow, FrmPaso1::kUndoButton) && state.step1Cleared;
     std::optional<State::Step1Cleared> record;
     if (clearing) {
         record.emplace();
@@ -1229,7 +1259,7 @@ void beforeChecks(State& state, const Unit& unit) {
         std::copy(std::begin(state.step1Dirty), std::end(state.step1Dirty), record->dirty);
         std::copy(std::begin(state.step1Linked), std::end(state.step1Linked), record->linked);
     }
-    if (const core::Window* step1 = app.existing("frmPaso1")) {
+    if (const core::Window* step1 = app.existing(frmPaso1::kWindow)) {
         for (int k = 0; k < 5; ++k)
             for (int f = 0; f < FrmPaso1::kRows; ++f)
                 if (state.counter.changed(step1->field(FrmPaso1::boxName(f, kStep1Columns[k].column))))
@@ -1239,7 +1269,7 @@ void beforeChecks(State& state, const Unit& unit) {
             if (state.counter.changed(step1->field(FrmPaso1::boxName(f, FrmPaso1::Interest))) ||
                 state.counter.changed(step1->field(FrmPaso1::boxName(f, FrmPaso1::Repaid))))
                 state.step1Linked[f] = true;
-            else if (unit.action.editsBox() && unit.action.window == "frmPaso1" &&
+            else if (unit.action.editsBox() && unit.action.window == frmPaso1::kWindow &&
                      unit.action.control == instalment.name() && state.counter.changed(instalment))
                 state.step1Linked[f] = false;
         }
@@ -1264,9 +1294,9 @@ void beforeChecks(State& state, const Unit& unit) {
         }
     }
 
-    if (unit.activations.placed("frmPaso2"))
-        if (const core::Window* step1 = app.existing("frmPaso1"))
-            state.step2Capital[0] = state.step2Capital[1] = readOrZero(step1->text("Text7"));
+    if (unit.activations.placed(frmPaso2::kWindow))
+        if (const core::Window* step1 = app.existing(frmPaso1::kWindow))
+            state.step2Capital[0] = state.step2Capital[1] = readOrZero(step1->text(frmPaso1::Text7));
 
     const int k = calculatedPanel(unit);
     if (k >= 0 && unit.before.panels[std::size_t(k)].exists) {
@@ -1296,13 +1326,13 @@ void beforeChecks(State& state, const Unit& unit) {
 // calc::EffectiveAnnualCost: those are checked against an independent table in their unit
 // tests; here the question is whether the window puts the right figures in the right cells.
 Result comparisonFollowsScreens(const Check& c) {
-    const core::Window* w = c.window("frmComparativa");
+    const core::Window* w = c.window(frmComparativa::kWindow);
     // The comparison works its table out when it is activated; a screen activated after it in the
     // same action (Step 4 refreshing its bases) changes what it would show next time.
-    if (!w || !c.u.activations.placedLast("frmComparativa")) return {};
-    const core::Window* step1 = c.window("frmPaso1");
+    if (!w || !c.u.activations.placedLast(frmComparativa::kWindow)) return {};
+    const core::Window* step1 = c.window(frmPaso1::kWindow);
     if (!step1) return {};
-    const core::Grid& g = w->grid("GridComparativa");
+    const core::Grid& g = w->grid(frmComparativa::GridComparativa);
     const std::string none(calc::kNoFigure);
     const auto cents = [](double v) { return calc::Redondear(v, 2); };
 
@@ -1325,8 +1355,8 @@ Result comparisonFollowsScreens(const Check& c) {
         (f == 0 ? mortgage : others).add(q, rest);
     }
     std::optional<double> income;
-    if (const core::Window* step5 = c.window("frmPaso5"))
-        if (const double v = readOrZero(step5->text("txtIngMensu")); v > 0) income = v;
+    if (const core::Window* step5 = c.window(frmPaso5::kWindow))
+        if (const double v = readOrZero(step5->text(frmPaso5::txtIngMensu)); v > 0) income = v;
 
     struct Row {
         bool calculated = false;
@@ -1365,10 +1395,11 @@ Result comparisonFollowsScreens(const Check& c) {
     }
 
     if (g.rows() != 7 || g.columns() != 10)
-        return Check::fail("comparisonFollowsScreens",
-                           "the table has " + std::to_string(g.rows()) + " rows of " +
-                               std::to_string(g.columns()) + " columns",
-                           {"expect frmComparativa.GridComparativa rows = 7"});
+        return Check::fail(
+            "comparisonFollowsScreens",
+            "the table has " + std::to_string(g.rows()) + " rows of " + std::to_string(g.columns()) +
+                " columns",
+            {"expect " + qualified(frmComparativa::kWindow, frmComparativa::GridComparativa) + " rows = 7"});
     for (int k = 0; k < 6; ++k) {
         const Row& r = rows[k];
         std::string want[10];
@@ -1392,9 +1423,9 @@ Result comparisonFollowsScreens(const Check& c) {
         }
         for (int col = 0; col < 10; ++col) {
             if (cell(col) == want[col]) continue;
-            const std::string spelled =
-                "GridComparativa[" + std::to_string(k + 1) + "," + std::to_string(col) + "]";
-            return Check::wrongText("comparisonFollowsScreens", "frmComparativa", spelled, cell(col),
+            const std::string spelled = std::string(frmComparativa::GridComparativa) + "[" +
+                                        std::to_string(k + 1) + "," + std::to_string(col) + "]";
+            return Check::wrongText("comparisonFollowsScreens", frmComparativa::kWindow, spelled, cell(col),
                                     "the screens give " + inQuotes(want[col]), want[col]);
         }
         // A panel whose boxes changed since its calculation is marked out of date.
@@ -1464,10 +1495,10 @@ std::optional<Failure> checkAll(const State& state, const Unit& unit) {
 void afterChecks(State& state, const Unit& unit) {
     core::App& app = unit.program.app();
     std::erase_if(state.typed, [](const auto& entry) { return entry.second.token.expired(); });
-    const bool undone = isClick(unit.action, "frmPaso1", FrmPaso1::kUndoButton);
-    if (isClick(unit.action, "frmPaso1", "cmdBorrar") || undone) {
+    const bool undone = isClick(unit.action, frmPaso1::kWindow, FrmPaso1::kUndoButton);
+    if (isClick(unit.action, frmPaso1::kWindow, frmPaso1::cmdBorrar) || undone) {
         for (auto& [field, t] : state.typed)
-            if (!t.token.expired() && t.window == "frmPaso1") t.text = field->text();
+            if (!t.token.expired() && t.window == frmPaso1::kWindow) t.text = field->text();
     }
     if (undone) state.step1Cleared.reset();
     if (unit.action.verb == Verb::Load) state.saved.reset();
