@@ -4,6 +4,15 @@
 // cmdExcell or Step 3's calculate button (at any window size), no caption or button is cut, and
 // each explanation and help text shows in its own viewer. CTest runs it at 96 dots per inch and
 // with 144-dpi fonts on 96-dpi pixels.
+#include "screens/comparison_names.h"
+#include "screens/info_windows_names.h"
+#include "screens/menu_names.h"
+#include "screens/panel_names.h"
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
+#include "screens/step5_names.h"
 #include "shell/application.h"
 #include "shell/binder.h"
 #include "shell/pictures.h"
@@ -31,7 +40,7 @@ std::unique_ptr<Application> scripted() {
 
 // Opens a window as its opener does; the per-screen help with the marker its screen sets.
 QWidget* open(Application& p, const QString& window, const QString& marker = QStringLiteral("PASO1")) {
-    if (window == QLatin1String("frmMonitor")) p.app().module1().PasoAyuda = marker.toStdString();
+    if (window == QLatin1String(frmMonitor::kWindow)) p.app().module1().PasoAyuda = marker.toStdString();
     p.app().open(window.toStdString());
     // The designed layout inside its window.
     QWidget* top = p.windows().content(window.toStdString());
@@ -90,8 +99,9 @@ private slots:
 
 void LayoutsTest::everyControlHasItsWidget_data() {
     QTest::addColumn<QString>("window");
-    for (const char* w : {"frmSplash", "Form2", "frmPaso1", "frmPaso2", "frmPaso3", "frmPaso4", "frmPaso5",
-                          "frmPresentacion2", "frmMonitor", "frmAyuda", "frmLinks", "frmComparativa"})
+    for (const char* w : {frmSplash::kWindow, Form2::kWindow, frmPaso1::kWindow, frmPaso2::kWindow,
+                          frmPaso3::kWindow, frmPaso4::kWindow, frmPaso5::kWindow, frmPresentacion2::kWindow,
+                          frmMonitor::kWindow, frmAyuda::kWindow, frmLinks::kWindow, frmComparativa::kWindow})
         QTest::newRow(w) << QString::fromLatin1(w);
 }
 
@@ -114,7 +124,8 @@ void LayoutsTest::everyControlHasItsWidget() {
     // the pictures that only decorate keep the arrow.
     for (const QAbstractButton* b : top->findChildren<QAbstractButton*>()) {
         if (!b->isVisibleTo(top) || b->parentWidget()->inherits("QAbstractScrollArea")) continue;
-        const bool bare = window == QLatin1String("frmMonitor") && b->objectName() == QLatin1String("Image1");
+        const bool bare = window == QLatin1String(frmMonitor::kWindow) &&
+                          b->objectName() == QLatin1String(frmMonitor::Image1);
         QVERIFY2(b->cursor().shape() == (bare ? Qt::ArrowCursor : Qt::PointingHandCursor),
                  qPrintable(b->objectName()));
     }
@@ -148,16 +159,16 @@ void LayoutsTest::tabFollowsTheScreensOrder() {
 // The expenses first, then the terms and rates of both panels.
 void LayoutsTest::step2TabOrder() {
     auto p = scripted();
-    const QString w = QStringLiteral("frmPaso2");
+    const QString w = QLatin1String(frmPaso2::kWindow);
     QWidget* top = open(*p, w);
     QVERIFY(top);
     QStringList expected;
-    for (int k = 0; k < 8; ++k)
-        expected << QStringLiteral("Text1(%1)").arg(k);
-    for (int k = 0; k < 12; ++k)
-        expected << QStringLiteral("Text2(%1)").arg(k);
-    expected << QStringLiteral("txtPlazos") << QStringLiteral("txtInt") << QStringLiteral("txtPlazos2")
-             << QStringLiteral("txtInt2");
+    for (const char* name : frmPaso2::Text1.elements)
+        expected << QLatin1String(name);
+    for (const char* name : frmPaso2::Text2.elements)
+        expected << QLatin1String(name);
+    for (const char* name : {frmPaso2::txtPlazos, frmPaso2::txtInt, frmPaso2::txtPlazos2, frmPaso2::txtInt2})
+        expected << QLatin1String(name);
     QWidget* at = control(*p, w, expected.front());
     QStringList visited;
     for (int k = 0; k < expected.size(); ++k) {
@@ -171,60 +182,67 @@ void LayoutsTest::step2TabOrder() {
 
 void LayoutsTest::shownGridsCoverOnlyTheirPart_data() {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<bool>("afterExit");     // left with its exit button and opened again first
+    QTest::addColumn<QString>("exitButton"); // left with this button and opened again first; empty: not left
     QTest::addColumn<QStringList>("fill");   // box, text, box, text...
     QTest::addColumn<QStringList>("clicks"); // calculate and detail buttons, in order
     QTest::addColumn<QStringList>("grids");
     QTest::addColumn<QStringList>("covered");   // controls a shown grid lies over
     QTest::addColumn<QStringList>("uncovered"); // controls that stay in sight
-    const QStringList step2Fill{
-        QStringLiteral("txtPlazos"),  QStringLiteral("240"), QStringLiteral("txtInt"),  QStringLiteral("4,5"),
-        QStringLiteral("txtPlazos2"), QStringLiteral("360"), QStringLiteral("txtInt2"), QStringLiteral("3")};
-    const QStringList step2Clicks{QStringLiteral("Image9"), QStringLiteral("Command9"),
-                                  QStringLiteral("Image10"), QStringLiteral("Command13")};
-    const QStringList step2Covered{QStringLiteral("Text11"),    QStringLiteral("Text12"),
-                                   QStringLiteral("txtImp"),    QStringLiteral("txtTotal2"),
-                                   QStringLiteral("txtPlazos"), QStringLiteral("Image10")};
-    const QStringList step2Uncovered{QStringLiteral("Label20"), QStringLiteral("Label68"),
-                                     QStringLiteral("Command9"), QStringLiteral("Command13"),
-                                     QStringLiteral("cmdExcell")};
-    QTest::newRow("Step 2") << "frmPaso2" << false << step2Fill << step2Clicks
-                            << QStringList{QStringLiteral("Grid1"), QStringLiteral("Grid2")} << step2Covered
-                            << step2Uncovered;
+    const QStringList step2Fill{QLatin1String(frmPaso2::txtPlazos),  QStringLiteral("240"),
+                                QLatin1String(frmPaso2::txtInt),     QStringLiteral("4,5"),
+                                QLatin1String(frmPaso2::txtPlazos2), QStringLiteral("360"),
+                                QLatin1String(frmPaso2::txtInt2),    QStringLiteral("3")};
+    const QStringList step2Clicks{QLatin1String(frmPaso2::Image9), QLatin1String(frmPaso2::Command9),
+                                  QLatin1String(frmPaso2::Image10), QLatin1String(frmPaso2::Command13)};
+    const QStringList step2Covered{QLatin1String(frmPaso2::Text11),    QLatin1String(frmPaso2::Text12),
+                                   QLatin1String(frmPaso2::txtImp),    QLatin1String(frmPaso2::txtTotal2),
+                                   QLatin1String(frmPaso2::txtPlazos), QLatin1String(frmPaso2::Image10)};
+    const QStringList step2Uncovered{QLatin1String(frmPaso2::Label20), QLatin1String(frmPaso2::Label68),
+                                     QLatin1String(frmPaso2::Command9), QLatin1String(frmPaso2::Command13),
+                                     QLatin1String(frmPaso2::cmdExcell)};
+    QTest::newRow("Step 2") << frmPaso2::kWindow << QString() << step2Fill << step2Clicks
+                            << QStringList{QLatin1String(frmPaso2::Grid1), QLatin1String(frmPaso2::Grid2)}
+                            << step2Covered << step2Uncovered;
     // Left with its exit button and opened again, Step 2 places its kept grids the same way.
     QTest::newRow("Step 2 after its exit")
-        << "frmPaso2" << true << step2Fill << step2Clicks
-        << QStringList{QStringLiteral("Grid1"), QStringLiteral("Grid2")} << step2Covered << step2Uncovered;
-    QTest::newRow("Step 3") << "frmPaso3" << false
-                            << QStringList{QStringLiteral("txtGastos2"), QStringLiteral("6000"),
-                                           QStringLiteral("txtPlazos2"), QStringLiteral("24"),
-                                           QStringLiteral("txtInt2"),    QStringLiteral("9")}
-                            << QStringList{QStringLiteral("Image10"), QStringLiteral("Command13")}
-                            << QStringList{QStringLiteral("Grid2")}
-                            << QStringList{QStringLiteral("Text12"), QStringLiteral("Text1(4)"),
-                                           QStringLiteral("txtGastos2"), QStringLiteral("txtTotal2"),
-                                           QStringLiteral("txtInt2")}
-                            << QStringList{QStringLiteral("Label68"),   QStringLiteral("Command13"),
-                                           QStringLiteral("cmdExcell"), QStringLiteral("Image10"),
-                                           QStringLiteral("Text3"),     QStringLiteral("Text4")};
+        << frmPaso2::kWindow << QString::fromLatin1(frmPaso2::Image8) << step2Fill << step2Clicks
+        << QStringList{QLatin1String(frmPaso2::Grid1), QLatin1String(frmPaso2::Grid2)} << step2Covered
+        << step2Uncovered;
+    QTest::newRow("Step 3")
+        << frmPaso3::kWindow << QString()
+        << QStringList{QLatin1String(frmPaso3::txtGastos2), QStringLiteral("6000"),
+                       QLatin1String(frmPaso3::txtPlazos2), QStringLiteral("24"),
+                       QLatin1String(frmPaso3::txtInt2),    QStringLiteral("9")}
+        << QStringList{QLatin1String(frmPaso3::Image10), QLatin1String(frmPaso3::Command13)}
+        << QStringList{QLatin1String(frmPaso3::Grid2)}
+        << QStringList{QLatin1String(frmPaso3::Text12), QLatin1String(frmPaso3::Text1(4)),
+                       QLatin1String(frmPaso3::txtGastos2), QLatin1String(frmPaso3::txtTotal2),
+                       QLatin1String(frmPaso3::txtInt2)}
+        << QStringList{QLatin1String(frmPaso3::Label68),   QLatin1String(frmPaso3::Command13),
+                       QLatin1String(frmPaso3::cmdExcell), QLatin1String(frmPaso3::Image10),
+                       QLatin1String(frmPaso3::Text3),     QLatin1String(frmPaso3::Text4)};
     QTest::newRow("Step 4")
-        << "frmPaso4" << false
-        << QStringList{QStringLiteral("txtGastos1"), QStringLiteral("10000"),   QStringLiteral("txtPlazos"),
-                       QStringLiteral("240"),        QStringLiteral("txtInt"),  QStringLiteral("4,5"),
-                       QStringLiteral("txtGastos2"), QStringLiteral("20000"),   QStringLiteral("txtPlazos2"),
-                       QStringLiteral("360"),        QStringLiteral("txtInt2"), QStringLiteral("3")}
-        << QStringList{QStringLiteral("Image9"), QStringLiteral("Command9"), QStringLiteral("Image10"),
-                       QStringLiteral("Command13")}
-        << QStringList{QStringLiteral("Grid1"), QStringLiteral("Grid2")}
-        << QStringList{QStringLiteral("Text1(3)"),   QStringLiteral("Text2(4)"), QStringLiteral("txtImp2"),
-                       QStringLiteral("txtGastos1"), QStringLiteral("txtInt2"),  QStringLiteral("Image9")}
-        << QStringList{QStringLiteral("Label20"),   QStringLiteral("Label68"),   QStringLiteral("Command9"),
-                       QStringLiteral("Command13"), QStringLiteral("cmdExcell"), QStringLiteral("Text1(2)")};
+        << frmPaso4::kWindow << QString()
+        << QStringList{QLatin1String(frmPaso4::txtGastos1), QStringLiteral("10000"),
+                       QLatin1String(frmPaso4::txtPlazos),  QStringLiteral("240"),
+                       QLatin1String(frmPaso4::txtInt),     QStringLiteral("4,5"),
+                       QLatin1String(frmPaso4::txtGastos2), QStringLiteral("20000"),
+                       QLatin1String(frmPaso4::txtPlazos2), QStringLiteral("360"),
+                       QLatin1String(frmPaso4::txtInt2),    QStringLiteral("3")}
+        << QStringList{QLatin1String(frmPaso4::Image9), QLatin1String(frmPaso4::Command9),
+                       QLatin1String(frmPaso4::Image10), QLatin1String(frmPaso4::Command13)}
+        << QStringList{QLatin1String(frmPaso4::Grid1), QLatin1String(frmPaso4::Grid2)}
+        << QStringList{QLatin1String(frmPaso4::Text1(3)), QLatin1String(frmPaso4::Text2(4)),
+                       QLatin1String(frmPaso4::txtImp2),  QLatin1String(frmPaso4::txtGastos1),
+                       QLatin1String(frmPaso4::txtInt2),  QLatin1String(frmPaso4::Image9)}
+        << QStringList{QLatin1String(frmPaso4::Label20),   QLatin1String(frmPaso4::Label68),
+                       QLatin1String(frmPaso4::Command9),  QLatin1String(frmPaso4::Command13),
+                       QLatin1String(frmPaso4::cmdExcell), QLatin1String(frmPaso4::Text1(2))};
 }
 
 void LayoutsTest::shownGridsCoverOnlyTheirPart() {
     QFETCH(QString, window);
-    QFETCH(bool, afterExit);
+    QFETCH(QString, exitButton);
     QFETCH(QStringList, fill);
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, grids);
@@ -240,8 +258,8 @@ void LayoutsTest::shownGridsCoverOnlyTheirPart() {
             click(*p, window, qPrintable(c));
     };
     calculateAndShow();
-    if (afterExit) {
-        click(*p, window, "Image8");
+    if (!exitButton.isEmpty()) {
+        click(*p, window, qPrintable(exitButton));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const core::Window* kept = p->app().existing(window.toStdString());
         QVERIFY(kept && !kept->isShown());
@@ -249,7 +267,9 @@ void LayoutsTest::shownGridsCoverOnlyTheirPart() {
         QVERIFY(top);
         // Opened again, its activation hides the grids; the detail buttons show them again.
         for (const QString& c : clicks)
-            if (c.startsWith(QStringLiteral("Command"))) click(*p, window, qPrintable(c));
+            if (c == QLatin1String(simulationPanel::Command9) ||
+                c == QLatin1String(simulationPanel::Command13))
+                click(*p, window, qPrintable(c));
     }
     QVERIFY(p->platform().log().messages.empty());
 
@@ -347,7 +367,7 @@ void LayoutsTest::eachExplanationInItsFrame() {
     QFETCH(int, button);
     QFETCH(QString, title);
     auto p = scripted();
-    const QString w = QStringLiteral("frmPresentacion2");
+    const QString w = QLatin1String(frmPresentacion2::kWindow);
     QWidget* top = open(*p, w);
     QVERIFY(top);
     const QRect before = top->geometry();
@@ -384,11 +404,12 @@ void LayoutsTest::screenHelpShowsItsScreensText_data() {
 void LayoutsTest::screenHelpShowsItsScreensText() {
     QFETCH(int, step);
     auto p = scripted();
-    const QString w = QStringLiteral("frmMonitor");
+    const QString w = QLatin1String(frmMonitor::kWindow);
     QWidget* top = open(*p, w, QStringLiteral("PASO%1").arg(step));
     QVERIFY(top);
     for (int k = 1; k <= 5; ++k) {
-        auto* text = qobject_cast<QTextBrowser*>(control(*p, w, QStringLiteral("txtPaso%1").arg(k)));
+        auto* text = qobject_cast<QTextBrowser*>(
+            control(*p, w, QLatin1String(frmMonitor::kStepHelp[static_cast<std::size_t>(k - 1)])));
         QVERIFY(text);
         QCOMPARE(text->isVisibleTo(top), k == step);
         if (k == step) {
@@ -396,7 +417,7 @@ void LayoutsTest::screenHelpShowsItsScreensText() {
             QVERIFY(shownAt(top, centreIn(text, top), text));
         }
     }
-    QWidget* close = control(*p, w, QStringLiteral("Image1"));
+    QWidget* close = control(*p, w, QLatin1String(frmMonitor::Image1));
     const QPoint badge(top->width() * 728 / 800, top->height() * 534 / 600);
     QVERIFY(shownAt(top, badge, close));
     QCOMPARE(close->cursor().shape(), Qt::ArrowCursor);

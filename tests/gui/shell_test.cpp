@@ -3,6 +3,9 @@
 // boxes of the real desktop path, and the grid adapter.
 #include "reports/report_frame.h"
 #include "screens/info_windows.h"
+#include "screens/info_windows_names.h"
+#include "screens/menu_names.h"
+#include "screens/step1_names.h"
 #include "shell/application.h"
 #include "shell/binder.h"
 #include "shell/grid_model.h"
@@ -47,7 +50,7 @@ template <class W = QWidget> W* control(Application& p, const char* window, cons
 }
 
 QLineEdit* box(Application& p, const char* name) {
-    return control<QLineEdit>(p, "frmPaso1", name);
+    return control<QLineEdit>(p, frmPaso1::kWindow, name);
 }
 
 // Runs f once the next modal widget (message box or modal window) is up.
@@ -71,6 +74,10 @@ struct PlainWindow : core::Window {
         addField("Box");
     }
 };
+
+// A throwaway window with one grid, for the grid's model and view.
+constexpr const char* kGridWindow = "prova";
+constexpr const char* kGrid = "Grid1";
 
 // The model and its view over throwaway windows: "Placed" at 1320, 1820 twips and "Centred".
 struct PlainDesktop {
@@ -147,21 +154,21 @@ void ShellTest::keyFilterThroughLineEdit() {
     QFETCH(QString, shown);
     QFETCH(int, beeps);
     auto p = scripted();
-    p->app().open("frmPaso1");
-    QLineEdit* e = box(*p, "Text2");
+    p->app().open(frmPaso1::kWindow);
+    QLineEdit* e = box(*p, frmPaso1::Text2);
     QVERIFY(e);
     QTest::keyClicks(e, keys);
     QCOMPARE(e->text(), shown);
     QCOMPARE(p->platform().log().beeps, beeps);
     // The model holds what the box shows, and its total follows.
-    QCOMPARE(QString::fromStdString(p->app().window("frmPaso1").text("Text2")), shown);
-    QCOMPARE(box(*p, "Text43")->text().isEmpty(), shown.isEmpty());
+    QCOMPARE(QString::fromStdString(p->app().window(frmPaso1::kWindow).text(frmPaso1::Text2)), shown);
+    QCOMPARE(box(*p, frmPaso1::Text43)->text().isEmpty(), shown.isEmpty());
 }
 
 void ShellTest::shortcutsAndNavigationAreNotFiltered() {
     auto p = scripted();
-    p->app().open("frmPaso1");
-    QLineEdit* e = box(*p, "Text9");
+    p->app().open(frmPaso1::kWindow);
+    QLineEdit* e = box(*p, frmPaso1::Text9);
     QTest::keyClicks(e, QStringLiteral("123"));
     QTest::keyClick(e, Qt::Key_Home);
     QTest::keyClick(e, Qt::Key_Right);
@@ -171,12 +178,12 @@ void ShellTest::shortcutsAndNavigationAreNotFiltered() {
     QCOMPARE(e->selectedText(), QStringLiteral("13"));
     QTest::keyClick(e, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(e->text(), QString());
-    QCOMPARE(box(*p, "Text43")->text(), QStringLiteral("0"));
+    QCOMPARE(box(*p, frmPaso1::Text43)->text(), QStringLiteral("0"));
     QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(e->text(), QStringLiteral("13"));
-    QCOMPARE(box(*p, "Text43")->text(), QStringLiteral("13"));
+    QCOMPARE(box(*p, frmPaso1::Text43)->text(), QStringLiteral("13"));
     QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(box(*p, "Text43")->text(), e->text().isEmpty() ? QStringLiteral("0") : e->text());
+    QCOMPARE(box(*p, frmPaso1::Text43)->text(), e->text().isEmpty() ? QStringLiteral("0") : e->text());
     QTest::keyClick(e, Qt::Key_Tab);
     QTest::keyClick(e, Qt::Key_Escape);
     QCOMPARE(p->platform().log().beeps, 0);
@@ -186,8 +193,8 @@ void ShellTest::shortcutsAndNavigationAreNotFiltered() {
 // inserts: it meets the key filter like any other.
 void ShellTest::charactersWithAltOrSuperMeetTheKeyFilter() {
     auto p = scripted();
-    p->app().open("frmPaso1");
-    QLineEdit* e = box(*p, "Text2");
+    p->app().open(frmPaso1::kWindow);
+    QLineEdit* e = box(*p, frmPaso1::Text2);
     const struct {
         int key;
         Qt::KeyboardModifiers modifiers;
@@ -210,14 +217,15 @@ void ShellTest::charactersWithAltOrSuperMeetTheKeyFilter() {
     }
     QCOMPARE(e->text(), QStringLiteral("123"));
     QCOMPARE(p->platform().log().beeps, 5);
-    QCOMPARE(QString::fromStdString(p->app().window("frmPaso1").text("Text2")), QStringLiteral("123"));
+    QCOMPARE(QString::fromStdString(p->app().window(frmPaso1::kWindow).text(frmPaso1::Text2)),
+             QStringLiteral("123"));
 }
 
 // Dead keys and compose sequences reach a box as committed text, not as key presses.
 void ShellTest::inputMethodTextMeetsTheKeyFilter() {
     auto p = scripted();
-    p->app().open("frmPaso1");
-    QLineEdit* e = box(*p, "Text2");
+    p->app().open(frmPaso1::kWindow);
+    QLineEdit* e = box(*p, frmPaso1::Text2);
     QTest::keyClicks(e, QStringLiteral("12"));
     const struct {
         QString commit, shown;
@@ -231,17 +239,17 @@ void ShellTest::inputMethodTextMeetsTheKeyFilter() {
         QApplication::sendEvent(e, &commit);
         QCOMPARE(e->text(), c.shown);
         QCOMPARE(p->platform().log().beeps, c.beeps);
-        QCOMPARE(box(*p, "Text43")->text(), c.shown);
+        QCOMPARE(box(*p, frmPaso1::Text43)->text(), c.shown);
     }
 }
 
 void ShellTest::caretStaysWhileCascadesRewriteOtherBoxes() {
     auto p = scripted();
-    p->app().open("frmPaso1");
-    QWidget* top = p->windows().widget("frmPaso1");
+    p->app().open(frmPaso1::kWindow);
+    QWidget* top = p->windows().widget(frmPaso1::kWindow);
     top->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(top));
-    QLineEdit* interest = box(*p, "Text4");
+    QLineEdit* interest = box(*p, frmPaso1::Text4);
     interest->setFocus();
     QTest::keyClicks(interest, QStringLiteral("1234"));
     interest->setCursorPosition(2);
@@ -249,15 +257,15 @@ void ShellTest::caretStaysWhileCascadesRewriteOtherBoxes() {
     QCOMPARE(interest->text(), QStringLiteral("12534"));
     QCOMPARE(interest->cursorPosition(), 3);
     // The cascade rewrote the row's quota and the totals meanwhile.
-    QCOMPARE(box(*p, "Text6")->text(), QStringLiteral("12534"));
-    QCOMPARE(box(*p, "Text46")->text(), QStringLiteral("12534"));
+    QCOMPARE(box(*p, frmPaso1::Text6)->text(), QStringLiteral("12534"));
+    QCOMPARE(box(*p, frmPaso1::Text46)->text(), QStringLiteral("12534"));
     QVERIFY(interest->hasFocus());
 }
 
 void ShellTest::unreadableTextMarksTheBox() {
     auto p = scripted();
-    p->app().open("frmPaso1");
-    QLineEdit* e = box(*p, "Text2");
+    p->app().open(frmPaso1::kWindow);
+    QLineEdit* e = box(*p, frmPaso1::Text2);
     QVERIFY(!e->property("invalid").toBool());
     const QString normalTooltip = e->toolTip();
     QApplication::clipboard()->setText(QStringLiteral("1,,5"));
@@ -266,7 +274,7 @@ void ShellTest::unreadableTextMarksTheBox() {
     QVERIFY(e->property("invalid").toBool());
     QCOMPARE(e->toolTip(), QStringLiteral("Import no vàlid"));
     QVERIFY(e->styleSheet().contains(QStringLiteral("border")));
-    QCOMPARE(box(*p, "Text43")->text(), QStringLiteral("0"));
+    QCOMPARE(box(*p, frmPaso1::Text43)->text(), QStringLiteral("0"));
     QVERIFY(p->platform().log().messages.empty());
     // Once it reads again the mark goes.
     QTest::keyClick(e, Qt::Key_Backspace);
@@ -276,23 +284,23 @@ void ShellTest::unreadableTextMarksTheBox() {
     QVERIFY(!e->property("invalid").toBool());
     QCOMPARE(e->toolTip(), normalTooltip);
     QVERIFY(e->styleSheet().isEmpty());
-    QCOMPARE(box(*p, "Text43")->text(), QStringLiteral("1"));
+    QCOMPARE(box(*p, frmPaso1::Text43)->text(), QStringLiteral("1"));
 }
 
 void ShellTest::focusGoesToTheBoundBox() {
     auto p = scripted();
-    p->app().open("frmPaso1");
-    QWidget* top = p->windows().widget("frmPaso1");
-    p->platform().focus(p->app().window("frmPaso1").field("Text30"));
-    QCOMPARE(top->focusWidget(), box(*p, "Text30"));
-    p->platform().focus(p->app().window("frmPaso1").field("Text1"));
-    QCOMPARE(top->focusWidget(), box(*p, "Text1"));
+    p->app().open(frmPaso1::kWindow);
+    QWidget* top = p->windows().widget(frmPaso1::kWindow);
+    p->platform().focus(p->app().window(frmPaso1::kWindow).field(frmPaso1::Text30));
+    QCOMPARE(top->focusWidget(), box(*p, frmPaso1::Text30));
+    p->platform().focus(p->app().window(frmPaso1::kWindow).field(frmPaso1::Text1));
+    QCOMPARE(top->focusWidget(), box(*p, frmPaso1::Text1));
     // Tab goes through the grid row by row, left to right, across the jump in the numbering.
-    const std::pair<const char*, const char*> tabs[] = {{"Text1", "Text2"},
-                                                        {"Text7", "Text8"},
-                                                        {"Text42", "Text49"},
-                                                        {"Text55", "Text56"},
-                                                        {"Text68", "Text69"}};
+    const std::pair<const char*, const char*> tabs[] = {{frmPaso1::Text1, frmPaso1::Text2},
+                                                        {frmPaso1::Text7, frmPaso1::Text8},
+                                                        {frmPaso1::Text42, frmPaso1::Text49},
+                                                        {frmPaso1::Text55, frmPaso1::Text56},
+                                                        {frmPaso1::Text68, frmPaso1::Text69}};
     for (auto [from, to] : tabs) {
         box(*p, from)->setFocus();
         QTest::keyClick(box(*p, from), Qt::Key_Tab);
@@ -302,29 +310,31 @@ void ShellTest::focusGoesToTheBoundBox() {
 
 void ShellTest::tooltipsAndPointers() {
     auto p = scripted();
-    p->app().open("Form2");
+    p->app().open(Form2::kWindow);
     struct Case {
         const char* window;
         const char* control;
         const char* tooltip;
     };
     const Case cases[] = {
-        {"Form2", "Image7", "Instruccions"},
-        {"Form2", "Image6", "Què estic pagant de prèstecs?"},
-        {"Form2", "Image4", "Què em costaria demanar una nova hipoteca o renovar l'actual?"},
-        {"Form2", "Image5", "Què em costaria demanar un préstec personal?"},
-        {"Form2", "Image15", "Què em costaria reagrupar els meus préstecs en un préstec hipotecari?"},
-        {"Form2", "Image16",
+        {Form2::kWindow, Form2::Image7, "Instruccions"},
+        {Form2::kWindow, Form2::Image6, "Què estic pagant de prèstecs?"},
+        {Form2::kWindow, Form2::Image4, "Què em costaria demanar una nova hipoteca o renovar l'actual?"},
+        {Form2::kWindow, Form2::Image5, "Què em costaria demanar un préstec personal?"},
+        {Form2::kWindow, Form2::Image15,
+         "Què em costaria reagrupar els meus préstecs en un préstec hipotecari?"},
+        {Form2::kWindow, Form2::Image16,
          "Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos"},
-        {"Form2", "Image2", "Ajuda"},
-        {"Form2", "Image9", "Ajuda Links d' interès"},
-        {"Form2", "Image3", "Sortir del programa"},
-        {"frmPaso1", "Image1", "Ajuda PAS 1"},
-        {"frmPaso1", "Image14", "Què em costaria una nova hipoteca o renovar l'actual?"},
-        {"frmPaso1", "Image12", "Sortida pantalla"},
-        {"frmPaso1", "cmdExcelActual", "Generar full Excel amb les dades presentades a la pantalla"},
-        {"frmPaso1", "cmdBorrar", ""},
-        {"frmLinks", "Label2", screens::FrmLinks::kAddresses[0]}, // the address it opens
+        {Form2::kWindow, Form2::Image2, "Ajuda"},
+        {Form2::kWindow, Form2::Image9, "Ajuda Links d' interès"},
+        {Form2::kWindow, Form2::Image3, "Sortir del programa"},
+        {frmPaso1::kWindow, frmPaso1::Image1, "Ajuda PAS 1"},
+        {frmPaso1::kWindow, frmPaso1::Image14, "Què em costaria una nova hipoteca o renovar l'actual?"},
+        {frmPaso1::kWindow, frmPaso1::Image12, "Sortida pantalla"},
+        {frmPaso1::kWindow, frmPaso1::cmdExcelActual,
+         "Generar full Excel amb les dades presentades a la pantalla"},
+        {frmPaso1::kWindow, frmPaso1::cmdBorrar, ""},
+        {frmLinks::kWindow, frmLinks::Label2, screens::FrmLinks::kAddresses[0]}, // the address it opens
     };
     for (const Case& c : cases) {
         p->app().window(c.window);
@@ -334,43 +344,43 @@ void ShellTest::tooltipsAndPointers() {
         QVERIFY2(w->cursor().shape() == Qt::PointingHandCursor, c.control);
     }
     // The help window's closing area is bare: the normal pointer, no tooltip.
-    p->app().window("frmMonitor");
-    QWidget* area = control(*p, "frmMonitor", "Image1");
+    p->app().window(frmMonitor::kWindow);
+    QWidget* area = control(*p, frmMonitor::kWindow, frmMonitor::Image1);
     QVERIFY(area);
     QCOMPARE(area->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(area->toolTip().isEmpty());
     // Decorative pictures keep the normal pointer.
-    const auto pictures = p->windows().widget("Form2")->findChildren<shell::Picture*>();
+    const auto pictures = p->windows().widget(Form2::kWindow)->findChildren<shell::Picture*>();
     QVERIFY(!pictures.isEmpty());
     for (shell::Picture* pic : pictures)
         QCOMPARE(pic->cursor().shape(), Qt::ArrowCursor);
     // The boxes keep the text pointer.
-    QCOMPARE(box(*p, "Text2")->cursor().shape(), Qt::IBeamCursor);
+    QCOMPARE(box(*p, frmPaso1::Text2)->cursor().shape(), Qt::IBeamCursor);
 }
 
 void ShellTest::splashLeavesAfterItsInterval() {
     auto p = scripted(20);
     p->start();
-    QWidget* splash = p->windows().widget("frmSplash");
+    QWidget* splash = p->windows().widget(frmSplash::kWindow);
     QVERIFY(splash);
     QVERIFY(splash->isVisible());
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY(!p->windows().widget("Form2"));
-    QTRY_VERIFY(p->windows().widget("Form2") && p->windows().widget("Form2")->isVisible());
-    QTRY_VERIFY(!p->windows().widget("frmSplash"));
-    QVERIFY(!p->app().existing("frmSplash"));
+    QVERIFY(!p->windows().widget(Form2::kWindow));
+    QTRY_VERIFY(p->windows().widget(Form2::kWindow) && p->windows().widget(Form2::kWindow)->isVisible());
+    QTRY_VERIFY(!p->windows().widget(frmSplash::kWindow));
+    QVERIFY(!p->app().existing(frmSplash::kWindow));
 }
 
 void ShellTest::splashLeavesOnAKey() {
     auto p = scripted(3600 * 1000);
     p->start();
-    QWidget* splash = p->windows().widget("frmSplash");
+    QWidget* splash = p->windows().widget(frmSplash::kWindow);
     QVERIFY(splash);
     p->app().module1().CuotaPaso3 = 5; // the splash set them to 0 when it loaded
     QTest::keyClick(splash, Qt::Key_A);
-    QVERIFY(p->windows().widget("Form2")->isVisible());
-    QVERIFY(!p->app().existing("frmSplash"));
-    QTRY_VERIFY(!p->windows().widget("frmSplash"));
+    QVERIFY(p->windows().widget(Form2::kWindow)->isVisible());
+    QVERIFY(!p->app().existing(frmSplash::kWindow));
+    QTRY_VERIFY(!p->windows().widget(frmSplash::kWindow));
     QCOMPARE(p->app().module1().CuotaPaso3, 5.0);
 }
 
@@ -379,14 +389,14 @@ void ShellTest::splashLeavesOnAKey() {
 void ShellTest::splashWithNoWaitLeavesNothingBehind() {
     auto p = scripted(0);
     p->start();
-    QTRY_VERIFY(p->windows().widget("Form2") && p->windows().widget("Form2")->isVisible());
-    QVERIFY(!p->app().existing("frmSplash"));
-    core::Window* menu = p->app().existing("Form2");
+    QTRY_VERIFY(p->windows().widget(Form2::kWindow) && p->windows().widget(Form2::kWindow)->isVisible());
+    QVERIFY(!p->app().existing(frmSplash::kWindow));
+    core::Window* menu = p->app().existing(Form2::kWindow);
     QCOMPARE(p->app().active(), menu);
-    p->app().open("frmPaso1");
-    p->app().userClicks(p->app().window("frmPaso1").button("Image12")); // exit: hidden
+    p->app().open(frmPaso1::kWindow);
+    p->app().userClicks(p->app().window(frmPaso1::kWindow).button(frmPaso1::Image12)); // exit: hidden
     QCOMPARE(p->app().active(), menu);
-    QTRY_VERIFY(!p->windows().widget("frmSplash"));
+    QTRY_VERIFY(!p->windows().widget(frmSplash::kWindow));
 }
 
 void ShellTest::windowsPlacedInTwips() {
@@ -439,25 +449,25 @@ void ShellTest::aWindowTheUserMovedStaysWhereTheUserPutIt() {
 
 void ShellTest::closeControlDoesWhatTheModelSays() {
     auto p = scripted();
-    p->app().open("Form2");
-    p->app().open("frmPaso1");
-    QTest::keyClicks(box(*p, "Text2"), QStringLiteral("700"));
+    p->app().open(Form2::kWindow);
+    p->app().open(frmPaso1::kWindow);
+    QTest::keyClicks(box(*p, frmPaso1::Text2), QStringLiteral("700"));
     // A screen's close control is its exit button: hidden, figures kept.
-    QVERIFY(!p->windows().widget("frmPaso1")->close());
-    QVERIFY(p->app().existing("frmPaso1"));
-    QVERIFY(!p->windows().widget("frmPaso1")->isVisible());
-    QCOMPARE(box(*p, "Text2")->text(), QStringLiteral("700"));
+    QVERIFY(!p->windows().widget(frmPaso1::kWindow)->close());
+    QVERIFY(p->app().existing(frmPaso1::kWindow));
+    QVERIFY(!p->windows().widget(frmPaso1::kWindow)->isVisible());
+    QCOMPARE(box(*p, frmPaso1::Text2)->text(), QStringLiteral("700"));
     // The main menu's asks the exit question.
     p->platform().queueAnswer(core::Reply::No);
-    QVERIFY(!p->windows().widget("Form2")->close());
-    QVERIFY(p->windows().widget("Form2")->isVisible());
+    QVERIFY(!p->windows().widget(Form2::kWindow)->close());
+    QVERIFY(p->windows().widget(Form2::kWindow)->isVisible());
     QCOMPARE(p->platform().log().messages.back().text,
              std::string("Sortir de l'aplicació. Desitja continuar?"));
     QVERIFY(p->app().running());
     // Yes, and the figures typed are let go.
     p->platform().queueAnswer(core::Reply::Yes);
     p->platform().queueAnswer(core::Reply::Discard);
-    p->windows().widget("Form2")->close();
+    p->windows().widget(Form2::kWindow)->close();
     QVERIFY(p->platform().log().ended);
     QVERIFY(p->platform().log().failures.empty());
 }
@@ -482,7 +492,7 @@ void ShellTest::failedHandOverTellsWhereTheFileIs() {
     auto p = std::make_unique<Application>(
         Application::Options{true, dir.filePath(QStringLiteral("llibres")), 2000});
     p->platform().setOpener(opener);
-    p->app().open("frmPaso1");
+    p->app().open(frmPaso1::kWindow);
     for (const auto& c : cases) {
         QFile::remove(handed);
         QFile script(opener);
@@ -496,7 +506,7 @@ void ShellTest::failedHandOverTellsWhereTheFileIs() {
         const std::size_t before = p->platform().log().messages.size();
         if (c.message) p->platform().queueAnswer(c.keepAs ? core::Reply::Yes : core::Reply::No);
         if (c.keepAs) p->platform().queueFileChoice(dir.filePath(QString::fromUtf8(c.keepAs)).toStdString());
-        p->app().userClicks(p->app().window("frmPaso1").button("cmdExcelActual"));
+        p->app().userClicks(p->app().window(frmPaso1::kWindow).button(frmPaso1::cmdExcelActual));
         const std::string written = p->platform().log().workbooks.back();
         QTRY_VERIFY(QFile::exists(handed));
         QFile got(handed);
@@ -529,7 +539,7 @@ void ShellTest::failedHandOverTellsWhereTheFileIs() {
 
 void ShellTest::messageBoxesInCatalan() {
     Application p(Application::Options{false, QString(), 2000});
-    p.app().open("Form2");
+    p.app().open(Form2::kWindow);
     QStringList buttons;
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -543,7 +553,7 @@ void ShellTest::messageBoxesInCatalan() {
         defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
         box->button(QMessageBox::No)->click();
     });
-    QTest::mouseClick(control(p, "Form2", "Image3"), Qt::LeftButton);
+    QTest::mouseClick(control(p, Form2::kWindow, Form2::Image3), Qt::LeftButton);
     buttons.sort();
     QCOMPARE(buttons, QStringList({QStringLiteral("No"), QStringLiteral("Sí")}));
     // Enter alone does not leave the program.
@@ -551,13 +561,13 @@ void ShellTest::messageBoxesInCatalan() {
     QCOMPARE(title, QStringLiteral("QUOTAMIRA"));
     QCOMPARE(icon, QMessageBox::Question);
     QVERIFY(p.app().running());
-    QVERIFY(p.windows().widget("Form2")->isVisible());
+    QVERIFY(p.windows().widget(Form2::kWindow)->isVisible());
 }
 
 // The question about unsaved figures: its three buttons in Catalan; Enter saves, Escape cancels.
 void ShellTest::unsavedQuestionKeys() {
     Application p(Application::Options{false, QString(), 2000});
-    p.app().open("Form2");
+    p.app().open(Form2::kWindow);
     const struct {
         Qt::Key key;
         core::Reply reply;
@@ -580,33 +590,33 @@ void ShellTest::unsavedQuestionKeys() {
 
 void ShellTest::modalHelpRunsUntilClosed() {
     Application p(Application::Options{false, QString(), 2000});
-    p.app().open("frmPaso1");
+    p.app().open(frmPaso1::kWindow);
     bool wasModal = false;
     bool stepText = false;
     std::string marker;
     whenModal([&](QWidget* m) {
-        wasModal = m == p.windows().widget("frmMonitor") && m->isModal();
+        wasModal = m == p.windows().widget(frmMonitor::kWindow) && m->isModal();
         marker = p.app().module1().PasoAyuda;
-        if (auto* t = control(p, "frmMonitor", "txtPaso1")) stepText = t->isVisibleTo(m);
-        QTest::mouseClick(control(p, "frmMonitor", "Image1"), Qt::LeftButton);
+        if (auto* t = control(p, frmMonitor::kWindow, frmMonitor::txtPaso1)) stepText = t->isVisibleTo(m);
+        QTest::mouseClick(control(p, frmMonitor::kWindow, frmMonitor::Image1), Qt::LeftButton);
     });
     // The help button acts on the press itself.
-    QTest::mousePress(control(p, "frmPaso1", "Image1"), Qt::LeftButton);
+    QTest::mousePress(control(p, frmPaso1::kWindow, frmPaso1::Image1), Qt::LeftButton);
     QVERIFY(wasModal);
     QVERIFY(stepText);
     QCOMPARE(marker, std::string("PASO1"));
     QVERIFY(p.app().module1().PasoAyuda.empty());
-    QVERIFY(!p.app().existing("frmMonitor"));
-    QCOMPARE(p.app().active(), &p.app().window("frmPaso1"));
-    QTest::mouseRelease(control(p, "frmPaso1", "Image1"), Qt::LeftButton);
+    QVERIFY(!p.app().existing(frmMonitor::kWindow));
+    QCOMPARE(p.app().active(), &p.app().window(frmPaso1::kWindow));
+    QTest::mouseRelease(control(p, frmPaso1::kWindow, frmPaso1::Image1), Qt::LeftButton);
 }
 
 void ShellTest::gridModelFollowsTheModelGrid() {
     shell::QtPlatform platform;
     platform.setScripted(true);
     core::App app(platform, [](core::App&, const std::string&) { return std::unique_ptr<core::Window>(); });
-    core::Window window(app, "prova", "");
-    core::Grid& grid = window.addGrid("Grid1");
+    core::Window window(app, kGridWindow, "");
+    core::Grid& grid = window.addGrid(kGrid);
 
     shell::GridModel model(&grid);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -641,13 +651,13 @@ void ShellTest::bigGridAppearsInOneView() {
     shell::QtPlatform platform;
     platform.setScripted(true);
     core::App app(platform, [](core::App&, const std::string&) { return std::unique_ptr<core::Window>(); });
-    core::Window window(app, "prova", "");
-    core::Grid& grid = window.addGrid("Grid1");
+    core::Window window(app, kGridWindow, "");
+    core::Grid& grid = window.addGrid(kGrid);
     grid.setVisible(false);
 
     QWidget root;
     auto* view = new QTableView(&root);
-    view->setObjectName("Grid1");
+    view->setObjectName(kGrid);
     view->resize(400, 300);
     shell::Binder binder(app, window, &root);
     QVERIFY(binder.unbound().empty());

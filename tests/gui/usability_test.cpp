@@ -2,7 +2,15 @@
 // view (headings in sight, selection, copying the shown figures), the contrast of the results,
 // windows kept on the screen, accessible names, and the keys that act.
 #include "calc/amounts.h"
+#include "screens/comparison_names.h"
+#include "screens/info_windows_names.h"
+#include "screens/menu_names.h"
 #include "screens/panel.h"
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
+#include "screens/step5_names.h"
 #include "shell/application.h"
 #include "shell/binder.h"
 #include "shell/grid_model.h"
@@ -54,13 +62,13 @@ void typeInto(Application& p, const char* window, const char* name, const char* 
 
 // Step 2's renewal panel: 150 000 at 4,5 % over 360 terms, its schedule shown.
 void renewalSchedule(Application& p) {
-    p.app().open("frmPaso1");
-    typeInto(p, "frmPaso1", "Text7", "150000");
-    p.app().open("frmPaso2");
-    typeInto(p, "frmPaso2", "txtPlazos", "360");
-    typeInto(p, "frmPaso2", "txtInt", "4,5");
-    QTest::mouseClick(control(p, "frmPaso2", "Image9"), Qt::LeftButton);
-    QTest::mouseClick(control(p, "frmPaso2", "Command9"), Qt::LeftButton);
+    p.app().open(frmPaso1::kWindow);
+    typeInto(p, frmPaso1::kWindow, frmPaso1::Text7, "150000");
+    p.app().open(frmPaso2::kWindow);
+    typeInto(p, frmPaso2::kWindow, frmPaso2::txtPlazos, "360");
+    typeInto(p, frmPaso2::kWindow, frmPaso2::txtInt, "4,5");
+    QTest::mouseClick(control(p, frmPaso2::kWindow, frmPaso2::Image9), Qt::LeftButton);
+    QTest::mouseClick(control(p, frmPaso2::kWindow, frmPaso2::Command9), Qt::LeftButton);
 }
 
 // WCAG relative luminance and contrast ratio.
@@ -117,7 +125,7 @@ private slots:
 void UsabilityTest::scheduleHeadingsStayInSight() {
     auto p = scripted();
     renewalSchedule(*p);
-    auto* view = control<shell::ScheduleView>(*p, "frmPaso2", "Grid1");
+    auto* view = control<shell::ScheduleView>(*p, frmPaso2::kWindow, frmPaso2::Grid1);
     QVERIFY(view && view->isVisible());
     QHeaderView* header = view->horizontalHeader();
     QVERIFY(header->isVisible());
@@ -148,7 +156,7 @@ void UsabilityTest::scheduleHeadingsStayInSight() {
 void UsabilityTest::scheduleCopiesTheShownFigures() {
     auto p = scripted();
     renewalSchedule(*p);
-    auto* view = control<shell::ScheduleView>(*p, "frmPaso2", "Grid1");
+    auto* view = control<shell::ScheduleView>(*p, frmPaso2::kWindow, frmPaso2::Grid1);
     QCOMPARE(view->focusPolicy(), Qt::StrongFocus);
     QClipboard* clipboard = QApplication::clipboard();
 
@@ -189,11 +197,11 @@ void UsabilityTest::scheduleCopiesTheShownFigures() {
 void UsabilityTest::scheduleGrowsWithItsWindow() {
     auto p = scripted();
     renewalSchedule(*p);
-    QWidget* window = p->windows().widget("frmPaso2");
-    auto* view = control<shell::ScheduleView>(*p, "frmPaso2", "Grid1");
+    QWidget* window = p->windows().widget(frmPaso2::kWindow);
+    auto* view = control<shell::ScheduleView>(*p, frmPaso2::kWindow, frmPaso2::Grid1);
     const int before = view->height();
     // Larger than the layout needs, whatever the screen gave the window at first.
-    const QSize layout = p->windows().content("frmPaso2")->size();
+    const QSize layout = p->windows().content(frmPaso2::kWindow)->size();
     window->resize(layout + QSize(200, 300));
     QTRY_VERIFY(view->height() >= before + 250);
     QVERIFY(view->width() > 0);
@@ -201,9 +209,9 @@ void UsabilityTest::scheduleGrowsWithItsWindow() {
 
 void UsabilityTest::resultsReadAtAaContrast() {
     auto p = scripted();
-    p->app().open("frmPaso1");
-    typeInto(*p, "frmPaso1", "Text7", "150000");
-    typeInto(*p, "frmPaso1", "Text20", "8000");
+    p->app().open(frmPaso1::kWindow);
+    typeInto(*p, frmPaso1::kWindow, frmPaso1::Text7, "150000");
+    typeInto(*p, frmPaso1::kWindow, frmPaso1::Text20, "8000");
     for (const auto& [window, controls] : testsupport::kPanels) {
         p->app().open(window);
         typeInto(*p, window, controls.terms, "360");
@@ -217,21 +225,23 @@ void UsabilityTest::resultsReadAtAaContrast() {
                                               .arg(QLatin1String(window), QLatin1String(controls.label))
                                               .arg(ratio)));
     }
-    p->app().open("frmPaso5");
-    for (const char* name : {"Label18", "Label19", "Label20"}) {
-        auto* label = control<QLabel>(*p, "frmPaso5", name);
+    p->app().open(frmPaso5::kWindow);
+    for (const char* name : {frmPaso5::Label18, frmPaso5::Label19, frmPaso5::Label20}) {
+        auto* label = control<QLabel>(*p, frmPaso5::kWindow, name);
         const double ratio = paintedContrast(label);
-        qInfo("frmPaso5.%s: %.2f:1", name, ratio);
-        QVERIFY2(ratio >= 4.5,
-                 qPrintable(QStringLiteral("frmPaso5.%1 %2:1").arg(QLatin1String(name)).arg(ratio)));
+        qInfo("%s.%s: %.2f:1", frmPaso5::kWindow, name, ratio);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1.%2 %3:1")
+                                              .arg(QLatin1String(frmPaso5::kWindow), QLatin1String(name))
+                                              .arg(ratio)));
     }
 }
 
 void UsabilityTest::everyWindowOnTheScreenAndEveryButtonReachable() {
     auto p = scripted();
     p->app().module1().PasoAyuda = "PASO2";
-    for (const char* name : {"Form2", "frmPresentacion2", "frmPaso1", "frmPaso2", "frmPaso3", "frmPaso4",
-                             "frmPaso5", "frmAyuda", "frmLinks", "frmMonitor"}) {
+    for (const char* name :
+         {Form2::kWindow, frmPresentacion2::kWindow, frmPaso1::kWindow, frmPaso2::kWindow, frmPaso3::kWindow,
+          frmPaso4::kWindow, frmPaso5::kWindow, frmAyuda::kWindow, frmLinks::kWindow, frmMonitor::kWindow}) {
         p->app().open(name);
         QWidget* top = p->windows().widget(name);
         QVERIFY2(top && top->isVisible(), name);
@@ -272,8 +282,9 @@ void focusableControls(QAccessibleInterface* node, std::vector<QAccessibleInterf
 void UsabilityTest::everyFocusableControlHasItsOwnName() {
     auto p = scripted();
     p->app().module1().PasoAyuda = "PASO1";
-    for (const char* name : {"Form2", "frmPresentacion2", "frmPaso1", "frmPaso2", "frmPaso3", "frmPaso4",
-                             "frmPaso5", "frmAyuda", "frmLinks", "frmMonitor", "frmComparativa"}) {
+    for (const char* name : {Form2::kWindow, frmPresentacion2::kWindow, frmPaso1::kWindow, frmPaso2::kWindow,
+                             frmPaso3::kWindow, frmPaso4::kWindow, frmPaso5::kWindow, frmAyuda::kWindow,
+                             frmLinks::kWindow, frmMonitor::kWindow, frmComparativa::kWindow}) {
         p->app().open(name);
         QWidget* top = p->windows().widget(name);
         QVERIFY2(top, name);
@@ -305,17 +316,18 @@ void UsabilityTest::everyFocusableControlHasItsOwnName() {
     auto spoken = [&](const char* window, const char* box) {
         return QAccessible::queryAccessibleInterface(control(*p, window, box))->text(QAccessible::Name);
     };
-    QCOMPARE(spoken("frmPaso1", "Text1"), QStringLiteral("Hipoteca, % Tipus"));
-    QCOMPARE(spoken("frmPaso2", "txtPlazos2"), QStringLiteral("DEMANAR HIPOTECA NOVA, Terminis"));
-    QCOMPARE(spoken("frmPaso5", "Text3(5)"),
+    QCOMPARE(spoken(frmPaso1::kWindow, frmPaso1::Text1), QStringLiteral("Hipoteca, % Tipus"));
+    QCOMPARE(spoken(frmPaso2::kWindow, frmPaso2::txtPlazos2),
+             QStringLiteral("DEMANAR HIPOTECA NOVA, Terminis"));
+    QCOMPARE(spoken(frmPaso5::kWindow, frmPaso5::Text3(5)),
              QStringLiteral("DEMANAR HIPOTECA NOVA, QUOTA HIPOTECA (ve de la pantalla 4)"));
 }
 
 void UsabilityTest::enterCalculatesAndChangedResultsAreMarked() {
     auto p = scripted();
     renewalSchedule(*p);
-    auto* label = control<QLabel>(*p, "frmPaso2", "Label20");
-    auto* grid = control(*p, "frmPaso2", "Grid1");
+    auto* label = control<QLabel>(*p, frmPaso2::kWindow, frmPaso2::Label20);
+    auto* grid = control(*p, frmPaso2::kWindow, frmPaso2::Grid1);
     const QString calculated = label->text();
     auto marked = [](QWidget* w) {
         return w->font().strikeOut() &&
@@ -324,47 +336,48 @@ void UsabilityTest::enterCalculatesAndChangedResultsAreMarked() {
     QVERIFY(!marked(label) && !marked(grid));
 
     // A changed term leaves the figures as they were, marked; Enter works them out again.
-    typeInto(*p, "frmPaso2", "txtPlazos", "0");
+    typeInto(*p, frmPaso2::kWindow, frmPaso2::txtPlazos, "0");
     QCOMPARE(label->text(), calculated);
     QVERIFY(marked(label) && marked(grid));
     QCOMPARE(label->toolTip(), QString::fromUtf8(shell::kOutOfDateText));
-    QTest::keyClick(control(*p, "frmPaso2", "txtPlazos"), Qt::Key_Return);
+    QTest::keyClick(control(*p, frmPaso2::kWindow, frmPaso2::txtPlazos), Qt::Key_Return);
     QVERIFY(label->text() != calculated);
     QVERIFY(!marked(label) && !marked(grid));
     // Enter in the rate and the additional amount boxes too; a box without a calculation ignores it.
-    for (const char* box : {"txtInt", "txtGastos1"}) {
-        typeInto(*p, "frmPaso2", box, "1");
+    for (const char* box : {frmPaso2::txtInt, frmPaso2::txtGastos1}) {
+        typeInto(*p, frmPaso2::kWindow, box, "1");
         QVERIFY2(marked(label), box);
-        QTest::keyClick(control(*p, "frmPaso2", box), Qt::Key_Return);
+        QTest::keyClick(control(*p, frmPaso2::kWindow, box), Qt::Key_Return);
         QVERIFY2(!marked(label), box);
     }
-    typeInto(*p, "frmPaso2", "txtPlazos2", "12");
-    QTest::keyClick(control(*p, "frmPaso2", "txtPlazos2"), Qt::Key_Return);
+    typeInto(*p, frmPaso2::kWindow, frmPaso2::txtPlazos2, "12");
+    QTest::keyClick(control(*p, frmPaso2::kWindow, frmPaso2::txtPlazos2), Qt::Key_Return);
     // The second panel has no rate: Enter asks for it, as its calculate button does.
     QCOMPARE(p->platform().log().messages.size(), std::size_t(1));
     QCOMPARE(p->platform().log().messages.back().text,
              std::string("Introdueixi el tipus d'interès anual (%)"));
 
     // Step 5: Enter in the income box; a changed income marks every percentage, band still said.
-    p->app().open("frmPaso5");
-    typeInto(*p, "frmPaso5", "txtIngMensu", "2000");
-    QTest::keyClick(control(*p, "frmPaso5", "txtIngMensu"), Qt::Key_Return);
-    auto* share = control<QLineEdit>(*p, "frmPaso5", "Text2(1)");
+    p->app().open(frmPaso5::kWindow);
+    typeInto(*p, frmPaso5::kWindow, frmPaso5::txtIngMensu, "2000");
+    QTest::keyClick(control(*p, frmPaso5::kWindow, frmPaso5::txtIngMensu), Qt::Key_Return);
+    auto* share = control<QLineEdit>(*p, frmPaso5::kWindow, frmPaso5::Text2(1));
     QVERIFY(!share->text().isEmpty());
     QVERIFY(!share->font().strikeOut());
-    typeInto(*p, "frmPaso5", "txtIngMensu", "0");
+    typeInto(*p, frmPaso5::kWindow, frmPaso5::txtIngMensu, "0");
     QVERIFY(share->font().strikeOut());
     QVERIFY(share->accessibleDescription().startsWith(QStringLiteral("Precaució")) ||
             share->accessibleDescription().startsWith(QStringLiteral("Situació de risc")) ||
             share->accessibleDescription().startsWith(QStringLiteral("Tranquil·litat")));
     QVERIFY(share->accessibleDescription().endsWith(QString::fromUtf8(shell::kOutOfDateText)));
-    QTest::keyClick(control(*p, "frmPaso5", "txtIngMensu"), Qt::Key_Backspace);
+    QTest::keyClick(control(*p, frmPaso5::kWindow, frmPaso5::txtIngMensu), Qt::Key_Backspace);
     QVERIFY(!share->font().strikeOut()); // the income it was worked out from again
 }
 
 void UsabilityTest::firstFocusIsABoxTheUserTypesInto() {
     auto p = scripted();
-    for (const char* name : {"frmPaso1", "frmPaso2", "frmPaso3", "frmPaso4", "frmPaso5"}) {
+    for (const char* name :
+         {frmPaso1::kWindow, frmPaso2::kWindow, frmPaso3::kWindow, frmPaso4::kWindow, frmPaso5::kWindow}) {
         p->app().open(name);
         QWidget* top = p->windows().widget(name);
         QApplication::setActiveWindow(top);
@@ -385,16 +398,16 @@ void UsabilityTest::firstFocusIsABoxTheUserTypesInto() {
 void UsabilityTest::chartFollowsItsPanel() {
     auto p = scripted();
     p->platform().queueAnswer(core::Reply::Ok);
-    p->app().open("frmPaso2");
-    QTest::mouseClick(control(*p, "frmPaso2", "cmdChart2"), Qt::LeftButton);
+    p->app().open(frmPaso2::kWindow);
+    QTest::mouseClick(control(*p, frmPaso2::kWindow, frmPaso2::cmdChart2), Qt::LeftButton);
     QCOMPARE(p->platform().log().messages.size(), std::size_t(1));
     QVERIFY(p->platform().log().messages[0].text.starts_with("Encara no s'ha calculat la quota"));
-    QVERIFY(!p->paper().chartWindow("frmPaso2", "Image10"));
+    QVERIFY(!p->paper().chartWindow(frmPaso2::kWindow, frmPaso2::Image10));
 
     renewalSchedule(*p);
-    screens::SimulationPanel& panel = *screens::simulationPanels(p->app().window("frmPaso2"))[0];
-    QTest::mouseClick(control(*p, "frmPaso2", "cmdChart1"), Qt::LeftButton);
-    shell::ChartWindow* window = p->paper().chartWindow("frmPaso2", "Image9");
+    screens::SimulationPanel& panel = *screens::simulationPanels(p->app().window(frmPaso2::kWindow))[0];
+    QTest::mouseClick(control(*p, frmPaso2::kWindow, frmPaso2::cmdChart1), Qt::LeftButton);
+    shell::ChartWindow* window = p->paper().chartWindow(frmPaso2::kWindow, frmPaso2::Image9);
     QVERIFY(window && window->isVisible());
     QVERIFY(window->windowTitle().contains(QStringLiteral("Pantalla 2")) &&
             window->windowTitle().contains(QStringLiteral("RENOVAR HIPOTECA ACTUAL")));
@@ -422,12 +435,12 @@ void UsabilityTest::chartFollowsItsPanel() {
     QCOMPARE(chart->capitalLine()->points().back().y(), -1.54);
     QVERIFY(!chart->isOutOfDate());
 
-    typeInto(*p, "frmPaso2", "txtInt", "5"); // 4,55 %
+    typeInto(*p, frmPaso2::kWindow, frmPaso2::txtInt, "5"); // 4,55 %
     QVERIFY(chart->isOutOfDate());
     QVERIFY(chart->accessibleDescription().startsWith(QStringLiteral("Gràfic desactualitzat")));
     QCOMPARE(chart->capitalLine()->points().back().y(), -1.54);
 
-    QTest::mouseClick(control(*p, "frmPaso2", "Image9"), Qt::LeftButton);
+    QTest::mouseClick(control(*p, frmPaso2::kWindow, frmPaso2::Image9), Qt::LeftButton);
     QVERIFY(!chart->isOutOfDate());
     QCOMPARE(panel.lastCalculation()->rate, 4.55);
     checkAgainst(panel.schedule(), 150000);
@@ -436,16 +449,16 @@ void UsabilityTest::chartFollowsItsPanel() {
     QApplication::setActiveWindow(window);
     QTest::keyClick(window, Qt::Key_Escape);
     QVERIFY(!window->isVisible());
-    QTest::mouseClick(control(*p, "frmPaso2", "cmdChart1"), Qt::LeftButton);
-    QCOMPARE(p->paper().chartWindow("frmPaso2", "Image9"), window);
+    QTest::mouseClick(control(*p, frmPaso2::kWindow, frmPaso2::cmdChart1), Qt::LeftButton);
+    QCOMPARE(p->paper().chartWindow(frmPaso2::kWindow, frmPaso2::Image9), window);
     QVERIFY(window->isVisible());
     QCOMPARE(p->platform().log().messages.size(), std::size_t(1));
 
     // The comparison draws the options with a total: the current mortgage has no instalment and is
     // never repaid, so only the renewal, its debt the schedule's.
-    p->app().open("frmComparativa");
-    QTest::mouseClick(control(*p, "frmComparativa", "cmdChart"), Qt::LeftButton);
-    shell::ChartWindow* comparisonWindow = p->paper().chartWindow("frmComparativa", "");
+    p->app().open(frmComparativa::kWindow);
+    QTest::mouseClick(control(*p, frmComparativa::kWindow, frmComparativa::cmdChart), Qt::LeftButton);
+    shell::ChartWindow* comparisonWindow = p->paper().chartWindow(frmComparativa::kWindow, "");
     QVERIFY(comparisonWindow && comparisonWindow->isVisible());
     auto* comparison = qobject_cast<shell::paper::ComparisonChart*>(comparisonWindow->chart());
     QVERIFY(comparison);
