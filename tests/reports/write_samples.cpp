@@ -7,6 +7,10 @@
 
 #include "reports/report_frame.h"
 #include "reports/spreadsheet.h"
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
 
 #include <clocale>
 #include <cstdio>
@@ -68,18 +72,21 @@ public:
     }
 
     void waitForStep1() {
-        const core::Window& p = w("frmPaso1");
-        const char* labels[] = {"Label1", "Label2",  "Label3",  "Label4", "Label5",
-                                "Label6", "Label14", "Label18", "Label19"};
-        const int firsts[] = {1, 8, 15, 22, 29, 36, 49, 56, 63};
+        const core::Window& p = w(frmPaso1::kWindow);
+        const char* labels[] = {frmPaso1::Label1,  frmPaso1::Label2,  frmPaso1::Label3,
+                                frmPaso1::Label4,  frmPaso1::Label5,  frmPaso1::Label6,
+                                frmPaso1::Label14, frmPaso1::Label18, frmPaso1::Label19};
         for (int k = 0; k < 9; ++k) {
             m_expected["A" + std::to_string(3 + k)] = p.label(labels[k]).caption();
             for (int c = 0; c < 7; ++c)
                 m_expected[reports::columnName(2 + c) + std::to_string(3 + k)] =
-                    p.text("Text" + std::to_string(firsts[k] + c));
+                    p.text(frmPaso1::kRowBoxes[std::size_t(k)][std::size_t(c)]);
         }
-        const std::pair<const char*, const char*> totals[] = {
-            {"C14", "Text43"}, {"E14", "Text44"}, {"F14", "Text45"}, {"G14", "Text46"}, {"H14", "Text47"}};
+        const std::pair<const char*, const char*> totals[] = {{"C14", frmPaso1::Text43},
+                                                              {"E14", frmPaso1::Text44},
+                                                              {"F14", frmPaso1::Text45},
+                                                              {"G14", frmPaso1::Text46},
+                                                              {"H14", frmPaso1::Text47}};
         for (const auto& [cell, box] : totals)
             m_expected[cell] = p.text(box);
     }
@@ -136,71 +143,73 @@ int main(int argc, char** argv) {
     Samples m(folder);
 
     // Step 1 with nothing typed: captions, headers and empty value cells.
-    m.w("frmPaso1");
+    m.w(frmPaso1::kWindow);
     m.waitForStep1();
-    m.generate("pas1-buit", "frmPaso1", "cmdExcelActual");
+    m.generate("pas1-buit", frmPaso1::kWindow, frmPaso1::cmdExcelActual);
 
     // Step 1 with figures: typed ones, a pasted one with thousands separators, and the totals.
     const std::pair<const char*, const char*> digits[] = {
-        {"Text1", "2,5"},     {"Text2", "180000"}, {"Text3", "360"},    {"Text4", "1234,56"},
-        {"Text5", "2345,67"}, {"Text6", "711,24"}, {"Text7", "150000"}, {"Text8", "7,25"},
-        {"Text9", "12000"},   {"Text10", "60"},    {"Text12", "1500"},  {"Text13", "245,8"},
-        {"Text14", "10500"},  {"Text37", "3000"},  {"Text41", "90"},    {"Text42", "1.234,56"}};
+        {frmPaso1::Text1, "2,5"},      {frmPaso1::Text2, "180000"},  {frmPaso1::Text3, "360"},
+        {frmPaso1::Text4, "1234,56"},  {frmPaso1::Text5, "2345,67"}, {frmPaso1::Text6, "711,24"},
+        {frmPaso1::Text7, "150000"},   {frmPaso1::Text8, "7,25"},    {frmPaso1::Text9, "12000"},
+        {frmPaso1::Text10, "60"},      {frmPaso1::Text12, "1500"},   {frmPaso1::Text13, "245,8"},
+        {frmPaso1::Text14, "10500"},   {frmPaso1::Text37, "3000"},   {frmPaso1::Text41, "90"},
+        {frmPaso1::Text42, "1.234,56"}};
     for (const auto& [box, text] : digits)
-        m.write("frmPaso1", box, text);
+        m.write(frmPaso1::kWindow, box, text);
     m.waitForStep1();
-    m.generate("pas1-xifres", "frmPaso1", "cmdExcelActual");
+    m.generate("pas1-xifres", frmPaso1::kWindow, frmPaso1::cmdExcelActual);
 
     // Step 2: 12 terms on the left, 360 on the right.
-    m.write("frmPaso2", "txtImp", "150000");
-    m.write("frmPaso2", "txtPlazos", "12");
-    m.write("frmPaso2", "txtInt", "4,5");
-    m.click("frmPaso2", "Image9");
-    m.write("frmPaso2", "txtImp2", "150000");
-    m.write("frmPaso2", "txtPlazos2", "360");
-    m.write("frmPaso2", "txtInt2", "4,5");
-    m.click("frmPaso2", "Image10");
-    m.click("frmPaso2", "Command9"); // shows the schedule and the export button
-    m.waitForSchedule("frmPaso2", "Grid1", 12, 1);
-    m.waitForSchedule("frmPaso2", "Grid2", 360, 7);
-    m.generate("pas2-12-360", "frmPaso2", "cmdExcell");
+    m.write(frmPaso2::kWindow, frmPaso2::txtImp, "150000");
+    m.write(frmPaso2::kWindow, frmPaso2::txtPlazos, "12");
+    m.write(frmPaso2::kWindow, frmPaso2::txtInt, "4,5");
+    m.click(frmPaso2::kWindow, frmPaso2::Image9);
+    m.write(frmPaso2::kWindow, frmPaso2::txtImp2, "150000");
+    m.write(frmPaso2::kWindow, frmPaso2::txtPlazos2, "360");
+    m.write(frmPaso2::kWindow, frmPaso2::txtInt2, "4,5");
+    m.click(frmPaso2::kWindow, frmPaso2::Image10);
+    m.click(frmPaso2::kWindow, frmPaso2::Command9); // shows the schedule and the export button
+    m.waitForSchedule(frmPaso2::kWindow, frmPaso2::Grid1, 12, 1);
+    m.waitForSchedule(frmPaso2::kWindow, frmPaso2::Grid2, 360, 7);
+    m.generate("pas2-12-360", frmPaso2::kWindow, frmPaso2::cmdExcell);
 
     // Step 2 after lowering the left terms and emptying the right box, without recalculating:
     // the workbook holds the schedules the grids show, as calculated.
-    m.write("frmPaso2", "txtPlazos", "5");
-    m.write("frmPaso2", "txtPlazos2", "");
-    m.waitForSchedule("frmPaso2", "Grid1", 12, 1);
-    m.waitForSchedule("frmPaso2", "Grid2", 360, 7);
-    m.generate("pas2-menys", "frmPaso2", "cmdExcell");
+    m.write(frmPaso2::kWindow, frmPaso2::txtPlazos, "5");
+    m.write(frmPaso2::kWindow, frmPaso2::txtPlazos2, "");
+    m.waitForSchedule(frmPaso2::kWindow, frmPaso2::Grid1, 12, 1);
+    m.waitForSchedule(frmPaso2::kWindow, frmPaso2::Grid2, 360, 7);
+    m.generate("pas2-menys", frmPaso2::kWindow, frmPaso2::cmdExcell);
 
     // Step 4 with both panels calculated.
-    m.write("frmPaso1", "Text7", "150000");
-    m.w("frmPaso4");
-    m.write("frmPaso4", "txtPlazos", "24");
-    m.write("frmPaso4", "txtInt", "3,75");
-    m.click("frmPaso4", "Image9");
-    m.write("frmPaso4", "txtPlazos2", "120");
-    m.write("frmPaso4", "txtInt2", "2,9");
-    m.click("frmPaso4", "Image10");
-    m.waitForSchedule("frmPaso4", "Grid1", 24, 1);
-    m.waitForSchedule("frmPaso4", "Grid2", 120, 7);
-    m.generate("pas4", "frmPaso4", "cmdExcell");
+    m.write(frmPaso1::kWindow, frmPaso1::Text7, "150000");
+    m.w(frmPaso4::kWindow);
+    m.write(frmPaso4::kWindow, frmPaso4::txtPlazos, "24");
+    m.write(frmPaso4::kWindow, frmPaso4::txtInt, "3,75");
+    m.click(frmPaso4::kWindow, frmPaso4::Image9);
+    m.write(frmPaso4::kWindow, frmPaso4::txtPlazos2, "120");
+    m.write(frmPaso4::kWindow, frmPaso4::txtInt2, "2,9");
+    m.click(frmPaso4::kWindow, frmPaso4::Image10);
+    m.waitForSchedule(frmPaso4::kWindow, frmPaso4::Grid1, 24, 1);
+    m.waitForSchedule(frmPaso4::kWindow, frmPaso4::Grid2, 120, 7);
+    m.generate("pas4", frmPaso4::kWindow, frmPaso4::cmdExcell);
 
     // Step 3: nothing calculated and an empty terms box, then 24 terms.
-    m.w("frmPaso3");
-    m.generate("pas3-buit", "frmPaso3", "cmdExcell");
-    m.write("frmPaso3", "txtGastos2", "18000");
-    m.write("frmPaso3", "txtPlazos2", "24");
-    m.write("frmPaso3", "txtInt2", "7,5");
-    m.click("frmPaso3", "Image10");
-    m.waitForSchedule("frmPaso3", "Grid2", 24, 1);
-    m.generate("pas3-24", "frmPaso3", "cmdExcell");
+    m.w(frmPaso3::kWindow);
+    m.generate("pas3-buit", frmPaso3::kWindow, frmPaso3::cmdExcell);
+    m.write(frmPaso3::kWindow, frmPaso3::txtGastos2, "18000");
+    m.write(frmPaso3::kWindow, frmPaso3::txtPlazos2, "24");
+    m.write(frmPaso3::kWindow, frmPaso3::txtInt2, "7,5");
+    m.click(frmPaso3::kWindow, frmPaso3::Image10);
+    m.waitForSchedule(frmPaso3::kWindow, frmPaso3::Grid2, 24, 1);
+    m.generate("pas3-24", frmPaso3::kWindow, frmPaso3::cmdExcell);
 
     // Terms raised to 31 after calculating 24: still the 24 terms the grid shows, no blank or
     // total rows.
-    m.write("frmPaso3", "txtPlazos2", "31");
-    m.waitForSchedule("frmPaso3", "Grid2", 24, 1);
-    m.generate("pas3-mes", "frmPaso3", "cmdExcell");
+    m.write(frmPaso3::kWindow, frmPaso3::txtPlazos2, "31");
+    m.waitForSchedule(frmPaso3::kWindow, frmPaso3::Grid2, 24, 1);
+    m.generate("pas3-mes", frmPaso3::kWindow, frmPaso3::cmdExcell);
 
     return m.errors() ? 1 : 0;
 }

@@ -1,6 +1,10 @@
 // Household files: what is written is read back whole, a file that cannot be used gives one
 // message and no household, and a failed save leaves the old file as it was.
 #include "household/household_file.h"
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step5_names.h"
 #include "support/household_sample.h"
 
 #include <QDir>
@@ -58,7 +62,7 @@ TEST_F(HouseholdFile, WhatIsWrittenIsReadBackWhole) {
     const household::ReadResult read = household::readHouseholdFile(file, m_schema);
     ASSERT_TRUE(read) << text(read.error);
     EXPECT_EQ(*read.household, m_household);
-    EXPECT_EQ(read.household->boxes.at("frmPaso1").at("Text3"), "12,,5");
+    EXPECT_EQ(read.household->boxes.at(frmPaso1::kWindow).at(frmPaso1::Text3), "12,,5");
 
     // Writing what was read gives the same bytes: nothing is reordered or reformatted.
     EXPECT_EQ(household::householdToJson(*read.household), bytesOf(file));
@@ -67,7 +71,7 @@ TEST_F(HouseholdFile, WhatIsWrittenIsReadBackWhole) {
 
 TEST_F(HouseholdFile, AHouseholdWithNothingCalculatedKeepsNoCalculation) {
     Household empty;
-    empty.boxes["frmPaso5"]["txtIngMensu"] = "";
+    empty.boxes[frmPaso5::kWindow][frmPaso5::txtIngMensu] = "";
     const household::ReadResult read =
         household::parseHousehold(household::householdToJson(empty), m_schema, QStringLiteral("x"));
     ASSERT_TRUE(read) << text(read.error);
@@ -78,10 +82,10 @@ TEST_F(HouseholdFile, AHouseholdWithNothingCalculatedKeepsNoCalculation) {
 // The format itself: key order, indentation and numbers as the documentation shows them.
 TEST_F(HouseholdFile, FormatIsStable) {
     Household h;
-    h.boxes["frmPaso1"] = {{"Text7", "150.000"}, {"Text1", "4,5"}};
-    h.panels[household::panelKey("frmPaso2", "Image9")] = {"151234,5", "360",  "4,5", "1234,5",
-                                                           766.29,     150000, 1234.5};
-    h.percentages = household::PercentageCalculation{"2500", {{"Text2(0)", "766,29"}}};
+    h.boxes[frmPaso1::kWindow] = {{frmPaso1::Text7, "150.000"}, {frmPaso1::Text1, "4,5"}};
+    h.panels[household::panelKey(frmPaso2::kWindow, frmPaso2::Image9)] = {"151234,5", "360",  "4,5", "1234,5",
+                                                                          766.29,     150000, 1234.5};
+    h.percentages = household::PercentageCalculation{"2500", {{frmPaso5::Text2(0), "766,29"}}};
     const QByteArray expected = R"json({
     "boxes": {
         "frmPaso1": {
@@ -156,11 +160,15 @@ struct BadFile {
     const char* message; // what the message says after the file's name
 };
 
+// A calculate button no screen has: "Image11" is a picture of the instructions, not a panel's.
+constexpr const char* kNoSuchPanel = "Image11";
+
 QByteArray validWith(const char* replace, const char* by) {
     Household h;
-    h.boxes["frmPaso1"]["Text7"] = "150000";
-    h.panels[household::panelKey("frmPaso2", "Image9")] = {"150000", "360", "4,5", "0", 760.03, 150000, 0};
-    h.percentages = household::PercentageCalculation{"2500", {{"Text2(0)", "760,03"}}};
+    h.boxes[frmPaso1::kWindow][frmPaso1::Text7] = "150000";
+    h.panels[household::panelKey(frmPaso2::kWindow, frmPaso2::Image9)] = {"150000", "360",  "4,5", "0",
+                                                                          760.03,   150000, 0};
+    h.percentages = household::PercentageCalculation{"2500", {{frmPaso5::Text2(0), "760,03"}}};
     QByteArray bytes = household::householdToJson(h);
     const qsizetype at = bytes.indexOf(replace);
     if (at < 0) return "no such text in the sample: " + QByteArray(replace);
@@ -204,9 +212,10 @@ const BadFile kBadFiles[] = {
     {"UnknownWindow", validWith("\"frmPaso1\"", "\"frmPaso9\""),
      "Parla d'una pantalla que aquest programa no té: «frmPaso9»"},
     {"UnknownBox", validWith("\"Text7\"", "\"Text44\""), "La pantalla frmPaso1 no té cap casella «Text44»"},
-    {"UnknownPanel", validWith("Image9", "Image11"),
+    {"UnknownPanel", validWith(frmPaso2::Image9, kNoSuchPanel),
      "panell de càlcul que aquest programa no té: «frmPaso2/Image11»"},
-    {"UnknownFigure", validWith("Text2(0)", "Text1(4)"), "parla d'una casella que no coneix: «Text1(4)»"},
+    {"UnknownFigure", validWith(frmPaso5::Text2(0), frmPaso5::Text1(4)),
+     "parla d'una casella que no coneix: «Text1(4)»"},
     {"TermsZero", validWith("\"360\"", "\"0\""), "fora de l'interval d'1 a 32767 («0»)"},
     {"TermsHalf", validWith("\"360\"", "\"0,5\""), "fora de l'interval d'1 a 32767 («0,5»)"},
     {"TermsAboveGrid", validWith("\"360\"", "\"32768\""), "fora de l'interval d'1 a 32767 («32768»)"},
@@ -259,7 +268,8 @@ TEST_F(HouseholdFile, ANewerMinorVersionIsReadAndItsNewFieldsIgnored) {
 // Files written before the calculation's base was kept: the panels read without it.
 TEST_F(HouseholdFile, AnOlderMinorVersionIsReadWithoutTheBase) {
     Household h;
-    h.panels[household::panelKey("frmPaso2", "Image9")] = {"150000", "360", "4,5", "0", 760.03, 149000, 1000};
+    h.panels[household::panelKey(frmPaso2::kWindow, frmPaso2::Image9)] = {"150000", "360",  "4,5", "0",
+                                                                          760.03,   149000, 1000};
     QByteArray bytes = household::householdToJson(h);
     bytes.replace("\"version\": \"1.1\"", "\"version\": \"1.0\"");
     bytes.replace("\"baseAmount\": 149000,", "");
@@ -274,8 +284,8 @@ TEST_F(HouseholdFile, AnOlderMinorVersionIsReadWithoutTheBase) {
 
 TEST_F(HouseholdFile, TheEdgesOfTheLimitsAreAccepted) {
     m_household = testsupport::fullHousehold(m_schema, "32767");
-    m_household.boxes["frmPaso1"]["Text7"] = std::string(1000, '9');
-    m_household.boxes["frmPaso1"]["Text8"] =
+    m_household.boxes[frmPaso1::kWindow][frmPaso1::Text7] = std::string(1000, '9');
+    m_household.boxes[frmPaso1::kWindow][frmPaso1::Text8] =
         "€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€"
         "€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€"
         "🏠🏠🏠🏠";                                       // characters, not bytes, are counted
@@ -379,7 +389,7 @@ TEST_F(FailedSave, AFolderNamedLikeTheFileIsNotReplaced) {
 }
 
 TEST_F(FailedSave, AHouseholdTheReaderWouldRefuseIsNotWritten) {
-    m_household.boxes["frmPaso3"]["txtInt2"] = "4,5\n";
+    m_household.boxes[frmPaso3::kWindow][frmPaso3::txtInt2] = "4,5\n";
     EXPECT_EQ(text(household::writeHouseholdFile(m_file, m_household, m_schema)),
               failure("El text de la casella txtInt2 de la pantalla frmPaso3 conté un caràcter de control "
                       "(U+000A), que una casella no pot tenir."));

@@ -7,6 +7,7 @@
 #include "reports/xlsx_application.h"
 
 #include "calc/errors.h"
+#include "screens/step3_names.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ TEST(XlsxFile, AMissingFolderIsToldWithTheErrorMessage) {
     reportstest::TestPlatform platform;
     platform.folder = folder.path() / "no-hi-es";
     auto app = reportstest::TestApp(platform);
-    generateReport(app->window("frmPaso3"));
+    generateReport(app->window(frmPaso3::kWindow));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text,
               "Error #  75 se generó por Rendalix\rNo s'ha pogut desar el full de càlcul " +
@@ -193,9 +194,9 @@ TEST(XlsxFile, FrameWritesTheFileAndHandsItToTheDesktop) {
     reportstest::TestPlatform platform;
     platform.folder = folder.path();
     auto app = reportstest::TestApp(platform);
-    core::Window& w = app->window("frmPaso3");
-    w.grid("Grid2").fill(reportstest::calculatedSchedule(1000, 12, 3), 3);
-    w.field("txtPlazos2").setText("3");
+    core::Window& w = app->window(frmPaso3::kWindow);
+    w.grid(frmPaso3::Grid2).fill(reportstest::calculatedSchedule(1000, 12, 3), 3);
+    w.field(frmPaso3::txtPlazos2).setText("3");
     generateReport(w);
     EXPECT_EQ(platform.requestedPaths, std::vector<std::string>{"Pas3"});
     EXPECT_EQ(folder.files(), std::vector<std::string>{"1-Pas3.xlsx"});

@@ -3,6 +3,12 @@
 #include "calc/amounts.h"
 #include "calc/errors.h"
 #include "calc/loan.h"
+#include "screens/panel_names.h"
+#include "screens/step1.h"
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
 
 #include <gtest/gtest.h>
 
@@ -60,25 +66,39 @@ std::vector<core::GridRow> calculatedSchedule(double P, double r, int n) {
 
 ScheduleScreen::ScheduleScreen(core::App& app, const std::string& name)
     : core::Window(app, name, name) {
-    addField("txtPlazos");
-    addField("txtPlazos2");
-    addGrid("Grid1");
-    addGrid("Grid2");
+    addField(simulationPanel::txtPlazos);
+    addField(simulationPanel::txtPlazos2);
+    addGrid(simulationPanel::Grid1);
+    addGrid(simulationPanel::Grid2);
 }
 
 Step1Screen::Step1Screen(core::App& app)
-    : core::Window(app, "frmPaso1", "frmPaso1") {
-    for (int k = 1; k <= 19; ++k)
-        addLabel("Label" + std::to_string(k), "Etiqueta " + std::to_string(k));
-    for (int k = 1; k <= 71; ++k)
-        addField("Text" + std::to_string(k));
+    : core::Window(app, frmPaso1::kWindow, frmPaso1::kWindow) {
+    for (const char* name : screens::FrmPaso1::kRowLabels)
+        addLabel(name, "Etiqueta " + numberIn(name));
+    for (const char* name : step1Boxes())
+        addField(name);
+}
+
+std::vector<const char*> step1Boxes() {
+    std::vector<const char*> boxes;
+    for (const auto& row : frmPaso1::kRowBoxes)
+        boxes.insert(boxes.end(), row.begin(), row.end());
+    boxes.insert(boxes.end(), {frmPaso1::Text43, frmPaso1::Text44, frmPaso1::Text45, frmPaso1::Text46,
+                               frmPaso1::Text47, frmPaso1::Text48, frmPaso1::Text71});
+    return boxes;
+}
+
+std::string numberIn(const char* name) {
+    const std::string s(name);
+    return s.substr(s.find_first_of("0123456789"));
 }
 
 std::unique_ptr<core::App> TestApp(core::Platform& p) {
     return std::make_unique<core::App>(
         p, [](core::App& app, const std::string& name) -> std::unique_ptr<core::Window> {
-            if (name == "frmPaso1") return std::make_unique<Step1Screen>(app);
-            if (name == "frmPaso2" || name == "frmPaso3" || name == "frmPaso4")
+            if (name == frmPaso1::kWindow) return std::make_unique<Step1Screen>(app);
+            if (name == frmPaso2::kWindow || name == frmPaso3::kWindow || name == frmPaso4::kWindow)
                 return std::make_unique<ScheduleScreen>(app, name);
             return nullptr;
         });

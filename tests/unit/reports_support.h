@@ -59,11 +59,17 @@ public:
     ScheduleScreen(core::App& app, const std::string& name);
 };
 
-// A Step 1 screen with only Label1..Label19 captions and boxes Text1..Text71.
+// A Step 1 screen with only its row captions, "Etiqueta N", and its boxes.
 class Step1Screen : public core::Window {
 public:
     explicit Step1Screen(core::App& app);
 };
+
+// Every box of Step 1: the nine rows, then the totals.
+std::vector<const char*> step1Boxes();
+
+// The number a control's name ends with: "14" for Label14.
+std::string numberIn(const char* name);
 
 // An application whose windows are the stand-ins above.
 std::unique_ptr<core::App> TestApp(core::Platform& p);

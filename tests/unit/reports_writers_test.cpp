@@ -9,6 +9,11 @@
 #include "reports/workbook_writers.h"
 
 #include "calc/errors.h"
+#include "screens/panel_names.h"
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
 
 #include <gtest/gtest.h>
 
@@ -49,10 +54,10 @@ protected:
 
     core::Window& scheduleScreen(const std::string& name, const std::string& left, const std::string& right) {
         core::Window& w = app->window(name);
-        w.grid("Grid1").fill(reportstest::calculatedSchedule(150000, 4.5, 3), 3);
-        w.grid("Grid2").fill(reportstest::calculatedSchedule(90000, 3.25, 4), 4);
-        w.field("txtPlazos").setText(left);
-        w.field("txtPlazos2").setText(right);
+        w.grid(simulationPanel::Grid1).fill(reportstest::calculatedSchedule(150000, 4.5, 3), 3);
+        w.grid(simulationPanel::Grid2).fill(reportstest::calculatedSchedule(90000, 3.25, 4), 4);
+        w.field(simulationPanel::txtPlazos).setText(left);
+        w.field(simulationPanel::txtPlazos2).setText(right);
         return w;
     }
 
@@ -64,10 +69,10 @@ protected:
 };
 
 TEST_F(Workbooks, Step1InSheetOrder) {
-    core::Window& w = app->window("frmPaso1");
-    for (int k = 1; k <= 71; ++k)
-        w.field("Text" + std::to_string(k)).setText("t" + std::to_string(k));
-    w.field("Text7").setText("1.234,56");
+    core::Window& w = app->window(frmPaso1::kWindow);
+    for (const char* name : reportstest::step1Boxes())
+        w.field(name).setText("t" + reportstest::numberIn(name));
+    w.field(frmPaso1::Text7).setText("1.234,56");
 
     generateReport(w, factory());
 
@@ -81,7 +86,7 @@ TEST_F(Workbooks, Step1InSheetOrder) {
 }
 
 TEST_F(Workbooks, Step1OnAnEmptyScreenLeavesValueCellsEmpty) {
-    generateReport(app->window("frmPaso1"), factory());
+    generateReport(app->window(frmPaso1::kWindow), factory());
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(std::count(lines.begin(), lines.end(), text(3, 2, "")), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), text(14, 8, "")), 1);
@@ -95,7 +100,7 @@ TEST_F(Workbooks, Steps2And4AreOneRoutineWithTheirTitles) {
     struct Case {
         const char *screen, *step, *golden;
     };
-    const Case cases[] = {{"frmPaso2", "Pas2", "pas2"}, {"frmPaso4", "Pas4", "pas4"}};
+    const Case cases[] = {{frmPaso2::kWindow, "Pas2", "pas2"}, {frmPaso4::kWindow, "Pas4", "pas4"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
         lines.clear();
@@ -106,18 +111,19 @@ TEST_F(Workbooks, Steps2And4AreOneRoutineWithTheirTitles) {
         expectGolden(lines, c.golden);
         EXPECT_EQ(steps, Lines{c.step});
         // The copy leaves each grid's current row on the last term copied.
-        EXPECT_EQ(w.grid("Grid1").currentRow(), 5);
-        EXPECT_EQ(w.grid("Grid2").currentRow(), 6);
+        EXPECT_EQ(w.grid(simulationPanel::Grid1).currentRow(), 5);
+        EXPECT_EQ(w.grid(simulationPanel::Grid2).currentRow(), 6);
     }
     EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(Workbooks, Step3InSheetOrder) {
-    core::Window& w = app->window("frmPaso3");
-    w.grid("Grid2").fill(reportstest::calculatedSchedule(1000, 12, 3), 3);
-    w.grid("Grid1").fill(reportstest::calculatedSchedule(5000, 12, 24), 24); // not Step 3's grid
-    w.field("txtPlazos2").setText("3");
-    w.field("txtPlazos").setText("24");
+    core::Window& w = app->window(frmPaso3::kWindow);
+    w.grid(frmPaso3::Grid2).fill(reportstest::calculatedSchedule(1000, 12, 3), 3);
+    w.grid(simulationPanel::Grid1)
+        .fill(reportstest::calculatedSchedule(5000, 12, 24), 24); // not Step 3's grid
+    w.field(frmPaso3::txtPlazos2).setText("3");
+    w.field(simulationPanel::txtPlazos).setText("24"); // nor its box
     generateReport(w, factory());
 
     expectGolden(lines, "pas3");
@@ -135,18 +141,18 @@ TEST_F(Workbooks, Step3InSheetOrder) {
 // thousand terms to the calculation, 1 to a leading-number reading).
 TEST_F(Workbooks, TheScheduleIsTheOneTheGridShowsFromItsLastCalculation) {
     const char* terms[] = {"", "abc", "0", "-3", "5", "12,5", "1.000", "19", "1.5e1", "40000"};
-    core::Window& w = app->window("frmPaso3");
-    w.grid("Grid2").fill(reportstest::calculatedSchedule(1000, 12, 12), 12);
+    core::Window& w = app->window(frmPaso3::kWindow);
+    w.grid(frmPaso3::Grid2).fill(reportstest::calculatedSchedule(1000, 12, 12), 12);
     for (const char* t : terms) {
         SCOPED_TRACE(std::string("\"") + t + "\"");
         lines.clear();
-        w.field("txtPlazos2").setText(t);
+        w.field(frmPaso3::txtPlazos2).setText(t);
         generateReport(w, factory());
         // The schedule lies between the last width and the final two settings.
         const auto widths = std::find(lines.begin(), lines.end(), "Columns(5).ColumnWidth = 15");
         ASSERT_NE(widths, lines.end());
         EXPECT_EQ(std::distance(widths + 1, lines.end() - 2), 5L * 12);
-        EXPECT_EQ(*(lines.end() - 3), text(16, 5, w.grid("Grid2").cell(14, 4).text));
+        EXPECT_EQ(*(lines.end() - 3), text(16, 5, w.grid(frmPaso3::Grid2).cell(14, 4).text));
         EXPECT_EQ(lines.back(), "Application.Visible = true");
         EXPECT_TRUE(platform.messages.empty());
     }
@@ -154,8 +160,8 @@ TEST_F(Workbooks, TheScheduleIsTheOneTheGridShowsFromItsLastCalculation) {
 
     // A grid never calculated holds no schedule, whatever the box says.
     lines.clear();
-    w.grid("Grid2").fill({});
-    w.field("txtPlazos2").setText("24");
+    w.grid(frmPaso3::Grid2).fill({});
+    w.field(frmPaso3::txtPlazos2).setText("24");
     generateReport(w, factory());
     EXPECT_EQ(*(lines.end() - 3), "Columns(5).ColumnWidth = 15");
     EXPECT_TRUE(platform.messages.empty());
@@ -164,11 +170,11 @@ TEST_F(Workbooks, TheScheduleIsTheOneTheGridShowsFromItsLastCalculation) {
 TEST_F(Workbooks, EachBlockCopiesTheScheduleOfItsOwnGrid) {
     // The boxes say 2 and 38; the grids hold 3 and 4 terms: the same workbook as when the boxes
     // agree with the grids.
-    core::Window& w = scheduleScreen("frmPaso2", "2", "38");
+    core::Window& w = scheduleScreen(frmPaso2::kWindow, "2", "38");
     generateReport(w, factory());
     EXPECT_TRUE(platform.messages.empty());
     expectGolden(lines, "pas2");
-    EXPECT_EQ(w.grid("Grid2").currentRow(), 6); // left on the last row copied
+    EXPECT_EQ(w.grid(frmPaso2::Grid2).currentRow(), 6); // left on the last row copied
 }
 
 TEST_F(Workbooks, ErrorPathErrors) {
@@ -215,9 +221,9 @@ TEST_F(Workbooks, ErrorPathErrors) {
         onLine = nullptr;
         platform.messages.clear();
         platform.pointers.clear();
-        app->window("frmPaso3").field("txtPlazos2").setText("");
+        app->window(frmPaso3::kWindow).field(frmPaso3::txtPlazos2).setText("");
         c.prepare();
-        generateReport(app->window("frmPaso3"), factory());
+        generateReport(app->window(frmPaso3::kWindow), factory());
         if (c.message.empty()) {
             EXPECT_TRUE(platform.messages.empty());
             EXPECT_EQ(platform.pointers, (std::vector{core::Pointer::Hourglass, core::Pointer::Normal}));
@@ -235,7 +241,7 @@ TEST_F(Workbooks, ErrorPathErrors) {
 
 TEST_F(Workbooks, NoApplicationToOpenTheWorkbookSaysWhereTheFileIs) {
     platform.hasApplication = false;
-    generateReport(app->window("frmPaso3"), factory());
+    generateReport(app->window(frmPaso3::kWindow), factory());
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "Error #  429 se generó por Rendalix\rNo s'ha trobat cap aplicació "
                                          "per obrir el full de càlcul. El fitxer és a: /carpeta/Pas3.xlsx\r" +
@@ -250,7 +256,7 @@ TEST_F(Workbooks, AFailingFactoryAlsoTakesTheErrorPath) {
     ApplicationFactory fail = [](core::App&, const std::string&) -> std::unique_ptr<Application> {
         throw calc::AppError(calc::errnum::kFileError, "No es pot fer servir la carpeta");
     };
-    EXPECT_NO_THROW(generateReport(app->window("frmPaso1"), fail));
+    EXPECT_NO_THROW(generateReport(app->window(frmPaso1::kWindow), fail));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text,
               "Error #  75 se generó por Rendalix\rNo es pot fer servir la carpeta");
@@ -287,12 +293,12 @@ protected:
 };
 
 TEST_F(RealScreens, Step1CopiesWhatTheScreenShowsButNotTheTotalsWithoutMortgage) {
-    m.app.open("frmPaso1");
-    m.write("frmPaso1", "Text7", "150000");
-    m.write("frmPaso1", "Text14", "12000");
-    m.write("frmPaso1", "Text13", "350");
-    m.write("frmPaso1", "Text37", "1.234,56"); // pasted with thousands separators
-    m.click("frmPaso1", "cmdExcelActual");
+    m.app.open(frmPaso1::kWindow);
+    m.write(frmPaso1::kWindow, frmPaso1::Text7, "150000");
+    m.write(frmPaso1::kWindow, frmPaso1::Text14, "12000");
+    m.write(frmPaso1::kWindow, frmPaso1::Text13, "350");
+    m.write(frmPaso1::kWindow, frmPaso1::Text37, "1.234,56"); // pasted with thousands separators
+    m.click(frmPaso1::kWindow, frmPaso1::cmdExcelActual);
 
     EXPECT_EQ(steps, Lines{"Pas1"});
     EXPECT_EQ(lines.back(), "Application.Visible = true");
@@ -303,11 +309,11 @@ TEST_F(RealScreens, Step1CopiesWhatTheScreenShowsButNotTheTotalsWithoutMortgage)
     EXPECT_TRUE(written(text(3, 8, "150000")));
     EXPECT_TRUE(written(text(4, 8, "12000")));
     EXPECT_TRUE(written(text(8, 3, "1.234,56")));
-    const core::Window& p = m.w("frmPaso1");
-    EXPECT_TRUE(written(text(14, 8, p.text("Text47"))));
-    EXPECT_TRUE(written(text(14, 6, p.text("Text45"))));
+    const core::Window& p = m.w(frmPaso1::kWindow);
+    EXPECT_TRUE(written(text(14, 8, p.text(frmPaso1::Text47))));
+    EXPECT_TRUE(written(text(14, 6, p.text(frmPaso1::Text45))));
     // Text48 and Text71 (outstanding capital and instalments without the mortgage) are not written.
-    ASSERT_EQ(p.text("Text48"), "12000");
+    ASSERT_EQ(p.text(frmPaso1::Text48), "12000");
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.ends_with("= \"12000\""); }),
               1);
@@ -316,25 +322,27 @@ TEST_F(RealScreens, Step1CopiesWhatTheScreenShowsButNotTheTotalsWithoutMortgage)
 
 TEST_F(RealScreens, ScheduleScreenButtons) {
     struct Case {
-        const char *screen, *calculate, *terms, *step, *title;
+        const char *screen, *calculate, *amount, *terms, *interest, *step, *title;
         int column;
     };
     const Case cases[] = {
-        {"frmPaso2", "Image9", "txtPlazos", "Pas2", "DETALLS RENOVAR HIPOTECA", 1},
-        {"frmPaso3", "Image10", "txtPlazos2", "Pas3", "DEMANAR NOU PRÉSTEC", 1},
-        {"frmPaso4", "Image10", "txtPlazos2", "Pas4", "RENOVANT HIPOTECA ACTUAL", 7},
+        {frmPaso2::kWindow, frmPaso2::Image9, frmPaso2::txtImp, frmPaso2::txtPlazos, frmPaso2::txtInt, "Pas2",
+         "DETALLS RENOVAR HIPOTECA", 1},
+        {frmPaso3::kWindow, frmPaso3::Image10, frmPaso3::txtImp2, frmPaso3::txtPlazos2, frmPaso3::txtInt2,
+         "Pas3", "DEMANAR NOU PRÉSTEC", 1},
+        {frmPaso4::kWindow, frmPaso4::Image10, frmPaso4::txtImp2, frmPaso4::txtPlazos2, frmPaso4::txtInt2,
+         "Pas4", "RENOVANT HIPOTECA ACTUAL", 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
         lines.clear();
         steps.clear();
         m.app.open(c.screen);
-        const std::string suffix = std::string(c.terms).ends_with("2") ? "2" : "";
-        m.write(c.screen, "txtImp" + suffix, "1000");
+        m.write(c.screen, c.amount, "1000");
         m.write(c.screen, c.terms, "3");
-        m.write(c.screen, "txtInt" + suffix, "12");
+        m.write(c.screen, c.interest, "12");
         m.click(c.screen, c.calculate);
-        m.click(c.screen, "cmdExcell");
+        m.click(c.screen, simulationPanel::cmdExcell);
         EXPECT_EQ(steps, Lines{c.step});
         EXPECT_EQ(lines[3], std::string("Range(A1:E1).Value = \"") + c.title + "\"");
         EXPECT_TRUE(written(text(7, c.column + 1, "340,02")));
