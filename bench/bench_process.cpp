@@ -8,24 +8,31 @@
 // workbook written by openpyxl, also as a whole process, for comparison.
 // Then the schedule's chart shown, and its PDF written, as whole processes, for 360 and 32767 terms.
 #include "scenario_process.h"
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
 
 #include <fstream>
 #include <random>
 
 namespace {
 
+using bench::At;
+
 std::filesystem::path WriteScenario(int terms) {
     const std::string n = std::to_string(terms);
     const std::filesystem::path file = bench::ScenarioPath("process-" + n);
-    std::ofstream(file) << "open frmPaso1\n"
-                        << "type frmPaso1.Text7 150000\n"
-                        << "click frmPaso1.Image14\n"
-                        << "type frmPaso2.txtPlazos " << n << "\n"
-                        << "type frmPaso2.txtInt 4,5\n"
-                        << "click frmPaso2.Image9\n"
-                        << "click frmPaso2.Command9\n"
-                        << "expect frmPaso2.Grid1 visible = yes\n"
-                        << "expect frmPaso2.Grid1 rows = " << terms + 10 << "\n";
+    std::ofstream(file) << "open " << frmPaso1::kWindow << "\n"
+                        << "type " << At(frmPaso1::kWindow, frmPaso1::Text7) << " 150000\n"
+                        << "click " << At(frmPaso1::kWindow, frmPaso1::Image14) << "\n"
+                        << "type " << At(frmPaso2::kWindow, frmPaso2::txtPlazos) << " " << n << "\n"
+                        << "type " << At(frmPaso2::kWindow, frmPaso2::txtInt) << " 4,5\n"
+                        << "click " << At(frmPaso2::kWindow, frmPaso2::Image9) << "\n"
+                        << "click " << At(frmPaso2::kWindow, frmPaso2::Command9) << "\n"
+                        << "expect " << At(frmPaso2::kWindow, frmPaso2::Grid1) << " visible = yes\n"
+                        << "expect " << At(frmPaso2::kWindow, frmPaso2::Grid1) << " rows = " << terms + 10
+                        << "\n";
     return file;
 }
 
@@ -43,11 +50,11 @@ BENCHMARK(CalculateAndShowSchedule)
 
 // Step 2 opened alone and its renewal panel calculated: 150 000 at 4,5 % over `terms` terms.
 void CalculateRenewal(std::ostream& out, const std::string& terms) {
-    out << "open frmPaso2\n"
-        << "paste frmPaso2.txtImp 150000\n"
-        << "paste frmPaso2.txtPlazos " << terms << "\n"
-        << "paste frmPaso2.txtInt 4,5\n"
-        << "click frmPaso2.Image9\n";
+    out << "open " << frmPaso2::kWindow << "\n"
+        << "paste " << At(frmPaso2::kWindow, frmPaso2::txtImp) << " 150000\n"
+        << "paste " << At(frmPaso2::kWindow, frmPaso2::txtPlazos) << " " << terms << "\n"
+        << "paste " << At(frmPaso2::kWindow, frmPaso2::txtInt) << " 4,5\n"
+        << "click " << At(frmPaso2::kWindow, frmPaso2::Image9) << "\n";
 }
 
 // The same schedule calculated, then its chart shown ("Gràfic") and drawn whole; without the chart
@@ -59,8 +66,8 @@ std::filesystem::path WriteChartScenario(int terms, bool chart) {
     std::ofstream out(file);
     CalculateRenewal(out, n);
     if (chart)
-        out << "click frmPaso2.cmdChart1\n"
-            << "snapshot frmPaso2.Image9 " << file.string() << ".png\n";
+        out << "click " << At(frmPaso2::kWindow, frmPaso2::cmdChart1) << "\n"
+            << "snapshot " << At(frmPaso2::kWindow, frmPaso2::Image9) << " " << file.string() << ".png\n";
     out << "expect messages = 0\n";
     return file;
 }
@@ -89,7 +96,7 @@ void SchedulePdfProcess(benchmark::State& state) {
     {
         std::ofstream out(file);
         CalculateRenewal(out, n);
-        out << "pdf frmPaso2.Image9 " << pdf.string() << "\n"
+        out << "pdf " << At(frmPaso2::kWindow, frmPaso2::Image9) << " " << pdf.string() << "\n"
             << "expect messages = 0\n";
     }
     double bytes = 0;
@@ -117,21 +124,22 @@ void HouseholdSaveAndOpen(benchmark::State& state) {
     const std::filesystem::path household = file.string() + ".quotamira";
     {
         std::ofstream out(file);
-        out << "open frmPaso1\n"
-            << "type frmPaso1.Text7 150000\n";
+        out << "open " << frmPaso1::kWindow << "\n"
+            << "type " << At(frmPaso1::kWindow, frmPaso1::Text7) << " 150000\n";
         const struct {
             const char* window;
             const char* terms;
             const char* rate;
             const char* calculate;
-        } panels[] = {{"frmPaso2", "txtPlazos", "txtInt", "Image9"},
-                      {"frmPaso2", "txtPlazos2", "txtInt2", "Image10"},
-                      {"frmPaso3", "txtPlazos2", "txtInt2", "Image10"},
-                      {"frmPaso4", "txtPlazos", "txtInt", "Image9"},
-                      {"frmPaso4", "txtPlazos2", "txtInt2", "Image10"}};
+        } panels[] = {{frmPaso2::kWindow, frmPaso2::txtPlazos, frmPaso2::txtInt, frmPaso2::Image9},
+                      {frmPaso2::kWindow, frmPaso2::txtPlazos2, frmPaso2::txtInt2, frmPaso2::Image10},
+                      {frmPaso3::kWindow, frmPaso3::txtPlazos2, frmPaso3::txtInt2, frmPaso3::Image10},
+                      {frmPaso4::kWindow, frmPaso4::txtPlazos, frmPaso4::txtInt, frmPaso4::Image9},
+                      {frmPaso4::kWindow, frmPaso4::txtPlazos2, frmPaso4::txtInt2, frmPaso4::Image10}};
         for (const auto& p : panels) {
             out << "open " << p.window << "\n";
-            if (std::string(p.window) == "frmPaso3") out << "paste frmPaso3.txtGastos2 6000\n";
+            if (std::string(p.window) == frmPaso3::kWindow)
+                out << "paste " << At(frmPaso3::kWindow, frmPaso3::txtGastos2) << " 6000\n";
             out << "paste " << p.window << "." << p.terms << " 32767\n"
                 << "paste " << p.window << "." << p.rate << " 4,5\n"
                 << "click " << p.window << "." << p.calculate << "\n";
@@ -165,12 +173,12 @@ std::filesystem::path WriteWorkbookScenario(bool report) {
     const std::filesystem::path file = bench::ScenarioPath(report ? "workbook" : "no-workbook");
     std::ofstream out(file);
     CalculateRenewal(out, "32762");
-    out << "paste frmPaso2.txtImp2 98765,43\n"
-        << "paste frmPaso2.txtPlazos2 32762\n"
-        << "paste frmPaso2.txtInt2 3,15\n"
-        << "click frmPaso2.Image10\n"
-        << "click frmPaso2.Command9\n";
-    if (report) out << "click frmPaso2.cmdExcell\n";
+    out << "paste " << At(frmPaso2::kWindow, frmPaso2::txtImp2) << " 98765,43\n"
+        << "paste " << At(frmPaso2::kWindow, frmPaso2::txtPlazos2) << " 32762\n"
+        << "paste " << At(frmPaso2::kWindow, frmPaso2::txtInt2) << " 3,15\n"
+        << "click " << At(frmPaso2::kWindow, frmPaso2::Image10) << "\n"
+        << "click " << At(frmPaso2::kWindow, frmPaso2::Command9) << "\n";
+    if (report) out << "click " << At(frmPaso2::kWindow, frmPaso2::cmdExcell) << "\n";
     out << "expect messages = 0\n";
     return file;
 }

@@ -7,6 +7,7 @@
 #include "reports/report_frame.h"
 #include "reports/workbook_writers.h"
 #include "reports/xlsx_application.h"
+#include "screens/step2_names.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,18 +31,18 @@ struct Step2Filled {
         if (!::mkdtemp(pattern.data())) std::abort();
         folder = pattern;
         m.platform.workbookFolder = folder.string();
-        m.app.open("frmPaso2");
-        m.write("frmPaso2", "txtImp", "150000");
-        m.write("frmPaso2", "txtPlazos", std::to_string(kTerms));
-        m.write("frmPaso2", "txtInt", "4,5");
-        m.click("frmPaso2", "Image9");
-        m.write("frmPaso2", "txtImp2", "98765,43");
-        m.write("frmPaso2", "txtPlazos2", std::to_string(kTerms));
-        m.write("frmPaso2", "txtInt2", "3,15");
-        m.click("frmPaso2", "Image10");
+        m.app.open(frmPaso2::kWindow);
+        m.write(frmPaso2::kWindow, frmPaso2::txtImp, "150000");
+        m.write(frmPaso2::kWindow, frmPaso2::txtPlazos, std::to_string(kTerms));
+        m.write(frmPaso2::kWindow, frmPaso2::txtInt, "4,5");
+        m.click(frmPaso2::kWindow, frmPaso2::Image9);
+        m.write(frmPaso2::kWindow, frmPaso2::txtImp2, "98765,43");
+        m.write(frmPaso2::kWindow, frmPaso2::txtPlazos2, std::to_string(kTerms));
+        m.write(frmPaso2::kWindow, frmPaso2::txtInt2, "3,15");
+        m.click(frmPaso2::kWindow, frmPaso2::Image10);
     }
     ~Step2Filled() { fs::remove_all(folder); }
-    core::Window& w() { return m.w("frmPaso2"); }
+    core::Window& w() { return m.w(frmPaso2::kWindow); }
 };
 
 void Step2Xlsx(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include "support/model_platform.h"
 
 #include "reports/report_frame.h"
+#include "screens/step2_names.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,20 +34,20 @@ int main() {
 
     testsupport::ModelApp m;
     m.platform.workbookFolder = folder.string();
-    m.app.open("frmPaso2");
+    m.app.open(frmPaso2::kWindow);
     for (const auto& [imp, plazos, interest, button] :
-         {std::tuple("txtImp", "txtPlazos", "txtInt", "Image9"),
-          std::tuple("txtImp2", "txtPlazos2", "txtInt2", "Image10")}) {
-        m.write("frmPaso2", imp, "150000");
-        m.write("frmPaso2", plazos, "32762");
-        m.write("frmPaso2", interest, "4,5");
-        m.click("frmPaso2", button);
+         {std::tuple(frmPaso2::txtImp, frmPaso2::txtPlazos, frmPaso2::txtInt, frmPaso2::Image9),
+          std::tuple(frmPaso2::txtImp2, frmPaso2::txtPlazos2, frmPaso2::txtInt2, frmPaso2::Image10)}) {
+        m.write(frmPaso2::kWindow, imp, "150000");
+        m.write(frmPaso2::kWindow, plazos, "32762");
+        m.write(frmPaso2::kWindow, interest, "4,5");
+        m.click(frmPaso2::kWindow, button);
     }
 
     const long repos = kibOf("VmRSS:");
     { std::ofstream("/proc/self/clear_refs") << "5"; }
     const long before = kibOf("VmHWM:");
-    reports::generateReport(m.w("frmPaso2"));
+    reports::generateReport(m.w(frmPaso2::kWindow));
     const long pic = kibOf("VmHWM:");
 
     int rc = 0;

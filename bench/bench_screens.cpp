@@ -6,7 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include "screens/comparison.h"
+#include "screens/comparison_names.h"
 #include "screens/step1.h"
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step5_names.h"
 
 #include <charconv>
 #include <cmath>
@@ -16,14 +20,14 @@ namespace {
 
 void CalcularCuota(benchmark::State& state) {
     testsupport::ModelApp m;
-    m.app.open("frmPaso2");
-    m.write("frmPaso2", "txtImp", "150000");
-    m.write("frmPaso2", "txtPlazos", std::to_string(state.range(0)));
-    m.write("frmPaso2", "txtInt", "4,5");
-    core::Button& calculate = m.w("frmPaso2").button("Image9");
+    m.app.open(frmPaso2::kWindow);
+    m.write(frmPaso2::kWindow, frmPaso2::txtImp, "150000");
+    m.write(frmPaso2::kWindow, frmPaso2::txtPlazos, std::to_string(state.range(0)));
+    m.write(frmPaso2::kWindow, frmPaso2::txtInt, "4,5");
+    core::Button& calculate = m.w(frmPaso2::kWindow).button(frmPaso2::Image9);
     for (auto _ : state) {
         m.app.userClicks(calculate);
-        benchmark::DoNotOptimize(m.w("frmPaso2").grid("Grid1").rows());
+        benchmark::DoNotOptimize(m.w(frmPaso2::kWindow).grid(frmPaso2::Grid1).rows());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -60,10 +64,11 @@ void RefreshComparison(benchmark::State& state) {
         std::snprintf(text, sizeof text, "%.2f", instalment);
         std::string q = text;
         q.replace(q.find('.'), 1, ",");
-        m.write("frmPaso1", FrmPaso1::boxName(row, FrmPaso1::Rate),
+        m.write(frmPaso1::kWindow, FrmPaso1::boxName(row, FrmPaso1::Rate),
                 std::to_string(int(rate * 10) / 10) + "," + std::to_string(int(rate * 10) % 10));
-        m.write("frmPaso1", FrmPaso1::boxName(row, FrmPaso1::Instalment), q);
-        m.write("frmPaso1", FrmPaso1::boxName(row, FrmPaso1::Outstanding), std::to_string(int(outstanding)));
+        m.write(frmPaso1::kWindow, FrmPaso1::boxName(row, FrmPaso1::Instalment), q);
+        m.write(frmPaso1::kWindow, FrmPaso1::boxName(row, FrmPaso1::Outstanding),
+                std::to_string(int(outstanding)));
     }
     for (const testsupport::PanelOnScreen& p : testsupport::kPanels) {
         m.app.open(p.window);
@@ -72,15 +77,15 @@ void RefreshComparison(benchmark::State& state) {
         m.write(p.window, p.controls.interest, "3");
         m.app.userClicks(m.w(p.window).button(p.controls.calculate));
     }
-    m.write("frmPaso5", "txtIngMensu", "3000");
-    auto& comparison = m.app.window<screens::FrmComparativa>("frmComparativa");
+    m.write(frmPaso5::kWindow, frmPaso5::txtIngMensu, "3000");
+    auto& comparison = m.app.window<screens::FrmComparativa>(frmComparativa::kWindow);
     comparison.refresh();
     if (comparison.shown().options[1].months != 32767 || !comparison.shown().options[0].months ||
         *comparison.shown().options[0].months < 300)
         state.SkipWithError("the household is not the one described");
     for (auto _ : state) {
         comparison.refresh();
-        benchmark::DoNotOptimize(comparison.grid("GridComparativa").rows());
+        benchmark::DoNotOptimize(comparison.grid(frmComparativa::GridComparativa).rows());
     }
 }
 BENCHMARK(RefreshComparison)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,7 @@
 // A keystroke into a Step 1 box through the real widgets (offscreen): key event, key filter,
 // QLineEdit, binder, the model's cascade, and every box it rewrites updated on the screen.
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
 #include "shell/application.h"
 #include "shell/schedule_view.h"
 
@@ -14,10 +16,12 @@ namespace {
 
 void KeystrokeStep1Widget(benchmark::State& state) {
     shell::Application program(shell::Application::Options{true, QString(), 2000});
-    program.app().open("frmPaso1");
-    auto* box = qobject_cast<QLineEdit*>(program.windows().controlWidget("frmPaso1", "Text11"));
-    for (const char* name : {"Text4", "Text5", "Text12", "Text18", "Text19", "Text25", "Text26"}) {
-        auto* other = qobject_cast<QLineEdit*>(program.windows().controlWidget("frmPaso1", name));
+    program.app().open(frmPaso1::kWindow);
+    auto* box =
+        qobject_cast<QLineEdit*>(program.windows().controlWidget(frmPaso1::kWindow, frmPaso1::Text11));
+    for (const char* name : {frmPaso1::Text4, frmPaso1::Text5, frmPaso1::Text12, frmPaso1::Text18,
+                             frmPaso1::Text19, frmPaso1::Text25, frmPaso1::Text26}) {
+        auto* other = qobject_cast<QLineEdit*>(program.windows().controlWidget(frmPaso1::kWindow, name));
         QTest::keyClicks(other, QStringLiteral("1234,5"));
     }
     for (auto _ : state) {
@@ -33,17 +37,21 @@ BENCHMARK(KeystrokeStep1Widget)->Unit(benchmark::kMicrosecond);
 // shown form of every cell and handed to the clipboard.
 void CopyWholeSchedule(benchmark::State& state) {
     shell::Application program(shell::Application::Options{true, QString(), 2000});
-    program.app().open("frmPaso1");
-    QTest::keyClicks(qobject_cast<QLineEdit*>(program.windows().controlWidget("frmPaso1", "Text7")),
-                     QStringLiteral("150000"));
-    program.app().open("frmPaso2");
-    QTest::keyClicks(qobject_cast<QLineEdit*>(program.windows().controlWidget("frmPaso2", "txtPlazos")),
-                     QStringLiteral("32762"));
-    QTest::keyClicks(qobject_cast<QLineEdit*>(program.windows().controlWidget("frmPaso2", "txtInt")),
-                     QStringLiteral("4,5"));
-    QTest::mouseClick(program.windows().controlWidget("frmPaso2", "Image9"), Qt::LeftButton);
-    QTest::mouseClick(program.windows().controlWidget("frmPaso2", "Command9"), Qt::LeftButton);
-    auto* view = qobject_cast<shell::ScheduleView*>(program.windows().controlWidget("frmPaso2", "Grid1"));
+    program.app().open(frmPaso1::kWindow);
+    QTest::keyClicks(
+        qobject_cast<QLineEdit*>(program.windows().controlWidget(frmPaso1::kWindow, frmPaso1::Text7)),
+        QStringLiteral("150000"));
+    program.app().open(frmPaso2::kWindow);
+    QTest::keyClicks(
+        qobject_cast<QLineEdit*>(program.windows().controlWidget(frmPaso2::kWindow, frmPaso2::txtPlazos)),
+        QStringLiteral("32762"));
+    QTest::keyClicks(
+        qobject_cast<QLineEdit*>(program.windows().controlWidget(frmPaso2::kWindow, frmPaso2::txtInt)),
+        QStringLiteral("4,5"));
+    QTest::mouseClick(program.windows().controlWidget(frmPaso2::kWindow, frmPaso2::Image9), Qt::LeftButton);
+    QTest::mouseClick(program.windows().controlWidget(frmPaso2::kWindow, frmPaso2::Command9), Qt::LeftButton);
+    auto* view = qobject_cast<shell::ScheduleView*>(
+        program.windows().controlWidget(frmPaso2::kWindow, frmPaso2::Grid1));
     view->selectAll();
     qsizetype chars = 0;
     for (auto _ : state) {

@@ -8,6 +8,7 @@
 // medians of both and their ratios are printed.
 //     quotamira_bench_startup
 #include "scenario_process.h"
+#include "screens/menu_names.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -45,7 +46,7 @@ void MeasureProcess(benchmark::State& state, const std::string& name, const std:
 std::filesystem::path menuScenario() {
     static const std::filesystem::path file = [] {
         const auto f = bench::ScenarioPath("startup");
-        std::ofstream(f) << "expect Form2 state = shown\n";
+        std::ofstream(f) << "expect " << Form2::kWindow << " state = shown\n";
         return f;
     }();
     return file;

@@ -25,6 +25,11 @@ inline std::filesystem::path ScenarioPath(const std::string& tag) {
            ("quotamira-bench-" + tag + "-" + std::to_string(::getpid()) + ".scn");
 }
 
+// A control as a scenario line names it: "frmPaso2.txtImp".
+inline std::string At(const char* window, const char* control) {
+    return std::string(window) + "." + control;
+}
+
 // What one run of a command cost: wall-clock time, processor time (user + system) and the
 // process's peak resident set (wait4's ru_maxrss).
 struct ProcessRun {
