@@ -8,6 +8,9 @@
 // Built with the sanitizers the figures are the sanitizer's (shadow memory, quarantine): they
 // are printed, not judged.
 #include "scenario_runner.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
 #include "shell/application.h"
 #include "support/panels.h"
 
@@ -64,7 +67,7 @@ int main(int argc, char* argv[]) {
     };
 
     // Each panel: the largest schedule the grid shows in full, its grid shown.
-    for (const char* screen : {"frmPaso2", "frmPaso3", "frmPaso4"})
+    for (const char* screen : {frmPaso2::kWindow, frmPaso3::kWindow, frmPaso4::kWindow})
         if (!run(std::string("open ") + screen)) return 2;
     for (const testsupport::PanelOnScreen& p : testsupport::kPanels) {
         const std::string box = std::string(p.window) + ".";
