@@ -65,13 +65,18 @@ void whenModal(std::function<void(QWidget*)> f) {
     });
 }
 
+// The throwaway windows' names and their box's.
+constexpr const char* kPlaced = "Placed";
+constexpr const char* kCentred = "Centred";
+constexpr const char* kBox = "Box";
+
 // A throwaway window for the window manager's mechanics, so that no screen's layout or rules
 // are involved: one box, placed where it is told or centred.
 struct PlainWindow : core::Window {
     PlainWindow(core::App& a, const std::string& name, std::optional<std::pair<int, int>> place)
         : core::Window(a, name, name) {
         positionTwips = place;
-        addField("Box");
+        addField(kBox);
     }
 };
 
@@ -96,9 +101,9 @@ struct PlainDesktop {
 
     shell::QtPlatform platform;
     core::App app{platform, [](core::App& a, const std::string& name) -> std::unique_ptr<core::Window> {
-                      if (name == "Placed")
+                      if (name == kPlaced)
                           return std::make_unique<PlainWindow>(a, name, std::pair{1320, 1820});
-                      if (name == "Centred") return std::make_unique<PlainWindow>(a, name, std::nullopt);
+                      if (name == kCentred) return std::make_unique<PlainWindow>(a, name, std::nullopt);
                       return nullptr;
                   }};
     shell::WindowManager windows{app};
@@ -401,18 +406,18 @@ void ShellTest::splashWithNoWaitLeavesNothingBehind() {
 
 void ShellTest::windowsPlacedInTwips() {
     PlainDesktop d(true);
-    QWidget* top = d.open("Placed");
+    QWidget* top = d.open(kPlaced);
     QVERIFY(top);
     // Small enough for its place on any screen the tests run on; placed again as at an activation.
     top->resize(200, 150);
-    d.windows.windowMoved(d.app.window("Placed"), 1320, 1820);
+    d.windows.windowMoved(d.app.window(kPlaced), 1320, 1820);
     const qreal dpi = top->screen()->logicalDotsPerInchX();
     const QPoint origin = top->screen()->geometry().topLeft();
     const QPoint place = origin + QPoint(shell::twipsToPixels(1320, dpi), shell::twipsToPixels(1820, dpi));
     QCOMPARE(top->pos(), place);
     if (qFuzzyCompare(dpi, 96.0)) QCOMPARE(top->pos() - origin, QPoint(88, 121));
     // A window without a place is centred on the screen when it first shows.
-    QWidget* centred = d.open("Centred");
+    QWidget* centred = d.open(kCentred);
     QVERIFY(centred);
     const QPoint centre = centred->screen()->availableGeometry().center();
     QVERIFY((centred->geometry().center() - centre).manhattanLength() <= 2);
@@ -420,8 +425,8 @@ void ShellTest::windowsPlacedInTwips() {
 
 void ShellTest::aWindowTheUserMovedStaysWhereTheUserPutIt() {
     PlainDesktop d(false);
-    QWidget* other = d.open("Centred");
-    QWidget* placed = d.open("Placed");
+    QWidget* other = d.open(kCentred);
+    QWidget* placed = d.open(kPlaced);
     QTRY_COMPARE(QApplication::activeWindow(), placed);
     const QPoint place = placed->pos();
 
@@ -429,9 +434,9 @@ void ShellTest::aWindowTheUserMovedStaysWhereTheUserPutIt() {
     // user put it, for the rest of the run.
     placed->move(place + QPoint(150, 90));
     other->activateWindow();
-    QTRY_COMPARE(d.app.active(), &d.app.window("Centred"));
+    QTRY_COMPARE(d.app.active(), &d.app.window(kCentred));
     placed->activateWindow();
-    QTRY_COMPARE(d.app.active(), &d.app.window("Placed"));
+    QTRY_COMPARE(d.app.active(), &d.app.window(kPlaced));
     QTest::qWait(50);
     QCOMPARE(placed->pos(), place + QPoint(150, 90));
 
@@ -444,7 +449,7 @@ void ShellTest::aWindowTheUserMovedStaysWhereTheUserPutIt() {
     QTRY_COMPARE(QApplication::activeWindow(), placed);
     QTest::qWait(50);
     QCOMPARE(placed->pos(), place + QPoint(150, 90));
-    QCOMPARE(d.app.active(), &d.app.window("Placed"));
+    QCOMPARE(d.app.active(), &d.app.window(kPlaced));
 }
 
 void ShellTest::closeControlDoesWhatTheModelSays() {

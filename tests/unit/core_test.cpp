@@ -4,8 +4,8 @@
 #include "support/model_platform.h"
 
 #include "calc/errors.h"
-#include "screens/menu.h"
 #include "screens/info_windows_names.h"
+#include "screens/menu.h"
 #include "screens/menu_names.h"
 #include "screens/step1_names.h"
 #include "screens/step2_names.h"
@@ -23,6 +23,17 @@
 using testsupport::ModelApp;
 
 namespace {
+
+// The throwaway windows' names and their controls' names.
+constexpr const char* kFirst = "First";
+constexpr const char* kSecond = "Second";
+constexpr const char* kThird = "Third";
+constexpr const char* kReader = "Reader";
+constexpr const char* kPlain = "W";
+constexpr const char* kBox = "Box";
+constexpr const char* kLeave = "Leave";
+constexpr const char* kTell = "Tell";
+constexpr const char* kWide = "Wide";
 
 // Records what the view is told, in order.
 struct EventLog : core::AppObserver {
@@ -46,12 +57,12 @@ struct PlainWindow : core::Window {
         , m_log(log)
         , m_reads(std::move(reads)) {
         positionTwips = place;
-        addField("Box");
-        addButton("Leave").onClick = [this] { app().hide(*this); };
-        addButton("Tell").onClick = [this] { app().inform("Avís"); };
+        addField(kBox);
+        addButton(kLeave).onClick = [this] { app().hide(*this); };
+        addButton(kTell).onClick = [this] { app().inform("Avís"); };
     }
     void load() override {
-        if (!m_reads.empty()) (void)app().window(m_reads).field("Box").text();
+        if (!m_reads.empty()) (void)app().window(m_reads).field(kBox).text();
         m_log.push_back("carregada " + name());
     }
     void activate() override { m_log.push_back("accions " + name()); }
@@ -67,13 +78,13 @@ struct WindowMechanics : ::testing::Test {
     EventLog log;
     core::App app{
         platform, [this](core::App& a, const std::string& name) -> std::unique_ptr<core::Window> {
-            if (name == "First")
+            if (name == kFirst)
                 return std::make_unique<PlainWindow>(a, name, std::pair{100, 200}, log.events);
-            if (name == "Second")
+            if (name == kSecond)
                 return std::make_unique<PlainWindow>(a, name, std::pair{300, 400}, log.events);
-            if (name == "Third") return std::make_unique<PlainWindow>(a, name, std::nullopt, log.events);
-            if (name == "Reader")
-                return std::make_unique<PlainWindow>(a, name, std::pair{500, 600}, log.events, "First");
+            if (name == kThird) return std::make_unique<PlainWindow>(a, name, std::nullopt, log.events);
+            if (name == kReader)
+                return std::make_unique<PlainWindow>(a, name, std::pair{500, 600}, log.events, kFirst);
             return nullptr;
         }};
 
@@ -92,10 +103,10 @@ struct WindowMechanics : ::testing::Test {
 
 TEST_F(WindowMechanics, AWindowReadWhileAnotherLoadsIsCreatedHiddenWithItsLoadActions) {
     app.setObserver(&log);
-    app.open("Reader");
-    ASSERT_NE(app.existing("First"), nullptr);
-    EXPECT_FALSE(app.existing("First")->isShown());
-    EXPECT_EQ(app.active(), &w("Reader"));
+    app.open(kReader);
+    ASSERT_NE(app.existing(kFirst), nullptr);
+    EXPECT_FALSE(app.existing(kFirst)->isShown());
+    EXPECT_EQ(app.active(), &w(kReader));
     // Placed, then its activation actions; the window only read is neither shown nor activated.
     EXPECT_EQ(log.events, (std::vector<std::string>{"creada Reader", "creada First", "carregada First",
                                                     "carregada Reader", "mostrada Reader", "activada Reader",
@@ -104,64 +115,64 @@ TEST_F(WindowMechanics, AWindowReadWhileAnotherLoadsIsCreatedHiddenWithItsLoadAc
 
 TEST_F(WindowMechanics, OneWindowPerNameAndHiddenWindowsKeepEverything) {
     app.setObserver(&log);
-    app.open("First");
-    core::Window* first = &w("First");
-    app.userEdits(first->field("Box"), "1000");
-    click("First", "Leave");
+    app.open(kFirst);
+    core::Window* first = &w(kFirst);
+    app.userEdits(first->field(kBox), "1000");
+    click(kFirst, kLeave);
     EXPECT_FALSE(first->isShown());
     EXPECT_EQ(app.active(), nullptr);
-    app.open("First");
-    app.open("First");
-    EXPECT_EQ(&w("First"), first);
+    app.open(kFirst);
+    app.open(kFirst);
+    EXPECT_EQ(&w(kFirst), first);
     EXPECT_TRUE(first->isShown());
-    EXPECT_EQ(first->text("Box"), "1000");
+    EXPECT_EQ(first->text(kBox), "1000");
     EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "creada First"), 1);
     EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "carregada First"), 1);
     EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "mostrada First"), 2);
 }
 
 TEST_F(WindowMechanics, ActivationPlacesThenActsOnShowAndForwardButNotTwice) {
-    openInTurn({"Third", "Second", "First"});
-    app.userActivates(w("First")); // already active: nothing
+    openInTurn({kThird, kSecond, kFirst});
+    app.userActivates(w(kFirst)); // already active: nothing
     EXPECT_TRUE(log.events.empty());
-    app.userActivates(w("Second"));
+    app.userActivates(w(kSecond));
     EXPECT_EQ(log.events,
               (std::vector<std::string>{"activada Second", "moguda Second 300,400", "accions Second"}));
     // A centred window is not moved when it comes forward.
     log.events.clear();
-    app.userActivates(w("Third"));
+    app.userActivates(w(kThird));
     EXPECT_EQ(log.events, (std::vector<std::string>{"activada Third", "accions Third"}));
     // A hidden window cannot be brought forward by the user.
-    click("First", "Leave");
+    click(kFirst, kLeave);
     log.events.clear();
-    app.userActivates(w("First"));
+    app.userActivates(w(kFirst));
     EXPECT_TRUE(log.events.empty());
     // A message box shown and closed is no activation: the model never hears of it.
-    click("Third", "Tell");
+    click(kThird, kTell);
     EXPECT_TRUE(log.events.empty());
     EXPECT_EQ(platform.messages, std::vector<std::string>{"Avís"});
 }
 
 TEST_F(WindowMechanics, HidingActivatesTheMostRecentShownWindow) {
-    openInTurn({"Third", "Second", "First"});
-    click("First", "Leave");
-    EXPECT_EQ(app.active(), &w("Second"));
+    openInTurn({kThird, kSecond, kFirst});
+    click(kFirst, kLeave);
+    EXPECT_EQ(app.active(), &w(kSecond));
     EXPECT_EQ(log.events, (std::vector<std::string>{"amagada First", "activada Second",
                                                     "moguda Second 300,400", "accions Second"}));
     // Hiding a window that is not the active one activates nothing.
-    app.userActivates(w("Third"));
+    app.userActivates(w(kThird));
     log.events.clear();
-    click("Second", "Leave");
-    EXPECT_EQ(app.active(), &w("Third"));
+    click(kSecond, kLeave);
+    EXPECT_EQ(app.active(), &w(kThird));
     EXPECT_EQ(log.events, std::vector<std::string>{"amagada Second"});
     // The most recent by activation, not by opening: Second was opened after Third, but Third
     // was brought forward after it.
-    app.open("First");
-    app.open("Second");
-    app.userActivates(w("Third"));
-    app.userActivates(w("First"));
-    click("First", "Leave");
-    EXPECT_EQ(app.active(), &w("Third"));
+    app.open(kFirst);
+    app.open(kSecond);
+    app.userActivates(w(kThird));
+    app.userActivates(w(kFirst));
+    click(kFirst, kLeave);
+    EXPECT_EQ(app.active(), &w(kThird));
 }
 
 // A window destroyed while it is being shown, handing over to another at once, never becomes or
@@ -169,23 +180,23 @@ TEST_F(WindowMechanics, HidingActivatesTheMostRecentShownWindow) {
 TEST_F(WindowMechanics, AWindowDestroyedWhileBeingShownIsNeverActivated) {
     struct HandsOverAtOnce : core::AppObserver {
         void windowShown(core::Window& shown) override {
-            if (shown.name() != "Second") return;
+            if (shown.name() != kSecond) return;
             shown.app().tick([&shown] {
                 core::App& a = shown.app();
                 a.destroy(shown);
-                a.open("Third");
+                a.open(kThird);
             });
         }
     } observer;
     app.setObserver(&observer);
-    app.open("Second");
+    app.open(kSecond);
     app.setObserver(nullptr);
-    EXPECT_EQ(app.existing("Second"), nullptr);
-    ASSERT_NE(app.existing("Third"), nullptr);
-    EXPECT_EQ(app.active(), app.existing("Third"));
-    app.open("First");
-    click("First", "Leave");
-    EXPECT_EQ(app.active(), app.existing("Third"));
+    EXPECT_EQ(app.existing(kSecond), nullptr);
+    ASSERT_NE(app.existing(kThird), nullptr);
+    EXPECT_EQ(app.active(), app.existing(kThird));
+    app.open(kFirst);
+    click(kFirst, kLeave);
+    EXPECT_EQ(app.active(), app.existing(kThird));
 }
 
 // Tab walks the controls the screen names first, in its order, then the rest as created; a name
@@ -205,7 +216,7 @@ TEST_F(WindowMechanics, TabOrderIsTheScreensThenCreationOrder) {
 }
 
 TEST_F(WindowMechanics, ChangeFiresOnEveryNewTextAndNeverForTheSame) {
-    core::Field& f = w("First").field("Box");
+    core::Field& f = w(kFirst).field(kBox);
     int changes = 0;
     f.onChange.push_back([&] { ++changes; });
     f.setText("1");
@@ -275,8 +286,9 @@ TEST(Windows, PerScreenHelpMarksHidesAndComesBack) {
         int text;
     };
     for (const Case& c :
-         {Case{frmPaso1::kWindow, frmPaso1::Image1, 1}, Case{frmPaso2::kWindow, frmPaso2::Image1, 2}, Case{frmPaso3::kWindow, frmPaso3::Image2, 3},
-          Case{frmPaso4::kWindow, frmPaso4::Image1, 4}, Case{frmPaso5::kWindow, frmPaso5::Image2, 5}}) {
+         {Case{frmPaso1::kWindow, frmPaso1::Image1, 1}, Case{frmPaso2::kWindow, frmPaso2::Image1, 2},
+          Case{frmPaso3::kWindow, frmPaso3::Image2, 3}, Case{frmPaso4::kWindow, frmPaso4::Image1, 4},
+          Case{frmPaso5::kWindow, frmPaso5::Image2, 5}}) {
         m.app.open(c.window);
         m.click(c.window, c.button);
         EXPECT_EQ(m.platform.helpVisible, c.text);
@@ -376,9 +388,9 @@ TEST(Trap, NoExceptionLeavesAHandler) {
 // A throwaway window whose button destroys it from inside its own handler.
 struct SelfDestroying : core::Window {
     explicit SelfDestroying(core::App& a)
-        : core::Window(a, "W", "W") {
-        addField("Box");
-        addButton("Leave").onClick = [this] { app().destroy(*this); };
+        : core::Window(a, kPlain, kPlain) {
+        addField(kBox);
+        addButton(kLeave).onClick = [this] { app().destroy(*this); };
     }
 };
 
@@ -386,11 +398,11 @@ TEST(Windows, DestroyedInsideItsOwnHandlerIsFreedAfterTheEvent) {
     testsupport::ModelPlatform platform;
     core::App app(platform,
                   [](core::App& a, const std::string&) { return std::make_unique<SelfDestroying>(a); });
-    app.open("W");
-    app.userEdits(app.window("W").field("Box"), "100");
-    app.userClicks(app.window("W").button("Leave"));
-    EXPECT_EQ(app.existing("W"), nullptr);
-    EXPECT_EQ(app.window("W").field("Box").text(), "");
+    app.open(kPlain);
+    app.userEdits(app.window(kPlain).field(kBox), "100");
+    app.userClicks(app.window(kPlain).button(kLeave));
+    EXPECT_EQ(app.existing(kPlain), nullptr);
+    EXPECT_EQ(app.window(kPlain).field(kBox).text(), "");
 }
 
 // A splash with no wait hands over to the main menu while it is still being shown: the window it
@@ -422,8 +434,8 @@ TEST(Windows, SplashThatLeavesWhileBeingShownIsNeverActivated) {
 TEST(Grids, AnyWidthAndBackToFiveColumns) {
     testsupport::ModelPlatform platform;
     core::App app(platform, [](core::App&, const std::string&) { return std::unique_ptr<core::Window>(); });
-    core::Window window(app, "W", "W");
-    core::Grid& g = window.addGrid("Wide");
+    core::Window window(app, kPlain, kPlain);
+    core::Grid& g = window.addGrid(kWide);
     std::vector<core::Cell> cells;
     for (int k = 0; k < 3 * 10; ++k)
         cells.push_back({std::to_string(k), {}});
