@@ -31,6 +31,8 @@ inline constexpr const char* txt7 = "txt7";
 inline constexpr const char* Shape7 = "Shape7";
 inline constexpr const char* Image11 = "Image11";
 inline constexpr const char* Image12 = "Image12";
+// The frame the explanations lie in: a widget of the layout, no control of the model.
+inline constexpr const char* Frame2 = "Frame2";
 // The menu's seven pictures in order, each with its explanation and the frame around it.
 inline constexpr std::array kPictures = {Image1, Image2, Image3, Image4, Image5, Image6, Image7};
 inline constexpr std::array kExplanations = {txt1, txt2, txt3, txt4, txt5, txt6, txt7};

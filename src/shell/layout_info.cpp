@@ -104,7 +104,7 @@ public:
 
     explicit ExplanationPanel(QWidget* parent)
         : QFrame(parent) {
-        setObjectName(QStringLiteral("Frame2"));
+        setObjectName(QLatin1String(frmPresentacion2::Frame2));
         setFrameShape(QFrame::Panel);
         setFrameShadow(QFrame::Raised);
         setLineWidth(2);

@@ -371,13 +371,15 @@ void LayoutsTest::eachExplanationInItsFrame() {
     QWidget* top = open(*p, w);
     QVERIFY(top);
     const QRect before = top->geometry();
-    click(*p, w, qPrintable(QStringLiteral("Image%1").arg(button)));
+    click(*p, w, frmPresentacion2::kPictures[std::size_t(button - 1)]);
     QCoreApplication::processEvents();
-    QWidget* panel = top->findChild<QWidget*>(QStringLiteral("Frame2"));
+    QWidget* panel = top->findChild<QWidget*>(QLatin1String(frmPresentacion2::Frame2));
     QVERIFY(panel);
     for (int k = 1; k <= 7; ++k) {
-        auto* text = qobject_cast<QTextBrowser*>(control(*p, w, QStringLiteral("txt%1").arg(k)));
-        QWidget* shape = control(*p, w, QStringLiteral("Shape%1").arg(k));
+        const auto at = std::size_t(k - 1);
+        auto* text =
+            qobject_cast<QTextBrowser*>(control(*p, w, QLatin1String(frmPresentacion2::kExplanations[at])));
+        QWidget* shape = control(*p, w, QLatin1String(frmPresentacion2::kFrames[at]));
         QVERIFY(text && shape);
         QCOMPARE(text->isVisibleTo(top), k == button);
         QCOMPARE(shape->isVisibleTo(top), k == button);
