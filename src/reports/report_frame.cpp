@@ -5,6 +5,11 @@
 
 #include "calc/amounts.h"
 #include "calc/errors.h"
+#include "screens/comparison_names.h"
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
 
 #include <filesystem>
 
@@ -104,19 +109,19 @@ void generateReport(core::Window& screen, const ApplicationFactory& factory, Des
     const std::string& name = screen.name();
     SheetWriter writer;
     std::string step;
-    if (name == "frmPaso1") {
+    if (name == frmPaso1::kWindow) {
         step = "Pas1";
         writer = [&](Worksheet& sheet) { writeStep1(sheet, screen); };
-    } else if (name == "frmPaso2") {
+    } else if (name == frmPaso2::kWindow) {
         step = "Pas2";
         writer = [&](Worksheet& sheet) { writeStep2(sheet, screen); };
-    } else if (name == "frmPaso3") {
+    } else if (name == frmPaso3::kWindow) {
         step = "Pas3";
         writer = [&](Worksheet& sheet) { writeStep3(sheet, screen); };
-    } else if (name == "frmPaso4") {
+    } else if (name == frmPaso4::kWindow) {
         step = "Pas4";
         writer = [&](Worksheet& sheet) { writeStep4(sheet, screen); };
-    } else if (name == "frmComparativa") {
+    } else if (name == frmComparativa::kWindow) {
         step = "Comparativa";
         writer = [&](Worksheet& sheet) { writeComparison(sheet, screen); };
     } else {

@@ -6,6 +6,12 @@
 #include "calc/total_cost.h"
 #include "common.h"
 #include "panel.h"
+#include "screens/comparison_names.h"
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
+#include "screens/step5_names.h"
 #include "step1.h"
 #include "step5.h"
 
@@ -89,7 +95,7 @@ std::string quoted(const std::string& s) {
 
 // Step 1's loans as the comparison reads them; unreadable boxes count 0 and are named.
 std::array<CurrentLoan, FrmPaso1::kRows> currentLoans(core::App& app, std::vector<std::string>& unreadable) {
-    const core::Window& step1 = app.window("frmPaso1");
+    const core::Window& step1 = app.window(frmPaso1::kWindow);
     std::array<CurrentLoan, FrmPaso1::kRows> loans;
     for (int row = 0; row < FrmPaso1::kRows; ++row) {
         CurrentLoan& loan = loans[std::size_t(row)];
@@ -115,8 +121,11 @@ struct Source {
     const char* window;
     std::size_t which; // the window's panel, as simulationPanels lists them
 };
-constexpr Source kSources[] = {
-    {"frmPaso2", 0}, {"frmPaso2", 1}, {"frmPaso3", 0}, {"frmPaso4", 0}, {"frmPaso4", 1}};
+constexpr Source kSources[] = {{frmPaso2::kWindow, 0},
+                               {frmPaso2::kWindow, 1},
+                               {frmPaso3::kWindow, 0},
+                               {frmPaso4::kWindow, 0},
+                               {frmPaso4::kWindow, 1}};
 
 } // namespace
 
@@ -160,7 +169,7 @@ Comparison compareOptions(core::App& app) {
         o.annualCost = calc::EffectiveAnnualCost(f->newAmount, f->expenses, Q, f->terms);
     }
 
-    if (core::Window* step5 = app.existing("frmPaso5")) {
+    if (core::Window* step5 = app.existing(frmPaso5::kWindow)) {
         const std::string& text = step5->text(FrmPaso5::kIncomeBox);
         if (auto v = text.empty() ? std::nullopt : calc::tryLeerImporte(text); v && *v > 0) c.income = *v;
     }
@@ -196,7 +205,8 @@ std::vector<double> debtByMonth(core::App& app, std::size_t option) {
 }
 
 FrmComparativa::FrmComparativa(core::App& application)
-    : core::Window(application, "frmComparativa", "Comparativa: quant pagaré en total amb cada opció?") {
+    : core::Window(application, frmComparativa::kWindow,
+                   "Comparativa: quant pagaré en total amb cada opció?") {
     positionTwips = {{720, 1220}};
     background = core::rgb(255, 240, 214);
     addLabel(frmComparativa::Label1,

@@ -3,6 +3,14 @@
 #include "comparison.h"
 #include "info_windows.h"
 #include "menu.h"
+#include "screens/comparison_names.h"
+#include "screens/info_windows_names.h"
+#include "screens/menu_names.h"
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
+#include "screens/step5_names.h"
 #include "step1.h"
 #include "step2.h"
 #include "step3.h"
@@ -17,18 +25,18 @@ namespace screens {
 std::unique_ptr<core::Window> createWindow(core::App& app, const std::string& name) {
     using Creator = std::function<std::unique_ptr<core::Window>(core::App&)>;
     static const std::map<std::string, Creator, std::less<>> kCreators = {
-        {"frmSplash", [](core::App& a) { return std::make_unique<FrmSplash>(a); }},
-        {"Form2", [](core::App& a) { return std::make_unique<Form2>(a); }},
-        {"frmPaso1", [](core::App& a) { return std::make_unique<FrmPaso1>(a); }},
-        {"frmPaso2", [](core::App& a) { return std::make_unique<FrmPaso2>(a); }},
-        {"frmPaso3", [](core::App& a) { return std::make_unique<FrmPaso3>(a); }},
-        {"frmPaso4", [](core::App& a) { return std::make_unique<FrmPaso4>(a); }},
-        {"frmPaso5", [](core::App& a) { return std::make_unique<FrmPaso5>(a); }},
-        {"frmPresentacion2", [](core::App& a) { return std::make_unique<FrmPresentacion2>(a); }},
-        {"frmMonitor", [](core::App& a) { return std::make_unique<FrmMonitor>(a); }},
-        {"frmAyuda", [](core::App& a) { return std::make_unique<FrmAyuda>(a); }},
-        {"frmLinks", [](core::App& a) { return std::make_unique<FrmLinks>(a); }},
-        {"frmComparativa", [](core::App& a) { return std::make_unique<FrmComparativa>(a); }},
+        {frmSplash::kWindow, [](core::App& a) { return std::make_unique<FrmSplash>(a); }},
+        {::Form2::kWindow, [](core::App& a) { return std::make_unique<Form2>(a); }},
+        {frmPaso1::kWindow, [](core::App& a) { return std::make_unique<FrmPaso1>(a); }},
+        {frmPaso2::kWindow, [](core::App& a) { return std::make_unique<FrmPaso2>(a); }},
+        {frmPaso3::kWindow, [](core::App& a) { return std::make_unique<FrmPaso3>(a); }},
+        {frmPaso4::kWindow, [](core::App& a) { return std::make_unique<FrmPaso4>(a); }},
+        {frmPaso5::kWindow, [](core::App& a) { return std::make_unique<FrmPaso5>(a); }},
+        {frmPresentacion2::kWindow, [](core::App& a) { return std::make_unique<FrmPresentacion2>(a); }},
+        {frmMonitor::kWindow, [](core::App& a) { return std::make_unique<FrmMonitor>(a); }},
+        {frmAyuda::kWindow, [](core::App& a) { return std::make_unique<FrmAyuda>(a); }},
+        {frmLinks::kWindow, [](core::App& a) { return std::make_unique<FrmLinks>(a); }},
+        {frmComparativa::kWindow, [](core::App& a) { return std::make_unique<FrmComparativa>(a); }},
     };
     auto it = kCreators.find(name);
     return it == kCreators.end() ? nullptr : it->second(app);

@@ -5,6 +5,11 @@
 #include "step5.h"
 
 #include "calc/amounts.h"
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
+#include "screens/step5_names.h"
 
 #include <optional>
 #include <utility>
@@ -14,7 +19,8 @@ namespace screens {
 
 namespace {
 
-constexpr const char* kSteps[] = {"frmPaso1", "frmPaso2", "frmPaso3", "frmPaso4", "frmPaso5"};
+constexpr const char* kSteps[] = {frmPaso1::kWindow, frmPaso2::kWindow, frmPaso3::kWindow, frmPaso4::kWindow,
+                                  frmPaso5::kWindow};
 
 // The panels of a step, by panel key.
 std::vector<std::pair<std::string, SimulationPanel*>> panelsOf(core::Window& w) {
@@ -83,7 +89,7 @@ void restoreHousehold(core::App& app, const household::Household& h) {
     app.module1().zeroInstalments();
     for (const char* name : kSteps) {
         auto boxes = h.boxes.find(name);
-        const bool calculated = name == std::string("frmPaso5") ? h.percentages.has_value() : [&] {
+        const bool calculated = name == std::string(frmPaso5::kWindow) ? h.percentages.has_value() : [&] {
             for (const auto& entry : h.panels)
                 if (entry.first.starts_with(std::string(name) + "/")) return true;
             return false;

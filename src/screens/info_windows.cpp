@@ -3,6 +3,8 @@
 #include "step1_names.h"
 
 #include "common.h"
+#include "screens/info_windows_names.h"
+#include "screens/step1_names.h"
 
 #include <algorithm>
 #include <iterator>
@@ -18,7 +20,7 @@
 namespace screens {
 
 FrmPresentacion2::FrmPresentacion2(core::App& application)
-    : core::Window(application, "frmPresentacion2", "INSTRUCCIONS") {
+    : core::Window(application, frmPresentacion2::kWindow, "INSTRUCCIONS") {
     positionTwips = {{320, 1720}};
     background = core::rgb(224, 255, 255);
     addLabel(frmPresentacion2::Text1);
@@ -40,7 +42,7 @@ FrmPresentacion2::FrmPresentacion2(core::App& application)
     }
     addButton(frmPresentacion2::Image11, "", "Què estic pagant de prèstecs?").onClick = [this] {
         app().hide(*this);
-        app().open("frmPaso1");
+        app().open(frmPaso1::kWindow);
     };
     addButton(frmPresentacion2::Image12, "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
     // The pictures first, then their explanations.
@@ -63,7 +65,7 @@ void FrmPresentacion2::showExplanation(int k) {
 }
 
 FrmMonitor::FrmMonitor(core::App& application)
-    : core::Window(application, "frmMonitor", "Ajuda per omplir aquesta pantalla") {
+    : core::Window(application, frmMonitor::kWindow, "Ajuda per omplir aquesta pantalla") {
     modal = true;
     addLabel(frmMonitor::Image2);
     for (const char* help : frmMonitor::kStepHelp)
@@ -94,7 +96,7 @@ void FrmMonitor::close() {
 }
 
 FrmAyuda::FrmAyuda(core::App& application)
-    : core::Window(application, "frmAyuda", "Ajuda") {
+    : core::Window(application, frmAyuda::kWindow, "Ajuda") {
     positionTwips = {{1520, 1820}};
     background = core::rgb(255, 255, 224);
     addLabel(frmAyuda::Text1);
@@ -107,7 +109,7 @@ const char* const FrmLinks::kAddresses[3] = {
     QUOTAMIRA_HOST_ECOFIN "/ecofin_webacc/AppJava/frontend/bibliografia_detall.jsp?id=6833&idioma=1"};
 
 FrmLinks::FrmLinks(core::App& application)
-    : core::Window(application, "frmLinks", "Links d´interès") {
+    : core::Window(application, frmLinks::kWindow, "Links d´interès") {
     background = core::rgb(208, 232, 255);
     addLabel(frmLinks::Label1, "En aquests enllaços trobaràs més informació:");
     static constexpr const char* kCaptions[] = {"Oriventa: Informació sobre serveis financers",

@@ -1,11 +1,19 @@
 #include "menu.h"
 #include "info_windows_names.h"
 #include "menu_names.h"
+#include "screens/comparison_names.h"
+#include "screens/info_windows_names.h"
+#include "screens/menu_names.h"
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
+#include "screens/step5_names.h"
 
 namespace screens {
 
 FrmSplash::FrmSplash(core::App& application)
-    : core::Window(application, "frmSplash", "") {
+    : core::Window(application, frmSplash::kWindow, "") {
     addLabel(frmSplash::lblTitol, "QUOTAMIRA");
     addLabel(frmSplash::lblVersio, "Versió 2.0");
 }
@@ -17,28 +25,29 @@ void FrmSplash::load() {
 void FrmSplash::proceed() {
     if (m_done) return;
     m_done = true;
-    app().open("Form2");
+    app().open(::Form2::kWindow);
     app().destroy(*this);
 }
 
 Form2::Form2(core::App& application)
-    : core::Window(application, "Form2", "Quotamira") {
+    : core::Window(application, ::Form2::kWindow, "Quotamira") {
     struct MenuEntry {
         const char* button;
         const char* tooltip;
         const char* window;
     };
     static constexpr MenuEntry kButtons[] = {
-        {::Form2::Image7, "Instruccions", "frmPresentacion2"},
-        {::Form2::Image6, "Què estic pagant de prèstecs?", "frmPaso1"},
-        {::Form2::Image4, "Què em costaria demanar una nova hipoteca o renovar l'actual?", "frmPaso2"},
-        {::Form2::Image5, "Què em costaria demanar un préstec personal?", "frmPaso3"},
+        {::Form2::Image7, "Instruccions", frmPresentacion2::kWindow},
+        {::Form2::Image6, "Què estic pagant de prèstecs?", frmPaso1::kWindow},
+        {::Form2::Image4, "Què em costaria demanar una nova hipoteca o renovar l'actual?", frmPaso2::kWindow},
+        {::Form2::Image5, "Què em costaria demanar un préstec personal?", frmPaso3::kWindow},
         {::Form2::Image15, "Què em costaria reagrupar els meus préstecs en un préstec hipotecari?",
-         "frmPaso4"},
+         frmPaso4::kWindow},
         {::Form2::Image16,
-         "Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos", "frmPaso5"},
-        {::Form2::Image2, "Ajuda", "frmAyuda"},
-        {::Form2::Image9, "Ajuda Links d' interès", "frmLinks"},
+         "Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos",
+         frmPaso5::kWindow},
+        {::Form2::Image2, "Ajuda", frmAyuda::kWindow},
+        {::Form2::Image9, "Ajuda Links d' interès", frmLinks::kWindow},
     };
     for (const MenuEntry& e : kButtons) {
         std::string window = e.window;
@@ -46,7 +55,7 @@ Form2::Form2(core::App& application)
     }
     addButton(::Form2::cmdComparativa, "Compara el cost total",
               "Comparativa: quant pagaré en total amb cada opció?")
-        .onClick = [this] { app().open("frmComparativa"); };
+        .onClick = [this] { app().open(frmComparativa::kWindow); };
     addButton(::Form2::Image3, "", "Sortir del programa").onClick = [this] { quitProgram(); };
     struct FileEntry {
         const char* button;

@@ -2,6 +2,8 @@
 #include "step1_names.h"
 
 #include "common.h"
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
 
 #include <algorithm>
 
@@ -54,7 +56,7 @@ const char* FrmPaso1::boxName(int row, int column) {
 }
 
 FrmPaso1::FrmPaso1(core::App& application)
-    : core::Window(application, "frmPaso1", "1 Situació Actual: Quina despesa de préstecs tinc ?") {
+    : core::Window(application, frmPaso1::kWindow, "1 Situació Actual: Quina despesa de préstecs tinc ?") {
     positionTwips = {{1320, 1820}};
     background = core::rgb(0xC0, 0xFF, 0xC0);
     for (int f = 0; f < kRows; ++f)
@@ -109,7 +111,7 @@ FrmPaso1::FrmPaso1(core::App& application)
     addButton(frmPaso1::Image14, "", "Què em costaria una nova hipoteca o renovar l'actual?").onClick =
         [this] {
             app().hide(*this);
-            app().open("frmPaso2");
+            app().open(frmPaso2::kWindow);
         };
     addButton(frmPaso1::Image12, "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
     // Tab walks the boxes row by row as created; "Desfés", where it shows, comes before "Esborrar

@@ -3,11 +3,14 @@
 #include "step2_names.h"
 
 #include "common.h"
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
 
 namespace screens {
 
 FrmPaso2::FrmPaso2(core::App& application)
-    : core::Window(application, "frmPaso2",
+    : core::Window(application, frmPaso2::kWindow,
                    "2 Despeses i Rendalix: Quant em costaria demanar una nova hipoteca o renovar l´actual?") {
     positionTwips = {{1120, 1820}};
     background = core::rgb(253, 234, 243);
@@ -79,7 +82,7 @@ FrmPaso2::FrmPaso2(core::App& application)
     addButton(frmPaso2::Image1, "", "Ajuda PAS 2").onClick = [this] { openScreenHelp(*this, "PASO2"); };
     addButton(frmPaso2::Image5, "", "Què em costaria demanar un préstec personal?").onClick = [this] {
         app().hide(*this);
-        app().open("frmPaso3");
+        app().open(frmPaso3::kWindow);
     };
     // Leaving hides the screen like every other exit: its expenses and simulations stay for Steps 4
     // and 5, which read them.
@@ -116,7 +119,7 @@ void FrmPaso2::writeBase(const ExpenseGroup& group) {
 }
 
 void FrmPaso2::load() {
-    const std::string& capital = app().window("frmPaso1").text(frmPaso1::Text7);
+    const std::string& capital = app().window(frmPaso1::kWindow).text(frmPaso1::Text7);
     field(frmPaso2::txtImp).setText(capital.empty() ? "0" : capital);
     field(frmPaso2::txtImp2).setText(capital.empty() ? "0" : capital);
 }
@@ -124,7 +127,7 @@ void FrmPaso2::load() {
 // Each base amount box shows the Step 1 capital plus its frame's expenses, so returning to the
 // screen never drops the expenses from the loan simulated.
 void FrmPaso2::activate() {
-    const core::Field& capital = app().window("frmPaso1").field(frmPaso1::Text7);
+    const core::Field& capital = app().window(frmPaso1::kWindow).field(frmPaso1::Text7);
     CapitalRenovar = readForSum(capital);
     CapitalNueva = readForSum(capital);
     writeBase(m_renewGroup);

@@ -4,11 +4,14 @@
 
 #include "calc/amounts.h"
 #include "common.h"
+#include "screens/step1_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
 
 namespace screens {
 
 FrmPaso3::FrmPaso3(core::App& application)
-    : core::Window(application, "frmPaso3",
+    : core::Window(application, frmPaso3::kWindow,
                    "3 Altres Préstecs: Quant em costaria demandar un préstec personal ?") {
     positionTwips = {{1320, 1820}};
     background = core::rgb(255, 255, 192);
@@ -54,7 +57,7 @@ FrmPaso3::FrmPaso3(core::App& application)
     addButton(frmPaso3::Image15, "", "Què em costaria reagrupar tots els deutes en un préstec hipotecari?")
         .onClick = [this] {
         app().hide(*this);
-        app().open("frmPaso4");
+        app().open(frmPaso4::kWindow);
     };
     addButton(frmPaso3::Image8, "", "Sortir").onClick = [this] { app().hide(*this); };
     // The cancellation fees, the new loan's expenses, terms and rate, its buttons, then the
@@ -89,7 +92,7 @@ void FrmPaso3::SumarTotalDespeses() {
 }
 
 void FrmPaso3::refresh() {
-    core::Window& step1 = app().window("frmPaso1");
+    core::Window& step1 = app().window(frmPaso1::kWindow);
     writeAmount(field(frmPaso3::Text3), calc::ValorImporte(step1.text(frmPaso1::Text48)));
     writeAmount(field(frmPaso3::Text4), calc::ValorImporte(step1.text(frmPaso1::Text71)));
     SumarTotalDespeses();

@@ -6,11 +6,16 @@
 
 #include "calc/amounts.h"
 #include "common.h"
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
+#include "screens/step5_names.h"
 
 namespace screens {
 
 FrmPaso4::FrmPaso4(core::App& application)
-    : core::Window(application, "frmPaso4",
+    : core::Window(application, frmPaso4::kWindow,
                    "4 Reagrupament: Quant em costaria reagrupar tots els deutes en un préstec hipotecari ?") {
     positionTwips = {{1320, 1820}};
     background = core::rgb(192, 255, 255);
@@ -53,7 +58,7 @@ FrmPaso4::FrmPaso4(core::App& application)
               "Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos")
         .onClick = [this] {
         app().hide(*this);
-        app().open("frmPaso5");
+        app().open(frmPaso5::kWindow);
     };
     addButton(frmPaso4::Image8, "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
     addLabel(frmPaso4::Image2); // the picture without action between the buttons
@@ -79,10 +84,10 @@ void FrmPaso4::activate() {
 // Texts are copied unchanged; a copied text that is not a number counts 0 in the sums, as it
 // does on the screen it comes from.
 void FrmPaso4::ResumenReagrupamiento() {
-    const std::string capital = app().window("frmPaso1").text(frmPaso1::Text47);
-    const std::string renewExpenses = app().window("frmPaso2").text(frmPaso2::Text11);
-    const std::string newExpenses = app().window("frmPaso2").text(frmPaso2::Text12);
-    const std::string cancellation = app().window("frmPaso3").text(frmPaso3::Text11);
+    const std::string capital = app().window(frmPaso1::kWindow).text(frmPaso1::Text47);
+    const std::string renewExpenses = app().window(frmPaso2::kWindow).text(frmPaso2::Text11);
+    const std::string newExpenses = app().window(frmPaso2::kWindow).text(frmPaso2::Text12);
+    const std::string cancellation = app().window(frmPaso3::kWindow).text(frmPaso3::Text11);
     auto sum = [this](const char* a, const char* b) {
         return calc::EscribirImporte(readForSum(field(a)) + readForSum(field(b)));
     };

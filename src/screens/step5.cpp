@@ -8,6 +8,12 @@
 #include "calc/amounts.h"
 #include "calc/errors.h"
 #include "common.h"
+#include "screens/comparison_names.h"
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
+#include "screens/step5_names.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +45,7 @@ bool FrmPaso5::isPercentage(std::string_view box) {
 
 FrmPaso5::FrmPaso5(core::App& application)
     : core::Window(
-          application, "frmPaso5",
+          application, frmPaso5::kWindow,
           "5 Percentatge: Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus "
           "ingressos.") {
     positionTwips = {{1520, 1820}};
@@ -75,7 +81,7 @@ FrmPaso5::FrmPaso5(core::App& application)
     addButton(frmPaso5::Image8, "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
     addButton(frmPaso5::cmdComparar, "Compara el cost total",
               "Compara quant pagaràs en total i fins quan amb cada opció")
-        .onClick = [this] { app().open("frmComparativa"); };
+        .onClick = [this] { app().open(frmComparativa::kWindow); };
     // The income and its button, the way on, then every result group by group as shown.
     std::vector<std::string> order = {frmPaso5::txtIngMensu, frmPaso5::Image10, frmPaso5::cmdComparar,
                                       frmPaso5::Image2, frmPaso5::Image8};
@@ -87,7 +93,7 @@ FrmPaso5::FrmPaso5(core::App& application)
 
 void FrmPaso5::activate() {
     core::App& a = app();
-    core::Window& step1 = a.window("frmPaso1");
+    core::Window& step1 = a.window(frmPaso1::kWindow);
     const double M = readForSum(step1.field(frmPaso1::Text6));
     writeAmount(field(frmPaso5::Text1(1)), M);
     double L = 0;
@@ -99,21 +105,21 @@ void FrmPaso5::activate() {
     field(frmPaso5::Text1(5)).setText(term(step1.text(frmPaso1::Text3)));
 
     const calc::Module1& m = a.module1();
-    core::Window& step2 = a.window("frmPaso2");
+    core::Window& step2 = a.window(frmPaso2::kWindow);
     writeAmount(field(frmPaso5::Text2(0)), m.CuotaPaso2Renovar);
     field(frmPaso5::Text2(2)).setText(term(step2.text(frmPaso2::txtPlazos)));
-    core::Window& step4 = a.window("frmPaso4");
+    core::Window& step4 = a.window(frmPaso4::kWindow);
     writeAmount(field(frmPaso5::Text2(5)), m.CuotaPaso4Renovar);
     field(frmPaso5::Text2(3)).setText(term(step4.text(frmPaso4::txtPlazos)));
     writeAmount(field(frmPaso5::Text3(0)), m.CuotaPaso2Nueva);
-    field(frmPaso5::Text3(2)).setText(term(a.window("frmPaso2").text(frmPaso2::txtPlazos2)));
+    field(frmPaso5::Text3(2)).setText(term(a.window(frmPaso2::kWindow).text(frmPaso2::txtPlazos2)));
     writeAmount(field(frmPaso5::Text3(5)), m.CuotaPaso4Nueva);
-    field(frmPaso5::Text3(3)).setText(term(a.window("frmPaso4").text(frmPaso4::txtPlazos2)));
+    field(frmPaso5::Text3(3)).setText(term(a.window(frmPaso4::kWindow).text(frmPaso4::txtPlazos2)));
 
     writeAmount(field(frmPaso5::Text4(0)), M);
     writeAmount(field(frmPaso5::Text4(1)), m.CuotaPaso3);
     writeAmount(field(frmPaso5::Text4(2)), m.CuotaPaso3 + M);
-    field(frmPaso5::Text4(4)).setText(term(a.window("frmPaso3").text(frmPaso3::txtPlazos2)));
+    field(frmPaso5::Text4(4)).setText(term(a.window(frmPaso3::kWindow).text(frmPaso3::txtPlazos2)));
     a.pointer(core::Pointer::Normal);
 }
 

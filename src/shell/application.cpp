@@ -3,6 +3,7 @@
 #include "pictures.h"
 #include "reports/report_frame.h"
 #include "screens/factory.h"
+#include "screens/menu_names.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -36,7 +37,7 @@ Application::~Application() {
 }
 
 void Application::start() {
-    m_app.open("frmSplash");
+    m_app.open(frmSplash::kWindow);
 }
 
 void setUpApplication() {

@@ -53,7 +53,7 @@ private:
             if (auto* splash = dynamic_cast<screens::FrmSplash*>(&model)) {
                 splash->proceed();
             } else {
-                app.open("Form2");
+                app.open(::Form2::kWindow);
                 app.destroy(model);
             }
         });

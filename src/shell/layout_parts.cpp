@@ -3,6 +3,7 @@
 #include "layouts.h"
 #include "pictures.h"
 #include "schedule_view.h"
+#include "screens/step3_names.h"
 
 #include "screens/panel_names.h"
 
@@ -174,7 +175,7 @@ QWidget* decorationFor(const core::Window& window, const char* name, const char*
 }
 
 QString panelTitle(const core::Window& window, const screens::PanelControls& m) {
-    if (window.name() == "frmPaso3") return QStringLiteral("DEMANAR PRÉSTEC NOU");
+    if (window.name() == frmPaso3::kWindow) return QStringLiteral("DEMANAR PRÉSTEC NOU");
     return std::string_view(m.calculate) == screens::kFirstPanel.calculate
                ? QStringLiteral("RENOVAR HIPOTECA ACTUAL")
                : QStringLiteral("DEMANAR HIPOTECA NOVA");

@@ -1,6 +1,14 @@
 #include "layouts.h"
 
 #include "pictures.h"
+#include "screens/comparison_names.h"
+#include "screens/info_windows_names.h"
+#include "screens/menu_names.h"
+#include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
+#include "screens/step5_names.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -15,12 +23,12 @@ namespace shell {
 
 LayoutBuilder layoutFor(const std::string& window) {
     static const std::map<std::string, LayoutBuilder, std::less<>> registry = {
-        {"frmSplash", buildSplash},      {"Form2", buildMainMenu},
-        {"frmPaso1", buildStep1},        {"frmPaso2", buildStep2},
-        {"frmPaso3", buildStep3},        {"frmPaso4", buildStep4},
-        {"frmPaso5", buildStep5},        {"frmPresentacion2", buildInstructions},
-        {"frmMonitor", buildScreenHelp}, {"frmAyuda", buildGeneralHelp},
-        {"frmLinks", buildLinks},        {"frmComparativa", buildComparison},
+        {frmSplash::kWindow, buildSplash},      {::Form2::kWindow, buildMainMenu},
+        {frmPaso1::kWindow, buildStep1},        {frmPaso2::kWindow, buildStep2},
+        {frmPaso3::kWindow, buildStep3},        {frmPaso4::kWindow, buildStep4},
+        {frmPaso5::kWindow, buildStep5},        {frmPresentacion2::kWindow, buildInstructions},
+        {frmMonitor::kWindow, buildScreenHelp}, {frmAyuda::kWindow, buildGeneralHelp},
+        {frmLinks::kWindow, buildLinks},        {frmComparativa::kWindow, buildComparison},
     };
     auto it = registry.find(window);
     return it == registry.end() ? LayoutBuilder() : it->second;
