@@ -36,10 +36,6 @@ std::optional<double> readForCalculation(core::Field& box) {
     return std::nullopt;
 }
 
-std::string indexed(const char* name, int index) {
-    return std::string(name) + "(" + std::to_string(index) + ")";
-}
-
 void addWorkbookButtons(core::Window& screen, const char* open, const char* saveAs) {
     // Without a report back end (tests of the screens alone) a click does nothing.
     screen

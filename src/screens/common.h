@@ -28,9 +28,6 @@ void writeAmount(core::Field& box, double value);
 // told which box, the focus goes to it and the result is empty: the calculation stops there.
 std::optional<double> readForCalculation(core::Field& box);
 
-// Name of an element of a control array: indexed("Text1", 3) is "Text1(3)".
-std::string indexed(const char* name, int index);
-
 // A screen's two workbook buttons: "Generar full de càlcul" (open, the described export) hands
 // the workbook to the desktop's spreadsheet program; "Desa el full de càlcul com a..." (saveAs)
 // writes it where the user chooses. Both show what the screen shows.

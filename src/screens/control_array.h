@@ -11,8 +11,6 @@ template <std::size_t N> struct ControlArray {
     const char* name;
     std::array<const char*, N> elements; // nullptr where the array has no such element
 
-    // The array's own name, where an element's name is built elsewhere.
-    constexpr operator const char*() const { return name; }
     // An element's name; an index the array does not have is a programming error (and does not
     // compile where the index is a constant).
     constexpr const char* operator()(int index) const {

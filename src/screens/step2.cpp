@@ -38,12 +38,12 @@ FrmPaso2::FrmPaso2(core::App& application)
     // Tab order: the expenses, then terms and rate of both panels, then the rest.
     // Every change recomputes, an emptied box or a 0 included, so no total counts a deleted figure.
     for (int k = 0; k < 8; ++k) {
-        core::Field& f = addField(indexed(frmPaso2::Text1, k)).limit(7).withLabel(kRenewLabels[k]);
+        core::Field& f = addField(frmPaso2::Text1(k)).limit(7).withLabel(kRenewLabels[k]);
         f.onChange.push_back([this] { SumarDespeses(m_renewGroup); });
         m_renewGroup.expenses.push_back(&f);
     }
     for (int k = 0; k < 12; ++k) {
-        core::Field& f = addField(indexed(frmPaso2::Text2, k)).limit(7).withLabel(kNewLabels[k]);
+        core::Field& f = addField(frmPaso2::Text2(k)).limit(7).withLabel(kNewLabels[k]);
         f.onChange.push_back([this] { SumarDespeses(m_newGroup); });
         m_newGroup.expenses.push_back(&f);
     }

@@ -25,13 +25,13 @@ FrmPaso3::FrmPaso3(core::App& application)
     static constexpr const char* kCancellation[] = {"Préstec 1", "Préstec 2", "Préstec 3", "Préstec cotxe",
                                                     "Targeta 1", "Targeta 2", "Altres"};
     for (int k = 0; k < 7; ++k) {
-        core::Field& f = addField(indexed(frmPaso3::Text1, k)).limit(7).withLabel(kCancellation[k]);
+        core::Field& f = addField(frmPaso3::Text1(k)).limit(7).withLabel(kCancellation[k]);
         f.onChange.push_back([this] { SumarCancelacio(); });
         m_cancellation.push_back(&f);
     }
     static constexpr const char* kNewLabels[] = {"Comissió bancària obertura", "Despeses notaria"};
     for (int k = 0; k < 2; ++k) {
-        core::Field& f = addField(indexed(frmPaso3::Text2, k)).limit(7).withLabel(kNewLabels[k]);
+        core::Field& f = addField(frmPaso3::Text2(k)).limit(7).withLabel(kNewLabels[k]);
         f.onChange.push_back([this] { SumarDespesesNou(); });
         m_newExpenses.push_back(&f);
     }

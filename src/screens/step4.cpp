@@ -34,9 +34,9 @@ FrmPaso4::FrmPaso4(core::App& application)
     addField(frmPaso4::txtPlazos2);
     addField(frmPaso4::txtInt2);
     for (int k = 0; k < 5; ++k)
-        addField(indexed(frmPaso4::Text1, k)).lock().filter(false);
+        addField(frmPaso4::Text1(k)).lock().filter(false);
     for (int k = 0; k < 5; ++k)
-        addField(indexed(frmPaso4::Text2, k)).lock(k != 4).filter(false);
+        addField(frmPaso4::Text2(k)).lock(k != 4).filter(false);
     addField(frmPaso4::txtImp).lock().filter(false).withLabel("Cap. Pendent Total + Despeses");
     addField(frmPaso4::txtTotal1).filter(false);
     addField(frmPaso4::txtImp2).lock().filter(false).withLabel("Cap. Pendent Total + Despeses");

@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <span>
+
 namespace shell {
 
 namespace {
@@ -28,8 +30,9 @@ struct ExpenseFrame {
 };
 
 // Two columns of expenses, notary and bank, with their total underneath.
-ExpenseFrame expenseFrame(const core::Window& window, const QString& title, const char* array, int notary,
-                          int bankFees, const char* total, QWidget* parent) {
+ExpenseFrame expenseFrame(const core::Window& window, const QString& title,
+                          std::span<const char* const> boxes, int notary, int bankFees, const char* total,
+                          QWidget* parent) {
     ExpenseFrame e;
     QWidget* content = nullptr;
     e.frame = titledFrame(title, parent, &content);
@@ -53,7 +56,7 @@ ExpenseFrame expenseFrame(const core::Window& window, const QString& title, cons
     for (int k = 0; k < notary + bankFees; ++k) {
         const bool first = k < notary;
         const int row = 1 + (first ? k : k - notary);
-        const std::string name = screens::indexed(array, k);
+        const char* name = boxes[std::size_t(k)];
         QLabel* c = fieldCaption(window, name, content);
         QLineEdit* box = boxFor(window, name, content);
         box->setFixedWidth(boxWidth(box, 8));
@@ -61,9 +64,8 @@ ExpenseFrame expenseFrame(const core::Window& window, const QString& title, cons
         // Two boxes of the new mortgage's notary column share a caption; the deed above each
         // tells them apart for a screen reader.
         if (k > 0 && c->text() == QStringLiteral("Inscripció registre"))
-            box->setAccessibleName(
-                c->text() + QStringLiteral(", ") +
-                QString::fromStdString(window.field(screens::indexed(array, k - 1)).label()));
+            box->setAccessibleName(c->text() + QStringLiteral(", ") +
+                                   QString::fromStdString(window.field(boxes[std::size_t(k - 1)]).label()));
         g->addWidget(c, row, first ? CaptionA : CaptionB);
         g->addWidget(box, row, first ? BoxA : BoxB);
         e.boxes.push_back(box);
@@ -102,9 +104,9 @@ QWidget* buildStep2(core::Window& window, WindowManager&) {
     auto* expenses = new QHBoxLayout;
     expenses->setSpacing(10);
     ExpenseFrame renewal = expenseFrame(window, QStringLiteral("Despeses per renovar hipoteca actual"),
-                                        frmPaso2::Text1, 4, 4, frmPaso2::Text11, top);
+                                        frmPaso2::Text1.elements, 4, 4, frmPaso2::Text11, top);
     ExpenseFrame newLoan = expenseFrame(window, QStringLiteral("Despeses per demanar hipoteca nova"),
-                                        frmPaso2::Text2, 6, 6, frmPaso2::Text12, top);
+                                        frmPaso2::Text2.elements, 6, 6, frmPaso2::Text12, top);
     expenses->addWidget(renewal.frame, 1);
     expenses->addWidget(newLoan.frame, 1);
     layout->addLayout(expenses);

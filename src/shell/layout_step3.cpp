@@ -122,7 +122,7 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
         g->setVerticalSpacing(3);
         g->setColumnStretch(0, 1);
         for (int k = 0; k < 2; ++k) {
-            const std::string name = screens::indexed(frmPaso3::Text2, k);
+            const char* name = frmPaso3::Text2(k);
             addRow(g, window, name, QString::fromStdString(window.field(name).label()), nullptr, content);
         }
         v->addLayout(g);
@@ -153,7 +153,7 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
         QGridLayout* left = rowsGrid(loans);
         QGridLayout* right = rowsGrid(cardsColumn);
         for (int k = 0; k < 7; ++k) {
-            const std::string name = screens::indexed(frmPaso3::Text1, k);
+            const char* name = frmPaso3::Text1(k);
             QWidget* holder = k < 4 ? loans : cardsColumn;
             addRow(k < 4 ? left : right, window, name, QString::fromStdString(window.field(name).label()),
                    nullptr, holder);

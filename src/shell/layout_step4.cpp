@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <span>
+
 namespace shell {
 
 namespace {
@@ -41,8 +43,8 @@ struct Summary {
     QWidget* totals = nullptr; // rows 3 and 4, which a shown grid covers
 };
 
-Summary summaryFrame(const core::Window& window, const QString& title, const char* array, bool renewal,
-                     QWidget* parent) {
+Summary summaryFrame(const core::Window& window, const QString& title, std::span<const char* const> boxes,
+                     bool renewal, QWidget* parent) {
     Summary s;
     QWidget* content = nullptr;
     s.frame = titledFrame(title, parent, &content);
@@ -64,7 +66,7 @@ Summary summaryFrame(const core::Window& window, const QString& title, const cha
         f.setBold(r.bold);
         c->setFont(f);
         g->addWidget(c, row, 0);
-        QLineEdit* box = boxFor(window, screens::indexed(array, k), holder);
+        QLineEdit* box = boxFor(window, boxes[std::size_t(k)], holder);
         box->setFixedWidth(boxWidth(box, 11));
         c->setBuddy(box);
         if (r.note) {
@@ -95,9 +97,9 @@ QWidget* buildStep4(core::Window& window, WindowManager&) {
     auto* summaries = new QHBoxLayout;
     summaries->setSpacing(10);
     Summary renewal =
-        summaryFrame(window, QStringLiteral("RENOVAR HIPOTECA ACTUAL"), frmPaso4::Text1, true, top);
+        summaryFrame(window, QStringLiteral("RENOVAR HIPOTECA ACTUAL"), frmPaso4::Text1.elements, true, top);
     Summary newLoan =
-        summaryFrame(window, QStringLiteral("DEMANAR HIPOTECA NOVA"), frmPaso4::Text2, false, top);
+        summaryFrame(window, QStringLiteral("DEMANAR HIPOTECA NOVA"), frmPaso4::Text2.elements, false, top);
     summaries->addWidget(renewal.frame, 1);
     summaries->addWidget(newLoan.frame, 1);
     layout->addLayout(summaries);
