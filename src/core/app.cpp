@@ -191,10 +191,10 @@ void App::tick(const std::function<void()>& action) {
     trap(action);
 }
 
-void App::screenHelp(Window& who, const std::string& marker) {
+void App::screenHelp(Window& who, const std::string& helpWindow, const std::string& marker) {
     Event e(*this);
     m_module1.PasoAyuda = marker;
-    Window& help = window("frmMonitor");
+    Window& help = window(helpWindow);
     help.m_shown = true;
     if (m_observer) m_observer->windowShown(help);
     activate(help);

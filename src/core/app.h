@@ -70,8 +70,9 @@ public:
     void userCloses(Window& w);
     void tick(const std::function<void()>& action);
 
-    // The per-screen help: marker set, help window shown modally, marker emptied, opener active.
-    void screenHelp(Window& who, const std::string& marker);
+    // The per-screen help: marker set, the window named `helpWindow` shown modally, marker emptied,
+    // opener active.
+    void screenHelp(Window& who, const std::string& helpWindow, const std::string& marker);
 
     // Message helpers.
     void inform(const std::string& text); // OK, information icon, "QUOTAMIRA"

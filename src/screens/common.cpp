@@ -1,6 +1,7 @@
 #include "common.h"
 
 #include "calc/amounts.h"
+#include "info_windows_names.h"
 
 namespace screens {
 
@@ -53,7 +54,7 @@ void addWorkbookButtons(core::Window& screen, const char* open, const char* save
 }
 
 void openScreenHelp(core::Window& screen, const std::string& marker) {
-    screen.app().screenHelp(screen, marker);
+    screen.app().screenHelp(screen, frmMonitor::kWindow, marker);
 }
 
 } // namespace screens
