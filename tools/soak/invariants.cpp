@@ -740,7 +740,7 @@ std::map<std::string, std::string> householdView(core::App& app) {
     }
     // A file keeps what was typed, and a column left all empty totals as on a new screen: blank,
     // where the screen showed "0" if a box of it had been typed in and emptied.
-    if (const core::Window* step1 = app.existing("frmPaso1"))
+    if (const core::Window* step1 = app.existing(frmPaso1::kWindow))
         for (const Step1Column& col : kStep1Columns)
             for (int part = 0; part < 2; ++part) {
                 const char* total = part == 0 ? col.total : col.totalWithoutMortgage;
@@ -748,7 +748,7 @@ std::map<std::string, std::string> householdView(core::App& app) {
                 bool empty = true;
                 for (int f = part; f < FrmPaso1::kRows && empty; ++f)
                     empty = step1->text(FrmPaso1::boxName(f, col.column)).empty();
-                std::string& shown = view[std::string("frmPaso1.") + total];
+                std::string& shown = view[qualified(frmPaso1::kWindow, total)];
                 if (empty && shown == "0") shown.clear();
             }
     const calc::Module1& m = app.module1();
