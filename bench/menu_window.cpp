@@ -2,6 +2,7 @@
 // a key as a user may, then the menu shown and drawn, with the event processing the scenario
 // runner gives them. Beside bare_window.cpp it measures the program alone; the runner also loads
 // Qt Test and reads its script.
+#include "screens/menu_names.h"
 #include "shell/application.h"
 
 #include <QApplication>
@@ -26,11 +27,11 @@ int main(int argc, char* argv[]) {
     shell::Application program(shell::Application::Options{});
     program.start();
     settle();
-    QWidget* splash = program.windows().widget("frmSplash");
+    QWidget* splash = program.windows().widget(frmSplash::kWindow);
     if (!splash || !splash->isVisible()) return 1;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QCoreApplication::sendEvent(splash, &press);
     settle();
-    const QWidget* menu = program.windows().widget("Form2");
+    const QWidget* menu = program.windows().widget(Form2::kWindow);
     return menu && menu->isVisible() ? 0 : 1;
 }

@@ -135,8 +135,9 @@ void LayoutsTest::everyControlHasItsWidget() {
 
 // Tab walks every window as its screen orders it, whatever the layout built first.
 void LayoutsTest::tabFollowsTheScreensOrder() {
-    for (const char* w : {"frmPaso1", "frmPaso2", "frmPaso3", "frmPaso4", "frmPaso5", "frmComparativa",
-                          "Form2", "frmLinks", "frmPresentacion2", "frmAyuda"}) {
+    for (const char* w : {frmPaso1::kWindow, frmPaso2::kWindow, frmPaso3::kWindow, frmPaso4::kWindow,
+                          frmPaso5::kWindow, frmComparativa::kWindow, Form2::kWindow, frmLinks::kWindow,
+                          frmPresentacion2::kWindow, frmAyuda::kWindow}) {
         auto p = scripted();
         QWidget* top = open(*p, QString::fromLatin1(w));
         QVERIFY(top);
