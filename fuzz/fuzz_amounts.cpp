@@ -47,7 +47,8 @@ bool sameDouble(double a, double b) {
 }
 
 void textProbe(std::string_view text) {
-    for (unsigned char ch : text) {
+    for (char c : text) {
+        const auto ch = static_cast<unsigned char>(c);
         const int pos = calc::FiltrarTecla(ch);
         if (pos < 0 || pos > 13) fail("FiltrarTecla within 0..13", std::to_string(ch));
     }
