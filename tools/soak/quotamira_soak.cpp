@@ -30,7 +30,7 @@ std::uint64_t g_seed = 0;
 
 // A crash ends the soak before it can shrink anything: at least the seed and the action, which
 // --actions and --trace then repeat. (Built with the sanitizers, theirs is the better report.)
-void crashed(int signal) {
+[[maybe_unused]] void crashed(int signal) { // unused in sanitizer builds
     char text[160];
     const int n =
         std::snprintf(text, sizeof text,
