@@ -1,11 +1,12 @@
 // Start-up against a bare Qt 6 program: the whole process to the main menu shown, offscreen, the
 // splash drawn and then skipped by a key, both as the program alone (menu_window.cpp, what main()
 // does) and through the scenario runner (which also loads Qt Test and reads a script), beside a
-// program that only shows one window and quits; their repetitions interleaved at random so all
-// see the same machine. Time is wall-clock per process,
-// and its processor time (user + system) beside it, which a busy machine disturbs less; memory is
-// the process's peak resident set (wait4's ru_maxrss). After the Google Benchmark table, the
-// medians of both and their ratios are printed.
+// program that only shows one window and quits, and beside Qt alone showing the same two windows
+// without the program (two_windows.cpp: the part of the start-up that is Qt's showing of texts
+// and buttons); their repetitions interleaved at random so all see the same machine. Time is
+// wall-clock per process, and its processor time (user + system) beside it, which a busy machine
+// disturbs less; memory is the process's peak resident set (wait4's ru_maxrss). After the Google
+// Benchmark table, the medians of each and their ratios to the bare window are printed.
 //     quotamira_bench_startup
 #include "scenario_process.h"
 #include "screens/menu_names.h"
@@ -56,6 +57,10 @@ void BareQtWindow(benchmark::State& state) {
     MeasureProcess(state, "bare Qt window", {QUOTAMIRA_BARE_WINDOW_EXE});
 }
 
+void QtTwoWindows(benchmark::State& state) {
+    MeasureProcess(state, "Qt alone, same windows", {QUOTAMIRA_TWO_WINDOWS_EXE});
+}
+
 void StartupToMainMenu(benchmark::State& state) {
     MeasureProcess(state, "Quotamira main menu", {QUOTAMIRA_MENU_WINDOW_EXE});
 }
@@ -66,6 +71,7 @@ void RunnerToMainMenu(benchmark::State& state) {
 
 // Short repetitions of each, interleaved (see main), so a busy moment hits both alike.
 BENCHMARK(BareQtWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)->Repetitions(6);
+BENCHMARK(QtTwoWindows)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)->Repetitions(6);
 BENCHMARK(StartupToMainMenu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)->Repetitions(6);
 BENCHMARK(RunnerToMainMenu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)->Repetitions(6);
 
@@ -107,7 +113,7 @@ int main(int argc, char** argv) {
     std::printf("%-22s %9s %9s %10s %8s %8s %8s\n", "", "wall ms", "cpu ms", "peak MiB", "wall", "cpu",
                 "memory");
     std::printf("%-22s %9.1f %9.1f %10.1f\n", "bare Qt window", bareMs, bareCpu, bareMiB);
-    for (const char* name : {"Quotamira main menu", "runner main menu"}) {
+    for (const char* name : {"Qt alone, same windows", "Quotamira main menu", "runner main menu"}) {
         const auto& runs = samples()[name];
         if (runs.empty()) continue;
         const double ms = column(runs, &ProcessRun::wallMs), cpu = column(runs, &ProcessRun::cpuMs),
