@@ -3,22 +3,11 @@
 // runner gives them. Beside bare_window.cpp it measures the program alone; the runner also loads
 // Qt Test and reads its script.
 #include "screens/menu_names.h"
+#include "settle.h"
 #include "shell/application.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-
-namespace {
-
-void settle() {
-    for (int k = 0; k < 3; ++k) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
@@ -26,12 +15,12 @@ int main(int argc, char* argv[]) {
     shell::setUpApplication();
     shell::Application program(shell::Application::Options{});
     program.start();
-    settle();
+    bench::settle();
     QWidget* splash = program.windows().widget(frmSplash::kWindow);
     if (!splash || !splash->isVisible()) return 1;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QCoreApplication::sendEvent(splash, &press);
-    settle();
+    bench::settle();
     const QWidget* menu = program.windows().widget(Form2::kWindow);
     return menu && menu->isVisible() ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 // other, with the same texts, fonts, buttons and sizes, but without the program (no model, no
 // pictures: empty space where they are drawn). Beside bare_window.cpp and menu_window.cpp it tells
 // how much of the start-up is Qt showing text and buttons, and how much is the program's own.
+#include "settle.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,14 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-void settle() {
-    for (int k = 0; k < 3; ++k) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-}
 
 void paintBackground(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
@@ -92,12 +86,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget* first = splash();
     first->show();
-    settle();
+    bench::settle();
     QWidget* second = menu();
     second->show();
     first->hide();
     first->deleteLater();
-    settle();
+    bench::settle();
     const bool shown = second->isVisible();
     delete second;
     return shown ? 0 : 1;
