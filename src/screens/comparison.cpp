@@ -6,14 +6,13 @@
 #include "calc/total_cost.h"
 #include "common.h"
 #include "panel.h"
-#include "screens/comparison_names.h"
-#include "screens/step1_names.h"
-#include "screens/step2_names.h"
-#include "screens/step3_names.h"
-#include "screens/step4_names.h"
-#include "screens/step5_names.h"
 #include "step1.h"
+#include "step1_names.h"
+#include "step2_names.h"
+#include "step3_names.h"
+#include "step4_names.h"
 #include "step5.h"
+#include "step5_names.h"
 
 #include <algorithm>
 

@@ -5,11 +5,11 @@
 #include "step5.h"
 
 #include "calc/amounts.h"
-#include "screens/step1_names.h"
-#include "screens/step2_names.h"
-#include "screens/step3_names.h"
-#include "screens/step4_names.h"
-#include "screens/step5_names.h"
+#include "step1_names.h"
+#include "step2_names.h"
+#include "step3_names.h"
+#include "step4_names.h"
+#include "step5_names.h"
 
 #include <optional>
 #include <utility>

@@ -3,8 +3,6 @@
 #include "step1_names.h"
 
 #include "common.h"
-#include "screens/info_windows_names.h"
-#include "screens/step1_names.h"
 
 #include <algorithm>
 #include <iterator>

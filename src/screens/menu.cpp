@@ -1,14 +1,12 @@
 #include "menu.h"
+#include "comparison_names.h"
 #include "info_windows_names.h"
 #include "menu_names.h"
-#include "screens/comparison_names.h"
-#include "screens/info_windows_names.h"
-#include "screens/menu_names.h"
-#include "screens/step1_names.h"
-#include "screens/step2_names.h"
-#include "screens/step3_names.h"
-#include "screens/step4_names.h"
-#include "screens/step5_names.h"
+#include "step1_names.h"
+#include "step2_names.h"
+#include "step3_names.h"
+#include "step4_names.h"
+#include "step5_names.h"
 
 namespace screens {
 

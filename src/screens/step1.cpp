@@ -2,8 +2,7 @@
 #include "step1_names.h"
 
 #include "common.h"
-#include "screens/step1_names.h"
-#include "screens/step2_names.h"
+#include "step2_names.h"
 
 #include <algorithm>
 

@@ -3,9 +3,7 @@
 #include "step2_names.h"
 
 #include "common.h"
-#include "screens/step1_names.h"
-#include "screens/step2_names.h"
-#include "screens/step3_names.h"
+#include "step3_names.h"
 
 namespace screens {
 

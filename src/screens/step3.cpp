@@ -4,9 +4,7 @@
 
 #include "calc/amounts.h"
 #include "common.h"
-#include "screens/step1_names.h"
-#include "screens/step3_names.h"
-#include "screens/step4_names.h"
+#include "step4_names.h"
 
 namespace screens {
 

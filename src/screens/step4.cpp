@@ -6,11 +6,7 @@
 
 #include "calc/amounts.h"
 #include "common.h"
-#include "screens/step1_names.h"
-#include "screens/step2_names.h"
-#include "screens/step3_names.h"
-#include "screens/step4_names.h"
-#include "screens/step5_names.h"
+#include "step5_names.h"
 
 namespace screens {
 

@@ -8,12 +8,7 @@
 #include "calc/amounts.h"
 #include "calc/errors.h"
 #include "common.h"
-#include "screens/comparison_names.h"
-#include "screens/step1_names.h"
-#include "screens/step2_names.h"
-#include "screens/step3_names.h"
-#include "screens/step4_names.h"
-#include "screens/step5_names.h"
+#include "comparison_names.h"
 
 #include <algorithm>
 #include <cmath>
