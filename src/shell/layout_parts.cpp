@@ -3,9 +3,8 @@
 #include "layouts.h"
 #include "pictures.h"
 #include "schedule_view.h"
-#include "screens/step3_names.h"
-
 #include "screens/panel_names.h"
+#include "screens/step3_names.h"
 
 #include <QEvent>
 #include <QFontMetrics>
