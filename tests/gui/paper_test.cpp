@@ -15,6 +15,7 @@
 #include <QLineSeries>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -394,6 +395,56 @@ private slots:
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         const QString images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
         QCOMPARE(images.count(QStringLiteral(" image ")), 2);
+    }
+
+    // Figures wider than their share of the page: each reads back whole, with its sign and every
+    // digit, on the line of the rest of its row. The second table has more than the page holds
+    // at the table's size, so its text is made smaller rather than any figure cut.
+    void aComparisonPdfNeverCutsAFigure_data() {
+        QTest::addColumn<QStringList>("figures");
+        QTest::newRow("twenty millions")
+            << QStringList{QStringLiteral("38.652.915,60"),  QStringLiteral("+1.159.588,80"),
+                           QStringLiteral("-1.558.609,16"),  QStringLiteral("+20.000.000,01"),
+                           QStringLiteral("-20.123.456,78"), QStringLiteral("360"),
+                           QStringLiteral("21.000.000,00"),  QStringLiteral("-9.876.543,21"),
+                           QStringLiteral("3,56 %")};
+        QStringList huge;
+        for (int c = 0; c < 9; ++c)
+            huge.append((c % 2 ? QStringLiteral("-") : QStringLiteral("+")) +
+                        QStringLiteral("999.999.999.99%1,99").arg(c));
+        QTest::newRow("more than the page holds") << huge;
+    }
+
+    void aComparisonPdfNeverCutsAFigure() {
+        QFETCH(QStringList, figures);
+        ComparisonReport comparison;
+        comparison.heading = {QStringLiteral("QUOTAMIRA"), QStringLiteral("Comparació"), QDate(2025, 3, 12)};
+        comparison.tableHeadings = {QStringLiteral("Opció"),
+                                    QStringLiteral("Quota mensual"),
+                                    QStringLiteral("Diferència mensual"),
+                                    QStringLiteral("Total a pagar"),
+                                    QStringLiteral("Diferència total"),
+                                    QStringLiteral("Mesos fins a acabar"),
+                                    QStringLiteral("Despeses"),
+                                    QStringLiteral("Import addicional"),
+                                    QStringLiteral("Cost anual efectiu"),
+                                    QStringLiteral("% sobre ingressos")};
+        comparison.tableWidths = {2.4, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+        comparison.tableRows = {QStringList{QStringLiteral("Reagrupar deutes: hipoteca nova (pantalla 4)")} +
+                                figures};
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("comparacio.pdf"));
+        const PrintOutcome outcome = savePdf(comparisonDocument(comparison), file);
+        QVERIFY2(outcome.ok(), qPrintable(outcome.reason));
+        const QString text = pdfText(file);
+        QString row;
+        for (const QString& line : text.split(u'\n'))
+            if (line.contains(figures.front())) row = line.simplified();
+        for (const QString& figure : figures) {
+            const QRegularExpression whole(
+                QStringLiteral("(^| )%1( |$)").arg(QRegularExpression::escape(figure)));
+            QVERIFY2(row.contains(whole), qPrintable(figure + QStringLiteral(" in: ") + text));
+        }
     }
 };
 

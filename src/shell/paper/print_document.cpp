@@ -35,6 +35,11 @@ QFont documentFont(qreal points, bool bold = false) {
 const QColor kRule(0x80, 0x80, 0x80);
 const QColor kBand(0xEE, 0xEE, 0xEE);
 
+// Millimetres around a table cell's text, half on each side.
+constexpr qreal kCellPadding = 3;
+// Millimetres a cell keeps beyond its widest text, against rounding in the text's layout.
+constexpr qreal kSlack = 0.2;
+
 } // namespace
 
 // Walks the document page by page. Without a painter it only counts the pages; with one it draws
@@ -172,57 +177,123 @@ private:
         return true;
     }
 
-    bool write(const PrintTable& table) {
+    // Column widths across the page from the table's relative widths. A wrapping table's rows are
+    // short and read here: each column gets at least its widest word, or its widest figure whole,
+    // the room coming from columns that have more than they need; when the page is too narrow for
+    // all of them, `scale` shrinks the table's text until they fit.
+    QList<qreal> columnWidths(const PrintTable& table, qreal& scale) const {
         const qsizetype columns = table.headings.size();
-        if (columns == 0) return true;
         QList<qreal> weights = table.widths;
         weights.resize(columns, 1);
         qreal total = 0;
         for (qreal w : weights)
             total += w;
+        QList<qreal> widths;
+        for (qreal w : weights)
+            widths.append(m_width * w / total);
+        scale = 1;
+        if (!table.wrap) return widths;
+
+        QList<QStringList> rows;
+        for (int r = 0; r < table.rows; ++r)
+            rows.append(table.row(r));
+        QList<qreal> needed;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const QFontMetricsF plain(scaled(m_table, scale), &m_device);
+            const QFontMetricsF bold(scaled(m_tableBold, scale), &m_device);
+            needed = QList<qreal>(columns, 0);
+            auto need = [&](qsizetype c, const QString& text, const QFontMetricsF& metrics, bool whole) {
+                const QStringList pieces = whole ? QStringList{text} : text.split(u' ', Qt::SkipEmptyParts);
+                for (const QString& piece : pieces)
+                    needed[c] = std::max(needed[c],
+                                         metrics.horizontalAdvance(piece) + (kCellPadding + kSlack) * m_mm);
+            };
+            for (qsizetype c = 0; c < columns; ++c)
+                need(c, table.headings[c], bold, false);
+            for (const QStringList& texts : rows)
+                for (qsizetype c = 0; c < columns && c < texts.size(); ++c)
+                    need(c, texts[c], plain, keptWhole(table, c));
+            qreal sum = 0;
+            for (qreal n : needed)
+                sum += n;
+            if (sum <= m_width) break;
+            scale *= std::max(0.5, 0.98 * m_width / sum);
+        }
+        // The columns short of room take it from the others, in proportion to what they can spare.
+        qreal lacking = 0, spare = 0;
+        for (qsizetype c = 0; c < columns; ++c) {
+            if (widths[c] < needed[c])
+                lacking += needed[c] - widths[c];
+            else
+                spare += widths[c] - needed[c];
+        }
+        if (lacking <= 0) return widths;
+        const qreal share = spare > 0 ? std::min(1.0, lacking / spare) : 0;
+        for (qsizetype c = 0; c < columns; ++c)
+            widths[c] = widths[c] < needed[c] ? needed[c] : widths[c] - (widths[c] - needed[c]) * share;
+        return widths;
+    }
+
+    // A figure (a right-aligned cell) never wraps.
+    static bool keptWhole(const PrintTable& table, qsizetype column) {
+        return column < table.alignment.size() && (table.alignment[column] & Qt::AlignRight);
+    }
+
+    static QFont scaled(QFont font, qreal scale) {
+        if (scale != 1) font.setPointSizeF(font.pointSizeF() * scale);
+        return font;
+    }
+
+    bool write(const PrintTable& table) {
+        const qsizetype columns = table.headings.size();
+        if (columns == 0) return true;
+        qreal scale = 1;
+        const QList<qreal> widths = columnWidths(table, scale);
+        const QFont font = scaled(m_table, scale), boldFont = scaled(m_tableBold, scale);
         QList<QRectF> cells;
         qreal x = 0;
-        for (qreal w : weights) {
-            const qreal width = m_width * w / total;
-            cells.append(QRectF(x + 1.5 * m_mm, 0, width - 3 * m_mm, 0));
+        for (qreal width : widths) {
+            cells.append(QRectF(x + kCellPadding / 2 * m_mm, 0, width - kCellPadding * m_mm, 0));
             x += width;
         }
-        const qreal rowHeight = lineHeight(m_table);
+        const qreal rowHeight = lineHeight(font);
         auto alignment = [&](qsizetype column) {
             return (column < table.alignment.size() ? table.alignment[column] : Qt::AlignLeft) |
                    Qt::AlignVCenter;
         };
-        const unsigned wrapFlag = table.wrap ? unsigned(Qt::TextWordWrap) : 0u;
-        auto heightOf = [&](const QStringList& texts, const QFont& font) {
+        // Headings wrap even over figures.
+        auto flags = [&](qsizetype column, bool heading) {
+            const bool wrap = table.wrap && (heading || !keptWhole(table, column));
+            return static_cast<int>(alignment(column).toInt() | (wrap ? unsigned(Qt::TextWordWrap) : 0u));
+        };
+        auto heightOf = [&](const QStringList& texts, const QFont& rowFont, bool heading) {
             if (!table.wrap) return rowHeight;
-            const QFontMetricsF metrics(font, &m_device);
+            const QFontMetricsF metrics(rowFont, &m_device);
             qreal height = rowHeight;
             for (qsizetype c = 0; c < columns && c < texts.size(); ++c) {
                 const QRectF room(0, 0, cells[c].width(), 1e9);
-                const qreal needed =
-                    metrics.boundingRect(room, static_cast<int>(alignment(c).toInt() | wrapFlag), texts[c])
-                        .height();
+                const qreal needed = metrics.boundingRect(room, flags(c, heading), texts[c]).height();
                 height = std::max(height, needed + rowHeight - metrics.height());
             }
             return height;
         };
         // Every second row on a light band, the headings (row -1) and the first row without.
-        auto drawRow = [&](const QStringList& texts, const QFont& font, int row, qreal height) {
+        auto drawRow = [&](const QStringList& texts, const QFont& rowFont, int row, qreal height) {
             if (m_painter) {
                 if (row % 2 == 1) m_painter->fillRect(QRectF(0, m_y, m_width, height), kBand);
-                m_painter->setFont(font);
+                m_painter->setFont(rowFont);
                 for (qsizetype c = 0; c < columns && c < texts.size(); ++c) {
                     QRectF cell = cells[c];
                     cell.moveTop(m_y);
                     cell.setHeight(height);
-                    m_painter->drawText(cell, static_cast<int>(alignment(c).toInt() | wrapFlag), texts[c]);
+                    m_painter->drawText(cell, flags(c, row < 0), texts[c]);
                 }
             }
             m_y += height;
         };
-        const qreal headingsHeight = heightOf(table.headings, m_tableBold);
+        const qreal headingsHeight = heightOf(table.headings, boldFont, true);
         auto drawHeadings = [&] {
-            drawRow(table.headings, m_tableBold, -1, headingsHeight);
+            drawRow(table.headings, boldFont, -1, headingsHeight);
             if (m_painter) {
                 m_painter->setPen(QPen(kRule, 0.3 * m_mm));
                 m_painter->drawLine(QPointF(0, m_y), QPointF(m_width, m_y));
@@ -233,12 +304,12 @@ private:
         drawHeadings();
         for (int r = 0; r < table.rows; ++r) {
             const QStringList texts = m_painter || table.wrap ? table.row(r) : QStringList();
-            const qreal height = heightOf(texts, m_table);
+            const qreal height = heightOf(texts, font, false);
             if (m_y + height > m_bottom) {
                 if (!startPage()) return false;
                 drawHeadings();
             }
-            drawRow(texts, m_table, r, height);
+            drawRow(texts, font, r, height);
         }
         m_y += 3 * m_mm;
         return true;

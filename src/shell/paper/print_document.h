@@ -36,7 +36,10 @@ struct PrintTable {
     int rows = 0;
     std::function<QStringList(int row)> row; // texts of rows 0..rows-1, asked for as they are drawn
     // Texts wider than their column wrap at word boundaries, each row as tall as its tallest cell
-    // (for short tables: the rows are asked for when the pages are counted too).
+    // (for short tables: the rows are asked for when the pages are counted too). A word is never
+    // cut, nor a right-aligned cell (a figure, kept on one line): columns widen to their widest
+    // word or figure, taking the room from the others, and the table's text shrinks when the page
+    // is too narrow for them all.
     bool wrap = false;
 };
 

@@ -1,5 +1,6 @@
 # Runs paper_pdf.scn (RUNNER, SCENARIO) writing its PDFs into DIR, then reads them back with
-# pdftotext and pdfinfo: the figures, the headings repeated on every page, the page numbers.
+# pdftotext and pdfinfo: the figures, the headings repeated on every page, the page numbers, and
+# every figure of the comparison the scenario prints, whole with its sign.
 # The texts are kept in DIR/*.txt, for comparing the runs of each locale.
 file(REMOVE_RECURSE ${DIR})
 file(MAKE_DIRECTORY ${DIR})
@@ -88,4 +89,25 @@ string(REGEX MATCHALL " image " charts "${images}")
 list(LENGTH charts chart_count)
 if(NOT chart_count EQUAL 1)
   message(SEND_ERROR "comparativa.pdf has ${chart_count} pictures, expected the charts")
+endif()
+
+# Each figure the scenario printed is in the PDF whole: between blanks, its sign and every digit.
+read_pdf(comparativa_milions)
+string(REGEX MATCHALL "frmComparativa\\.GridComparativa\\[[0-9],[0-9]\\] = [^\n]*" printed "${out}")
+set(millions 0)
+foreach(line ${printed})
+  string(REGEX REPLACE "^[^=]*= " "" figure "${line}")
+  if(figure STREQUAL "")
+    continue()
+  endif()
+  string(FIND " ${text} " " ${figure} " at)
+  if(at EQUAL -1)
+    message(SEND_ERROR "comparativa_milions.pdf lacks \"${figure}\" whole")
+  endif()
+  if(figure MATCHES "^[-+]?([2-9][0-9]|[1-9][0-9][0-9])\\.[0-9][0-9][0-9]\\.[0-9][0-9][0-9],")
+    math(EXPR millions "${millions} + 1")
+  endif()
+endforeach()
+if(millions LESS 2)
+  message(SEND_ERROR "the scenario printed ${millions} figures over twenty millions:\n${out}")
 endif()
