@@ -1,9 +1,9 @@
 // The designed layouts through the real shell: every window's model controls have their widgets
 // (splash, main menu, Steps 1 to 5, information windows, comparison); a shown schedule grid of Steps 2 to 5
 // lies over what it is meant to cover and never over the instalment label, the detail button,
-// cmdExcell or Step 3's calculate button (at any window size), no caption or button is cut, and
-// each explanation and help text shows in its own viewer. CTest runs it at 96 dots per inch and
-// with 144-dpi fonts on 96-dpi pixels.
+// cmdExcell or Step 3's calculate button (at any window size), no caption or button is cut, each
+// explanation and help text shows in its own viewer, and the comparison shows its figures whole.
+// CTest runs it at 96 dots per inch and with 144-dpi fonts on 96-dpi pixels.
 #include "screens/comparison_names.h"
 #include "screens/info_windows_names.h"
 #include "screens/menu_names.h"
@@ -22,8 +22,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
@@ -95,6 +97,7 @@ private slots:
     void eachExplanationInItsFrame();
     void screenHelpShowsItsScreensText_data();
     void screenHelpShowsItsScreensText();
+    void comparisonShowsEveryFigureWhole();
 };
 
 void LayoutsTest::everyControlHasItsWidget_data() {
@@ -425,6 +428,48 @@ void LayoutsTest::screenHelpShowsItsScreensText() {
     QVERIFY(shownAt(top, badge, close));
     QCOMPARE(close->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(close->toolTip().isEmpty());
+}
+
+// A household owing twenty millions: every figure of the comparison shows whole in its column,
+// none elided with "…", and the table leaves no figure behind a scroll bar.
+void LayoutsTest::comparisonShowsEveryFigureWhole() {
+    auto p = scripted();
+    // Seen first with nothing calculated, its columns as narrow as they come.
+    QVERIFY(open(*p, QLatin1String(frmComparativa::kWindow)));
+    QVERIFY(open(*p, QLatin1String(frmPaso1::kWindow)));
+    typeInto(*p, QLatin1String(frmPaso1::kWindow), frmPaso1::Text1, QStringLiteral("4,5"));
+    typeInto(*p, QLatin1String(frmPaso1::kWindow), frmPaso1::Text6, QStringLiteral("80000"));
+    typeInto(*p, QLatin1String(frmPaso1::kWindow), frmPaso1::Text7, QStringLiteral("20000000"));
+    QVERIFY(open(*p, QLatin1String(frmPaso2::kWindow)));
+    typeInto(*p, QLatin1String(frmPaso2::kWindow), frmPaso2::txtPlazos, QStringLiteral("120"));
+    typeInto(*p, QLatin1String(frmPaso2::kWindow), frmPaso2::txtInt, QStringLiteral("3,5"));
+    click(*p, QLatin1String(frmPaso2::kWindow), frmPaso2::Image9);
+    QWidget* top = open(*p, QLatin1String(frmComparativa::kWindow));
+    QVERIFY(top);
+    auto* table = qobject_cast<QTableView*>(
+        control(*p, QLatin1String(frmComparativa::kWindow), QLatin1String(frmComparativa::GridComparativa)));
+    QVERIFY(table);
+    QCoreApplication::processEvents();
+    // The item view's text room: the cell less its grid line and a margin on each side.
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    const QAbstractItemModel* model = table->model();
+    int millions = 0;
+    for (int r = 1; r < model->rowCount(); ++r) {
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QString text = model->index(r, c).data().toString();
+            const int room = table->columnWidth(c) - (table->showGrid() ? 1 : 0) - 2 * margin;
+            QCOMPARE(table->fontMetrics().elidedText(text, table->textElideMode(), room), text);
+            if (text.contains(QRegularExpression(QStringLiteral("^[-+]?\\d{2}\\.\\d{3}\\.\\d{3},"))))
+                ++millions;
+        }
+    }
+    QVERIFY2(millions >= 2, "the case has figures of tens of millions");
+    // The window grew with its table: nothing of it beyond the window's right edge.
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+    QVERIFY2(table->mapTo(table->window(), QPoint(table->width(), 0)).x() <= table->window()->width(),
+             qPrintable(QStringLiteral("table %1 wide in a window %2 wide")
+                            .arg(table->width())
+                            .arg(table->window()->width())));
 }
 
 int main(int argc, char* argv[]) {
