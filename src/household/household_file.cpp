@@ -3,6 +3,7 @@
 #include "calc/amounts.h"
 #include "calc/loan.h"
 #include "calc/utf8.h"
+#include "files/safe_save.h"
 
 #include <QDir>
 #include <QFile>
@@ -341,33 +342,7 @@ Household householdOf(QByteArrayView bytes, const HouseholdSchema& schema) {
 // ---------------------------------------------------------------------------------------------
 // Files
 
-// Why a file operation failed, for the user.
-QString reasonOf(int error) {
-    switch (error) {
-    case ENOENT:
-        return QStringLiteral("La carpeta no existeix.");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("No hi té permís.");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("El disc és ple.");
-    case EFBIG:
-        return QStringLiteral("El fitxer no hi cap.");
-    case EROFS:
-        return QStringLiteral("El disc és només de lectura.");
-    case EISDIR:
-        return QStringLiteral("Ja hi ha una carpeta amb aquest nom.");
-    case ENOTDIR:
-        return QStringLiteral("Una part del camí no és una carpeta.");
-    case ENAMETOOLONG:
-        return QStringLiteral("El nom és massa llarg.");
-    case EIO:
-        return QStringLiteral("El disc ha donat un error de lectura o escriptura.");
-    default:
-        return QStringLiteral("El sistema ha donat l'error número %1.").arg(error);
-    }
-}
+using files::reasonOf;
 
 QString shown(const QString& path) {
     return quoted(QDir::toNativeSeparators(path));
@@ -498,50 +473,7 @@ QString writeHouseholdFile(const QString& path, const Household& household, cons
     if (bytes.size() > kMaxFileBytes)
         return writeProblem(path, QStringLiteral("Les dades farien un fitxer de més d'1 MiB."));
 
-    return writeFileSafely(path, bytes);
-}
-
-QString writeFileSafely(const QString& path, QByteArrayView bytes) {
-    const QFileInfo target(path);
-    if (path.isEmpty() || target.fileName().isEmpty())
-        return writeProblem(path, QStringLiteral("Cal un nom de fitxer."));
-    const QByteArray targetName = QFile::encodeName(target.filePath());
-    const QByteArray folder = QFile::encodeName(target.path());
-    // The temporary file lives in the target's folder, so that renaming it is atomic.
-    QByteArray temporary = folder + "/.quotamira-XXXXXX";
-    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (fd.get() < 0) return writeProblem(path, reasonOf(errno));
-
-    auto fail = [&](int error) {
-        fd.close();
-        ::unlink(temporary.constData());
-        return writeProblem(path, reasonOf(error));
-    };
-    // Only its owner may read a household's finances, whatever the umask or an older file said.
-    if (::fchmod(fd.get(), S_IRUSR | S_IWUSR) != 0) return fail(errno);
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t put =
-            ::write(fd.get(), bytes.constData() + written, std::size_t(bytes.size() - written));
-        if (put < 0 && errno == EINTR) continue;
-        if (put < 0) return fail(errno);
-        written += put;
-    }
-    if (::fsync(fd.get()) != 0) return fail(errno);
-    if (const int error = fd.close(); error != 0) {
-        ::unlink(temporary.constData());
-        return writeProblem(path, reasonOf(error));
-    }
-    if (::rename(temporary.constData(), targetName.constData()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.constData());
-        return writeProblem(path, reasonOf(error));
-    }
-    // The new name itself reaches the disk with the folder; the file is already in place if not.
-    if (int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    if (const QString why = files::saveBytes(path, bytes); !why.isEmpty()) return writeProblem(path, why);
     return {};
 }
 

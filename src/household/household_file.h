@@ -1,8 +1,8 @@
 // Household files (.quotamira): JSON, UTF-8, described in docs/household-file.md.
 //
 // Reading is all or nothing: either the whole household or one Catalan message naming the
-// problem. Writing goes to a temporary file in the target folder, flushed and renamed over the
-// target (mode 0600), so a failure never leaves a half-written file under the user's name.
+// problem. Writing is saving a file the user asked for (files/safe_save.h): whole or not at all,
+// owner-only, through the user's own links.
 #pragma once
 
 #include "household.h"
@@ -42,9 +42,5 @@ QByteArray householdToJson(const Household& household);
 // Writes the household to path. Returns an empty string on success, otherwise a Catalan message
 // saying why and where; the file that was at path (if any) is then left as it was.
 QString writeHouseholdFile(const QString& path, const Household& household, const HouseholdSchema& schema);
-
-// Writes bytes to path the same way (temporary file beside it, flushed, renamed; mode 0600): any
-// file of the household's finances the user keeps. Empty on success, else why and where.
-QString writeFileSafely(const QString& path, QByteArrayView bytes);
 
 } // namespace household

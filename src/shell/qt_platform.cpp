@@ -2,7 +2,7 @@
 
 #include "calc/errors.h"
 #include "core/app.h"
-#include "household/household_file.h"
+#include "files/safe_save.h"
 #include "reports/workbook_folder.h"
 #include "window_manager.h"
 
@@ -224,8 +224,10 @@ std::string QtPlatform::copyWorkbook(const std::string& from, const std::string&
     QFile source(QFile::decodeName(QByteArray::fromStdString(from)));
     if (!source.open(QIODevice::ReadOnly))
         return "No s'ha pogut llegir el full de càlcul " + from + ": " + source.errorString().toStdString();
-    const QByteArray bytes = source.readAll();
-    return household::writeFileSafely(QFile::decodeName(QByteArray::fromStdString(to)), bytes).toStdString();
+    const QString target = QFile::decodeName(QByteArray::fromStdString(to));
+    const QString why = files::saveBytes(target, source.readAll());
+    if (why.isEmpty()) return {};
+    return QStringLiteral("No s'ha pogut desar el full de càlcul «%1». %2").arg(target, why).toStdString();
 }
 
 std::string QtPlatform::choosePdfFile(const std::string& suggested) {

@@ -1,5 +1,7 @@
 #include "print_document.h"
 
+#include "files/safe_save.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -9,7 +11,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -386,22 +387,6 @@ void setDocumentPage(QPagedPaintDevice& device, bool landscape) {
 
 namespace {
 
-QString fileFailure(const QString& fileName, const QFileDevice& file) {
-    QString why;
-    switch (file.error()) {
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-        why = QStringLiteral("la carpeta no existeix o no s'hi pot escriure");
-        break;
-    case QFileDevice::RenameError:
-        why = QStringLiteral("no s'ha pogut substituir el fitxer que ja hi havia");
-        break;
-    default:
-        why = QStringLiteral("no s'ha pogut escriure (potser el disc és ple)");
-    }
-    return QStringLiteral("No s'ha pogut desar el PDF a «%1»: %2.").arg(fileName, why);
-}
-
 PrintOutcome failed(QString reason) {
     return {PrintOutcome::Status::Failed, std::move(reason), 0};
 }
@@ -409,24 +394,21 @@ PrintOutcome failed(QString reason) {
 } // namespace
 
 PrintOutcome savePdf(const PrintDocument& document, const QString& fileName, const PrintProgress& progress) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return failed(fileFailure(fileName, file));
     PrintOutcome outcome;
-    {
-        QPdfWriter writer(&file);
+    const files::SaveResult saved = files::saveFile(fileName, [&](QIODevice& device) {
+        QPdfWriter writer(&device);
         setDocumentPage(writer, document.landscape());
         writer.setResolution(600);
         writer.setCreator(document.heading().program);
         writer.setTitle(document.heading().place);
         outcome = document.paint(writer, progress);
-    }
-    if (!outcome.ok()) {
-        file.cancelWriting();
-        if (outcome.status == PrintOutcome::Status::Cancelled)
-            outcome.reason = QStringLiteral("S'ha cancel·lat: no s'ha desat el PDF a «%1».").arg(fileName);
-        return outcome;
-    }
-    if (!file.commit()) return failed(fileFailure(fileName, file));
+        return outcome.ok();
+    });
+    if (saved.saved) return outcome;
+    if (!saved.reason.isEmpty())
+        return failed(QStringLiteral("No s'ha pogut desar el PDF a «%1». %2").arg(fileName, saved.reason));
+    if (outcome.status == PrintOutcome::Status::Cancelled)
+        outcome.reason = QStringLiteral("S'ha cancel·lat: no s'ha desat el PDF a «%1».").arg(fileName);
     return outcome;
 }
 

@@ -101,8 +101,8 @@ private:
 // A4 with 15 mm margins, upright or across: the page every document of the program is drawn on.
 void setDocumentPage(QPagedPaintDevice& device, bool landscape = false);
 
-// Writes `document` as a PDF into fileName. It is written under a temporary name in the same folder
-// and renamed at the end: a cancelled or failed run leaves nothing under fileName (and an earlier
+// Writes `document` as a PDF into fileName, saved as every file the user asks for is
+// (files/safe_save.h): a cancelled or failed run leaves nothing under fileName (and an earlier
 // file there untouched).
 PrintOutcome savePdf(const PrintDocument& document, const QString& fileName,
                      const PrintProgress& progress = {});
