@@ -243,6 +243,59 @@ private:
     QByteArray m_held;
 };
 
+QString changedMeanwhile() {
+    return QStringLiteral("El camí ha canviat mentre es desava.");
+}
+
+// In a sticky folder everybody may write, a name that is free when we look could get another
+// user's link before QSaveFile looks, and QSaveFile would follow it. An empty file of ours takes
+// the name first, which nobody else may remove or rename there; it goes again unless the save
+// replaces it.
+class NameHold {
+public:
+    NameHold() = default;
+    NameHold(const NameHold&) = delete;
+    NameHold& operator=(const NameHold&) = delete;
+    ~NameHold() {
+        if (m_path.isEmpty()) return;
+        struct stat info {};
+        if (::lstat(m_path.constData(), &info) == 0 && info.st_dev == m_device && info.st_ino == m_inode &&
+            info.st_size == 0)
+            ::unlink(m_path.constData());
+    }
+
+    // Empty when the name is held, or needs no holding; otherwise why it cannot be saved.
+    QString take(const QByteArray& path) {
+        struct stat folder {};
+        if (::stat(folderOf(path).constData(), &folder) != 0) return reasonOf(errno);
+        if ((folder.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH)) return {};
+        const int fd =
+            ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kSavedMode);
+        if (fd < 0) {
+            const int error = errno;
+            struct stat info {};
+            // A file that was there already was checked with the rest of the path; a link that
+            // appeared since was not.
+            if (error == EEXIST && ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode)) return {};
+            return error == EEXIST ? changedMeanwhile() : reasonOf(error);
+        }
+        struct stat info {};
+        ::fstat(fd, &info);
+        ::close(fd);
+        m_path = path;
+        m_device = info.st_dev;
+        m_inode = info.st_ino;
+        return {};
+    }
+    // The save replaced it: nothing to remove.
+    void release() { m_path.clear(); }
+
+private:
+    QByteArray m_path;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+};
+
 QString failureAfter(int error) {
     return error != 0 ? reasonOf(error) : QStringLiteral("No s'ha pogut escriure al disc.");
 }
@@ -259,6 +312,8 @@ SaveResult saveFile(const QString& path, const std::function<bool(QIODevice&)>& 
     if (QString problem = problemWith(target.path); !problem.isEmpty()) return failed(problem);
     const QByteArray folder = folderOf(target.path);
     removeLeftovers(folder, baseNameOf(target.path));
+    NameHold hold;
+    if (QString problem = hold.take(target.path); !problem.isEmpty()) return failed(problem);
 
     // Given the name without links, QSaveFile writes and renames where we checked.
     QSaveFile file(QFile::decodeName(target.path));
@@ -280,10 +335,11 @@ SaveResult saveFile(const QString& path, const std::function<bool(QIODevice&)>& 
     // The name must still lead where it did: a link put on its way meanwhile is not followed.
     const Target now = resolve(name);
     if (!now.problem.isEmpty()) return abandon(now.problem);
-    if (now.path != target.path) return abandon(QStringLiteral("El camí ha canviat mentre es desava."));
+    if (now.path != target.path) return abandon(changedMeanwhile());
     if (::fchmod(fd, kSavedMode) != 0) return abandon(reasonOf(errno));
     errno = 0;
     if (!file.commit()) return failed(failureAfter(errno));
+    hold.release();
     // The new name reaches the disk with its folder; the file is in place already if not.
     if (const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
         ::fsync(dir);

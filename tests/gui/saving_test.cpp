@@ -168,6 +168,21 @@ class SavingTest : public QObject {
         return {};
     }
 
+    // The same where a file may not grow beyond a kibibyte: the write fails part-way with EFBIG,
+    // as on a full disk.
+    QString saveBeyondTheFileSizeLimit(Writer writer, const QString& path) {
+        rlimit saved{};
+        if (::getrlimit(RLIMIT_FSIZE, &saved) != 0) return QStringLiteral("(sense límit)");
+        auto* const handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 1024;
+        const bool limited = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+        const QString message = limited ? save(writer, path) : QStringLiteral("(sense límit)");
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, handler);
+        return message;
+    }
+
     static void addWriterRows() {
         QTest::addColumn<Writer>("writer");
         QTest::newRow("household file") << Writer::Household;
@@ -271,15 +286,7 @@ private slots:
             message = save(writer, file);
             reason = QStringLiteral("El disc és ple.");
         } else {
-            rlimit saved{};
-            QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
-            auto* const handler = std::signal(SIGXFSZ, SIG_IGN);
-            rlimit small = saved;
-            small.rlim_cur = 1024;
-            QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-            message = save(writer, file);
-            ::setrlimit(RLIMIT_FSIZE, &saved);
-            std::signal(SIGXFSZ, handler);
+            message = saveBeyondTheFileSizeLimit(writer, file);
             reason = QStringLiteral("El fitxer no hi cap.");
         }
         QCOMPARE(message, failure(writer, file, reason));
@@ -288,6 +295,27 @@ private slots:
         if (mounted) expected << QStringLiteral("ple");
         expected.sort();
         QCOMPARE(entries(folder), expected);
+    }
+
+    void aNewNameInASharedFolder_data() { addWriterRows(); }
+    // While a new name in a sticky folder everybody may write is saved, an empty file of ours holds
+    // the name, so that nobody can put a link there meanwhile; a failed save leaves no such file.
+    void aNewNameInASharedFolder() {
+        QFETCH(Writer, writer);
+        QTemporaryDir dir;
+        const QString shared = dir.filePath(QStringLiteral("compartida"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("compartida")));
+        QVERIFY(::chmod(encoded(shared).constData(), 01777) == 0);
+        const QString file = shared + QStringLiteral("/nou") + suffixOf(writer);
+
+        QCOMPARE(saveBeyondTheFileSizeLimit(writer, file),
+                 failure(writer, file, QStringLiteral("El fitxer no hi cap.")));
+        QCOMPARE(entries(shared), QStringList());
+
+        QCOMPARE(save(writer, file), QString());
+        QVERIFY(bytesOf(file).startsWith(beginningOf(writer)));
+        QCOMPARE(modeOf(file), mode_t(0600));
+        QCOMPARE(entries(shared), QStringList{QFileInfo(file).fileName()});
     }
 
     // In a sticky folder everybody may write, another user can plant a link to one of our files;
