@@ -1,9 +1,12 @@
 // Charts and paper: the charts' series against the schedule they show, the out-of-date mark and
 // the palette; PDFs read back with pdftotext and pdfinfo (figures, repeated headings, page
 // numbers), a cancelled or failed PDF leaving nothing, and the same PDF under another locale.
+#include "calc/figure_text.h"
 #include "calc/loan.h"
+#include "shell/paper/chart_window.h"
 #include "shell/paper/comparison_chart.h"
 #include "shell/paper/documents.h"
+#include "shell/paper/module.h"
 #include "shell/paper/schedule_chart.h"
 
 #include <QApplication>
@@ -11,11 +14,14 @@
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QGraphicsSimpleTextItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +30,8 @@
 #include <numeric>
 
 using namespace shell::paper;
+
+extern "C" Module* quotamira_paper_module();
 
 namespace {
 
@@ -68,6 +76,27 @@ int pdfPages(const QString& file) {
     for (const QString& line : info.split(u'\n'))
         if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
     return -1;
+}
+
+// The six options of a household that simulated everything, the longest names the comparison
+// gives, the cheapest fourth; debts of nearly the same shape, as such options often are.
+std::vector<ComparisonOption> sixOptions() {
+    const char* names[] = {"Situació actual",
+                           "Renovar hipoteca (pantalla 2) (desfasada)",
+                           "Hipoteca nova (pantalla 2)",
+                           "Préstec personal nou (pantalla 3)",
+                           "Reagrupar renovant (pantalla 4)",
+                           "Reagrupar amb hipoteca nova (pantalla 4) (desfasada)"};
+    const double totals[] = {139189.46, 139688.06, 168321.60, 135122.90, 160959.00, 137149.44};
+    const int months[] = {180, 240, 300, 175, 360, 300};
+    std::vector<ComparisonOption> options;
+    for (std::size_t k = 0; k < 6; ++k) {
+        std::vector<double> debt(std::size_t(months[k]) + 1);
+        for (std::size_t m = 0; m < debt.size(); ++m)
+            debt[m] = 110000.0 * double(debt.size() - 1 - m) / double(debt.size() - 1);
+        options.push_back({QString::fromUtf8(names[k]), std::move(debt), totals[k]});
+    }
+    return options;
 }
 
 // A 360-term mortgage as the PDF of a schedule; used in-process and by the locale runs.
@@ -236,7 +265,97 @@ private slots:
         QCOMPARE(view->chart()->series().size(), 1);
     }
 
+    // Six options in the chart window over a window low on the small screen, at the scale the
+    // test runs at: the window and its "Tanca" inside the screen; every name whole in the legend;
+    // every bar's figure inside its chart; the cheapest marked on its bar and in the legend, and
+    // only it; no two lines alike but for their colours.
+    void comparisonChartWindowIsReadable() {
+        QWidget owner;
+        const QRect area = owner.screen()->availableGeometry();
+        owner.setGeometry(QRect(area.center(), area.size() / 2));
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        auto* chart = new ComparisonChart;
+        shell::ChartWindow window(QStringLiteral("Gràfic · Comparativa"), chart, &owner);
+        const std::vector<ComparisonOption> options = sixOptions();
+        chart->setOptions(options);
+        window.present();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+
+        QVERIFY2(area.contains(window.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(window.frameGeometry().x())
+                                .arg(window.frameGeometry().y())
+                                .arg(window.frameGeometry().width())
+                                .arg(window.frameGeometry().height())));
+        auto* close = window.findChild<QPushButton*>(QStringLiteral("cmdTanca"));
+        QVERIFY(close && close->isVisible());
+        QVERIFY(area.contains(QRect(close->mapToGlobal(QPoint()), close->size())));
+        QVERIFY(window.rect().contains(QRect(close->mapTo(&window, QPoint()), close->size())));
+
+        const QList<QLabel*> legend = chart->legendEntries();
+        QCOMPARE(legend.size(), 6);
+        for (std::size_t k = 0; k < options.size(); ++k) {
+            QLabel* entry = legend[qsizetype(k)];
+            QVERIFY2(entry->isVisible() && entry->text().contains(options[k].name),
+                     qPrintable(entry->text()));
+            QVERIFY2(entry->height() >= entry->heightForWidth(entry->width()), qPrintable(entry->text()));
+            QVERIFY(chart->rect().contains(QRect(entry->mapTo(chart, QPoint()), entry->size())));
+        }
+
+        const QList<QGraphicsSimpleTextItem*> figures = chart->barFigures();
+        QCOMPARE(figures.size(), 6);
+        for (std::size_t k = 0; k < options.size(); ++k) {
+            QGraphicsSimpleTextItem* figure = figures[qsizetype(k)];
+            const QString amount = QString::fromStdString(calc::WriteAmount(options[k].totalToPay));
+            QVERIFY2(figure->isVisible() && figure->text().startsWith(amount + QStringLiteral(" €")),
+                     qPrintable(figure->text()));
+            const QRectF drawn = figure->mapRectToScene(figure->boundingRect());
+            const auto* bars = dynamic_cast<const QGraphicsWidget*>(figure->parentItem());
+            QVERIFY(bars && bars->sceneBoundingRect().contains(drawn));
+        }
+        QCOMPARE(chart->cheapest(), 3);
+        for (std::size_t k = 0; k < options.size(); ++k) {
+            const bool cheapest = k == 3;
+            const QString mark = QStringLiteral("la més barata");
+            QCOMPARE(chart->totalBars()->isBarSelected(int(k)), cheapest);
+            QCOMPARE(figures[qsizetype(k)]->text().contains(mark), cheapest);
+            QCOMPARE(legend[qsizetype(k)]->text().contains(mark), cheapest);
+        }
+        QVERIFY(chart->accessibleDescription().contains(
+            QStringLiteral("La més barata en total: Préstec personal nou")));
+
+        const QList<QLineSeries*> lines = chart->debtLines();
+        for (qsizetype a = 0; a < lines.size(); ++a)
+            for (qsizetype b = a + 1; b < lines.size(); ++b) {
+                const QPen pa = lines[a]->pen(), pb = lines[b]->pen();
+                QVERIFY2(pa.style() != pb.style() || pa.dashPattern() != pb.dashPattern(),
+                         qPrintable(QStringLiteral("lines %1 and %2").arg(a + 1).arg(b + 1)));
+            }
+    }
+
     // --- PDF ------------------------------------------------------------------------------------
+
+    // The comparison's charts as the program prints them: across the page's width.
+    void theComparisonsChartsSpanThePage() {
+        ComparisonReport comparison;
+        comparison.heading = {QStringLiteral("QUOTAMIRA"), QStringLiteral("Comparació"), QDate(2025, 3, 12)};
+        comparison.charts = {quotamira_paper_module()->comparisonPicture(sixOptions())};
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("comparacio.pdf"));
+        const PrintOutcome outcome = savePdf(comparisonDocument(comparison), file);
+        QVERIFY2(outcome.ok(), qPrintable(outcome.reason));
+        // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+        const QString images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+        QStringList fields;
+        for (const QString& line : images.split(u'\n'))
+            if (line.contains(QStringLiteral(" image "))) fields = line.simplified().split(u' ');
+        QVERIFY2(fields.size() > 12, qPrintable(images));
+        const double inches = fields[3].toDouble() / fields[12].toDouble();
+        const double across = (297.0 - 2 * 15) / 25.4; // A4 across, less its margins
+        QVERIFY2(inches > 0.95 * across && inches <= across + 0.01, qPrintable(images));
+    }
 
     void aSmallSchedulePdfReadsBack() {
         QTemporaryDir dir;

@@ -27,6 +27,9 @@ constexpr QRgb kHues[] = {0xD55E00, 0x009E73, 0xCC79A7, 0xE69F00, 0x56B4E9, 0x00
 
 constexpr qreal kFadedOpacity = 0.35;
 
+// Dash patterns in line widths (empty: solid), one per line before they repeat.
+const QList<QList<qreal>> kDashes = {{}, {6, 2.5}, {1, 1.8}, {6, 2, 1, 2}, {12, 3}, {3, 1.5, 1, 1.5, 1, 1.5}};
+
 } // namespace
 
 ChartFrame::ChartFrame(const QString& accessibleName, QWidget* parent)
@@ -68,6 +71,10 @@ QChart* ChartFrame::addChart(const QString& accessibleName) {
     connect(chart, &QChart::plotAreaChanged, this, [this] { refreshLines(); });
     applyStyle();
     return chart;
+}
+
+void ChartFrame::addBelowCharts(QWidget* widget) {
+    m_layout->addWidget(widget);
 }
 
 void ChartFrame::setSummary(const QString& summary) {
@@ -151,6 +158,15 @@ void ChartFrame::styleAxis(QAbstractAxis& axis, const QString& title) const {
 QColor ChartFrame::seriesColour(int n) const {
     if (n == 0) return palette().color(QPalette::Highlight);
     return QColor(kHues[(n - 1) % int(std::size(kHues))]);
+}
+
+QPen ChartFrame::linePen(int n) const {
+    QPen pen(seriesColour(n));
+    pen.setWidthF(2.5);
+    const QList<qreal>& dashes = kDashes[n % kDashes.size()];
+    if (!dashes.isEmpty()) pen.setDashPattern(dashes);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
 }
 
 void ChartFrame::applyStyle() {

@@ -41,6 +41,8 @@ protected:
     ChartFrame(const QString& accessibleName, QWidget* parent);
 
     QChart* addChart(const QString& accessibleName);
+    // A widget under the charts (a legend of our own), in the frame and in its snapshot.
+    void addBelowCharts(QWidget* widget);
     void setSummary(const QString& summary);
     // Pixels across the plot area of `chart`, in device pixels: the budget for a line's points.
     int plotPixels(const QChart* chart) const;
@@ -54,6 +56,9 @@ protected:
     void styleAxis(QAbstractAxis& axis, const QString& title) const;
     // Colour of the n-th series: the first is the palette's highlight, then well-separated hues.
     QColor seriesColour(int n) const;
+    // The pen of the n-th line: its colour and a dash pattern of its own, so that lines are told
+    // apart without their colours too.
+    QPen linePen(int n) const;
 
     // Rebuilds what depends on the plot's width (downsampled lines).
     virtual void refreshLines() = 0;

@@ -40,25 +40,48 @@ bool ChartWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+namespace {
+
+// The desktop's frame around a shown window (none before it is framed).
+QMargins frameOf(const QWidget& w) {
+    const QRect outer = w.frameGeometry(), inner = w.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+} // namespace
+
 void ChartWindow::present() {
+    QWidget* owner = parentWidget();
+    QScreen* screen = owner ? owner->screen() : this->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     if (!m_placed) {
         m_placed = true;
+        // Until it is framed, its frame is taken to be its owner's.
+        const QRect usable = area.marginsRemoved(owner && owner->isVisible() ? frameOf(*owner) : QMargins());
         // Large enough to read both charts, never larger than the screen leaves room for.
-        QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
-        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-        const QSize size(std::min(860, area.width() * 9 / 10), std::min(680, area.height() * 85 / 100));
-        resize(size.expandedTo(minimumSizeHint()).boundedTo(area.size()));
-        const QRect over = parentWidget() ? parentWidget()->frameGeometry() : area;
-        QRect placed(QPoint(), this->size());
-        placed.moveCenter(over.center());
-        placed.moveLeft(
-            std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() - width())));
-        placed.moveTop(std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() - height())));
-        move(placed.topLeft());
+        const QSize size(std::min(860, usable.width() * 9 / 10), std::min(680, usable.height() * 9 / 10));
+        QRect placed(QPoint(), size.expandedTo(minimumSizeHint()).boundedTo(usable.size()));
+        placed.moveCenter((owner ? owner->frameGeometry() : area).center());
+        // The inside of the window, its frame around it.
+        setGeometry(inside(placed, usable));
     }
     show();
     raise();
     activateWindow();
+    // Framed now: the frame too inside the screen, with "Tanca" at its foot.
+    if (!area.contains(frameGeometry())) {
+        const QRect usable = area.marginsRemoved(frameOf(*this));
+        setGeometry(inside(QRect(geometry().topLeft(), size().boundedTo(usable.size())), usable));
+    }
+}
+
+QRect ChartWindow::inside(QRect placed, const QRect& usable) {
+    placed.moveLeft(std::clamp(placed.left(), usable.left(),
+                               std::max(usable.left(), usable.right() - placed.width() + 1)));
+    placed.moveTop(std::clamp(placed.top(), usable.top(),
+                              std::max(usable.top(), usable.bottom() - placed.height() + 1)));
+    return placed;
 }
 
 } // namespace shell

@@ -16,13 +16,16 @@ public:
     ChartWindow(const QString& title, paper::ChartFrame* chart, QWidget* owner);
 
     paper::ChartFrame* chart() const { return m_chart; }
-    // Shows it (centred over its owner the first time), raised and active.
+    // Shows it (centred over its owner the first time), raised and active, inside the screen.
     void present();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // `placed` moved as little as needed to lie inside `usable`.
+    static QRect inside(QRect placed, const QRect& usable);
+
     paper::ChartFrame* m_chart;
     bool m_placed = false;
 };

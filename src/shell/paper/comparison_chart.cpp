@@ -7,13 +7,51 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QGraphicsSimpleTextItem>
+#include <QGridLayout>
 #include <QHorizontalBarSeries>
+#include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
+#include <QPainter>
 #include <QValueAxis>
 
 #include <algorithm>
 
 namespace shell::paper {
+
+namespace {
+
+QString euros(double value) {
+    return QString::fromStdString(calc::WriteAmount(value)) + QStringLiteral(" €");
+}
+
+// A stretch of a line as the chart draws it, beside its name in the legend.
+class LineSample : public QWidget {
+public:
+    LineSample(const QPen& pen, QWidget* parent)
+        : QWidget(parent)
+        , m_pen(pen) {
+        setFixedSize(40, 14);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(m_pen);
+        painter.drawLine(QPointF(2, height() / 2.0), QPointF(width() - 2, height() / 2.0));
+    }
+
+private:
+    QPen m_pen;
+};
+
+// Pixels between a bar's figure and the bar's end or base.
+constexpr qreal kFigureGap = 4;
+
+} // namespace
 
 ComparisonChart::ComparisonChart(QWidget* parent)
     : ChartFrame(QStringLiteral("Gràfic de la comparació"), parent)
@@ -24,8 +62,17 @@ ComparisonChart::ComparisonChart(QWidget* parent)
     , m_bars(new QHorizontalBarSeries)
     , m_totals(new QBarSet(QStringLiteral("Total a pagar")))
     , m_optionAxis(new QBarCategoryAxis)
-    , m_totalAxis(new QCategoryAxis) {
+    , m_totalAxis(new QCategoryAxis)
+    , m_legend(new QWidget(this))
+    , m_legendGrid(new QGridLayout(m_legend)) {
     m_debtChart->setTitle(QStringLiteral("Deute pendent mes a mes"));
+    // The chart's own legend cuts long names to a few letters: ours wraps them.
+    m_debtChart->legend()->setVisible(false);
+    m_legend->setObjectName(QStringLiteral("legend"));
+    m_legendGrid->setContentsMargins(4, 2, 4, 2);
+    m_legendGrid->setHorizontalSpacing(8);
+    m_legendGrid->setVerticalSpacing(2);
+    addBelowCharts(m_legend);
     m_debtChart->addAxis(m_monthAxis, Qt::AlignBottom);
     m_debtChart->addAxis(m_debtAxis, Qt::AlignLeft);
     m_monthAxis->setLabelFormat(QStringLiteral("%i"));
@@ -40,8 +87,10 @@ ComparisonChart::ComparisonChart(QWidget* parent)
     m_totalChart->addAxis(m_totalAxis, Qt::AlignBottom);
     m_bars->attachAxis(m_optionAxis);
     m_bars->attachAxis(m_totalAxis);
-    styleAxis(*m_optionAxis, QString());
+    styleAxis(*m_optionAxis, QStringLiteral("Opció"));
     styleAxis(*m_totalAxis, QStringLiteral("Total a pagar (€)"));
+    // Each bar carries its figure: a scale beside them would only crowd the chart.
+    m_totalAxis->setVisible(false);
     setOptions({});
 }
 
@@ -52,12 +101,15 @@ void ComparisonChart::setOptions(std::vector<ComparisonOption> options) {
         delete line;
     }
     m_lines.clear();
+    qDeleteAll(m_figures);
+    m_figures.clear();
 
     double low = 0, high = 0, lowTotal = 0, highTotal = 0;
     std::size_t longest = 1;
-    QList<qreal> totals;
-    QStringList names, said;
-    for (const ComparisonOption& option : m_options) {
+    QStringList said;
+    m_cheapest = -1;
+    for (std::size_t k = 0; k < m_options.size(); ++k) {
+        const ComparisonOption& option = m_options[k];
         auto* line = new QLineSeries;
         line->setName(option.name);
         m_debtChart->addSeries(line);
@@ -70,29 +122,43 @@ void ComparisonChart::setOptions(std::vector<ComparisonOption> options) {
             high = std::max(high, *hi);
             longest = std::max(longest, option.balances.size() - 1);
         }
-        totals.append(option.totalToPay);
-        names.append(option.name);
         lowTotal = std::min(lowTotal, option.totalToPay);
         highTotal = std::max(highTotal, option.totalToPay);
+        if (m_options.size() > 1 &&
+            (m_cheapest < 0 || option.totalToPay < m_options[std::size_t(m_cheapest)].totalToPay))
+            m_cheapest = int(k);
         const std::size_t months = option.balances.empty() ? 0 : option.balances.size() - 1;
         said.append(QStringLiteral("%1: %2 € en total, deute pendent durant %3 mesos")
                         .arg(option.name, QString::fromStdString(calc::WriteAmount(option.totalToPay)))
                         .arg(months));
+        auto* figure = new QGraphicsSimpleTextItem(m_totalChart);
+        figure->setZValue(10);
+        m_figures.append(figure);
     }
     setAmountTicks(*m_debtAxis, low, high);
     setMonthTicks(*m_monthAxis, double(longest));
 
+    QList<qreal> totals;
+    QStringList numbers;
+    for (std::size_t k = 0; k < m_options.size(); ++k) {
+        totals.append(m_options[k].totalToPay);
+        numbers.append(QString::number(k + 1));
+    }
     m_totals->remove(0, m_totals->count());
     m_totals->append(totals);
     m_optionAxis->clear();
-    m_optionAxis->append(names);
+    m_optionAxis->append(numbers);
     setAmountTicks(*m_totalAxis, lowTotal, highTotal);
 
     restyleSeries();
     refreshLines();
-    setSummary(m_options.empty() ? QStringLiteral("Encara no hi ha cap opció calculada per comparar.")
-                                 : QStringLiteral("Comparació de %1 opcions. ").arg(m_options.size()) +
-                                       said.join(QStringLiteral("; ")) + QLatin1Char('.'));
+    QString summary = m_options.empty() ? QStringLiteral("Encara no hi ha cap opció calculada per comparar.")
+                                        : QStringLiteral("Comparació de %1 opcions. ").arg(m_options.size()) +
+                                              said.join(QStringLiteral("; ")) + QLatin1Char('.');
+    if (m_cheapest >= 0)
+        summary +=
+            QStringLiteral(" La més barata en total: %1.").arg(m_options[std::size_t(m_cheapest)].name);
+    setSummary(summary);
     setOutOfDate(false);
 }
 
@@ -100,16 +166,78 @@ void ComparisonChart::refreshLines() {
     const int pixels = plotPixels(m_debtChart);
     for (qsizetype k = 0; k < m_lines.size(); ++k)
         setDownsampledLine(*m_lines[k], m_options[std::size_t(k)].balances, pixels);
+    placeBarFigures();
+}
+
+// Each bar's figure inside the bar, from its base, where the bar is long enough; past its end
+// otherwise.
+void ComparisonChart::placeBarFigures() {
+    const QPalette& p = palette();
+    const qsizetype count = m_figures.size();
+    for (qsizetype k = 0; k < count; ++k) {
+        const double total = m_options[std::size_t(k)].totalToPay;
+        QGraphicsSimpleTextItem* figure = m_figures[k];
+        figure->setFont(font());
+        figure->setText(k == m_cheapest ? QStringLiteral("%1 · la més barata").arg(euros(total))
+                                        : euros(total));
+        const qreal bar = qreal(k);
+        const QPointF base = m_totalChart->mapToPosition(QPointF(0, bar), m_bars);
+        const QPointF end = m_totalChart->mapToPosition(QPointF(total, bar), m_bars);
+        const QRectF box = figure->boundingRect();
+        const qreal length = std::abs(end.x() - base.x());
+        const bool inside = length >= box.width() + 2 * kFigureGap;
+        const qreal x = inside ? std::min(base.x(), end.x()) + kFigureGap
+                               : (total < 0 ? end.x() - kFigureGap - box.width() : end.x() + kFigureGap);
+        figure->setPos(x, end.y() - box.height() / 2);
+        figure->setBrush(inside ? p.highlightedText() : p.windowText());
+    }
+}
+
+void ComparisonChart::rebuildLegend() {
+    for (QLabel* entry : m_entries)
+        delete entry;
+    m_entries.clear();
+    for (QWidget* sample : m_legend->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        delete sample;
+    const int columns = 2;
+    for (std::size_t k = 0; k < m_options.size(); ++k) {
+        const ComparisonOption& option = m_options[k];
+        const QString total = QString::fromStdString(calc::WriteAmount(option.totalToPay));
+        auto* entry = new QLabel(
+            int(k) == m_cheapest
+                ? QStringLiteral("%1. %2: %3 € en total, la més barata").arg(k + 1).arg(option.name, total)
+                : QStringLiteral("%1. %2: %3 € en total").arg(k + 1).arg(option.name, total),
+            m_legend);
+        entry->setWordWrap(true);
+        entry->setTextFormat(Qt::PlainText);
+        entry->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (int(k) == m_cheapest) {
+            QFont bold = entry->font();
+            bold.setBold(true);
+            entry->setFont(bold);
+        }
+        const int row = int(k) / columns, column = 2 * (int(k) % columns);
+        m_legendGrid->addWidget(new LineSample(linePen(int(k)), m_legend), row, column, Qt::AlignTop);
+        entry->setMinimumWidth(entry->fontMetrics().averageCharWidth() * 12);
+        m_legendGrid->addWidget(entry, row, column + 1);
+        m_legendGrid->setColumnStretch(column + 1, 1);
+        m_entries.append(entry);
+    }
+    m_legend->setVisible(!m_options.empty());
 }
 
 void ComparisonChart::restyleSeries() {
-    for (qsizetype k = 0; k < m_lines.size(); ++k) {
-        QPen pen(seriesColour(int(k)));
-        pen.setWidthF(2);
-        m_lines[k]->setPen(pen);
-    }
-    m_totals->setColor(seriesColour(0));
-    m_totals->setBorderColor(seriesColour(0));
+    for (qsizetype k = 0; k < m_lines.size(); ++k)
+        m_lines[k]->setPen(linePen(int(k)));
+    const QColor bars = seriesColour(0);
+    m_totals->setColor(bars);
+    m_totals->setBorderColor(bars);
+    // The cheapest bar darker, and said in words on it and in the legend.
+    m_totals->setSelectedColor(bars.darker(170));
+    m_totals->deselectAllBars();
+    if (m_cheapest >= 0) m_totals->selectBar(m_cheapest);
+    rebuildLegend();
+    placeBarFigures();
 }
 
 } // namespace shell::paper

@@ -38,7 +38,9 @@ public:
     QImage comparisonPicture(std::vector<ComparisonOption> options) override {
         ComparisonChart chart;
         chart.setAttribute(Qt::WA_DontShowOnScreen);
-        chart.resize(1100, 900);
+        // The proportions of an A4 page across, less its margins and running heading: the
+        // picture prints across the page, the charts side by side over the legend.
+        chart.resize(1300, 800);
         chart.setOptions(std::move(options));
         chart.show();
         // The charts lay themselves out from posted events; no user input is handled meanwhile.

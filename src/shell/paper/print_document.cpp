@@ -167,10 +167,12 @@ private:
 
     bool write(const PrintDocument::Image& image) {
         if (image.image.isNull()) return true;
-        // The picture's own size at 150 dpi at most, fitted to the width and 60 % of the height.
+        // The picture's own size (at 96 dpi), fitted to the page's width and to a page's height
+        // under the running heading: a page of its own when what is left is too short.
         const QSizeF natural =
             QSizeF(image.image.size()) / image.image.devicePixelRatio() * (25.4 / 96) * m_mm;
-        QSizeF size = natural.scaled(QSizeF(m_width, 0.6 * m_bottom), Qt::KeepAspectRatio);
+        const qreal pageBody = m_bottom - lineHeight(m_small) - 4 * m_mm;
+        QSizeF size = natural.scaled(QSizeF(m_width, pageBody), Qt::KeepAspectRatio);
         if (size.width() > natural.width()) size = natural;
         if (!ensureRoom(size.height())) return false;
         if (m_painter) m_painter->drawImage(QRectF(QPointF(0, m_y), size), image.image);

@@ -63,7 +63,8 @@ public:
     void addFigures(const QList<QPair<QString, QString>>& figures);
     void addParagraph(const QString& text);
     void addTable(PrintTable table);
-    // Fitted to the page's width (never enlarged), at most 60 % of its height.
+    // Fitted to the page's width (never enlarged) and to a page's height, on a page of its own
+    // when what is left of the page is too short.
     void addImage(const QImage& image);
 
     const PrintHeading& heading() const { return m_heading; }
