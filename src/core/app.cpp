@@ -136,8 +136,10 @@ void App::setFileName(std::string name) {
 }
 
 void App::fileStateChanged() {
-    for (const auto& [name, w] : m_windows)
+    for (const auto& [name, w] : m_windows) {
+        if (w->fileMark != Window::FileMark::None) captionChanged(*w);
         trap([&w] { w->fileStateChanged(); });
+    }
 }
 
 bool App::settleUnsaved(const std::string& question) {

@@ -56,7 +56,8 @@ public:
     void activate(Window& w);
     Window* active() const { return m_active; }
     void move(Window& w, int xTwips, int yTwips);
-    // The window's caption changed (Window::setCaption).
+    // The window's title changed: its caption (Window::setCaption), or the household file's state
+    // it shows.
     void captionChanged(Window& w);
 
     // The user's own doings, from the view. Each runs as one event: handlers inside the trap,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace core {
 
@@ -13,6 +14,35 @@ Window::Window(App& app, std::string name, std::string caption)
     , m_caption(std::move(caption)) {}
 
 Window::~Window() = default;
+
+namespace {
+
+// The title's forms, each whole: %1 the caption, %2 the open file's name.
+constexpr std::string_view kTitleUnsaved = "%1 — * sense desar";
+constexpr std::string_view kTitleFileUnsaved = "%1 — *%2";
+constexpr std::string_view kTitleFile = "%1 — %2";
+
+std::string fill(std::string_view form, const std::string& caption, const std::string& file) {
+    std::string out;
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        if (form[i] == '%' && i + 1 < form.size() && (form[i + 1] == '1' || form[i + 1] == '2')) {
+            out += form[++i] == '1' ? caption : file;
+        } else {
+            out += form[i];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string Window::title() const {
+    if (fileMark == FileMark::None) return m_caption;
+    const std::string& file = m_app.fileName();
+    if (m_app.unsaved()) return fill(file.empty() ? kTitleUnsaved : kTitleFileUnsaved, m_caption, file);
+    if (fileMark == FileMark::FileName && !file.empty()) return fill(kTitleFile, m_caption, file);
+    return m_caption;
+}
 
 void Window::setCaption(std::string caption) {
     if (caption == m_caption) return;

@@ -21,9 +21,12 @@ public:
     Window& operator=(const Window&) = delete;
 
     const std::string& name() const { return m_name; }
+    // The caption as designed: what workbooks and printouts head their pages with.
     const std::string& caption() const { return m_caption; }
-    // A caption that follows the program's state (the main menu names the open file).
     void setCaption(std::string caption);
+    // What the window's title bar shows: the caption, followed by the household file's state
+    // where the window shows it (fileMark).
+    std::string title() const;
     App& app() const { return m_app; }
 
     // Controls by name ("Text7", "Text1(3)"); a missing name is a programming error (throws).
@@ -47,6 +50,10 @@ public:
     Color background;
     // Only ever shown modally (App::screenHelp): the view makes it a dialog.
     bool modal = false;
+    // How much of the household file's state the title shows after the caption: nothing; the
+    // mark of unsaved figures only; or the open file's name as well, marked while unsaved.
+    enum class FileMark { None, WhenUnsaved, FileName };
+    FileMark fileMark = FileMark::None;
 
     // Load actions: once, when the window is created (shown or read by another screen).
     virtual void load() {}

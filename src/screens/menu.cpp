@@ -29,6 +29,8 @@ void FrmSplash::proceed() {
 
 Form2::Form2(core::App& application)
     : core::Window(application, ::Form2::kWindow, "Quotamira") {
+    // The title names the open household file, marked while it has unsaved figures.
+    fileMark = FileMark::FileName;
     struct MenuEntry {
         const char* button;
         const char* tooltip;
@@ -75,15 +77,6 @@ Form2::Form2(core::App& application)
     setTabOrder({::Form2::Image7, ::Form2::Image6, ::Form2::Image4, ::Form2::Image5, ::Form2::Image15,
                  ::Form2::Image16, ::Form2::Image2, ::Form2::Image9, ::Form2::Image3, kSaveButton,
                  kSaveAsButton, kOpenButton});
-}
-
-void Form2::load() {
-    fileStateChanged();
-}
-
-void Form2::fileStateChanged() {
-    const std::string& file = app().fileName();
-    setCaption(file.empty() ? "Quotamira" : "Quotamira — " + std::string(app().unsaved() ? "*" : "") + file);
 }
 
 // The exit question as it always was; only then, figures not yet saved get their own question.

@@ -30,10 +30,7 @@ public:
         "Hi ha xifres que no s'han desat. Desitja desar-les abans de sortir?";
 
     explicit Form2(core::App& application);
-    void load() override;
     void close() override;
-    // The caption names the open household file, marked while it has unsaved figures.
-    void fileStateChanged() override;
 
 private:
     void quitProgram();

@@ -56,6 +56,7 @@ const char* FrmPaso1::boxName(int row, int column) {
 
 FrmPaso1::FrmPaso1(core::App& application)
     : core::Window(application, frmPaso1::kWindow, "1 Situació Actual: Quina despesa de préstecs tinc ?") {
+    fileMark = FileMark::WhenUnsaved;
     positionTwips = {{1320, 1820}};
     background = core::rgb(0xC0, 0xFF, 0xC0);
     for (int f = 0; f < kRows; ++f)

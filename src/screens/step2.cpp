@@ -10,6 +10,7 @@ namespace screens {
 FrmPaso2::FrmPaso2(core::App& application)
     : core::Window(application, frmPaso2::kWindow,
                    "2 Despeses i Rendalix: Quant em costaria demanar una nova hipoteca o renovar l´actual?") {
+    fileMark = FileMark::WhenUnsaved;
     positionTwips = {{1120, 1820}};
     background = core::rgb(253, 234, 243);
     addLabel(

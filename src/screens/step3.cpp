@@ -11,6 +11,7 @@ namespace screens {
 FrmPaso3::FrmPaso3(core::App& application)
     : core::Window(application, frmPaso3::kWindow,
                    "3 Altres Préstecs: Quant em costaria demandar un préstec personal ?") {
+    fileMark = FileMark::WhenUnsaved;
     positionTwips = {{1320, 1820}};
     background = core::rgb(255, 255, 192);
     addLabel(

@@ -13,6 +13,7 @@ namespace screens {
 FrmPaso4::FrmPaso4(core::App& application)
     : core::Window(application, frmPaso4::kWindow,
                    "4 Reagrupament: Quant em costaria reagrupar tots els deutes en un préstec hipotecari ?") {
+    fileMark = FileMark::WhenUnsaved;
     positionTwips = {{1320, 1820}};
     background = core::rgb(192, 255, 255);
     addLabel(

@@ -43,6 +43,7 @@ FrmPaso5::FrmPaso5(core::App& application)
           application, frmPaso5::kWindow,
           "5 Percentatge: Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus "
           "ingressos.") {
+    fileMark = FileMark::WhenUnsaved;
     positionTwips = {{1520, 1820}};
     background = core::rgb(255, 224, 192);
     addLabel(frmPaso5::Label1,

@@ -168,7 +168,7 @@ void WindowManager::windowCreated(core::Window& w) {
     QWidget* top = content->windowType() == Qt::SplashScreen ? content : new ScrollingWindow(content);
     if (w.modal) top = new ModalWindow(top, closeIt);
     if (!top->isWindow()) top->setWindowFlag(Qt::Window);
-    top->setWindowTitle(QString::fromStdString(w.caption()));
+    top->setWindowTitle(QString::fromStdString(w.title()));
     // The window's colour, set once: the scroll area's frame and bars take it from the window, and
     // the layout, which fills its own background, inherits it.
     if (w.background) {
@@ -263,7 +263,7 @@ void WindowManager::windowActivated(core::Window& w) {
 void WindowManager::windowCaptionChanged(core::Window& w) {
     auto it = m_entries.find(w.name());
     if (it != m_entries.end() && it->second.widget)
-        it->second.widget->setWindowTitle(QString::fromStdString(w.caption()));
+        it->second.widget->setWindowTitle(QString::fromStdString(w.title()));
 }
 
 void WindowManager::windowMoved(core::Window& w, int xTwips, int yTwips) {

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -361,18 +362,39 @@ TEST(Windows, LeavingWithUnsavedFiguresAsksWhetherToSave) {
     }
 }
 
-// The main menu's caption names the open file beside "Quotamira", marked while unsaved.
-TEST(Windows, MainMenuCaptionNamesTheOpenFile) {
+// The titles follow the household file: the main menu names the open file; it and every step
+// window mark unsaved figures, before any file too. The captions workbooks and printouts are headed
+// with stay as designed.
+TEST(Windows, TitlesShowTheFileState) {
     ModelApp m;
     m.app.open(Form2::kWindow);
-    EXPECT_EQ(m.w(Form2::kWindow).caption(), "Quotamira");
+    const char* const steps[] = {frmPaso1::kWindow, frmPaso2::kWindow, frmPaso3::kWindow, frmPaso4::kWindow};
+    std::map<std::string, std::string> captions;
+    for (const char* step : steps)
+        captions[step] = m.w(step).caption();
+    auto expectTitles = [&](const std::string& menu, const std::string& stepMark, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(m.w(Form2::kWindow).title(), menu);
+        EXPECT_EQ(m.w(Form2::kWindow).caption(), "Quotamira");
+        for (const auto& [step, caption] : captions) {
+            EXPECT_EQ(m.w(step).title(), caption + stepMark) << step;
+            EXPECT_EQ(m.w(step).caption(), caption) << step;
+        }
+    };
+    expectTitles("Quotamira", "", "nothing typed");
     m.write(frmPaso1::kWindow, frmPaso1::Text7, "5000");
-    EXPECT_EQ(m.w(Form2::kWindow).caption(), "Quotamira"); // no file open yet
+    // A window first made now shows the mark from the start.
+    captions[frmPaso5::kWindow] = "5 Percentatge: Coneix el percentatge de la quota mensual dels teus "
+                                  "préstecs sobre els teus ingressos.";
+    expectTitles("Quotamira — * sense desar", " — * sense desar", "typed, no file yet");
     m.app.setFileName("llar.quotamira");
     m.app.markSaved();
-    EXPECT_EQ(m.w(Form2::kWindow).caption(), "Quotamira — llar.quotamira");
+    expectTitles("Quotamira — llar.quotamira", "", "saved");
     m.write(frmPaso1::kWindow, frmPaso1::Text7, "6000");
-    EXPECT_EQ(m.w(Form2::kWindow).caption(), "Quotamira — *llar.quotamira");
+    expectTitles("Quotamira — *llar.quotamira", " — *llar.quotamira", "typed after saving");
+    // Step 2 made again after its exit destroyed it.
+    m.click(frmPaso2::kWindow, frmPaso2::Image8);
+    expectTitles("Quotamira — *llar.quotamira", " — *llar.quotamira", "Step 2 made again");
 }
 
 TEST(Trap, NoExceptionLeavesAHandler) {
