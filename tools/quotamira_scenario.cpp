@@ -15,6 +15,9 @@ int main(int argc, char* argv[]) {
     shell::setUpApplication();
 
     QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Executa escenaris contra el programa real."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption workbooks(QStringLiteral("workbooks"),
                                        QStringLiteral("Carpeta on van els llibres de càlcul."),
                                        QStringLiteral("CARPETA"));
@@ -28,6 +31,8 @@ int main(int argc, char* argv[]) {
         std::cerr << "quotamira-scenario: " << parser.errorText().toStdString() << '\n';
         return 2;
     }
+    if (parser.isSet(help)) parser.showHelp(0);
+    if (parser.isSet(version)) parser.showVersion();
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
         std::cerr << "Ús: quotamira-scenario [--workbooks CARPETA] [--open FITXER] FITXER...\n";

@@ -533,19 +533,16 @@ struct ScenarioRunner::Impl {
         o.workbooksDir = workbooksDir();
         program = std::make_unique<shell::Application>(o);
         platform().setFirstWorkbookNumber(workbooksWritten + 1);
-        program->start();
+        // As `quotamira FILE` starts: a file that cannot be used is told once the main menu is
+        // shown; the user's OK is part of starting.
+        if (!options.openFile.isEmpty()) platform().queueAnswer(core::Reply::Ok);
+        program->start(options.openFile);
         settle();
         // The splash skipped as by a key press.
         if (QWidget* splash = program->windows().widget(frmSplash::kWindow))
             QTest::keyClick(splash, Qt::Key_Space);
         settle();
-        if (!options.openFile.isEmpty()) {
-            // A file that cannot be used is told at start; the user's OK is part of starting.
-            platform().queueAnswer(core::Reply::Ok);
-            program->files().openPath(options.openFile);
-            platform().clearAnswers();
-            settle();
-        }
+        platform().clearAnswers();
         answerLines.clear();
     }
 

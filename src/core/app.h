@@ -108,6 +108,10 @@ public:
     enum class PaperCommand { Chart, Print, Pdf };
     std::function<void(Window&, const std::string& panel, PaperCommand)> paper;
 
+    // Runs once the splash has handed over to the main menu: what the start was asked for besides
+    // (a household file named on the command line). Set by whoever puts the program together.
+    std::function<void()> started;
+
     // Whether figures changed since the last save or open: the user's edits and calculations.
     bool unsaved() const { return m_unsaved; }
     void markChanged() { setUnsaved(true); }

@@ -23,8 +23,10 @@ void FrmSplash::load() {
 void FrmSplash::proceed() {
     if (m_done) return;
     m_done = true;
-    app().open(::Form2::kWindow);
-    app().destroy(*this);
+    core::App& program = app(); // this window may be gone once destroyed
+    program.open(::Form2::kWindow);
+    program.destroy(*this);
+    if (program.started) program.started();
 }
 
 Form2::Form2(core::App& application)

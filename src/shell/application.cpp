@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 namespace shell {
@@ -36,7 +37,14 @@ Application::~Application() {
     m_platform.setWindowManager(nullptr);
 }
 
-void Application::start() {
+void Application::start(const QString& householdFile) {
+    if (!householdFile.isEmpty()) {
+        // After the hand-over has ended: the menu is shown and active, and the splash is gone.
+        m_app.started = [this, householdFile] {
+            QTimer::singleShot(
+                0, &m_queue, [this, householdFile] { m_app.tick([&] { m_files.openPath(householdFile); }); });
+        };
+    }
     m_app.open(frmSplash::kWindow);
 }
 

@@ -9,6 +9,7 @@
 #include "qt_platform.h"
 #include "window_manager.h"
 
+#include <QObject>
 #include <QString>
 
 namespace shell {
@@ -26,8 +27,10 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Shows the splash; the main menu follows after its interval or a key press.
-    void start();
+    // Shows the splash; the main menu follows after its interval or a key press. A household file
+    // given is opened once the main menu is shown, so that a message about it stands over the menu,
+    // never over the splash, which goes away by itself.
+    void start(const QString& householdFile = {});
 
     core::App& app() { return m_app; }
     QtPlatform& platform() { return m_platform; }
@@ -41,6 +44,7 @@ private:
     WindowManager m_windows;
     HouseholdFiles m_files;
     PaperCommands m_paper;
+    QObject m_queue; // what waits for the event that queued it to end; dropped with the program
 };
 
 // Application-wide settings done once before any window: names, icon, translations.

@@ -41,11 +41,10 @@ QMessageBox::Icon toQt(core::MessageIcon i) {
     return QMessageBox::NoIcon;
 }
 
-// A message box with the buttons in Catalan, over the active window.
+// A message box with the buttons in Catalan, over parent.
 std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
-                                        core::MessageButtons buttons) {
-    auto box =
-        std::make_unique<QMessageBox>(icon, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+                                        core::MessageButtons buttons, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(icon, title, text, QMessageBox::NoButton, parent);
     if (buttons == core::MessageButtons::YesNo) {
         box->addButton(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
         box->addButton(QMessageBox::No)->setText(QStringLiteral("No"));
@@ -64,7 +63,24 @@ std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, const QString& t
     return box;
 }
 
+// Runs a dialog to its end. Should its parent go away meanwhile, the dialog goes with it and is
+// not deleted a second time.
+int runOwned(std::unique_ptr<QDialog> owned) {
+    const QPointer<QDialog> dialog(owned.release());
+    const int r = dialog->exec();
+    delete dialog.data();
+    return r;
+}
+
 } // namespace
+
+QWidget* QtPlatform::dialogParent() const {
+    auto usable = [](QWidget* w) { return w && w->windowType() != Qt::SplashScreen ? w : nullptr; };
+    if (QWidget* active = usable(QApplication::activeWindow())) return active;
+    if (!m_windows) return nullptr;
+    const core::Window* active = m_windows->app().active();
+    return usable(active ? m_windows->widget(*active) : nullptr);
+}
 
 void QtPlatform::setScripted(bool on, const QString& workbooksDir) {
     m_scripted = on;
@@ -98,10 +114,10 @@ core::Reply QtPlatform::message(const std::string& text, const std::string& titl
     }
     QString shown = toQt(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    const std::unique_ptr<QMessageBox> box = messageBox(toQt(icon), toQt(title), shown, buttons);
+    std::unique_ptr<QMessageBox> box = messageBox(toQt(icon), toQt(title), shown, buttons, dialogParent());
     // The message is about the program's state, not any one window: the hourglass never stays.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int r = box->exec();
+    const int r = runOwned(std::move(box));
     QApplication::restoreOverrideCursor();
     switch (buttons) {
     case core::MessageButtons::YesNo:
@@ -168,14 +184,14 @@ void QtPlatform::openAddress(const std::string& address) {
     }
     // Heard when the opener ends: no browser means a message with the address to copy.
     const QString shown = toQt(address);
-    startOpener(shown, [shown](core::OpenFailure) {
-        const std::unique_ptr<QMessageBox> box = messageBox(
+    startOpener(shown, [this, shown](core::OpenFailure) {
+        std::unique_ptr<QMessageBox> box = messageBox(
             QMessageBox::Information, toQt(std::string(calc::kAppTitle)),
             QStringLiteral("No s'ha pogut obrir cap navegador. Copia aquesta adreça al teu navegador:\n\n") +
                 shown,
-            core::MessageButtons::Ok);
+            core::MessageButtons::Ok, dialogParent());
         box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        box->exec();
+        runOwned(std::move(box));
     });
 }
 

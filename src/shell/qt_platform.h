@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QWidget>
 
 #include <deque>
 #include <map>
@@ -88,6 +89,10 @@ private:
     core::Reply scriptedAnswer(const std::string& text, core::MessageButtons buttons);
     std::string scriptedFileChoice(const char* dialog);
     // Hands a file or an address to the opener, heard when it ends; failed when it could not.
+    // The window a dialog stands over: the active one, never the splash, which leaves by itself
+    // and would take the dialog with it; before the desktop has activated the main menu, the
+    // window the program made active.
+    QWidget* dialogParent() const;
     void startOpener(const QString& target, std::function<void(core::OpenFailure)> failed);
 
     WindowManager* m_windows = nullptr;

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -132,6 +133,7 @@ private slots:
     void aWindowTheUserMovedStaysWhereTheUserPutIt();
     void closeControlDoesWhatTheModelSays();
     void messageBoxesInCatalan();
+    void fileThatCannotBeOpenedAtStartIsToldOverTheMenu();
     void unsavedQuestionKeys();
     void modalHelpRunsUntilClosed();
     void gridModelFollowsTheModelGrid();
@@ -567,6 +569,34 @@ void ShellTest::messageBoxesInCatalan() {
     QCOMPARE(icon, QMessageBox::Question);
     QVERIFY(p.app().running());
     QVERIFY(p.windows().widget(Form2::kWindow)->isVisible());
+}
+
+// `quotamira FILE` with a file that cannot be opened: the message stands over the main menu once
+// the splash has gone by itself (a message over the splash went with it, and the program ended in
+// a crash), and the program goes on at its menu.
+void ShellTest::fileThatCannotBeOpenedAtStartIsToldOverTheMenu() {
+    Application p(Application::Options{false, QString(), 20});
+    bool answered = false;
+    bool splashGone = false;
+    QString text;
+    QPointer<QWidget> parent;
+    whenModal([&](QWidget* m) {
+        auto* box = qobject_cast<QMessageBox*>(m);
+        splashGone = !p.app().existing(frmSplash::kWindow);
+        text = box->text();
+        parent = box->parentWidget();
+        box->button(QMessageBox::Ok)->click();
+        answered = true;
+    });
+    p.start(QStringLiteral("/no/such/file.quotamira"));
+    QTRY_VERIFY(answered);
+    QVERIFY(splashGone);
+    QVERIFY(text.startsWith(QStringLiteral("No es pot obrir el fitxer")));
+    QCOMPARE(parent.data(), p.windows().widget(Form2::kWindow));
+    QVERIFY(p.app().running());
+    QVERIFY(p.windows().widget(Form2::kWindow)->isVisible());
+    QCOMPARE(p.app().active(), p.app().existing(Form2::kWindow));
+    QCOMPARE(p.app().fileName(), std::string());
 }
 
 // The question about unsaved figures: its three buttons in Catalan; Enter saves, Escape cancels.

@@ -69,23 +69,37 @@ int main(int argc, char* argv[]) {
     shell::setUpApplication();
 
     QCommandLineParser parser;
-    auto option = [&parser](const char* name, const char* value) {
-        QCommandLineOption o(QString::fromLatin1(name), QString(), QString::fromLatin1(value));
+    parser.setApplicationDescription(
+        QStringLiteral("Accions d'usuari a l'atzar contra el programa real, amb les regles de les pantalles "
+                       "comprovades després de cadascuna."));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    auto option = [&parser](const char* name, const char* value, const char* description) {
+        QCommandLineOption o(QString::fromLatin1(name), QString::fromUtf8(description),
+                             QString::fromLatin1(value));
         parser.addOption(o);
         return o;
     };
-    const QCommandLineOption seedOption = option("seed", "S");
-    const QCommandLineOption actionsOption = option("actions", "N");
-    const QCommandLineOption replayOption = option("replay", "FITXER");
-    const QCommandLineOption outOption = option("out", "CARPETA");
-    const QCommandLineOption shrinkOption = option("shrink-seconds", "S");
-    const QCommandLineOption progressOption = option("progress", "N");
-    const QCommandLineOption faultOption = option("plant-fault", "NOM");
-    const QCommandLineOption reopenOption = option("reopen-every", "N");
-    const QCommandLineOption traceOption(QStringLiteral("trace"));
+    const QCommandLineOption seedOption = option("seed", "S", "Llavor de les accions (1 si no es dona).");
+    const QCommandLineOption actionsOption = option("actions", "N", "Nombre d'accions (1000 si no es dona).");
+    const QCommandLineOption replayOption =
+        option("replay", "FITXER", "Repeteix les accions d'un escenari, amb les regles comprovades.");
+    const QCommandLineOption outOption =
+        option("out", "CARPETA", "On s'escriu l'escenari d'una fallada (la carpeta actual si no es dona).");
+    const QCommandLineOption shrinkOption =
+        option("shrink-seconds", "S", "Temps per reduir una fallada (120 si no es dona).");
+    const QCommandLineOption progressOption = option("progress", "N", "Una línia de progrés cada N accions.");
+    const QCommandLineOption faultOption =
+        option("plant-fault", "NOM", "Una fallada plantada a propòsit, per a la prova del mateix soak.");
+    const QCommandLineOption reopenOption =
+        option("reopen-every", "N", "Desa la llar i la torna a obrir cada N accions, comprovant cada xifra.");
+    const QCommandLineOption traceOption(QStringLiteral("trace"),
+                                         QStringLiteral("Cada línia mentre s'executa."));
     parser.addOption(traceOption);
-    if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty())
-        return usage();
+    if (!parser.parse(QCoreApplication::arguments())) return usage();
+    if (parser.isSet(helpOption)) parser.showHelp(0);
+    if (parser.isSet(versionOption)) parser.showVersion();
+    if (!parser.positionalArguments().isEmpty()) return usage();
 
     soak::Options options;
     std::uint64_t seed = 1;
