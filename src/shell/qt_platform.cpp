@@ -41,10 +41,13 @@ QMessageBox::Icon toQt(core::MessageIcon i) {
     return QMessageBox::NoIcon;
 }
 
-// A message box with the buttons in Catalan, over parent.
+// A message box with the buttons in Catalan, over parent. Its text is shown as it is: file names,
+// file contents and pasted text never turn into headings, pictures or links.
 std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                                         core::MessageButtons buttons, QWidget* parent) {
-    auto box = std::make_unique<QMessageBox>(icon, title, text, QMessageBox::NoButton, parent);
+    auto box = std::make_unique<QMessageBox>(icon, title, QString(), QMessageBox::NoButton, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
     if (buttons == core::MessageButtons::YesNo) {
         box->addButton(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
         box->addButton(QMessageBox::No)->setText(QStringLiteral("No"));

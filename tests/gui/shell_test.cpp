@@ -134,6 +134,7 @@ private slots:
     void closeControlDoesWhatTheModelSays();
     void messageBoxesInCatalan();
     void fileThatCannotBeOpenedAtStartIsToldOverTheMenu();
+    void messagesShowOutsideTextAsItIs();
     void unsavedQuestionKeys();
     void modalHelpRunsUntilClosed();
     void gridModelFollowsTheModelGrid();
@@ -597,6 +598,29 @@ void ShellTest::fileThatCannotBeOpenedAtStartIsToldOverTheMenu() {
     QVERIFY(p.windows().widget(Form2::kWindow)->isVisible());
     QCOMPARE(p.app().active(), p.app().existing(Form2::kWindow));
     QCOMPARE(p.app().fileName(), std::string());
+}
+
+// A file named like markup is told by its name, never as a heading and an image.
+void ShellTest::messagesShowOutsideTextAsItIs() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("<h1>Fitxer<img src=x>.quotamira"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("no és una llar");
+    file.close();
+    Application p(Application::Options{false, QString(), 2000});
+    p.app().open(Form2::kWindow);
+    QString text;
+    Qt::TextFormat format = Qt::RichText;
+    whenModal([&](QWidget* m) {
+        auto* box = qobject_cast<QMessageBox*>(m);
+        text = box->text();
+        format = box->textFormat();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QVERIFY(!p.files().openPath(path));
+    QVERIFY(text.contains(QStringLiteral("<h1>Fitxer<img src=x>.quotamira")));
+    QCOMPARE(format, Qt::PlainText);
 }
 
 // The question about unsaved figures: its three buttons in Catalan; Enter saves, Escape cancels.
