@@ -11,6 +11,18 @@ install(FILES ${QUOTAMIRA_DESKTOP_DIR}/${QUOTAMIRA_APP_ID}.mime.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${QUOTAMIRA_APP_ID}.xml)
 install(FILES ${QUOTAMIRA_DESKTOP_DIR}/icons/${QUOTAMIRA_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The manual page, gzipped as Debian keeps them: -n leaves the name and time out, so the same page
+# always gives the same bytes.
+set(QUOTAMIRA_MAN_SOURCE ${PROJECT_SOURCE_DIR}/resources/man/quotamira.1)
+set(QUOTAMIRA_MAN_PAGE ${CMAKE_BINARY_DIR}/man/quotamira.1.gz)
+find_program(GZIP gzip REQUIRED)
+add_custom_command(OUTPUT ${QUOTAMIRA_MAN_PAGE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${QUOTAMIRA_MAN_SOURCE} ${CMAKE_BINARY_DIR}/man/quotamira.1
+  COMMAND ${GZIP} -9nf ${CMAKE_BINARY_DIR}/man/quotamira.1
+  DEPENDS ${QUOTAMIRA_MAN_SOURCE}
+  VERBATIM)
+add_custom_target(quotamira_man_page ALL DEPENDS ${QUOTAMIRA_MAN_PAGE})
+install(FILES ${QUOTAMIRA_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # Debian keeps a package's licence terms under the package's own name (not CMAKE_INSTALL_DOCDIR,
 # which follows the project's capitalised name).
 install(FILES ${PROJECT_SOURCE_DIR}/resources/package/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quotamira)
@@ -26,6 +38,15 @@ if(APPSTREAMCLI)
   add_test(NAME appstream_metainfo_valid
            COMMAND ${APPSTREAMCLI} validate --no-net ${QUOTAMIRA_DESKTOP_DIR}/${QUOTAMIRA_APP_ID}.metainfo.xml)
   set_tests_properties(appstream_metainfo_valid PROPERTIES LABELS desktop)
+endif()
+
+# The manual page as man reads it (UTF-8 through preconv), without a warning from groff.
+find_program(PRECONV preconv)
+find_program(GROFF groff)
+if(PRECONV AND GROFF)
+  add_test(NAME man_page_valid
+           COMMAND sh -c "\"$0\" \"$1\" | \"$2\" -man -ww -z" ${PRECONV} ${QUOTAMIRA_MAN_SOURCE} ${GROFF})
+  set_tests_properties(man_page_valid PROPERTIES LABELS desktop FAIL_REGULAR_EXPRESSION "warning|error")
 endif()
 
 # A .quotamira file opened as a file manager opens it (gio open), from a scratch install.

@@ -1,8 +1,11 @@
 // The application model: the windows (created on first use, hidden, destroyed), which one is
 // active, the shared values, and the error trap every computing event handler runs inside.
 //
-// Layers: calc (pure maths) <- core (this model) <- screens (the windows' own rules)
-// <- reports (workbooks) <- shell (Qt widgets mirroring the model).
+// Layers, each using only those before it: calc (amounts and loan maths, pure C++) <- core (this
+// model) <- screens (the windows' own rules) <- reports (workbooks) <- shell (the Qt front end:
+// widgets mirroring the model). Beside them, on calc and Qt, and used by shell: files (the one
+// safe way to save what the user asks for), household (the household file) and shell/paper
+// (charts, printing and PDF; a library the program loads when first needed).
 #pragma once
 
 #include "calc/module1.h"
