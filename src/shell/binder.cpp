@@ -6,6 +6,7 @@
 #include "units.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -50,6 +51,11 @@ void showOutOfDate(const core::Control& control, QWidget* w, const QString& desc
         said = (said.isEmpty() ? QString() : said + QStringLiteral(". ")) + QString::fromUtf8(kOutOfDateText);
     if (w->accessibleDescription() != said) w->setAccessibleDescription(said);
     if (stale) w->setToolTip(QString::fromUtf8(kOutOfDateText));
+}
+
+// The numeric keypad's decimal key where the keyboard makes it type a full stop.
+bool isKeypadDecimal(Qt::KeyboardModifiers modifiers, const QString& text) {
+    return modifiers.testFlag(Qt::KeypadModifier) && text == QStringLiteral(".");
 }
 
 } // namespace
@@ -208,6 +214,15 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* key = static_cast<QKeyEvent*>(event);
+    if (isKeypadDecimal(key->modifiers(), key->text()) && it->second->filtered()) {
+        // The keypad's decimal key types the decimal comma, as spreadsheets do for a comma locale:
+        // the same key on the box's own way, so the filter, the maximum length and the undo see a
+        // comma typed. A full stop typed on the main keys still meets the filter as it is.
+        QKeyEvent comma(key->type(), Qt::Key_Comma, key->modifiers(), QStringLiteral(","),
+                        key->isAutoRepeat(), quint16(key->count()));
+        QCoreApplication::sendEvent(watched, &comma);
+        return true;
+    }
     const int code = typedKeyCode(key->key(), key->modifiers(), key->text());
     if (code < 0) return false;
     // The model's key filter; a refused key has already beeped and goes no further.

@@ -145,27 +145,39 @@ void ShellTest::keyFilterThroughLineEdit_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("beeps");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    const Qt::KeyboardModifiers main = Qt::NoModifier, keypad = Qt::KeypadModifier;
     QTest::newRow("digits and comma") << "12,50"
-                                      << "12,50" << 0;
+                                      << "12,50" << 0 << main;
     QTest::newRow("full stop") << "1.5"
-                               << "15" << 1;
+                               << "15" << 1 << main;
     QTest::newRow("signs and blank") << "-1 +2"
-                                     << "12" << 3;
+                                     << "12" << 3 << main;
     QTest::newRow("letters") << "a1B2"
-                             << "12" << 2;
+                             << "12" << 2 << main;
     QTest::newRow("beyond the maximum length") << "12345678901"
-                                               << "1234567890" << 0;
+                                               << "1234567890" << 0 << main;
+    // The keypad's decimal key types the decimal comma; its other keys type what they say.
+    QTest::newRow("keypad decimal key") << "437.50"
+                                        << "437,50" << 0 << keypad;
+    QTest::newRow("keypad decimal key twice") << "1.2.3"
+                                              << "1,2,3" << 0 << keypad;
+    QTest::newRow("keypad signs") << "-1+2*3/"
+                                  << "123" << 4 << keypad;
+    QTest::newRow("keypad decimal key at the maximum length") << "123456789.0"
+                                                              << "123456789," << 0 << keypad;
 }
 
 void ShellTest::keyFilterThroughLineEdit() {
     QFETCH(QString, keys);
     QFETCH(QString, shown);
     QFETCH(int, beeps);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     auto p = scripted();
     p->app().open(frmPaso1::kWindow);
     QLineEdit* e = box(*p, frmPaso1::Text2);
     QVERIFY(e);
-    QTest::keyClicks(e, keys);
+    QTest::keyClicks(e, keys, modifiers);
     QCOMPARE(e->text(), shown);
     QCOMPARE(p->platform().log().beeps, beeps);
     // The model holds what the box shows, and its total follows.
