@@ -175,6 +175,12 @@ Comparison compareOptions(core::App& app) {
     return c;
 }
 
+std::optional<double> incomeShare(const ComparisonOption& option, const std::optional<double>& income) {
+    if (!option.monthly || !income) return std::nullopt;
+    // The share of the monthly figure as shown, to the cent; its band is that of the shown share.
+    return calc::Redondear(cents(*option.monthly) * 100 / *income, 2);
+}
+
 std::vector<double> debtByMonth(core::App& app, std::size_t option) {
     if (option > std::size(kSources)) return {};
     std::vector<std::string> unreadable;
@@ -284,13 +290,10 @@ void FrmComparativa::refresh() {
             cells.push_back({amount(o.additional), {}});
             cells.push_back({o.annualCost ? calc::WritePercent(*o.annualCost * 100) : none, {}});
         }
-        if (o.monthly && c.income) {
-            const double p = cents(*o.monthly) * 100 / *c.income;
-            // The band of the figure as shown, to two decimals.
-            cells.push_back({calc::WritePercent(p), FrmPaso5::bandColour(calc::Redondear(p, 2))});
-        } else {
+        if (const std::optional<double> share = incomeShare(o, c.income))
+            cells.push_back({calc::WritePercent(*share), FrmPaso5::bandColour(*share)});
+        else
             cells.push_back({none, {}});
-        }
     }
     grid(kGrid).fill(kColumns, std::move(cells));
 
@@ -344,34 +347,71 @@ void FrmComparativa::refresh() {
     label(kNotes).setCaption(notes);
     label(kNotes).setVisible(!notes.empty());
 
-    // The sentences a household reads at a glance, from the figures as shown.
+    // The sentences a household reads at a glance, from the figures as shown. Today counts once
+    // Step 1 holds a loan; a cheapest option needs two to choose from.
     std::string summary;
-    const ComparisonOption* cheapest = nullptr;
-    const ComparisonOption* lowest = nullptr;
-    for (const ComparisonOption& o : c.options) {
-        if (o.total && (!cheapest || cents(*o.total) < cents(*cheapest->total))) cheapest = &o;
-        if (o.monthly && o.calculated && (!lowest || cents(*o.monthly) < cents(*lowest->monthly)))
-            lowest = &o;
-    }
     auto add = [&summary](const std::string& s) {
         if (!summary.empty()) summary += " ";
         summary += s;
     };
-    if (cheapest)
-        add("La més barata en total: " + quoted(cheapest->name) + ", " + calc::WriteAmount(*cheapest->total) +
-            " €.");
-    if (lowest)
-        add("La quota mensual més baixa: " + quoted(lowest->name) + ", " +
-            calc::WriteAmount(*lowest->monthly) + " € al mes.");
-    for (std::size_t k = 1; k < c.options.size(); ++k) {
+    const bool todayCounts =
+        (today.monthly && cents(*today.monthly) != 0) || (today.total && cents(*today.total) != 0);
+    std::vector<const ComparisonOption*> counted;
+    for (std::size_t k = 0; k < c.options.size(); ++k)
+        if (c.options[k].calculated && (k > 0 || todayCounts)) counted.push_back(&c.options[k]);
+    if (counted.size() < 2) {
+        if (todayCounts)
+            add("Encara no hi ha res per comparar: calcula alguna opció a les pantalles 2, 3 o 4 i aquí la "
+                "veuràs comparada amb el que pagues ara.");
+        else if (counted.empty())
+            add("Encara no hi ha res per comparar: omple els préstecs que pagues ara a la pantalla 1 i "
+                "calcula "
+                "alguna opció a les pantalles 2, 3 o 4.");
+        else
+            add("Encara no hi ha res per comparar: omple els préstecs que pagues ara a la pantalla 1, o "
+                "calcula "
+                "una altra opció a les pantalles 2, 3 o 4.");
+    }
+    const ComparisonOption* cheapest = nullptr;
+    const ComparisonOption* lowest = nullptr;
+    for (const ComparisonOption* o : counted) {
+        if (o->total && (!cheapest || cents(*o->total) < cents(*cheapest->total))) cheapest = o;
+        if (o->monthly && (!lowest || cents(*o->monthly) < cents(*lowest->monthly))) lowest = o;
+    }
+    if (counted.size() > 1) {
+        if (cheapest)
+            add(calc::Sentence("La més barata en total: %1, %2 €.",
+                               {quoted(cheapest->name), calc::WriteAmount(*cheapest->total)}));
+        if (lowest)
+            add(calc::Sentence("La quota mensual més baixa: %1, %2 € al mes.",
+                               {quoted(lowest->name), calc::WriteAmount(*lowest->monthly)}));
+    }
+    for (std::size_t k = 1; k < c.options.size() && todayCounts; ++k) {
         const ComparisonOption& o = c.options[k];
         if (!o.total || !today.total) continue;
         const double d = cents(*o.total) - cents(*today.total);
-        if (cents(d) == 0)
-            add(quoted(o.name) + " costa en total el mateix que ara.");
-        else
-            add(quoted(o.name) + " costa en total " + calc::WriteAmount(d < 0 ? -d : d) + " € " +
-                (d > 0 ? "més" : "menys") + " que ara.");
+        // The total counts the additional amount the household receives and pays back: say it.
+        const double received = o.additional ? cents(*o.additional) : 0.0;
+        const std::string name = quoted(o.name), gap = calc::WriteAmount(d < 0 ? -d : d),
+                          additional = calc::WriteAmount(received);
+        if (received > 0) {
+            if (cents(d) == 0)
+                add(calc::Sentence("%1 costa en total el mateix que ara, amb %2 € d'import addicional rebut.",
+                                   {name, additional}));
+            else if (d > 0)
+                add(calc::Sentence("%1 costa en total %2 € més que ara, amb %3 € d'import addicional rebut.",
+                                   {name, gap, additional}));
+            else
+                add(calc::Sentence(
+                    "%1 costa en total %2 € menys que ara, amb %3 € d'import addicional rebut.",
+                    {name, gap, additional}));
+        } else if (cents(d) == 0) {
+            add(calc::Sentence("%1 costa en total el mateix que ara.", {name}));
+        } else if (d > 0) {
+            add(calc::Sentence("%1 costa en total %2 € més que ara.", {name, gap}));
+        } else {
+            add(calc::Sentence("%1 costa en total %2 € menys que ara.", {name, gap}));
+        }
     }
     label(kSummary).setCaption(summary);
     app().pointer(core::Pointer::Normal);

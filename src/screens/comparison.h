@@ -38,6 +38,10 @@ struct Comparison {
 // Reads the screens as they are now; creates Step 1 hidden if needed, no other window.
 Comparison compareOptions(core::App& app);
 
+// The share of the income that every instalment the household pays with an option takes, in
+// percent to two decimals, as the comparison shows it; empty without a monthly figure or an income.
+std::optional<double> incomeShare(const ComparisonOption& option, const std::optional<double>& income);
+
 // The household's debt still owed month by month with option k (0: as things are), counted as
 // compareOptions counts its total: [0] now, [m] after m months, to the last payment. Empty when
 // the option has no total (not calculated, or a loan it keeps is never repaid).

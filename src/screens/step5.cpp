@@ -7,7 +7,9 @@
 
 #include "calc/amounts.h"
 #include "calc/errors.h"
+#include "calc/figure_text.h"
 #include "common.h"
+#include "comparison.h"
 #include "comparison_names.h"
 
 #include <algorithm>
@@ -28,6 +30,20 @@ constexpr const char* kResults[] = {
     frmPaso5::Text4(4), frmPaso5::Text4(3)};
 constexpr const char* kPercentages[] = {frmPaso5::Text1(4), frmPaso5::Text2(1), frmPaso5::Text2(4),
                                         frmPaso5::Text3(1), frmPaso5::Text3(4), frmPaso5::Text4(3)};
+// Each mortgage row's whole share, and the comparison's option it is the share of. The personal
+// loan's percentage and today's count every instalment already.
+struct WholeShare {
+    const char* box;
+    std::size_t option;
+};
+constexpr WholeShare kWholeShares[] = {{frmPaso5::txtAllRenew2, 1},
+                                       {frmPaso5::txtAllNew2, 2},
+                                       {frmPaso5::txtAllRenew4, 4},
+                                       {frmPaso5::txtAllNew4, 5}};
+
+std::optional<double> toCents(const std::optional<double>& v) {
+    return v ? std::optional<double>(calc::Redondear(*v, 2)) : std::nullopt;
+}
 constexpr std::pair<const char*, const char*> kPairs[] = {
     {frmPaso5::Text1(3), frmPaso5::Text1(4)}, {frmPaso5::Text2(0), frmPaso5::Text2(1)},
     {frmPaso5::Text3(0), frmPaso5::Text3(1)}, {frmPaso5::Text4(2), frmPaso5::Text4(3)},
@@ -35,7 +51,9 @@ constexpr std::pair<const char*, const char*> kPairs[] = {
 } // namespace
 
 bool FrmPaso5::isPercentage(std::string_view box) {
-    return std::find(std::begin(kPercentages), std::end(kPercentages), box) != std::end(kPercentages);
+    return std::find(std::begin(kPercentages), std::end(kPercentages), box) != std::end(kPercentages) ||
+           std::any_of(std::begin(kWholeShares), std::end(kWholeShares),
+                       [box](const WholeShare& s) { return box == s.box; });
 }
 
 FrmPaso5::FrmPaso5(core::App& application)
@@ -54,6 +72,15 @@ FrmPaso5::FrmPaso5(core::App& application)
         addField(name).lock().filter(false).checksAmount(false);
     for (const char* name : kPercentages)
         field(name).align(core::TextAlign::Centre);
+    for (const WholeShare& share : kWholeShares) {
+        core::Field& box =
+            addField(share.box).lock().filter(false).checksAmount(false).align(core::TextAlign::Centre);
+        box.setTooltip(
+            "Totes les quotes que pagaries amb aquesta opció, els préstecs que continues pagant inclosos, "
+            "sobre els ingressos: el «% sobre ingressos» de la comparativa.");
+    }
+    m_wholeMonthly.resize(std::size(kWholeShares));
+    field(kIncomeBox).onChange.push_back([this] { markWholeShares(); });
     field(frmPaso5::Text1(4)).setBackground(core::rgb(255, 255, 255));
     addLabel(frmPaso5::Label18, "Situació de risc: Per sobre del 40% dels ingressos mensuals.");
     addLabel(frmPaso5::Label19, "Precaució: Entre el 40% i el 30% dels ingressos mensuals.");
@@ -116,7 +143,38 @@ void FrmPaso5::activate() {
     writeAmount(field(frmPaso5::Text4(1)), m.CuotaPaso3);
     writeAmount(field(frmPaso5::Text4(2)), m.CuotaPaso3 + M);
     field(frmPaso5::Text4(4)).setText(term(a.window(frmPaso3::kWindow).text(frmPaso3::txtPlazos2)));
+    markWholeShares();
     a.pointer(core::Pointer::Normal);
+}
+
+void FrmPaso5::showWholeShares(double income) {
+    const Comparison c = compareOptions(app());
+    for (std::size_t k = 0; k < std::size(kWholeShares); ++k) {
+        const ComparisonOption& option = c.options[kWholeShares[k].option];
+        core::Field& box = field(kWholeShares[k].box);
+        m_wholeMonthly[k] = toCents(option.monthly);
+        box.setOutOfDate(false);
+        if (const std::optional<double> share = incomeShare(option, income)) {
+            box.setText(calc::WritePercent(*share));
+            box.setDescription(bandName(*share));
+            box.setBackground(bandColour(*share));
+        } else {
+            box.setText(std::string(calc::kNoFigure));
+            box.setDescription("Aquesta opció encara no s'ha calculat.");
+            box.setBackground(core::rgb(255, 255, 255));
+        }
+    }
+}
+
+void FrmPaso5::markWholeShares() {
+    if (!lastCalculation) return;
+    const bool incomeChanged = lastCalculation->income != text(kIncomeBox);
+    const Comparison c = compareOptions(app());
+    for (std::size_t k = 0; k < std::size(kWholeShares); ++k) {
+        const ComparisonOption& option = c.options[kWholeShares[k].option];
+        field(kWholeShares[k].box)
+            .setOutOfDate(incomeChanged || option.outOfDate || toCents(option.monthly) != m_wholeMonthly[k]);
+    }
 }
 
 void FrmPaso5::calculate() {
@@ -137,9 +195,11 @@ void FrmPaso5::calculate() {
         done.figures[source] = field(source).text();
         a.trap([&] { CalcularPorcentaje(source, target, *value); });
     }
+    a.trap([&] { showWholeShares(*value); });
     lastCalculation = std::move(done);
     for (auto [source, target] : kPairs)
         field(target).setOutOfDate(false);
+    markWholeShares();
     a.markChanged();
 }
 
@@ -148,6 +208,11 @@ const std::vector<FrmPaso5::ResultGroup>& FrmPaso5::resultGroups() {
     static const char* const step2 = "(ve de la pantalla 2)";
     static const char* const step3 = "(ve de la pantalla 3)";
     static const char* const step4 = "(ve de la pantalla 4)";
+    // The two shares of a mortgage row say what each counts, so that they are never mistaken.
+    static const char* const mortgageOnly = "(només la hipoteca)";
+    static const char* const wholeCaption = "TOTAL QUOTES SOBRE INGRESSOS";
+    static const char* const keptLoans = "(amb els préstecs que mantens)";
+    static const char* const regrouped = "(tot reagrupat)";
     static const std::vector<ResultGroup> kGroups = {
         {"SITUACIÓ ACTUAL",
          false,
@@ -167,18 +232,22 @@ const std::vector<FrmPaso5::ResultGroup>& FrmPaso5::resultGroups() {
          true,
          {{frmPaso5::Text2(0), "QUOTA HIPOTECA", step2},
           {frmPaso5::Text2(2), "TERMINIS", step2},
-          {frmPaso5::Text2(1), "PERCENTATGE SOBRE INGRESSOS", nullptr},
+          {frmPaso5::Text2(1), "PERCENTATGE SOBRE INGRESSOS", nullptr, mortgageOnly},
+          {frmPaso5::txtAllRenew2, wholeCaption, nullptr, keptLoans},
           {frmPaso5::Text2(5), "QUOTA HIPOTECA", step4},
           {frmPaso5::Text2(3), "TERMINIS", step4},
-          {frmPaso5::Text2(4), "PERCENTATGE SOBRE INGRESSOS", nullptr}}},
+          {frmPaso5::Text2(4), "PERCENTATGE SOBRE INGRESSOS", nullptr, mortgageOnly},
+          {frmPaso5::txtAllRenew4, wholeCaption, nullptr, regrouped}}},
         {"DEMANAR HIPOTECA NOVA",
          true,
          {{frmPaso5::Text3(0), "QUOTA HIPOTECA", step2},
           {frmPaso5::Text3(2), "TERMINIS", step2},
-          {frmPaso5::Text3(1), "PERCENTATGE SOBRE INGRESSOS", nullptr},
+          {frmPaso5::Text3(1), "PERCENTATGE SOBRE INGRESSOS", nullptr, mortgageOnly},
+          {frmPaso5::txtAllNew2, wholeCaption, nullptr, keptLoans},
           {frmPaso5::Text3(5), "QUOTA HIPOTECA", step4},
           {frmPaso5::Text3(3), "TERMINIS", step4},
-          {frmPaso5::Text3(4), "PERCENTATGE SOBRE INGRESSOS", nullptr}}},
+          {frmPaso5::Text3(4), "PERCENTATGE SOBRE INGRESSOS", nullptr, mortgageOnly},
+          {frmPaso5::txtAllNew4, wholeCaption, nullptr, regrouped}}},
     };
     return kGroups;
 }

@@ -34,11 +34,12 @@ public:
         const char* box;
         const char* caption;
         const char* source;
+        const char* note = nullptr; // what a percentage counts, under its caption
     };
     struct ResultGroup {
         const char* title;
         // Today's situation and the personal loan: one figure under the other. A mortgage: the
-        // figures from Step 2 (the first three) beside each other, above those from Step 4.
+        // figures from Step 2 (the first half) beside each other, above those from Step 4.
         bool mortgage;
         std::vector<Result> results;
     };
@@ -53,6 +54,13 @@ public:
 
 private:
     void CalcularPorcentaje(const char* source, const char* target, double income);
+    // Beside each mortgage percentage: the share of every instalment paid with that option.
+    void showWholeShares(double income);
+    // Marks those whose income or figures have changed since they were worked out.
+    void markWholeShares();
+
+    // The monthly figure each whole share was worked out from, to the cent.
+    std::vector<std::optional<double>> m_wholeMonthly;
 };
 
 } // namespace screens

@@ -16,6 +16,12 @@ inline constexpr const char* Image10 = "Image10";
 inline constexpr const char* Image2 = "Image2";
 inline constexpr const char* Image8 = "Image8";
 inline constexpr const char* cmdComparar = "cmdComparar";
+// Our own: beside each mortgage percentage, the share of every instalment the household would pay
+// with that option, the loans it keeps included (the comparison's "% sobre ingressos").
+inline constexpr const char* txtAllRenew2 = "txtAllRenew2";
+inline constexpr const char* txtAllRenew4 = "txtAllRenew4";
+inline constexpr const char* txtAllNew2 = "txtAllNew2";
+inline constexpr const char* txtAllNew4 = "txtAllNew4";
 inline constexpr screens::ControlArray<6> Text1{
     "Text1", {nullptr, "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text1(5)"}};
 inline constexpr screens::ControlArray<6> Text2{

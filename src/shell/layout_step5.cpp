@@ -39,6 +39,7 @@ QLineEdit* resultBox(const core::Window& window, const QString& group, const Res
                      QWidget* parent) {
     QLineEdit* box = boxFor(window, r.box, parent);
     QString name = group + QStringLiteral(", ") + QString::fromUtf8(r.caption);
+    if (r.note) name += QLatin1Char(' ') + QString::fromUtf8(r.note);
     if (rowNote) name += QLatin1Char(' ') + QString::fromUtf8(rowNote);
     box->setAccessibleName(name);
     if (screens::FrmPaso5::isPercentage(r.box)) {
@@ -80,8 +81,8 @@ QFrame* columnGroup(const core::Window& window, const ResultGroup& group, QWidge
     return frame;
 }
 
-// A mortgage group: instalment, term and percentage in three columns, the Step 2 row above the
-// Step 4 row, each box under its caption and note.
+// A mortgage group: instalment, term, the mortgage's percentage and that of every instalment in
+// four columns, the Step 2 row above the Step 4 row, each box under its caption and note.
 QFrame* mortgageGroup(const core::Window& window, const ResultGroup& group, QWidget* parent) {
     const QString title = QString::fromUtf8(group.title);
     const std::size_t half = group.results.size() / 2;
@@ -99,12 +100,12 @@ QFrame* mortgageGroup(const core::Window& window, const ResultGroup& group, QWid
             QLabel* c = wrapped(caption(QString::fromUtf8(r.caption), content));
             c->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
             g->addWidget(c, row, col);
-            if (r.source) {
-                QLabel* n = note(QString::fromUtf8(r.source), content);
-                n->setAlignment(Qt::AlignHCenter);
+            if (const char* under = r.source ? r.source : r.note) {
+                QLabel* n = wrapped(note(QString::fromUtf8(under), content));
+                n->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
                 g->addWidget(n, row + 1, col);
             }
-            // The row's percentage has no note of its own: the row's screen names it.
+            // The row's percentages have no source of their own: the row's screen names it.
             QLineEdit* box = resultBox(window, title, r, r.source ? r.source : boxes.front().source, content);
             c->setBuddy(box);
             g->addWidget(box, row + 2, col, Qt::AlignHCenter);

@@ -98,6 +98,7 @@ private slots:
     void screenHelpShowsItsScreensText_data();
     void screenHelpShowsItsScreensText();
     void comparisonShowsEveryFigureWhole();
+    void comparisonHelpUsesTheTablesWord();
 };
 
 void LayoutsTest::everyControlHasItsWidget_data() {
@@ -470,6 +471,19 @@ void LayoutsTest::comparisonShowsEveryFigureWhole() {
              qPrintable(QStringLiteral("table %1 wide in a window %2 wide")
                             .arg(table->width())
                             .arg(table->window()->width())));
+}
+
+// The help calls an out-of-date row by the word the table marks it with, and by no other.
+void LayoutsTest::comparisonHelpUsesTheTablesWord() {
+    auto p = scripted();
+    const QString w = QLatin1String(frmMonitor::kWindow);
+    QWidget* top = open(*p, w, QStringLiteral("COMPARATIVA"));
+    QVERIFY(top);
+    auto* text = qobject_cast<QTextBrowser*>(control(*p, w, QLatin1String(frmMonitor::txtComparativa)));
+    QVERIFY(text && text->isVisibleTo(top));
+    const QString help = text->toPlainText();
+    QVERIFY(help.contains(QStringLiteral("(desfasada)")));
+    QVERIFY2(!help.contains(QStringLiteral("desactualitz")), qPrintable(help));
 }
 
 int main(int argc, char* argv[]) {

@@ -200,7 +200,7 @@ private slots:
 
         chart.setOutOfDate(true);
         QVERIFY(banner->isVisible());
-        QVERIFY(chart.accessibleDescription().startsWith(QStringLiteral("Gràfic desactualitzat")));
+        QVERIFY(chart.accessibleDescription().startsWith(QStringLiteral("Gràfic desfasat")));
         QVERIFY(chart.accessibleDescription().endsWith(fresh));
         QVERIFY(chart.capitalLine()->opacity() < 1);
 

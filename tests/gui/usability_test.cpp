@@ -370,8 +370,17 @@ void UsabilityTest::enterCalculatesAndChangedResultsAreMarked() {
             share->accessibleDescription().startsWith(QStringLiteral("Situació de risc")) ||
             share->accessibleDescription().startsWith(QStringLiteral("Tranquil·litat")));
     QVERIFY(share->accessibleDescription().endsWith(QString::fromUtf8(shell::kOutOfDateText)));
+    auto* whole = control<QLineEdit>(*p, frmPaso5::kWindow, frmPaso5::txtAllRenew2);
+    QVERIFY(whole->font().strikeOut());
     QTest::keyClick(control(*p, frmPaso5::kWindow, frmPaso5::txtIngMensu), Qt::Key_Backspace);
     QVERIFY(!share->font().strikeOut()); // the income it was worked out from again
+    QVERIFY(!whole->font().strikeOut());
+    // A personal loan the renewal keeps changes the whole share, not the mortgage's own.
+    p->app().open(frmPaso1::kWindow);
+    typeInto(*p, frmPaso1::kWindow, frmPaso1::Text13, "300");
+    p->app().open(frmPaso5::kWindow);
+    QVERIFY(!share->font().strikeOut());
+    QVERIFY(whole->font().strikeOut());
 }
 
 void UsabilityTest::firstFocusIsABoxTheUserTypesInto() {
@@ -437,7 +446,7 @@ void UsabilityTest::chartFollowsItsPanel() {
 
     typeInto(*p, frmPaso2::kWindow, frmPaso2::txtInt, "5"); // 4,55 %
     QVERIFY(chart->isOutOfDate());
-    QVERIFY(chart->accessibleDescription().startsWith(QStringLiteral("Gràfic desactualitzat")));
+    QVERIFY(chart->accessibleDescription().startsWith(QStringLiteral("Gràfic desfasat")));
     QCOMPARE(chart->capitalLine()->points().back().y(), -1.54);
 
     QTest::mouseClick(control(*p, frmPaso2::kWindow, frmPaso2::Image9), Qt::LeftButton);
@@ -463,6 +472,10 @@ void UsabilityTest::chartFollowsItsPanel() {
     auto* comparison = qobject_cast<shell::paper::ComparisonChart*>(comparisonWindow->chart());
     QVERIFY(comparison);
     QCOMPARE(comparison->debtLines().size(), 1);
+    // Said in words, with the plurals right for one option.
+    QVERIFY2(comparison->accessibleDescription().startsWith(
+                 QStringLiteral("Comparació d'una sola opció. Renovar hipoteca (pantalla 2): ")),
+             qPrintable(comparison->accessibleDescription()));
     QCOMPARE(comparison->debtLines()[0]->name(), QStringLiteral("Renovar hipoteca (pantalla 2)"));
     QCOMPARE(comparison->debtLines()[0]->points().back(),
              QPointF(double(panel.schedule().rows.size()), panel.schedule().rows.back().outstanding));

@@ -39,7 +39,7 @@ ChartFrame::ChartFrame(const QString& accessibleName, QWidget* parent)
     setAccessibleName(accessibleName);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_banner->setObjectName(QStringLiteral("outOfDateBanner"));
-    m_banner->setText(QStringLiteral("Gràfic desactualitzat: les xifres han canviat des de l'últim càlcul. "
+    m_banner->setText(QStringLiteral("Gràfic desfasat: les xifres han canviat des de l'últim càlcul. "
                                      "Torni a calcular per veure'l al dia."));
     m_banner->setWordWrap(true);
     m_banner->setAutoFillBackground(true);

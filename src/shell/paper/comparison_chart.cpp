@@ -128,7 +128,8 @@ void ComparisonChart::setOptions(std::vector<ComparisonOption> options) {
             (m_cheapest < 0 || option.totalToPay < m_options[std::size_t(m_cheapest)].totalToPay))
             m_cheapest = int(k);
         const std::size_t months = option.balances.empty() ? 0 : option.balances.size() - 1;
-        said.append(QStringLiteral("%1: %2 € en total, deute pendent durant %3 mesos")
+        said.append((months == 1 ? QStringLiteral("%1: %2 € en total, deute pendent durant %3 mes")
+                                 : QStringLiteral("%1: %2 € en total, deute pendent durant %3 mesos"))
                         .arg(option.name, QString::fromStdString(calc::WriteAmount(option.totalToPay)))
                         .arg(months));
         auto* figure = new QGraphicsSimpleTextItem(m_totalChart);
@@ -152,9 +153,12 @@ void ComparisonChart::setOptions(std::vector<ComparisonOption> options) {
 
     restyleSeries();
     refreshLines();
-    QString summary = m_options.empty() ? QStringLiteral("Encara no hi ha cap opció calculada per comparar.")
-                                        : QStringLiteral("Comparació de %1 opcions. ").arg(m_options.size()) +
-                                              said.join(QStringLiteral("; ")) + QLatin1Char('.');
+    QString summary =
+        m_options.empty()
+            ? QStringLiteral("Encara no hi ha cap opció calculada per comparar.")
+            : (m_options.size() == 1 ? QStringLiteral("Comparació d'una sola opció. ")
+                                     : QStringLiteral("Comparació de %1 opcions. ").arg(m_options.size())) +
+                  said.join(QStringLiteral("; ")) + QLatin1Char('.');
     if (m_cheapest >= 0)
         summary +=
             QStringLiteral(" La més barata en total: %1.").arg(m_options[std::size_t(m_cheapest)].name);
