@@ -245,11 +245,13 @@ void Binder::bindLabel(core::Label& label, QWidget* w) {
 void Binder::bindButton(core::Button& button, QWidget* w) {
     auto* b = static_cast<QAbstractButton*>(w);
     auto* picture = qobject_cast<PictureButton*>(b);
-    auto show = [&button, b, picture] {
+    // A picture says nothing to a screen reader: its tooltip is its name, unless its layout gave
+    // it a fuller one (the panel it calculates).
+    const bool named = !b->accessibleName().isEmpty();
+    auto show = [&button, b, picture, named] {
         if (!picture) b->setText(toQt(button.caption()));
         b->setToolTip(toQt(button.tooltip()));
-        // A picture says nothing to a screen reader: its tooltip is its name.
-        if (picture) b->setAccessibleName(toQt(button.tooltip()));
+        if (picture && !named) b->setAccessibleName(toQt(button.tooltip()));
         b->setVisible(button.visible());
         if (button.handPointer)
             b->setCursor(Qt::PointingHandCursor);

@@ -52,6 +52,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return QString::fromStdString(cell.text);
     case ShownRole:
+    case Qt::AccessibleTextRole: // a screen reader says the figure as the view shows it
         return shownCellText(cell.text, index.column());
     case Qt::BackgroundRole:
         if (cell.color) return QBrush(QColor::fromRgb(QRgb(*cell.color)));

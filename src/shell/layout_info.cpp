@@ -161,17 +161,24 @@ private:
     QSvgRenderer* m_renderer;
 };
 
-// A bare clickable area over a picture: it draws nothing; the picture under it shows what it does.
+// A bare clickable area over a picture: it draws nothing but the focus ring; the picture under it
+// shows what it does, and its name says it to a screen reader. Tab reaches it and Space presses it.
 class BareArea : public QAbstractButton {
 public:
-    BareArea(const char* name, QWidget* parent)
+    BareArea(const char* name, const QString& spoken, QWidget* parent)
         : QAbstractButton(parent) {
         setObjectName(QString::fromLatin1(name));
-        setFocusPolicy(Qt::NoFocus);
+        setAccessibleName(spoken);
+        setFocusPolicy(Qt::TabFocus);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {}
+    void paintEvent(QPaintEvent*) override {
+        if (!hasFocus()) return;
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 };
 
 // The per-screen help window: children placed at fixed fractions of the window, which is the
@@ -263,8 +270,13 @@ QWidget* buildInstructions(core::Window& window, WindowManager&) {
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    for (const char* name : {frmPresentacion2::Image11, frmPresentacion2::Image12})
-        bottom->addWidget(pictureButtonFor(window, name, top, 40));
+    QWidget* firstStep = pictureButtonFor(window, frmPresentacion2::Image11, top, 40);
+    // Its tooltip is also the first picture's, which only explains: this one opens the screen.
+    firstStep->setAccessibleName(
+        QStringLiteral("Obre la pantalla 1: %1")
+            .arg(QString::fromStdString(window.button(frmPresentacion2::Image11).tooltip())));
+    bottom->addWidget(firstStep);
+    bottom->addWidget(pictureButtonFor(window, frmPresentacion2::Image12, top, 40));
     layout->addLayout(bottom);
 
     // As wide as designed, and as tall as the texts need at that width.
@@ -303,7 +315,7 @@ QWidget* buildScreenHelp(core::Window& window, WindowManager&) {
 
     // The close badge drawn at the bottom right of the picture.
     (void)window.button(frmMonitor::Image1);
-    auto* close = new BareArea(frmMonitor::Image1, top);
+    auto* close = new BareArea(frmMonitor::Image1, QStringLiteral("Tanca l'ajuda"), top);
     top->place(close, {0.85, 0.82, 0.15, 0.18});
     close->raise();
 

@@ -318,12 +318,17 @@ Panel mortgagePanel(const core::Window& window, const screens::PanelControls& m,
     v->addLayout(lower);
     v->addLayout(paperButtons(window, {m.chart, m.print, m.pdf}, title, content));
 
-    // Both panels have the same captions: each box is known by its panel too.
+    // Both panels have the same captions: each box is known by its panel too, and so are the
+    // calculate and detail buttons.
     for (const char* name : {m.base, m.additional, m.newAmount, m.terms, m.interest}) {
         if (auto* box = p.upper->findChild<QLineEdit*>(QString::fromLatin1(name)))
             box->setAccessibleName(title + QStringLiteral(", ") +
                                    QString::fromStdString(window.field(name).label()));
     }
+    calc->setAccessibleName(QString::fromStdString(window.button(m.calculate).tooltip()) +
+                            QStringLiteral(", ") + title);
+    p.detail->setAccessibleName(QString::fromStdString(window.button(m.detail).caption()) +
+                                QStringLiteral(", ") + title);
     return p;
 }
 
@@ -375,6 +380,12 @@ QRect OverlayPlacer::target() const {
 void OverlayPlacer::place() {
     m_pending = false;
     if (!m_overlay) return;
+    // A hidden overlay takes no room: a screen reader takes a cell of a hidden table for one on
+    // view whenever it lies within the table's rectangle.
+    if (m_overlay->isHidden()) {
+        m_overlay->setGeometry(QRect(target().topLeft(), QSize(0, 0)));
+        return;
+    }
     m_overlay->setGeometry(target());
     m_overlay->raise();
 }
@@ -385,6 +396,7 @@ bool OverlayPlacer::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Show:
+    case QEvent::Hide:
         place();
         break;
     case QEvent::LayoutRequest:

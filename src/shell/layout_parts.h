@@ -122,7 +122,8 @@ PanelPair panelPair(const core::Window& window, const QString& baseNote, QBoxLay
 
 // Keeps a widget over the rectangle whose left, top, right and bottom edges are those of four
 // anchor widgets of the same top-level widget (its parent), above its siblings, through every
-// move and resize of the anchors, of the frames that hold them and of the window.
+// move and resize of the anchors, of the frames that hold them and of the window. Hidden, it
+// keeps no size.
 class OverlayPlacer : public QObject {
     Q_OBJECT
 public:

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <span>
+#include <string_view>
 
 namespace shell {
 
@@ -61,11 +62,12 @@ ExpenseFrame expenseFrame(const core::Window& window, const QString& title,
         QLineEdit* box = boxFor(window, name, content);
         box->setFixedWidth(boxWidth(box, 8));
         c->setBuddy(box);
-        // Two boxes of the new mortgage's notary column share a caption; the deed above each
-        // tells them apart for a screen reader.
-        if (k > 0 && c->text() == QStringLiteral("Inscripció registre"))
-            box->setAccessibleName(c->text() + QStringLiteral(", ") +
-                                   QString::fromStdString(window.field(boxes[std::size_t(k - 1)]).label()));
+        // Two boxes of the new mortgage's notary column share a caption: each registers the deed
+        // above it, and says which.
+        if (std::string_view(name) == frmPaso2::Text2(1))
+            box->setAccessibleName(QStringLiteral("Inscripció registre de l'escriptura de cancel·lació"));
+        else if (std::string_view(name) == frmPaso2::Text2(3))
+            box->setAccessibleName(QStringLiteral("Inscripció registre de l'escriptura d'hipoteca nova"));
         g->addWidget(c, row, first ? CaptionA : CaptionB);
         g->addWidget(box, row, first ? BoxA : BoxB);
         e.boxes.push_back(box);

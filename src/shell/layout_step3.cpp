@@ -155,8 +155,10 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
         for (int k = 0; k < 7; ++k) {
             const char* name = frmPaso3::Text1(k);
             QWidget* holder = k < 4 ? loans : cardsColumn;
-            addRow(k < 4 ? left : right, window, name, QString::fromStdString(window.field(name).label()),
-                   nullptr, holder);
+            const QString loan = QString::fromStdString(window.field(name).label());
+            Row r = addRow(k < 4 ? left : right, window, name, loan, nullptr, holder);
+            // The caption names the loan; the box holds the fee of cancelling it.
+            r.box->setAccessibleName(QStringLiteral("Comissió de cancel·lació, %1").arg(loan));
         }
         right->setRowMinimumHeight(right->rowCount(), 6);
         totalRow(right, window, frmPaso3::Text11, cardsColumn);

@@ -1,5 +1,6 @@
 #include "window_manager.h"
 
+#include "accessibility.h"
 #include "layouts.h"
 #include "units.h"
 
@@ -111,6 +112,7 @@ WindowManager::WindowManager(core::App& app, QObject* parent)
     : QObject(parent)
     , m_app(app)
     , m_framesLater(QGuiApplication::platformName() == QLatin1String("xcb")) {
+    installAccessibility();
     m_app.setObserver(this);
 }
 

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QBarSet>
 #include <QClipboard>
+#include <QGraphicsView>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string_view>
 
 using shell::Application;
 
@@ -105,6 +107,12 @@ double paintedContrast(QWidget* label) {
     return best;
 }
 
+// Every window a screen reader walks, the per-screen help and the comparison included.
+constexpr const char* kWalkedWindows[] = {Form2::kWindow,      frmPresentacion2::kWindow, frmPaso1::kWindow,
+                                          frmPaso2::kWindow,   frmPaso3::kWindow,         frmPaso4::kWindow,
+                                          frmPaso5::kWindow,   frmAyuda::kWindow,         frmLinks::kWindow,
+                                          frmMonitor::kWindow, frmComparativa::kWindow};
+
 } // namespace
 
 class UsabilityTest : public QObject {
@@ -120,6 +128,7 @@ private slots:
     void enterCalculatesAndChangedResultsAreMarked();
     void firstFocusIsABoxTheUserTypesInto();
     void chartFollowsItsPanel();
+    void screenReaderWalk();
 };
 
 void UsabilityTest::scheduleHeadingsStayInSight() {
@@ -282,9 +291,7 @@ void focusableControls(QAccessibleInterface* node, std::vector<QAccessibleInterf
 void UsabilityTest::everyFocusableControlHasItsOwnName() {
     auto p = scripted();
     p->app().module1().PasoAyuda = "PASO1";
-    for (const char* name : {Form2::kWindow, frmPresentacion2::kWindow, frmPaso1::kWindow, frmPaso2::kWindow,
-                             frmPaso3::kWindow, frmPaso4::kWindow, frmPaso5::kWindow, frmAyuda::kWindow,
-                             frmLinks::kWindow, frmMonitor::kWindow, frmComparativa::kWindow}) {
+    for (const char* name : kWalkedWindows) {
         p->app().open(name);
         QWidget* top = p->windows().widget(name);
         QVERIFY2(top, name);
@@ -300,8 +307,11 @@ void UsabilityTest::everyFocusableControlHasItsOwnName() {
                 unnamed << (o ? o->objectName() + QStringLiteral("/") +
                                     QLatin1String(o->metaObject()->className())
                               : QStringLiteral("?"));
-            // Boxes and tables are told apart by their names; buttons may repeat ("Veure detall").
-            if (c->role() == QAccessible::EditableText || c->role() == QAccessible::Table) ++names[spoken];
+            // Boxes, tables and buttons are told apart by their names: both panels' "Veure detall"
+            // say which panel they show.
+            if (c->role() == QAccessible::EditableText || c->role() == QAccessible::Table ||
+                c->role() == QAccessible::Button)
+                ++names[spoken];
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(
                                         QLatin1String(name), unnamed.join(QStringLiteral(", ")))));
@@ -480,6 +490,105 @@ void UsabilityTest::chartFollowsItsPanel() {
     QCOMPARE(comparison->debtLines()[0]->points().back(),
              QPointF(double(panel.schedule().rows.size()), panel.schedule().rows.back().outstanding));
     QCOMPARE(comparison->totalBars()->at(0), 360 * panel.lastCalculation()->instalment);
+}
+
+// What a screen reader walking the program hears: every window says it is a window; the help
+// window's close area is named and reached by Tab; each chart is reached by Tab with a name and the
+// chart in words; buttons and boxes that look alike say their panel or what they hold; a hidden
+// schedule says it is not showing; a cell is read as the view shows it.
+void UsabilityTest::screenReaderWalk() {
+    auto p = scripted();
+    auto spoken = [&](const char* window, const char* name) {
+        return QAccessible::queryAccessibleInterface(control(*p, window, name))->text(QAccessible::Name);
+    };
+
+    p->app().module1().PasoAyuda = "PASO2";
+    for (const char* name : kWalkedWindows) {
+        p->app().open(name);
+        QWidget* top = p->windows().widget(name);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(top);
+        QVERIFY2(window->role() == QAccessible::Window || window->role() == QAccessible::Dialog,
+                 qPrintable(QStringLiteral("%1: role %2").arg(QLatin1String(name)).arg(int(window->role()))));
+        QCOMPARE(window->text(QAccessible::Name), top->windowTitle());
+        if (std::string_view(name) == frmMonitor::kWindow) {
+            auto* close = control<QAbstractButton>(*p, frmMonitor::kWindow, frmMonitor::Image1);
+            QVERIFY(close->focusPolicy() & Qt::TabFocus);
+            QCOMPARE(spoken(frmMonitor::kWindow, frmMonitor::Image1), QStringLiteral("Tanca l'ajuda"));
+        }
+        p->app().hide(p->app().window(name));
+    }
+
+    // Alike buttons and boxes, named apart.
+    const struct {
+        const char *window, *box, *name;
+    } names[] = {
+        {frmPaso2::kWindow, frmPaso2::Image9, "Calcular Hipoteca, RENOVAR HIPOTECA ACTUAL"},
+        {frmPaso2::kWindow, frmPaso2::Image10, "Calcular Hipoteca, DEMANAR HIPOTECA NOVA"},
+        {frmPaso2::kWindow, frmPaso2::Command9, "Veure detall, RENOVAR HIPOTECA ACTUAL"},
+        {frmPaso2::kWindow, frmPaso2::Command13, "Veure detall, DEMANAR HIPOTECA NOVA"},
+        {frmPaso4::kWindow, frmPaso4::Image9, "Calcular Hipoteca, RENOVAR HIPOTECA ACTUAL"},
+        {frmPaso4::kWindow, frmPaso4::Command13, "Veure detall, DEMANAR HIPOTECA NOVA"},
+        {frmPaso2::kWindow, frmPaso2::Text2(0), "Escriptura cancel·lació"},
+        {frmPaso2::kWindow, frmPaso2::Text2(1), "Inscripció registre de l'escriptura de cancel·lació"},
+        {frmPaso2::kWindow, frmPaso2::Text2(3), "Inscripció registre de l'escriptura d'hipoteca nova"},
+        {frmPaso3::kWindow, frmPaso3::Text1(0), "Comissió de cancel·lació, Préstec 1"},
+        {frmPaso3::kWindow, frmPaso3::Text1(4), "Comissió de cancel·lació, Targeta 1"},
+        {frmPaso3::kWindow, frmPaso3::Text2(0), "Comissió bancària obertura"},
+    };
+    for (const auto& n : names) {
+        p->app().open(n.window);
+        QCOMPARE(spoken(n.window, n.box), QString::fromUtf8(n.name));
+    }
+
+    // A schedule is not showing until its detail is asked for; its cells read as shown.
+    renewalSchedule(*p);
+    auto* hidden = control(*p, frmPaso2::kWindow, frmPaso2::Grid2);
+    auto* shown = control(*p, frmPaso2::kWindow, frmPaso2::Grid1);
+    QVERIFY(!hidden->isVisible() && shown->isVisible());
+    QVERIFY(QAccessible::queryAccessibleInterface(hidden)->state().invisible);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(shown);
+    QVERIFY(!table->state().invisible);
+    QVERIFY(table->tableInterface());
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(3, 4);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("149.802,47"));
+    QVERIFY(!cell->state().invisible);
+    // Its detail put away, and the window resized meanwhile: none of its cells says it shows.
+    auto* detail = control(*p, frmPaso2::kWindow, frmPaso2::Command9);
+    QTest::mouseClick(detail, Qt::LeftButton);
+    QWidget* step2 = p->windows().widget(frmPaso2::kWindow);
+    for (const QSize grown : {QSize(0, 0), QSize(40, 60)}) {
+        step2->resize(step2->size() + grown);
+        QCoreApplication::processEvents();
+        QVERIFY(!shown->isVisible());
+        QVERIFY(table->state().invisible);
+        QAccessibleTableInterface* cells = table->tableInterface();
+        for (int row = 1; row < cells->rowCount(); row += 17)
+            for (int column = 0; column < cells->columnCount(); ++column)
+                QVERIFY2(cells->cellAt(row, column)->state().invisible,
+                         qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(column)));
+    }
+    QTest::mouseClick(detail, Qt::LeftButton);
+    QVERIFY(shown->isVisible());
+    QVERIFY(!table->tableInterface()->cellAt(3, 4)->state().invisible);
+
+    // Each chart of a chart window: reached by Tab, named, and read in words.
+    QTest::mouseClick(control(*p, frmPaso2::kWindow, frmPaso2::cmdChart1), Qt::LeftButton);
+    shell::ChartWindow* chartWindow = p->paper().chartWindow(frmPaso2::kWindow, frmPaso2::Image9);
+    QVERIFY(chartWindow);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(chartWindow);
+    QVERIFY(window->role() == QAccessible::Window);
+    std::vector<QAccessibleInterface*> reached;
+    focusableControls(window, reached);
+    int charts = 0;
+    for (QAccessibleInterface* c : reached) {
+        if (!qobject_cast<QGraphicsView*>(c->object())) continue;
+        ++charts;
+        QVERIFY(!c->text(QAccessible::Name).isEmpty());
+        QVERIFY2(c->text(QAccessible::Description).startsWith(QStringLiteral("Quadre de 360 mesos")),
+                 qPrintable(c->text(QAccessible::Description)));
+    }
+    QCOMPARE(charts, 2);
 }
 
 int main(int argc, char* argv[]) {

@@ -64,7 +64,8 @@ QChart* ChartFrame::addChart(const QString& accessibleName) {
     auto* view = new QChartView(chart, this);
     view->setRenderHint(QPainter::Antialiasing);
     view->setAccessibleName(accessibleName);
-    view->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches each chart, and a screen reader then reads the chart in words (its description).
+    view->setFocusPolicy(Qt::StrongFocus);
     m_charts->addWidget(view, 1);
     m_views.push_back(view);
     // The lines are cut to the plot's width, known once the chart is laid out.
@@ -92,7 +93,10 @@ void ChartFrame::setOutOfDate(bool outOfDate) {
 }
 
 void ChartFrame::updateDescription() {
-    setAccessibleDescription(m_outOfDate ? m_banner->text() + QLatin1Char(' ') + m_summary : m_summary);
+    const QString said = m_outOfDate ? m_banner->text() + QLatin1Char(' ') + m_summary : m_summary;
+    setAccessibleDescription(said);
+    for (QChartView* view : m_views)
+        view->setAccessibleDescription(said);
 }
 
 int ChartFrame::plotPixels(const QChart* chart) const {
