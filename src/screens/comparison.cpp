@@ -316,8 +316,11 @@ void FrmComparativa::refresh() {
         return s;
     };
     if (!uncalculated.empty())
-        why.push_back((uncalculated.size() > 1 ? "encara no s'han calculat " : "encara no s'ha calculat ") +
-                      list(uncalculated, ", ") + " (prem el botó de calcular de la seva pantalla)");
+        why.push_back(
+            calc::Sentence(uncalculated.size() > 1
+                               ? "encara no s'han calculat %1 (prem el botó de calcular de la seva pantalla)"
+                               : "encara no s'ha calculat %1 (prem el botó de calcular de la seva pantalla)",
+                           {list(uncalculated, ", ")}));
     for (const std::string& loan : c.neverRepaid)
         why.push_back("el préstec " + quoted(loan) +
                       " de la pantalla 1 no s'amortitza (la quota no cobreix els interessos o no acaba en " +
@@ -338,12 +341,17 @@ void FrmComparativa::refresh() {
     };
     if (!why.empty()) sentence("«—» vol dir que la xifra no es pot donar: " + list(why, "; ") + ".");
     if (!c.unreadable.empty())
-        sentence("Caselles de la pantalla 1 que no es poden llegir i compten 0: " + list(c.unreadable, "; ") +
-                 ".");
+        sentence(calc::Sentence(c.unreadable.size() > 1
+                                    ? "Caselles de la pantalla 1 que no es poden llegir i compten 0: %1."
+                                    : "Casella de la pantalla 1 que no es pot llegir i compta 0: %1.",
+                                {list(c.unreadable, "; ")}));
     if (!outOfDate.empty())
-        sentence(
-            "Desfasada: " + list(outOfDate, ", ") + (outOfDate.size() > 1 ? " mostren" : " mostra") +
-            " l'últim càlcul, però alguna casella de la seva pantalla ha canviat després; torna a calcular.");
+        sentence(calc::Sentence(outOfDate.size() > 1
+                                    ? "Desfasades: %1 mostren l'últim càlcul, però alguna casella de la seva "
+                                      "pantalla ha canviat després; torna a calcular."
+                                    : "Desfasada: %1 mostra l'últim càlcul, però alguna casella de la seva "
+                                      "pantalla ha canviat després; torna a calcular.",
+                                {list(outOfDate, ", ")}));
     label(kNotes).setCaption(notes);
     label(kNotes).setVisible(!notes.empty());
 
