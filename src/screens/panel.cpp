@@ -71,6 +71,21 @@ void messageAndFocus(core::App& app, core::Field& box, const std::string& text) 
     app.platform().focus(box);
 }
 
+// The name the user knows a box by.
+std::string nameOf(const core::Field& box) {
+    return box.label().empty() ? box.name() : box.label();
+}
+
+// A loan of a negative amount would give a negative instalment: told like an unreadable box.
+bool refusedAsNegative(core::Field& box) {
+    const std::optional<double> v = box.text().empty() ? std::nullopt : calc::tryLeerImporte(box.text());
+    if (!v || !(*v < 0)) return false;
+    messageAndFocus(box.window().app(), box,
+                    "La casella \"" + nameOf(box) + "\" conté un import negatiu: \"" +
+                        box.text().substr(0, 40) + "\". Una simulació parteix d'un import de 0 o més.");
+    return true;
+}
+
 } // namespace
 
 void SimulationPanel::CalcularImporteNuevo(core::Field& changed) {
@@ -81,9 +96,8 @@ void SimulationPanel::CalcularImporteNuevo(core::Field& changed) {
     // changed is the one to blame, and the new amount keeps its last figure.
     std::string text = calc::EscribirImporte(s);
     if (!calc::tryLeerImporte(text)) {
-        const std::string name = changed.label().empty() ? changed.name() : changed.label();
         return messageAndFocus(m_screen.app(), changed,
-                               "Amb l'import de la casella \"" + name +
+                               "Amb l'import de la casella \"" + nameOf(changed) +
                                    "\", l'import nou és massa gran per "
                                    "escriure'l. Introdueixi-hi un import més petit.");
     }
@@ -123,6 +137,17 @@ void SimulationPanel::CalcularCuota() {
                                    ")");
     auto capital = readForCalculation(newAmount());
     if (!capital) return;
+    // A mend over the described calculation, which would work a negative amount out into a
+    // negative instalment: a negative base or new amount stops it, as an unreadable one does.
+    for (core::Field* box : {&base(), &newAmount()})
+        if (refusedAsNegative(*box)) return;
+    // Nor from a base amount larger than any the new amount box can show: that box still holds
+    // an earlier figure.
+    if (!calc::tryLeerImporte(calc::EscribirImporte(readForSum(base()))))
+        return messageAndFocus(
+            app, base(),
+            "L'import de la casella \"" + nameOf(base()) +
+                "\" és massa gran per calcular-ne la quota. Introdueixi-hi un import més petit.");
     calculateFrom(*capital, r, int(nReal), boxInputs());
 }
 

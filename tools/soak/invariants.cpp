@@ -1166,6 +1166,12 @@ Prediction predictCalculation(const PanelBefore& p) {
     if (!(n >= 1 && n <= 32767)) return r.message = "(d'1 a 32767)", r;
     const auto amount = p.amount.empty() ? std::nullopt : calc::tryLeerImporte(p.amount);
     if (!amount) return r.message = "\"Import nou\"", r;
+    // No loan of a negative amount, nor from a base amount the new amount box cannot show.
+    const auto base = calc::tryLeerImporte(p.base);
+    if (base && *base < 0) return r.message = "conté un import negatiu", r;
+    if (*amount < 0) return r.message = "\"Import nou\" conté un import negatiu", r;
+    if (base && !calc::tryLeerImporte(calc::EscribirImporte(*base)))
+        return r.message = "és massa gran per calcular-ne la quota", r;
     r.n = int(n);
     r.instalment = calc::CuotaMensual(*amount, calc::Redondear(*rate, 2), r.n);
     const calc::Schedule q = calc::CuadroAmortizacion(*amount, r.instalment.i, r.instalment.q, r.n);
