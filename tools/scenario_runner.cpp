@@ -57,6 +57,7 @@ enum class Kind {
     ExpectShown,
     ExpectColour,
     ExpectVisible,
+    ExpectStruck,
     ExpectRows,
     ExpectState,
     ExpectMessage,
@@ -271,6 +272,10 @@ Step parseExpect(const std::string& body) {
         } else if (w == "visible") {
             st.kind = Kind::ExpectVisible;
             st.number = parseYesNo(afterEquals(r2));
+        } else if (w == "struck") {
+            // Struck through: the figures are marked out of date.
+            st.kind = Kind::ExpectStruck;
+            st.number = parseYesNo(afterEquals(r2));
         } else if (w == "shown") {
             if (!st.target.cell)
                 throw ParseError("shown is read from a grid cell: \"" + st.target.spelled + "\"");
@@ -368,23 +373,6 @@ Step parseLine(const std::string& line) {
 // ---------------------------------------------------------------------------------------------
 // Names: checked against the windows as the screens build them, before anything runs.
 
-class NullPlatform : public core::Platform {
-public:
-    core::Reply message(const std::string&, const std::string&, core::MessageButtons,
-                        core::MessageIcon) override {
-        return core::Reply::Ok;
-    }
-    void beep() override {}
-    void pointer(core::Pointer) override {}
-    void focus(core::Field&) override {}
-    void runModal(core::Window&) override {}
-    void closeModal(core::Window&) override {}
-    void openAddress(const std::string&) override {}
-    std::string newWorkbookPath(const std::string&) override { return {}; }
-    void openWorkbook(const std::string&, std::function<void(core::OpenFailure)>) override {}
-    void quit() override {}
-};
-
 class NameCatalogue {
 public:
     NameCatalogue()
@@ -405,7 +393,7 @@ public:
     }
 
 private:
-    NullPlatform m_platform;
+    core::SilentPlatform m_platform;
     core::App m_app;
     std::map<std::string, std::unique_ptr<core::Window>> m_windows;
 };
@@ -774,6 +762,14 @@ struct ScenarioRunner::Impl {
                 if (visible != bool(st.number))
                     fail(st.line, st.target.spelled + " visible = " + (st.number ? "yes" : "no"),
                          visible ? "yes" : "no");
+            }
+            break;
+        case Kind::ExpectStruck:
+            if (QWidget* w = readableControl(st)) {
+                const bool struck = w->font().strikeOut();
+                if (struck != bool(st.number))
+                    fail(st.line, st.target.spelled + " struck = " + (st.number ? "yes" : "no"),
+                         struck ? "yes" : "no");
             }
             break;
         case Kind::ExpectRows:

@@ -207,15 +207,22 @@ void App::screenHelp(Window& who, const std::string& helpWindow, const std::stri
 }
 
 void App::inform(const std::string& text) {
+    if (m_keptMessages) return m_keptMessages->push_back(text);
     m_platform.message(text, std::string(calc::kAppTitle), MessageButtons::Ok, MessageIcon::Information);
 }
 
 bool App::ask(const std::string& text) {
+    if (m_keptMessages) {
+        m_keptMessages->push_back(text);
+        return false;
+    }
     return m_platform.message(text, std::string(calc::kAppTitle), MessageButtons::YesNo,
                               MessageIcon::Question) == Reply::Yes;
 }
 
 void App::standardError(int number, const std::string& source, const std::string& description) {
+    if (m_keptMessages)
+        return m_keptMessages->push_back(calc::standardErrorMessage(number, source, description));
     m_platform.message(calc::standardErrorMessage(number, source, description),
                        std::string(calc::kErrorTitle), MessageButtons::Ok, MessageIcon::None);
 }

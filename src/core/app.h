@@ -78,6 +78,10 @@ public:
     // opener active.
     void screenHelp(Window& who, const std::string& helpWindow, const std::string& marker);
 
+    // While set, messages are kept here instead of shown (Yes/No questions then get No): opening a
+    // household file replays typing whose messages the user saw when typing it.
+    void keepMessages(std::vector<std::string>* kept) { m_keptMessages = kept; }
+
     // Message helpers.
     void inform(const std::string& text); // OK, information icon, "QUOTAMIRA"
     bool ask(const std::string& text);    // Yes/No, question icon, "QUOTAMIRA"
@@ -149,6 +153,7 @@ private:
     bool m_running = true;
     bool m_unsaved = false;
     std::string m_fileName;
+    std::vector<std::string>* m_keptMessages = nullptr;
 };
 
 } // namespace core

@@ -109,4 +109,22 @@ public:
     }
 };
 
+// A platform that shows nothing and answers every question with the reply that changes nothing:
+// for programs that run the screens where nobody sees them.
+class SilentPlatform : public Platform {
+public:
+    Reply message(const std::string&, const std::string&, MessageButtons buttons, MessageIcon) override {
+        return safeAnswer(buttons);
+    }
+    void beep() override {}
+    void pointer(Pointer) override {}
+    void focus(Field&) override {}
+    void runModal(Window&) override {}
+    void closeModal(Window&) override {}
+    void openAddress(const std::string&) override {}
+    std::string newWorkbookPath(const std::string&) override { return {}; }
+    void openWorkbook(const std::string&, std::function<void(OpenFailure)>) override {}
+    void quit() override {}
+};
+
 } // namespace core

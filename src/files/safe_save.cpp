@@ -43,6 +43,16 @@ QString reasonOf(int error) {
         return QStringLiteral("El camí passa per massa enllaços simbòlics.");
     case EIO:
         return QStringLiteral("El disc ha donat un error de lectura o escriptura.");
+    case EMLINK:
+        return QStringLiteral("El fitxer o la carpeta ja tenen massa enllaços.");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("Hi ha massa fitxers oberts alhora; tanqui'n algun i torni-ho a provar.");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("El fitxer està en ús.");
+    case EEXIST:
+        return QStringLiteral("Ja hi ha un fitxer amb aquest nom.");
     default:
         return QStringLiteral("El sistema ha donat l'error número %1.").arg(error);
     }

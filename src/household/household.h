@@ -24,6 +24,9 @@ struct PanelCalculation {
     // comparison shows them until the panel is calculated again. Absent in files before 1.1.
     std::optional<double> baseAmount;
     std::optional<double> baseExpenses;
+    // Whether the boxes had changed since (a typed digit deleted again counts): the mark the
+    // instalment and schedule bore. Absent in files before 1.2: the boxes as opened decide.
+    std::optional<bool> outOfDate;
 
     bool operator==(const PanelCalculation&) const = default;
 };
@@ -43,6 +46,13 @@ struct Household {
     std::map<std::string, PanelCalculation> panels;
     // Step 5's last calculation; empty: never calculated.
     std::optional<PercentageCalculation> percentages;
+    // Window -> computed box -> text as shown. Opening recomputes them, but a figure worked out
+    // before a later change (a total kept while the sum was too large to write) shows as it was.
+    // Empty in files before 1.2.
+    std::map<std::string, std::map<std::string, std::string>> computed;
+    // Step 2's CapitalRenovar and CapitalNueva, by name: the capital its expense totals are added
+    // to. Empty in files before 1.2.
+    std::map<std::string, double> screenValues;
 
     bool operator==(const Household&) const = default;
 };
@@ -57,6 +67,10 @@ inline std::string panelKey(const std::string& window, const std::string& calcul
 struct HouseholdSchema {
     // Window -> the boxes of that window the user can type into.
     std::map<std::string, std::set<std::string>> boxes;
+    // Window -> its other boxes, which the program works out.
+    std::map<std::string, std::set<std::string>> computedBoxes;
+    // The screen values a file keeps.
+    std::set<std::string> screenValues;
     // Panel keys, as panelKey() builds them.
     std::set<std::string> panels;
     // The boxes whose figures Step 5 divides by the income.

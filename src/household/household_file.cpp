@@ -14,12 +14,14 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string_view>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace household {
@@ -35,16 +37,18 @@ QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+bool isControl(char32_t cp) {
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029;
+}
+
+// Anything read from a file, as a message quotes it: one short line, so that no file can make a
+// message long, tall or garbled.
 QString quoted(const QString& s) {
-    return QStringLiteral("«") + s + QStringLiteral("»");
+    return QStringLiteral("«") + visibleText(s, kExcerptCharacters) + QStringLiteral("»");
 }
 
 // ---------------------------------------------------------------------------------------------
 // Texts
-
-bool isControl(char32_t cp) {
-    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029;
-}
 
 // What is wrong with a text a box or a calculation holds, or empty; `what` names it.
 QString textProblem(std::string_view text, const QString& what) {
@@ -84,6 +88,14 @@ QString boxName(const std::string& window, const std::string& box) {
 // ---------------------------------------------------------------------------------------------
 // The household's own rules, the same for a file read and a household about to be written
 
+// A figure the program could have shown: finite, and written as an amount that reads back (the
+// program never writes a larger sum into a box); negative only where a box can be.
+void checkFigure(double figure, const QString& what, bool mayBeNegative) {
+    if (!std::isfinite(figure) || !calc::tryLeerImporte(calc::EscribirImporte(figure)))
+        throw Problem{QStringLiteral("%1 no és un import que el programa pugui mostrar.").arg(what)};
+    if (!mayBeNegative && figure < 0) throw Problem{QStringLiteral("%1 és negatiu.").arg(what)};
+}
+
 void checkPanel(const std::string& key, const PanelCalculation& c) {
     const QString panel = quoted(q(key));
     auto what = [&](const char* field) {
@@ -100,6 +112,7 @@ void checkPanel(const std::string& key, const PanelCalculation& c) {
         throw Problem{
             QStringLiteral("El càlcul del panell %1 parteix d'un import nou que no és un import (%2).")
                 .arg(panel, quoted(q(c.newAmount)))};
+    checkFigure(*amount, what("newAmount"), false);
     const std::optional<double> terms = c.terms.empty() ? std::nullopt : calc::tryLeerImporte(c.terms);
     const double n = terms ? calc::roundHalfEven(*terms) : 0;
     if (!(n >= 1 && n <= calc::kMaxTerms))
@@ -113,27 +126,41 @@ void checkPanel(const std::string& key, const PanelCalculation& c) {
         throw Problem{QStringLiteral("El càlcul del panell %1 té un tipus d'interès que no és un nombre "
                                      "positiu (%2).")
                           .arg(panel, quoted(q(c.rate)))};
-    if (!std::isfinite(c.instalment))
-        throw Problem{QStringLiteral("La quota del càlcul del panell %1 no és un nombre.").arg(panel)};
-    for (const std::optional<double>& figure : {c.baseAmount, c.baseExpenses})
-        if (figure && !std::isfinite(*figure))
-            throw Problem{
-                QStringLiteral("L'import base o les despeses del càlcul del panell %1 no són un import.")
-                    .arg(panel)};
+    // The calculation takes the rate to two decimals: one that rounds to 0 is no rate.
+    if (!(calc::Redondear(*rate, 2) > 0))
+        throw Problem{QStringLiteral("El càlcul del panell %1 té un tipus d'interès que, arrodonit a dos "
+                                     "decimals, és 0 (%2).")
+                          .arg(panel, quoted(q(c.rate)))};
+    checkFigure(c.instalment, what("instalment"), false);
+    if (c.baseAmount) checkFigure(*c.baseAmount, what("baseAmount"), false);
+    if (c.baseExpenses) checkFigure(*c.baseExpenses, what("baseExpenses"), true);
 }
 
 void checkHousehold(const Household& h, const HouseholdSchema& schema) {
-    for (const auto& [window, boxes] : h.boxes) {
-        const auto known = schema.boxes.find(window);
-        if (known == schema.boxes.end())
-            throw Problem{
-                QStringLiteral("Parla d'una pantalla que aquest programa no té: %1.").arg(quoted(q(window)))};
-        for (const auto& [box, text] : boxes) {
-            if (!known->second.contains(box))
-                throw Problem{QStringLiteral("La pantalla %1 no té cap casella %2 on es pugui escriure.")
-                                  .arg(q(window), quoted(q(box)))};
-            checkText(text, boxName(window, box));
+    // The boxes the user types into, then those the program works out.
+    for (auto [windows, known, kind] :
+         {std::tuple{&h.boxes, &schema.boxes, "on es pugui escriure"},
+          std::tuple{&h.computed, &schema.computedBoxes, "que el programa calculi"}}) {
+        for (const auto& [window, boxes] : *windows) {
+            const auto names = known->find(window);
+            if (names == known->end())
+                throw Problem{QStringLiteral("Parla d'una pantalla que aquest programa no té: %1.")
+                                  .arg(quoted(q(window)))};
+            for (const auto& [box, text] : boxes) {
+                if (!names->second.contains(box))
+                    throw Problem{QStringLiteral("La pantalla %1 no té cap casella %2 %3.")
+                                      .arg(q(window), quoted(q(box)), QString::fromUtf8(kind))};
+                checkText(text, boxName(window, box));
+            }
         }
+    }
+    for (const auto& [name, value] : h.screenValues) {
+        if (!schema.screenValues.contains(name))
+            throw Problem{QStringLiteral("Parla d'un valor de pantalla que aquest programa no té: %1.")
+                              .arg(quoted(q(name)))};
+        // Step 1's capital as read, which may be larger than any sum the program writes.
+        if (!std::isfinite(value))
+            throw Problem{QStringLiteral("El valor de pantalla %1 no és un import.").arg(quoted(q(name)))};
     }
     for (const auto& [key, calculation] : h.panels) {
         if (!schema.panels.contains(key))
@@ -165,6 +192,9 @@ void checkHousehold(const Household& h, const HouseholdSchema& schema) {
 // JSON to household
 
 constexpr char kBoxes[] = "boxes";
+constexpr char kComputed[] = "computed";
+constexpr char kScreenValues[] = "screenValues";
+constexpr char kOutOfDate[] = "outOfDate";
 constexpr char kPanels[] = "panels";
 constexpr char kPercentages[] = "percentages";
 constexpr char kFormat[] = "format";
@@ -186,7 +216,8 @@ constexpr char kFigures[] = "figures";
 
 QJsonObject objectAt(const QJsonObject& parent, const char* key, const QString& field) {
     const QJsonValue v = parent.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull()) return {};
+    // Absent is empty; null is no object, as for every other field.
+    if (v.isUndefined()) return {};
     if (!v.isObject()) wrongType(field, "un objecte");
     return v.toObject();
 }
@@ -229,6 +260,11 @@ PanelCalculation panelOf(const QJsonValue& v, const QString& field) {
         if (!number.isDouble()) wrongType(sub(key), "un nombre");
         *figure = number.toDouble();
     }
+    // Since 1.2.
+    if (const QJsonValue mark = o.value(QLatin1String(kOutOfDate)); !mark.isUndefined()) {
+        if (!mark.isBool()) wrongType(sub(kOutOfDate), "cert o fals");
+        c.outOfDate = mark.toBool();
+    }
     return c;
 }
 
@@ -259,6 +295,97 @@ bool onlyBlanksFrom(QByteArrayView bytes, qsizetype from) {
     return true;
 }
 
+// JSON's own number: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJsonNumber(QByteArrayView t) {
+    qsizetype k = 0;
+    auto digits = [&] {
+        const qsizetype from = k;
+        while (k < t.size() && t[k] >= '0' && t[k] <= '9')
+            ++k;
+        return k - from;
+    };
+    if (k < t.size() && t[k] == '-') ++k;
+    if (k < t.size() && t[k] == '0')
+        ++k;
+    else if (digits() == 0)
+        return false;
+    if (k < t.size() && t[k] == '.' && (++k, digits() == 0)) return false;
+    if (k < t.size() && (t[k] == 'e' || t[k] == 'E')) {
+        ++k;
+        if (k < t.size() && (t[k] == '+' || t[k] == '-')) ++k;
+        if (digits() == 0) return false;
+    }
+    return k == t.size();
+}
+
+// What the toolkit's JSON reader lets through or misnames: an escape JSON does not have (\x) and
+// a number JSON does not write (0x10, 0005). Something cut by the end of the file is left to the
+// reader, which calls the file incomplete.
+void checkJsonTokens(QByteArrayView bytes) {
+    const QString invalid =
+        QStringLiteral("El fitxer no és un fitxer de Quotamira: no és JSON vàlid (%1 al byte %2).");
+    auto isHex = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    };
+    bool inString = false;
+    for (qsizetype k = 0; k < bytes.size(); ++k) {
+        const char c = bytes[k];
+        if (inString) {
+            if (c == '"') {
+                inString = false;
+            } else if (c == '\\') {
+                const qsizetype length = k + 1 < bytes.size() && bytes[k + 1] == 'u' ? 6 : 2;
+                if (k + length > bytes.size()) return;
+                const QByteArrayView escape = bytes.sliced(k, length);
+                bool valid = length == 2
+                                 ? std::string_view("\"\\/bfnrt").find(escape[1]) != std::string_view::npos
+                                 : true;
+                for (qsizetype h = 2; h < length; ++h)
+                    valid = valid && isHex(escape[h]);
+                if (!valid)
+                    throw Problem{invalid
+                                      .arg(QStringLiteral("una seqüència d'escapament que JSON no té, %1")
+                                               .arg(quoted(QString::fromUtf8(escape))))
+                                      .arg(k)};
+                k += length - 1;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            qsizetype end = k;
+            while (end < bytes.size() && (std::isalnum(static_cast<unsigned char>(bytes[end])) ||
+                                          bytes[end] == '.' || bytes[end] == '+' || bytes[end] == '-'))
+                ++end;
+            if (onlyBlanksFrom(bytes, end)) return;
+            const QByteArrayView number = bytes.sliced(k, end - k);
+            if (!isJsonNumber(number))
+                throw Problem{
+                    invalid
+                        .arg(
+                            QStringLiteral("un nombre mal escrit, %1").arg(quoted(QString::fromUtf8(number))))
+                        .arg(k)};
+            k = end - 1;
+        }
+    }
+}
+
+// Whether the file ends inside true, false or null, as a file cut there does.
+bool endsInsideAWord(QByteArrayView bytes) {
+    qsizetype end = bytes.size();
+    while (end > 0 && std::string_view(" \t\r\n").find(bytes[end - 1]) != std::string_view::npos)
+        --end;
+    qsizetype begin = end;
+    while (begin > 0 && bytes[begin - 1] >= 'a' && bytes[begin - 1] <= 'z')
+        --begin;
+    const std::string_view word(bytes.data() + begin, std::size_t(end - begin));
+    if (word.empty()) return false;
+    for (std::string_view whole : {"true", "false", "null"})
+        if (whole.size() > word.size() && whole.starts_with(word)) return true;
+    return false;
+}
+
 QString tooLarge() {
     return QStringLiteral("El fitxer és massa gran (més d'1 MiB); un fitxer de Quotamira no en fa mai tant.");
 }
@@ -276,13 +403,14 @@ Household householdOf(QByteArrayView bytes, const HouseholdSchema& schema) {
     if (encoding == calc::Utf8Status::Invalid)
         throw Problem{QStringLiteral("El fitxer no és un fitxer de Quotamira: no és text UTF-8.")};
 
+    checkJsonTokens(bytes);
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
     if (error.error != QJsonParseError::NoError) {
         const bool cut = error.error == QJsonParseError::UnterminatedObject ||
                          error.error == QJsonParseError::UnterminatedArray ||
                          error.error == QJsonParseError::UnterminatedString ||
-                         onlyBlanksFrom(bytes, error.offset);
+                         onlyBlanksFrom(bytes, error.offset) || endsInsideAWord(bytes);
         if (cut) throw Problem{truncated};
         throw Problem{
             QStringLiteral("El fitxer no és un fitxer de Quotamira: no és JSON vàlid (error al byte %1).")
@@ -302,30 +430,38 @@ Household householdOf(QByteArrayView bytes, const HouseholdSchema& schema) {
         throw Problem{
             QStringLiteral("El fitxer és de la versió %1 del format, més nova que la que aquest programa "
                            "sap llegir (%2.x). Obri'l amb una versió més nova de Quotamira.")
-                .arg(versionValue.toString())
+                .arg(visibleText(versionValue.toString(), kExcerptCharacters))
                 .arg(kVersionMajor)};
     if (version->first < kVersionMajor)
         throw Problem{
             QStringLiteral("El fitxer és de la versió %1 del format, que aquest programa no sap llegir "
                            "(llegeix la %2.x).")
-                .arg(versionValue.toString())
+                .arg(visibleText(versionValue.toString(), kExcerptCharacters))
                 .arg(kVersionMajor)};
 
     // Members not named here are ignored: a newer minor version may add them.
     Household h;
-    const QString boxesField = QLatin1String(kBoxes);
-    const QJsonObject windows = objectAt(root, kBoxes, boxesField);
-    for (auto it = windows.begin(); it != windows.end(); ++it) {
-        const QString field = boxesField + QLatin1Char('.') + it.key();
-        if (!it.value().isObject()) wrongType(field, "un objecte");
-        h.boxes[it.key().toStdString()] = textsOf(it.value().toObject(), field);
+    for (auto [key, target] : {std::pair{kBoxes, &h.boxes}, std::pair{kComputed, &h.computed}}) {
+        const QString boxesField = QLatin1String(key);
+        const QJsonObject windows = objectAt(root, key, boxesField);
+        for (auto it = windows.begin(); it != windows.end(); ++it) {
+            const QString field = boxesField + QLatin1Char('.') + it.key();
+            if (!it.value().isObject()) wrongType(field, "un objecte");
+            (*target)[it.key().toStdString()] = textsOf(it.value().toObject(), field);
+        }
+    }
+    const QString valuesField = QLatin1String(kScreenValues);
+    const QJsonObject values = objectAt(root, kScreenValues, valuesField);
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (!it.value().isDouble()) wrongType(valuesField + QLatin1Char('.') + it.key(), "un nombre");
+        h.screenValues[it.key().toStdString()] = it.value().toDouble();
     }
     const QString panelsField = QLatin1String(kPanels);
     const QJsonObject panels = objectAt(root, kPanels, panelsField);
     for (auto it = panels.begin(); it != panels.end(); ++it)
         h.panels[it.key().toStdString()] = panelOf(it.value(), panelsField + QLatin1Char('.') + it.key());
     const QJsonValue percentages = root.value(QLatin1String(kPercentages));
-    if (!percentages.isUndefined() && !percentages.isNull()) {
+    if (!percentages.isUndefined()) {
         const QString field = QLatin1String(kPercentages);
         if (!percentages.isObject()) wrongType(field, "un objecte");
         const QJsonObject o = percentages.toObject();
@@ -345,11 +481,7 @@ Household householdOf(QByteArrayView bytes, const HouseholdSchema& schema) {
 using files::reasonOf;
 
 QString shown(const QString& path) {
-    return quoted(QDir::toNativeSeparators(path));
-}
-
-QString readProblem(const QString& path, const QString& problem) {
-    return QStringLiteral("No es pot obrir el fitxer %1. %2").arg(shown(path), problem);
+    return QStringLiteral("«") + visibleText(QDir::toNativeSeparators(path)) + QStringLiteral("»");
 }
 
 QString writeProblem(const QString& path, const QString& problem) {
@@ -379,16 +511,87 @@ private:
 
 } // namespace
 
+QString decodeFileName(QByteArrayView native) {
+    QString name;
+    name.reserve(native.size());
+    const std::string_view bytes(native.data(), std::size_t(native.size()));
+    for (std::size_t at = 0; at < bytes.size();) {
+        const calc::Utf8Character c = calc::decodeUtf8(bytes, at);
+        if (c.status == calc::Utf8Status::Valid) {
+            name.append(QString::fromUcs4(&c.codePoint, 1));
+            at += c.length;
+        } else {
+            // A byte that is no UTF-8 keeps its value in a lone surrogate, as Python does.
+            name.append(QChar(char16_t(0xDC00 + static_cast<unsigned char>(bytes[at]))));
+            ++at;
+        }
+    }
+    return name;
+}
+
+QByteArray encodeFileName(const QString& name) {
+    QByteArray native;
+    native.reserve(name.size());
+    qsizetype from = 0;
+    for (qsizetype k = 0; k <= name.size(); ++k) {
+        const bool escaped = k < name.size() && name[k].unicode() >= 0xDC80 && name[k].unicode() <= 0xDCFF &&
+                             (k == 0 || !name[k - 1].isHighSurrogate());
+        if (k < name.size() && !escaped) continue;
+        native.append(QStringView(name).sliced(from, k - from).toUtf8());
+        if (escaped) native.append(char(name[k].unicode() - 0xDC00));
+        from = k + 1;
+    }
+    return native;
+}
+
+QString visibleText(const QString& s, qsizetype maxCharacters) {
+    QString out;
+    qsizetype characters = 0;
+    auto escape = [&out](char16_t c) {
+        if (c == u'\n')
+            out.append(QStringLiteral("\\n"));
+        else if (c == u'\r')
+            out.append(QStringLiteral("\\r"));
+        else if (c == u'\t')
+            out.append(QStringLiteral("\\t"));
+        else
+            out.append(QStringLiteral("\\u") +
+                       QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    };
+    for (qsizetype k = 0; k < s.size(); ++k, ++characters) {
+        if (maxCharacters >= 0 && characters == maxCharacters) {
+            out.append(QChar(0x2026)); // …
+            break;
+        }
+        const QChar c = s[k];
+        if (c.isHighSurrogate() && k + 1 < s.size() && s[k + 1].isLowSurrogate()) {
+            out.append(c).append(s[++k]);
+        } else if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) {
+            // A byte of a file name that is no UTF-8 (decodeFileName).
+            out.append(QStringLiteral("\\x") + QString::number(c.unicode() - 0xDC00, 16).toUpper());
+        } else if (c.isSurrogate() || isControl(c.unicode())) {
+            escape(c.unicode());
+        } else {
+            out.append(c);
+        }
+    }
+    return out;
+}
+
+QString cannotOpen(const QString& path, const QString& problem) {
+    return QStringLiteral("No es pot obrir el fitxer %1. %2").arg(shown(path), problem);
+}
+
 ReadResult parseHousehold(QByteArrayView bytes, const HouseholdSchema& schema, const QString& fileName) {
     try {
         return {householdOf(bytes, schema), {}};
     } catch (const Problem& p) {
-        return {std::nullopt, readProblem(fileName, p.text)};
+        return {std::nullopt, cannotOpen(fileName, p.text)};
     }
 }
 
 ReadResult readHouseholdFile(const QString& path, const HouseholdSchema& schema) {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = encodeFileName(path);
     // Non-blocking, so that a pipe under the file's name cannot keep the program waiting.
     Descriptor fd(name.isEmpty() ? -1 : ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
@@ -396,15 +599,15 @@ ReadResult readHouseholdFile(const QString& path, const HouseholdSchema& schema)
         QString problem = error == ENOENT   ? QStringLiteral("El fitxer no existeix.")
                           : error == EACCES ? QStringLiteral("No té permís per llegir-lo.")
                                             : reasonOf(error);
-        return {std::nullopt, readProblem(path, problem)};
+        return {std::nullopt, cannotOpen(path, problem)};
     }
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) return {std::nullopt, readProblem(path, reasonOf(errno))};
+    if (::fstat(fd.get(), &info) != 0) return {std::nullopt, cannotOpen(path, reasonOf(errno))};
     if (S_ISDIR(info.st_mode))
-        return {std::nullopt, readProblem(path, QStringLiteral("És una carpeta, no un fitxer."))};
+        return {std::nullopt, cannotOpen(path, QStringLiteral("És una carpeta, no un fitxer."))};
     if (!S_ISREG(info.st_mode))
-        return {std::nullopt, readProblem(path, QStringLiteral("No és un fitxer normal."))};
-    if (info.st_size > kMaxFileBytes) return {std::nullopt, readProblem(path, tooLarge())};
+        return {std::nullopt, cannotOpen(path, QStringLiteral("No és un fitxer normal."))};
+    if (info.st_size > kMaxFileBytes) return {std::nullopt, cannotOpen(path, tooLarge())};
 
     // One byte beyond the limit is enough to know the file is too large.
     QByteArray bytes(kMaxFileBytes + 1, Qt::Uninitialized);
@@ -412,7 +615,7 @@ ReadResult readHouseholdFile(const QString& path, const HouseholdSchema& schema)
     while (used < bytes.size()) {
         const ssize_t got = ::read(fd.get(), bytes.data() + used, std::size_t(bytes.size() - used));
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return {std::nullopt, readProblem(path, reasonOf(errno))};
+        if (got < 0) return {std::nullopt, cannotOpen(path, reasonOf(errno))};
         if (got == 0) break;
         used += got;
     }
@@ -440,10 +643,17 @@ QByteArray householdToJson(const Household& h) {
             o.insert(q(key), q(text));
         return o;
     };
-    QJsonObject windows;
-    for (const auto& [window, boxes] : h.boxes)
-        windows.insert(q(window), textsObject(boxes));
-    root.insert(QLatin1String(kBoxes), windows);
+    for (auto [key, source] : {std::pair{kBoxes, &h.boxes}, std::pair{kComputed, &h.computed}}) {
+        QJsonObject windows;
+        for (const auto& [window, boxes] : *source)
+            windows.insert(q(window), textsObject(boxes));
+        // The boxes always; what came with 1.2 only when there is some.
+        if (key == kBoxes || !windows.isEmpty()) root.insert(QLatin1String(key), windows);
+    }
+    QJsonObject values;
+    for (const auto& [name, value] : h.screenValues)
+        values.insert(q(name), value);
+    if (!values.isEmpty()) root.insert(QLatin1String(kScreenValues), values);
     QJsonObject panels;
     for (const auto& [key, c] : h.panels) {
         QJsonObject o;
@@ -454,6 +664,7 @@ QByteArray householdToJson(const Household& h) {
         o.insert(QLatin1String(kInstalment), c.instalment);
         if (c.baseAmount) o.insert(QLatin1String(kBaseAmount), *c.baseAmount);
         if (c.baseExpenses) o.insert(QLatin1String(kBaseExpenses), *c.baseExpenses);
+        if (c.outOfDate) o.insert(QLatin1String(kOutOfDate), *c.outOfDate);
         panels.insert(q(key), o);
     }
     root.insert(QLatin1String(kPanels), panels);

@@ -17,7 +17,7 @@ namespace household {
 
 inline constexpr char kFormatName[] = "quotamira-household";
 inline constexpr int kVersionMajor = 1;
-inline constexpr int kVersionMinor = 1;
+inline constexpr int kVersionMinor = 2;
 inline constexpr char kFileExtension[] = ".quotamira";
 
 struct ReadResult {
@@ -32,6 +32,22 @@ ReadResult readHouseholdFile(const QString& path, const HouseholdSchema& schema)
 
 // The same checks on bytes already in memory; fileName only appears in the message.
 ReadResult parseHousehold(QByteArrayView bytes, const HouseholdSchema& schema, const QString& fileName);
+
+// File names as the system gives them (bytes, UTF-8 as a rule) and back, without loss: a byte
+// that is no UTF-8 becomes a lone surrogate U+DC80..U+DCFF and back the same byte, where the
+// toolkit's own decoding would replace it and then name another file.
+QString decodeFileName(QByteArrayView native);
+QByteArray encodeFileName(const QString& name);
+
+// How many characters of something read from a file a message quotes.
+inline constexpr qsizetype kExcerptCharacters = 40;
+
+// A text as a message or a title shows it: control characters and unpaired surrogates written as
+// escapes (\n, \u0000), and cut to maxCharacters with an ellipsis when longer (-1: never cut).
+QString visibleText(const QString& text, qsizetype maxCharacters = -1);
+
+// The message for a file that cannot be opened: its name, then why.
+QString cannotOpen(const QString& path, const QString& problem);
 
 // Why the household could not be written as a file the reader accepts; empty when it can.
 QString householdProblem(const Household& household, const HouseholdSchema& schema);

@@ -1,10 +1,13 @@
 #include "household_state.h"
 
+#include "comparison.h"
 #include "factory.h"
 #include "panel.h"
+#include "step2.h"
 #include "step5.h"
 
 #include "calc/amounts.h"
+#include "calc/loan.h"
 #include "step1_names.h"
 #include "step2_names.h"
 #include "step3_names.h"
@@ -39,11 +42,63 @@ std::vector<core::Field*> typeableBoxes(const core::Window& w) {
     return boxes;
 }
 
+// The boxes the program works out.
+std::vector<core::Field*> computedBoxes(const core::Window& w) {
+    std::vector<core::Field*> boxes;
+    for (core::Control* c : w.controls())
+        if (c->kind() == core::ControlKind::Field && static_cast<core::Field*>(c)->locked())
+            boxes.push_back(static_cast<core::Field*>(c));
+    return boxes;
+}
+
 void writeBoxes(core::Window& w, const std::map<std::string, std::string>& texts) {
     for (core::Field* box : typeableBoxes(w)) {
         auto it = texts.find(box->name());
         box->setText(it == texts.end() ? std::string() : it->second);
     }
+}
+
+// The computed boxes as they were shown. Writing one may recompute another (a base amount its new
+// amount), so the writes go round until every box shows its saved text.
+void writeComputedBoxes(core::Window& w, const std::map<std::string, std::string>& texts) {
+    const std::vector<core::Field*> boxes = computedBoxes(w);
+    for (int round = 0; round < 3; ++round) {
+        bool same = true;
+        for (core::Field* box : boxes)
+            if (auto it = texts.find(box->name()); it != texts.end() && box->text() != it->second) {
+                box->setText(it->second);
+                same = false;
+            }
+        if (same) return;
+    }
+}
+
+constexpr const char* kCapitalRenovar = "CapitalRenovar";
+constexpr const char* kCapitalNueva = "CapitalNueva";
+
+// Messages the replayed typing would show are kept instead, while the guard lives.
+class KeptMessages {
+public:
+    explicit KeptMessages(core::App& app)
+        : m_app(app) {
+        m_app.keepMessages(&messages);
+    }
+    ~KeptMessages() { m_app.keepMessages(nullptr); }
+    KeptMessages(const KeptMessages&) = delete;
+    KeptMessages& operator=(const KeptMessages&) = delete;
+    std::vector<std::string> messages;
+
+private:
+    core::App& m_app;
+};
+
+// The first message kept since `from`, in one line, or empty.
+std::string keptSince(const KeptMessages& kept, std::size_t from) {
+    if (kept.messages.size() <= from) return {};
+    std::string text = kept.messages[from];
+    for (char& c : text)
+        if (c == '\r' || c == '\n') c = ' ';
+    return text;
 }
 
 } // namespace
@@ -56,11 +111,15 @@ household::HouseholdSchema householdSchema(core::App& app) {
         auto& boxes = schema.boxes[name];
         for (core::Field* box : typeableBoxes(*w))
             boxes.insert(box->name());
+        auto& computed = schema.computedBoxes[name];
+        for (core::Field* box : computedBoxes(*w))
+            computed.insert(box->name());
         for (const auto& panel : panelsOf(*w))
             schema.panels.insert(panel.first);
     }
     for (const char* figure : FrmPaso5::figureBoxes())
         schema.percentageFigures.insert(figure);
+    schema.screenValues = {kCapitalRenovar, kCapitalNueva};
     return schema;
 }
 
@@ -72,34 +131,54 @@ household::Household collectHousehold(core::App& app, const household::Household
         auto& texts = h.boxes[name];
         for (const std::string& box : boxes)
             texts[box] = w->text(box);
+        auto& computed = h.computed[name];
+        for (const core::Field* box : computedBoxes(*w))
+            computed[box->name()] = box->text();
         for (const auto& [key, panel] : panelsOf(*w))
             if (const auto& last = panel->lastCalculation()) {
                 const PanelInputs& in = last->inputs;
-                h.panels[key] = {in.newAmount,     in.terms,         in.rate,       in.additional,
-                                 last->instalment, last->baseAmount, last->expenses};
+                h.panels[key] = {in.newAmount,     in.terms,         in.rate,        in.additional,
+                                 last->instalment, last->baseAmount, last->expenses, last->outOfDate};
             }
         if (auto* step5 = dynamic_cast<FrmPaso5*>(w)) h.percentages = step5->lastCalculation;
+        if (auto* step2 = dynamic_cast<FrmPaso2*>(w)) {
+            h.screenValues[kCapitalRenovar] = step2->CapitalRenovar;
+            h.screenValues[kCapitalNueva] = step2->CapitalNueva;
+        }
     }
     return h;
 }
 
-void restoreHousehold(core::App& app, const household::Household& h) {
+std::string restoreHousehold(core::App& app, const household::Household& h) {
     for (const char* name : kSteps)
         if (core::Window* w = app.existing(name)) app.destroy(*w);
     app.module1().zeroInstalments();
+    KeptMessages kept(app);
+    std::string problem;
+    auto failed = [&](std::string text) {
+        if (problem.empty()) problem = std::move(text);
+    };
+    static const std::map<std::string, std::string> kNone;
+    auto textsOf = [](const auto& windows, const char* name) -> const std::map<std::string, std::string>& {
+        auto it = windows.find(name);
+        return it == windows.end() ? kNone : it->second;
+    };
     for (const char* name : kSteps) {
-        auto boxes = h.boxes.find(name);
         const bool calculated = name == std::string(frmPaso5::kWindow) ? h.percentages.has_value() : [&] {
             for (const auto& entry : h.panels)
                 if (entry.first.starts_with(std::string(name) + "/")) return true;
             return false;
         }();
-        if (boxes == h.boxes.end() && !calculated) continue;
-        static const std::map<std::string, std::string> kNone;
-        const auto& texts = boxes == h.boxes.end() ? kNone : boxes->second;
+        if (!h.boxes.contains(name) && !h.computed.contains(name) && !calculated) continue;
         core::Window& w = app.window(name);
+        if (auto* step2 = dynamic_cast<FrmPaso2*>(&w)) {
+            if (auto v = h.screenValues.find(kCapitalRenovar); v != h.screenValues.end())
+                step2->CapitalRenovar = v->second;
+            if (auto v = h.screenValues.find(kCapitalNueva); v != h.screenValues.end())
+                step2->CapitalNueva = v->second;
+        }
         // The boxes as saved, written as the user would; each new amount follows them.
-        writeBoxes(w, texts);
+        writeBoxes(w, textsOf(h.boxes, name));
         for (const auto& [key, panel] : panelsOf(w))
             panel->CalcularImporteNuevo(panel->base());
         // Each schedule comes from the program's own routine, run on the stored inputs read as a
@@ -109,19 +188,37 @@ void restoreHousehold(core::App& app, const household::Household& h) {
             auto calculation = h.panels.find(key);
             if (calculation == h.panels.end()) continue;
             const household::PanelCalculation& c = calculation->second;
+            const std::string cannot = "El càlcul del panell «" + key + "» no es pot refer: ";
             const std::optional<double> P = calc::tryLeerImporte(c.newAmount);
             const std::optional<double> rate = calc::tryLeerImporte(c.rate);
             const std::optional<double> terms = calc::tryLeerImporte(c.terms);
-            if (!P || !rate || !terms) continue;
+            if (!P || !rate || !terms) {
+                failed(cannot + "l'import nou, els terminis o el tipus d'interès no són nombres.");
+                continue;
+            }
             const double r = calc::Redondear(*rate, 2);
             const double n = calc::roundHalfEven(*terms);
-            if (!(r > 0) || !(n >= 1 && n <= calc::kMaxTerms)) continue;
+            if (!(r > 0)) {
+                failed(cannot + "el tipus d'interès, arrodonit a dos decimals, és 0.");
+                continue;
+            }
+            if (!(n >= 1 && n <= calc::kMaxTerms)) {
+                failed(cannot + "el nombre de terminis és fora de l'interval d'1 a " +
+                       std::to_string(calc::kMaxTerms) + ".");
+                continue;
+            }
+            const std::size_t before = kept.messages.size();
+            const unsigned calculations = panel->calculations();
             app.trap([&] {
                 std::optional<SimulationPanel::Base> base;
                 if (c.baseAmount && c.baseExpenses)
                     base = SimulationPanel::Base{*c.baseAmount, *c.baseExpenses};
                 panel->calculateFrom(*P, r, int(n), {c.newAmount, c.terms, c.rate, c.expenses}, base);
             });
+            if (panel->calculations() == calculations) {
+                const std::string said = keptSince(kept, before);
+                failed(cannot + (said.empty() ? std::string("la quota no es pot calcular.") : said));
+            }
         }
         if (auto* step5 = dynamic_cast<FrmPaso5*>(&w); step5 && h.percentages) {
             core::Field& income = step5->field(FrmPaso5::kIncomeBox);
@@ -129,12 +226,34 @@ void restoreHousehold(core::App& app, const household::Household& h) {
             income.setText(h.percentages->income);
             for (const auto& [box, text] : h.percentages->figures)
                 step5->field(box).setText(text);
+            const std::size_t before = kept.messages.size();
             app.trap([step5] { step5->calculate(); });
+            if (!step5->lastCalculation || kept.messages.size() != before) {
+                const std::string said = keptSince(kept, before);
+                failed("El càlcul de percentatges no es pot refer" + (said.empty() ? "." : ": " + said));
+            }
             // The income box as saved, whatever the calculation read.
             income.setText(typed);
         }
+        writeComputedBoxes(w, textsOf(h.computed, name));
+        // The marks as they were: a change since the calculation marks it even when the boxes
+        // came back to the same texts.
+        for (const auto& [key, panel] : panelsOf(w))
+            if (auto c = h.panels.find(key); c != h.panels.end() && c->second.outOfDate)
+                panel->setOutOfDate(*c->second.outOfDate);
     }
+    // An open comparison shows the household opened, not what it showed of the windows as they
+    // were being rebuilt (one of them destroyed made it the active window).
+    if (auto* comparison = dynamic_cast<FrmComparativa*>(app.existing(frmComparativa::kWindow)))
+        comparison->refresh();
     app.markSaved();
+    return problem;
+}
+
+std::string householdRestoreProblem(const household::Household& h) {
+    core::SilentPlatform platform;
+    core::App scratch(platform, [](core::App& a, const std::string& name) { return createWindow(a, name); });
+    return restoreHousehold(scratch, h);
 }
 
 } // namespace screens

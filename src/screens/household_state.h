@@ -10,6 +10,8 @@
 #include "core/app.h"
 #include "household/household.h"
 
+#include <string>
+
 namespace screens {
 
 // The windows, boxes and panels a household file may name, taken from the screens themselves.
@@ -18,7 +20,13 @@ household::HouseholdSchema householdSchema(core::App& app);
 // What the screens hold now. Windows never created hold nothing.
 household::Household collectHousehold(core::App& app, const household::HouseholdSchema& schema);
 
-// Replaces the figures of Steps 1 to 5 by the household's; their windows end up hidden.
-void restoreHousehold(core::App& app, const household::Household& household);
+// Replaces the figures of Steps 1 to 5 by the household's; their windows end up hidden. The
+// replayed typing shows no message. Returns what could not be restored (a calculation that does
+// not come back), in Catalan, or empty when the household came back whole.
+std::string restoreHousehold(core::App& app, const household::Household& household);
+
+// What restoreHousehold would return, found by restoring into a scratch program of its own: the
+// screens of app are not touched.
+std::string householdRestoreProblem(const household::Household& household);
 
 } // namespace screens

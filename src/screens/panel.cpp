@@ -223,6 +223,12 @@ void SimulationPanel::paper(core::App::PaperCommand command) {
     if (app.paper) app.paper(m_screen, m_m.calculate, command);
 }
 
+void SimulationPanel::setOutOfDate(bool outOfDate) {
+    if (!m_last) return;
+    m_last->outOfDate = outOfDate;
+    showOutOfDate();
+}
+
 void SimulationPanel::showOutOfDate() {
     const bool stale = m_last && m_last->outOfDate;
     label().setOutOfDate(stale);

@@ -117,6 +117,8 @@ public:
                        std::optional<Base> base = std::nullopt);
     // The boxes' texts now.
     PanelInputs boxInputs() const;
+    // Gives the last calculation the mark it bore (a household file's); nothing before the first.
+    void setOutOfDate(bool outOfDate);
     // Marks the instalment and schedule while the boxes differ from those they were worked out from.
     void showOutOfDate();
     void AlternarDetalle();

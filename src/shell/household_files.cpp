@@ -5,6 +5,10 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace shell {
 
 HouseholdFiles::HouseholdFiles(core::App& app)
@@ -23,8 +27,23 @@ bool HouseholdFiles::run(core::App::FileCommand command) {
     return false;
 }
 
+namespace {
+
+// A file its owner marked read-only (no write permission for anyone, which even root is held to
+// here) or one this user may not write. A file no longer there can be written again.
+bool readOnly(const QString& path) {
+    const QByteArray native = household::encodeFileName(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0) return errno != ENOENT;
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(native.constData(), W_OK) != 0;
+}
+
+} // namespace
+
 bool HouseholdFiles::save() {
-    return m_path.isEmpty() ? saveAs() : saveTo(m_path);
+    // Replacing a read-only file is the user's decision: they are asked where, as with "Desa com a...".
+    if (m_path.isEmpty() || readOnly(m_path)) return saveAs();
+    return saveTo(m_path);
 }
 
 bool HouseholdFiles::saveAs() {
@@ -58,13 +77,20 @@ bool HouseholdFiles::open() {
 
 void HouseholdFiles::setPath(const QString& path) {
     m_path = path;
-    m_app.setFileName(QFileInfo(path).fileName().toStdString());
+    // A line feed or another control character in the name is shown, not obeyed.
+    m_app.setFileName(household::visibleText(QFileInfo(path).fileName()).toStdString());
 }
 
 bool HouseholdFiles::openPath(const QString& path) {
     household::ReadResult read = household::readHouseholdFile(path, m_schema);
     if (!read) {
         m_app.inform(read.error.toStdString());
+        return false;
+    }
+    // Tried on a scratch program first: a household that does not come back whole leaves the
+    // screens as they are.
+    if (const std::string problem = screens::householdRestoreProblem(*read.household); !problem.empty()) {
+        m_app.inform(household::cannotOpen(path, QString::fromStdString(problem)).toStdString());
         return false;
     }
     screens::restoreHousehold(m_app, *read.household);

@@ -1,8 +1,20 @@
 // Quotamira: what a household's loans cost, today and if it changed them.
+#include "household/household_file.h"
 #include "shell/application.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+
+namespace {
+
+// The parser decodes a name that is not UTF-8 into another name; its own bytes name the file.
+QString fileArgument(const QString& parsed, int argc, char* argv[]) {
+    for (int k = argc - 1; k > 0; --k)
+        if (QString::fromLocal8Bit(argv[k]) == parsed) return household::decodeFileName(argv[k]);
+    return parsed;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // High-DPI scaling is on by default in Qt 6; fractional factors are kept as the desktop gives them.
@@ -24,6 +36,6 @@ int main(int argc, char* argv[]) {
     // used is told and the program goes on, empty.
     const QStringList files = parser.positionalArguments();
     shell::Application program(shell::Application::Options{});
-    program.start(files.isEmpty() ? QString() : files.first());
+    program.start(files.isEmpty() ? QString() : fileArgument(files.first(), argc, argv));
     return QApplication::exec();
 }

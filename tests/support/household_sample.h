@@ -36,13 +36,16 @@ inline household::HouseholdSchema screensSchema() {
                 household::panelKey(frmPaso3::kWindow, frmPaso3::Image10),
                 household::panelKey(frmPaso4::kWindow, frmPaso4::Image9),
                 household::panelKey(frmPaso4::kWindow, frmPaso4::Image10)};
+    s.computedBoxes[frmPaso2::kWindow] = {frmPaso2::Text11, frmPaso2::Text12, frmPaso2::txtTotal1,
+                                          frmPaso2::txtImp2, frmPaso2::txtTotal2};
+    s.screenValues = {"CapitalRenovar", "CapitalNueva"};
     s.percentageFigures = {frmPaso5::Text1(3), frmPaso5::Text2(0), frmPaso5::Text3(0),
                            frmPaso5::Text4(2), frmPaso5::Text2(5), frmPaso5::Text3(5)};
     return s;
 }
 
 // Every known box filled (some with texts no amount reading takes), every panel calculated at
-// `terms` instalments, Step 5 calculated.
+// `terms` instalments (the first marked out of date), Step 5 calculated, Step 2's capitals kept.
 inline household::Household fullHousehold(const household::HouseholdSchema& schema,
                                           const std::string& terms = "360") {
     household::Household h;
@@ -59,9 +62,14 @@ inline household::Household fullHousehold(const household::HouseholdSchema& sche
     h.boxes[frmPaso5::kWindow][frmPaso5::txtIngMensu] = "2500";
     double instalment = 760.03;
     for (const std::string& key : schema.panels) {
-        h.panels[key] = {"150000", terms, "4,5", "1234,5", instalment, 148765.5, 2234.5};
+        h.panels[key] = {"150000", terms, "4,5", "1234,5", instalment, 148765.5, 2234.5, {}};
         instalment += 101.11;
     }
+    h.panels.begin()->second.outOfDate = true;
+    for (const auto& [window, boxes] : schema.computedBoxes)
+        for (const std::string& box : boxes)
+            h.computed[window][box] = std::to_string(2000 + 37 * k++) + ",5";
+    h.screenValues = {{"CapitalRenovar", 150000}, {"CapitalNueva", -5}};
     household::PercentageCalculation p{"2500", {}};
     for (const std::string& box : schema.percentageFigures)
         p.figures[box] = "760,03";

@@ -18,6 +18,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -83,8 +84,8 @@ TEST_F(HouseholdFile, AHouseholdWithNothingCalculatedKeepsNoCalculation) {
 TEST_F(HouseholdFile, FormatIsStable) {
     Household h;
     h.boxes[frmPaso1::kWindow] = {{frmPaso1::Text7, "150.000"}, {frmPaso1::Text1, "4,5"}};
-    h.panels[household::panelKey(frmPaso2::kWindow, frmPaso2::Image9)] = {"151234,5", "360",  "4,5", "1234,5",
-                                                                          766.29,     150000, 1234.5};
+    h.panels[household::panelKey(frmPaso2::kWindow, frmPaso2::Image9)] = {
+        "151234,5", "360", "4,5", "1234,5", 766.29, 150000, 1234.5, {}};
     h.percentages = household::PercentageCalculation{"2500", {{frmPaso5::Text2(0), "766,29"}}};
     const QByteArray expected = R"json({
     "boxes": {
@@ -111,7 +112,7 @@ TEST_F(HouseholdFile, FormatIsStable) {
         },
         "income": "2500"
     },
-    "version": "1.1"
+    "version": "1.2"
 }
 )json";
     EXPECT_EQ(household::householdToJson(h).toStdString(), expected.toStdString());
@@ -167,7 +168,7 @@ QByteArray validWith(const char* replace, const char* by) {
     Household h;
     h.boxes[frmPaso1::kWindow][frmPaso1::Text7] = "150000";
     h.panels[household::panelKey(frmPaso2::kWindow, frmPaso2::Image9)] = {"150000", "360",  "4,5", "0",
-                                                                          760.03,   150000, 0};
+                                                                          760.03,   150000, 0,     {}};
     h.percentages = household::PercentageCalculation{"2500", {{frmPaso5::Text2(0), "760,03"}}};
     QByteArray bytes = household::householdToJson(h);
     const qsizetype at = bytes.indexOf(replace);
@@ -183,11 +184,11 @@ const BadFile kBadFiles[] = {
     {"OtherFormat", R"({"format": "una-altra-cosa", "version": "1.0"})", "no hi diu «quotamira-household»"},
     {"NotUtf8", "{\"format\": \"quotamira-household\xff\"}", "no és text UTF-8"},
     {"NoVersion", R"({"format": "quotamira-household"})", "no diu de quina versió"},
-    {"VersionAsNumber", validWith("\"1.1\"", "1.0"), "no diu de quina versió"},
-    {"VersionNotANumber", validWith("\"1.1\"", "\"1.x\""), "no diu de quina versió"},
-    {"NewerMajor", validWith("\"1.1\"", "\"2.0\""),
+    {"VersionAsNumber", validWith("\"1.2\"", "1.0"), "no diu de quina versió"},
+    {"VersionNotANumber", validWith("\"1.2\"", "\"1.x\""), "no diu de quina versió"},
+    {"NewerMajor", validWith("\"1.2\"", "\"2.0\""),
      "versió 2.0 del format, més nova que la que aquest programa sap llegir (1.x)"},
-    {"OlderMajor", validWith("\"1.1\"", "\"0.9\""),
+    {"OlderMajor", validWith("\"1.2\"", "\"0.9\""),
      "versió 0.9 del format, que aquest programa no sap llegir"},
     {"BoxesNotObject", validWith("\"boxes\": {", "\"boxes\": [], \"x\": {"),
      "El camp «boxes» hauria de ser un objecte"},
@@ -225,6 +226,39 @@ const BadFile kBadFiles[] = {
      "parteix d'un import nou que no és un import («»)"},
     {"IncomeZero", validWith("\"2500\"", "\"0\""),
      "parteix d'uns ingressos que no són un import positiu («0»)"},
+    // Figures no calculation of the program could have: refused on reading, not after opening.
+    {"RateRoundsToZero", validWith("\"4,5\"", "\"0,001\""),
+     "tipus d'interès que, arrodonit a dos decimals, és 0 («0,001»)"},
+    {"NewAmountNegative", validWith("\"newAmount\": \"150000\"", "\"newAmount\": \"-150000\""),
+     "El camp newAmount del càlcul del panell «frmPaso2/Image9» és negatiu."},
+    {"NewAmountBeyondAnyBox",
+     validWith("\"newAmount\": \"150000\"", "\"newAmount\": \"" + QByteArray(307, '9') + "\""),
+     "El camp newAmount del càlcul del panell «frmPaso2/Image9» no és un import que el programa pugui "
+     "mostrar."},
+    {"BaseAmountNegative", validWith("\"baseAmount\": 150000", "\"baseAmount\": -150000"),
+     "El camp baseAmount del càlcul del panell «frmPaso2/Image9» és negatiu."},
+    {"BaseAmountHuge", validWith("\"baseAmount\": 150000", "\"baseAmount\": 1e308"),
+     "El camp baseAmount del càlcul del panell «frmPaso2/Image9» no és un import"},
+    {"BaseExpensesHugeNegative", validWith("\"baseExpenses\": 0", "\"baseExpenses\": -1e308"),
+     "El camp baseExpenses del càlcul del panell «frmPaso2/Image9» no és un import"},
+    {"InstalmentHuge", validWith("760.03", "1e308"),
+     "El camp instalment del càlcul del panell «frmPaso2/Image9» no és un import"},
+    // What JSON does not have, whatever the toolkit's reader lets through or calls it.
+    {"InvalidEscape", validWith("\"150000\"", "\"150\\x000\""),
+     "no és JSON vàlid (una seqüència d'escapament que JSON no té, «\\x»"},
+    {"InvalidUnicodeEscape", validWith("\"150000\"", "\"\\u00zz\""),
+     "no és JSON vàlid (una seqüència d'escapament que JSON no té, «\\u00zz»"},
+    {"HexNumber", validWith("760.03", "0x10"), "no és JSON vàlid (un nombre mal escrit, «0x10»"},
+    {"LeadingZeros", validWith("760.03", "0005"), "no és JSON vàlid (un nombre mal escrit, «0005»"},
+    {"BareDecimalPoint", validWith("760.03", "760."), "no és JSON vàlid (un nombre mal escrit, «760.»"},
+    {"BoxesNull", validWith("\"boxes\": {", "\"boxes\": null, \"x\": {"),
+     "El camp «boxes» hauria de ser un objecte"},
+    {"PanelsNull", validWith("\"panels\": {", "\"panels\": null, \"x\": {"),
+     "El camp «panels» hauria de ser un objecte"},
+    {"PercentagesNull", validWith("\"percentages\": {", "\"percentages\": null, \"x\": {"),
+     "El camp «percentages» hauria de ser un objecte"},
+    {"BaseAmountNull", validWith("\"baseAmount\": 150000", "\"baseAmount\": null"),
+     "«panels.frmPaso2/Image9.baseAmount» hauria de ser un nombre"},
     {"Oversized", validWith("\"version\"", QByteArray(1024 * 1024, ' ') + "\"version\""),
      "El fitxer és massa gran (més d'1 MiB)"},
 };
@@ -244,6 +278,38 @@ TEST_P(BadHouseholdFile, GivesOneMessageAndNoHousehold) {
 INSTANTIATE_TEST_SUITE_P(Cases, BadHouseholdFile, ::testing::ValuesIn(kBadFiles),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// Whatever a file holds, the message quotes at most a short excerpt of it on one line, escaped.
+TEST(HouseholdFileMessage, QuotesAShortEscapedExcerptOfTheFile) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* excerpt; // as the message quotes it
+    } cases[] = {
+        {"HugeUnknownWindow", validWith("\"frmPaso1\"", "\"" + QByteArray(900 * 1024, 'a') + "\""),
+         "«aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…»"},
+        {"LineFeeds", validWith("\"Text7\"", "\"" + QByteArray("\\n").repeated(200000) + "\""),
+         "«\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\"
+         "n\\n\\n\\n\\n\\n\\n\\n…»"},
+        {"Nul", validWith("\"Text7\"", "\"Text\\u00007\""), "«Text\\u00007»"},
+        {"UnknownFigureWithControls", validWith(frmPaso5::Text2(0), "Text2(0)\\r\\t\\u2028\\u0085"),
+         "«Text2(0)\\r\\t\\u2028\\u0085»"},
+        {"HugeWrongType",
+         validWith("\"frmPaso1\": {", "\"" + QByteArray(900 * 1024, 'b') + "\": 3, \"x\": {"),
+         "«boxes.bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb…»"},
+    };
+    for (const auto& c : cases) {
+        const household::ReadResult read =
+            household::parseHousehold(c.bytes, testsupport::screensSchema(), QStringLiteral("f"));
+        ASSERT_FALSE(read) << c.name;
+        const QString& message = read.error;
+        EXPECT_LT(message.size(), 300) << c.name;
+        EXPECT_FALSE(message.contains(QLatin1Char('\n')) || message.contains(QLatin1Char('\r')) ||
+                     message.contains(QChar(0)))
+            << c.name;
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.excerpt))) << c.name << ": " << text(message);
+    }
+}
+
 // A file cut anywhere, even inside a character, reads as incomplete rather than as some other fault.
 TEST_F(HouseholdFile, AFileCutAnywhereIsIncomplete) {
     const QByteArray whole = household::householdToJson(m_household);
@@ -258,7 +324,7 @@ TEST_F(HouseholdFile, AFileCutAnywhereIsIncomplete) {
 
 TEST_F(HouseholdFile, ANewerMinorVersionIsReadAndItsNewFieldsIgnored) {
     QByteArray bytes = household::householdToJson(m_household);
-    bytes.replace("\"version\": \"1.1\"", "\"version\": \"1.7\", \"colours\": {\"frmPaso1\": [1, 2]}");
+    bytes.replace("\"version\": \"1.2\"", "\"version\": \"1.7\", \"colours\": {\"frmPaso1\": [1, 2]}");
     bytes.replace("\"terms\":", "\"roundingMode\": \"even\", \"terms\":");
     const household::ReadResult read = household::parseHousehold(bytes, m_schema, QStringLiteral("f"));
     ASSERT_TRUE(read) << text(read.error);
@@ -269,9 +335,9 @@ TEST_F(HouseholdFile, ANewerMinorVersionIsReadAndItsNewFieldsIgnored) {
 TEST_F(HouseholdFile, AnOlderMinorVersionIsReadWithoutTheBase) {
     Household h;
     h.panels[household::panelKey(frmPaso2::kWindow, frmPaso2::Image9)] = {"150000", "360",  "4,5", "0",
-                                                                          760.03,   149000, 1000};
+                                                                          760.03,   149000, 1000,  {}};
     QByteArray bytes = household::householdToJson(h);
-    bytes.replace("\"version\": \"1.1\"", "\"version\": \"1.0\"");
+    bytes.replace("\"version\": \"1.2\"", "\"version\": \"1.0\"");
     bytes.replace("\"baseAmount\": 149000,", "");
     bytes.replace("\"baseExpenses\": 1000,", "");
     const household::ReadResult read = household::parseHousehold(bytes, m_schema, QStringLiteral("f"));
@@ -315,6 +381,39 @@ TEST_F(HouseholdFile, FilesThatAreNotThereOrNotFilesAreNamed) {
 
     read = household::readHouseholdFile(QString(), m_schema);
     EXPECT_NE(text(read.error).find("El fitxer no existeix."), std::string::npos);
+
+    // Links that lead back to themselves are told in words, not by the system's number.
+    const QString loop = path(QStringLiteral("bucle.quotamira"));
+    ASSERT_EQ(::symlink("bucle.quotamira", QFile::encodeName(loop).constData()), 0);
+    read = household::readHouseholdFile(loop, m_schema);
+    EXPECT_NE(text(read.error).find("massa enllaços simbòlics"), std::string::npos) << text(read.error);
+}
+
+// A name that is no UTF-8 still names its file, and a message or a title shows it on one line.
+TEST_F(HouseholdFile, AnyFileNameIsOpenedAndShownOnOneLine) {
+    const QByteArray native = QFile::encodeName(m_dir.path()) + "/llar-\xff\xe9-\xc3.quotamira";
+    const QString name = household::decodeFileName(native);
+    EXPECT_EQ(household::encodeFileName(name), native);
+    {
+        QFile f;
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        f.write(household::householdToJson(m_household));
+    }
+    const household::ReadResult read = household::readHouseholdFile(name, m_schema);
+    ASSERT_TRUE(read) << text(read.error);
+    EXPECT_EQ(*read.household, m_household);
+
+    for (const QByteArray& bytes : {QByteArray("a\xed\xa0\x80"
+                                               "b"),
+                                    QByteArray("\xf0\x9f\x8f\xa0 \xf0\x9f"), QByteArray("plain, ça va")})
+        EXPECT_EQ(household::encodeFileName(household::decodeFileName(bytes)), bytes)
+            << bytes.toHex().toStdString();
+    EXPECT_EQ(text(household::visibleText(QStringLiteral("dues\nlínies\t.quotamira"))),
+              "dues\\nlínies\\t.quotamira");
+    EXPECT_EQ(text(household::visibleText(name.sliced(name.lastIndexOf(QLatin1Char('/')) + 1))),
+              "llar-\\xFF\\xE9-\\xC3.quotamira");
 }
 
 // A file far beyond the limit is refused by its size.

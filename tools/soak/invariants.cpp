@@ -712,15 +712,13 @@ std::map<std::string, std::string> householdView(core::App& app) {
         if (!w) continue;
         const std::string prefix = std::string(name) + ".";
         for (const core::Control* control : w->controls()) {
+            // What every box, label and grid shows, computed or typed, and whether it is marked
+            // out of date.
+            if (control->outOfDate()) view[prefix + control->name() + " struck"] = "yes";
             switch (control->kind()) {
-            case core::ControlKind::Field: {
-                // Locked boxes of Steps 2 to 5 copy other screens and are read again on each
-                // activation; a reopened screen has had none yet.
-                const auto* f = static_cast<const core::Field*>(control);
-                if (!f->locked() || std::string(name) == frmPaso1::kWindow)
-                    view[prefix + f->name()] = f->text();
+            case core::ControlKind::Field:
+                view[prefix + control->name()] = static_cast<const core::Field*>(control)->text();
                 break;
-            }
             case core::ControlKind::Label:
                 view[prefix + control->name()] = static_cast<const core::Label*>(control)->caption();
                 break;
@@ -738,19 +736,6 @@ std::map<std::string, std::string> householdView(core::App& app) {
             }
         }
     }
-    // A file keeps what was typed, and a column left all empty totals as on a new screen: blank,
-    // where the screen showed "0" if a box of it had been typed in and emptied.
-    if (const core::Window* step1 = app.existing(frmPaso1::kWindow))
-        for (const Step1Column& col : kStep1Columns)
-            for (int part = 0; part < 2; ++part) {
-                const char* total = part == 0 ? col.total : col.totalWithoutMortgage;
-                if (!total) continue;
-                bool empty = true;
-                for (int f = part; f < FrmPaso1::kRows && empty; ++f)
-                    empty = step1->text(FrmPaso1::boxName(f, col.column)).empty();
-                std::string& shown = view[qualified(frmPaso1::kWindow, total)];
-                if (empty && shown == "0") shown.clear();
-            }
     const calc::Module1& m = app.module1();
     view["CuotaPaso2Renovar"] = calc::EscribirImporte(m.CuotaPaso2Renovar);
     view["CuotaPaso2Nueva"] = calc::EscribirImporte(m.CuotaPaso2Nueva);
@@ -760,20 +745,27 @@ std::map<std::string, std::string> householdView(core::App& app) {
     return view;
 }
 
-// Saved and opened again, the household shows every figure as it did: the boxes the user types
-// into, Step 1's totals, the labels, the grids and the shared values.
+// Saved and opened again, the household shows every figure as it did: every box, label, grid cell,
+// shared value and out-of-date mark.
 Result reopenedHouseholdIsTheSame(const Check& c) {
     if (c.u.action.verb != Verb::Load || !c.s.saved) return {};
     const std::map<std::string, std::string> now = householdView(c.app);
+    auto differs = [](const std::string& key, const std::string& saved, const std::string& got) {
+        const bool mark = key.ends_with(" struck");
+        return Check::fail("reopenedHouseholdIsTheSame",
+                           key + " showed " + inQuotes(saved) + " when saved, now " + inQuotes(got),
+                           {key.find('.') == std::string::npos ? "expect shared " + key + " = " + saved
+                            : mark ? "expect " + key + " = " + (saved == "yes" ? "yes" : "no")
+                                   : "expect " + key + " = " + saved});
+    };
     for (const auto& [key, text] : *c.s.saved) {
         auto it = now.find(key);
         const std::string got = it == now.end() ? "(nothing)" : it->second;
-        if (got == text) continue;
-        return Check::fail("reopenedHouseholdIsTheSame",
-                           key + " showed " + inQuotes(text) + " when saved, now " + inQuotes(got),
-                           {key.find('.') == std::string::npos ? "expect shared " + key + " = " + text
-                                                               : "expect " + key + " = " + text});
+        if (got != text) return differs(key, text, got);
     }
+    // A mark the saved household did not bear.
+    for (const auto& [key, text] : now)
+        if (!c.s.saved->contains(key)) return differs(key, "(nothing)", text);
     return {};
 }
 
