@@ -589,6 +589,19 @@ void UsabilityTest::screenReaderWalk() {
                  qPrintable(c->text(QAccessible::Description)));
     }
     QCOMPARE(charts, 2);
+    // The chart with the focus is seen to have it.
+    QGraphicsView* view = nullptr;
+    for (QAccessibleInterface* c : reached)
+        if (auto* v = qobject_cast<QGraphicsView*>(c->object())) view = v;
+    QVERIFY(view);
+    QApplication::setActiveWindow(chartWindow);
+    view->clearFocus();
+    QCoreApplication::processEvents();
+    const QImage unfocused = view->grab().toImage();
+    view->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QVERIFY(view->hasFocus());
+    QVERIFY(view->grab().toImage() != unfocused);
 }
 
 int main(int argc, char* argv[]) {

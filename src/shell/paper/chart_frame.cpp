@@ -64,8 +64,11 @@ QChart* ChartFrame::addChart(const QString& accessibleName) {
     auto* view = new QChartView(chart, this);
     view->setRenderHint(QPainter::Antialiasing);
     view->setAccessibleName(accessibleName);
-    // Tab reaches each chart, and a screen reader then reads the chart in words (its description).
+    // Tab reaches each chart, and a screen reader then reads the chart in words (its description);
+    // a ring shows which chart has the focus.
     view->setFocusPolicy(Qt::StrongFocus);
+    view->setStyleSheet(QStringLiteral("QChartView { border: 2px solid transparent; }"
+                                       "QChartView:focus { border: 2px solid palette(highlight); }"));
     m_charts->addWidget(view, 1);
     m_views.push_back(view);
     // The lines are cut to the plot's width, known once the chart is laid out.
