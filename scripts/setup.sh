@@ -6,7 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   # libqt6opengl6-dev: the Charts CMake package needs Qt6OpenGL, which qt6-charts-dev does not pull in
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+  # the translations: lupdate and lrelease with their CMake package; Qt's own texts in each language
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libxlsxwriter-dev zlib1g-dev  # zlib: the fuzz target that reads workbooks back
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm  # llvm: llvm-symbolizer, for readable sanitizer and fuzzer reports

@@ -1,7 +1,8 @@
-// quotamira-scenario [--workbooks DIR] [--open FILE] FILE...: runs scenario files against the real program.
-// Exit status: 0 every expectation held, 1 one failed, 2 a line that cannot be run.
+// quotamira-scenario [--workbooks DIR] [--open FILE] [--lang ca|es|en] FILE...: runs scenario files against
+// the real program. Exit status: 0 every expectation held, 1 one failed, 2 a line that cannot be run.
 #include "scenario_runner.h"
 #include "shell/application.h"
+#include "shell/language.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -25,6 +26,9 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption open(QStringLiteral("open"), QStringLiteral("Fitxer de la llar a obrir."),
                                   QStringLiteral("FITXER"));
     parser.addOption(open);
+    // Catalan unless asked, whatever the environment says: scenarios read the Catalan texts.
+    const QCommandLineOption lang = shell::languageOption();
+    parser.addOption(lang);
     parser.addPositionalArgument(QStringLiteral("FITXER"), QStringLiteral("Escenaris a executar."),
                                  QStringLiteral("FITXER..."));
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -33,9 +37,14 @@ int main(int argc, char* argv[]) {
     }
     if (parser.isSet(help)) parser.showHelp(0);
     if (parser.isSet(version)) parser.showVersion();
+    const std::optional<shell::Language> language =
+        shell::chosenLanguage(parser, lang, shell::Language::Catalan);
+    if (!language) return 2;
+    shell::useLanguage(*language);
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
-        std::cerr << "Ús: quotamira-scenario [--workbooks CARPETA] [--open FITXER] FITXER...\n";
+        std::cerr
+            << "Ús: quotamira-scenario [--workbooks CARPETA] [--open FITXER] [--lang ca|es|en] FITXER...\n";
         return 2;
     }
     scenario::ScenarioRunner::Options options;

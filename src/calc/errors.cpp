@@ -1,6 +1,7 @@
 #include "errors.h"
 
 #include "amounts.h"
+#include "translate.h"
 
 #include <new>
 
@@ -20,13 +21,14 @@ Failure describeCurrentException() {
     } catch (const InvalidAmount& e) {
         return {errnum::kTypeMismatch, source, e.what()};
     } catch (const std::bad_alloc&) {
-        return {errnum::kOutOfMemory, source, "No hi ha prou memòria per acabar l'operació."};
+        return {errnum::kOutOfMemory, source,
+                translate("Quotamira", "No hi ha prou memòria per acabar l'operació.")};
 #ifndef NDEBUG
     } catch (const std::logic_error&) {
         throw;
 #endif
     } catch (...) {
-        return {errnum::kInvalidCall, source, "S'ha produït un error inesperat."};
+        return {errnum::kInvalidCall, source, translate("Quotamira", "S'ha produït un error inesperat.")};
     }
 }
 

@@ -83,8 +83,8 @@ Form2::Form2(core::App& application)
 
 // The exit question as it always was; only then, figures not yet saved get their own question.
 void Form2::quitProgram() {
-    if (!app().ask(kExitQuestion)) return;
-    if (!app().settleUnsaved(kUnsavedQuestion)) return;
+    if (!app().ask(calc::translate("Form2", kExitQuestion))) return;
+    if (!app().settleUnsaved(calc::translate("Form2", kUnsavedQuestion))) return;
     app().quit();
 }
 

@@ -2,6 +2,7 @@
 // Kept names: FrmSplash (frmSplash), Form2. Everything else is ours, in English.
 #pragma once
 
+#include "calc/translate.h"
 #include "core/app.h"
 #include "menu_names.h"
 
@@ -24,10 +25,12 @@ public:
     static constexpr const char* kSaveButton = ::Form2::cmdSave;
     static constexpr const char* kSaveAsButton = ::Form2::cmdSaveAs;
     static constexpr const char* kOpenButton = ::Form2::cmdOpen;
-    static constexpr const char* kExitQuestion = "Sortir de l'aplicació. Desitja continuar?";
+    // In Catalan; asked through calc::translate("Form2", ...).
+    static constexpr const char* kExitQuestion =
+        QUOTAMIRA_TRANSLATE_NOOP("Form2", "Sortir de l'aplicació. Desitja continuar?");
     // Asked after Yes to kExitQuestion when figures are not saved.
-    static constexpr const char* kUnsavedQuestion =
-        "Hi ha xifres que no s'han desat. Desitja desar-les abans de sortir?";
+    static constexpr const char* kUnsavedQuestion = QUOTAMIRA_TRANSLATE_NOOP(
+        "Form2", "Hi ha xifres que no s'han desat. Desitja desar-les abans de sortir?");
 
     explicit Form2(core::App& application);
     void close() override;

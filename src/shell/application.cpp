@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "language.h"
 #include "pictures.h"
 #include "reports/report_frame.h"
 #include "screens/factory.h"
@@ -8,10 +9,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
 namespace shell {
 
@@ -60,13 +59,8 @@ void setUpApplication() {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QLocale::setDefault(QLocale(QLocale::Catalan, QLocale::Spain));
 
-    // Standard dialog buttons in Catalan when the translations are installed.
-    auto* qtbase = new QTranslator(qApp);
-    if (qtbase->load(QLocale(QLocale::Catalan), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qtbase);
-    else
-        delete qtbase;
+    // Catalan until the program or the runner chooses (useLanguage), Qt's own buttons too.
+    useLanguage(Language::Catalan);
 }
 
 } // namespace shell

@@ -1,4 +1,5 @@
 // The windows that only inform: instructions, per-screen help, general help and links.
+#include "language.h"
 #include "layout_parts.h"
 #include "layouts.h"
 #include "pictures.h"
@@ -25,7 +26,7 @@ namespace shell {
 namespace {
 
 QString helpText(const char* file) {
-    QFile f(QStringLiteral(":/help/") + QString::fromLatin1(file));
+    QFile f(helpPagePath(QString::fromLatin1(file)));
     if (!f.open(QIODevice::ReadOnly)) return {}; // a missing text shows an empty viewer
     return QString::fromUtf8(f.readAll());
 }

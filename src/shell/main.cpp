@@ -1,6 +1,7 @@
 // Quotamira: what a household's loans cost, today and if it changed them.
 #include "household/household_file.h"
 #include "shell/application.h"
+#include "shell/language.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -21,6 +22,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication qapp(argc, argv);
     shell::setUpApplication();
+    // The desktop's language, for --help too, unless --lang chooses another.
+    shell::useLanguage(shell::desktopLanguage());
 
     // --help and --version answer and end; anything else that is not a file is refused the same way.
     QCommandLineParser parser;
@@ -30,7 +33,13 @@ int main(int argc, char* argv[]) {
     parser.addPositionalArgument(QStringLiteral("FITXER"),
                                  QStringLiteral("Fitxer de la llar (.quotamira) que s'obre en començar."),
                                  QStringLiteral("[FITXER]"));
+    const QCommandLineOption lang = shell::languageOption();
+    parser.addOption(lang);
     parser.process(qapp);
+    const std::optional<shell::Language> language =
+        shell::chosenLanguage(parser, lang, shell::currentLanguage());
+    if (!language) return 2;
+    shell::useLanguage(*language);
 
     // quotamira FILE: the household file opened once the main menu is shown; one that cannot be
     // used is told and the program goes on, empty.
