@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
     parser.process(qapp);
     const std::optional<shell::Language> language =
         shell::chosenLanguage(parser, lang, shell::currentLanguage());
-    if (!language) return 2;
+    if (!language) return 1; // as for an option it does not know
     shell::useLanguage(*language);
 
     // quotamira FILE: the household file opened once the main menu is shown; one that cannot be

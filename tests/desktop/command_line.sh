@@ -1,7 +1,8 @@
 #!/bin/bash
 # The command lines of the real programs, through their own main(): --help and --version answer on
 # standard output and end with status 0, in the program and in both tools; the program started
-# with a household file that cannot be opened tells it and goes on running at its main menu. Runs
+# with a household file that cannot be opened tells it and goes on running at its main menu, and
+# refuses a language it does not speak. Runs
 # on the offscreen platform.
 #   command_line.sh QUOTAMIRA SCENARIO_RUNNER SOAK WORK
 set -uo pipefail
@@ -27,6 +28,12 @@ for program in "$1" "$2" "$3"; do
     esac
   done
 done
+
+# A language that is none of the three is refused before any window, in the desktop's language.
+LANGUAGE=es timeout 60 "$quotamira" --lang fr >"$work/out" 2>"$work/err"
+status=$?
+[ "$status" = 1 ] || fail "quotamira --lang fr: status $status; $(cat "$work/err")"
+grep -q 'El idioma «fr» no es ninguno' "$work/err" || fail "quotamira --lang fr says: $(cat "$work/err")"
 
 # Its message waits for an answer that never comes: the program is still running, past the
 # splash's two seconds, when it is stopped, rather than ended by a crash meanwhile.
