@@ -29,4 +29,20 @@ std::string translate(const char* context, const char* source, const char* disam
     return translator ? translator(context, source, disambiguation, n) : untranslated(source, n);
 }
 
+std::string withArguments(std::string_view text, std::initializer_list<std::string_view> arguments) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        const std::size_t number = next >= '1' && next <= '9' ? std::size_t(next - '0') : 0;
+        if (text[i] == '%' && number >= 1 && number <= arguments.size()) {
+            result += *(arguments.begin() + (number - 1));
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
 } // namespace calc

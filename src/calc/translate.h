@@ -5,7 +5,9 @@
 // installed (the model's own tests) the Catalan text comes back as it is.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 // Marks a text kept in a constant for lupdate; the constant is handed to calc::translate() with
 // the same context where it is shown. lupdate knows it as QT_TRANSLATE_NOOP (-tr-function-alias).
@@ -24,5 +26,10 @@ void setTranslator(Translator translator);
 // marked with QUOTAMIRA_TRANSLATE_NOOP), never built at run time, or lupdate cannot find them.
 std::string translate(const char* context, const char* source, const char* disambiguation = nullptr,
                       int n = -1);
+
+// A translated sentence with its parts put in: %1 to %9 become the arguments in one pass, as
+// QString::arg with several arguments does, so a part's own "%2" is kept as written; a number with
+// no argument stays as it is. Sentences are whole, with %1-style places, never glued from pieces.
+std::string withArguments(std::string_view text, std::initializer_list<std::string_view> arguments);
 
 } // namespace calc

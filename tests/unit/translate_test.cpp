@@ -42,4 +42,23 @@ TEST(TranslateHook, InstalledTranslatorAnswersUntilRemoved) {
     EXPECT_EQ(calc::translate("Form2", "Desa"), "Desa");
 }
 
+TEST(TranslateHook, ArgumentsGoIntoTheirPlacesInOnePass) {
+    struct Case {
+        const char* text;
+        std::initializer_list<std::string_view> arguments;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Quota de %1", {"1.234,56"}, "Quota de 1.234,56"},
+        {"%2 de %1", {"frmPaso2", "Pantalla 2"}, "Pantalla 2 de frmPaso2"}, // a translation may reorder
+        {"%1 i %1", {"x"}, "x i x"},
+        {"El fitxer %1 no s'ha desat.", {"100%2.quotamira"}, "El fitxer 100%2.quotamira no s'ha desat."},
+        {"%1 %3", {"a", "b"}, "a %3"}, // no third argument: the place stays
+        {"100 % de %1", {"l'ingrés"}, "100 % de l'ingrés"},
+        {"fins al final %", {"a"}, "fins al final %"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(calc::withArguments(c.text, c.arguments), c.expected) << c.text;
+}
+
 } // namespace
