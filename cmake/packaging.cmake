@@ -60,6 +60,14 @@ if(BUILD_TESTING AND GIO AND UPDATE_MIME_DATABASE AND UPDATE_DESKTOP_DATABASE)
   set_tests_properties(desktop_opens_household_file PROPERTIES LABELS desktop ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endif()
 
+# The program as installed starts, finding every library it needs, charts and printing included.
+if(BUILD_TESTING)
+  add_test(NAME installed_program_starts
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/desktop/installed_program_starts.sh ${CMAKE_BINARY_DIR}
+                   ${CMAKE_BINARY_DIR}/installed-program-check)
+  set_tests_properties(installed_program_starts PROPERTIES LABELS "desktop;paper")
+endif()
+
 set(CPACK_PACKAGE_NAME quotamira)
 set(CPACK_PACKAGE_VENDOR "Quotamira")
 set(CPACK_PACKAGE_CONTACT "Quotamira <quotamira@oriventa.cat>")

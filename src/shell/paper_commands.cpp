@@ -9,10 +9,7 @@
 #include "screens/panel.h"
 #include "window_manager.h"
 
-#include <QCoreApplication>
 #include <QDate>
-#include <QDir>
-#include <QLibrary>
 
 namespace shell {
 
@@ -107,8 +104,7 @@ std::vector<paper::ComparisonOption> chartOptions(core::App& app, const screens:
     return options;
 }
 
-paper::ComparisonReport comparisonReport(core::App& app, screens::FrmComparativa& comparison,
-                                         paper::Module& module) {
+paper::ComparisonReport comparisonReport(core::App& app, screens::FrmComparativa& comparison) {
     paper::ComparisonReport report;
     report.heading = heading(toQt(comparison.caption()));
     const core::Grid& grid = comparison.grid(screens::FrmComparativa::kGrid);
@@ -127,34 +123,12 @@ paper::ComparisonReport comparisonReport(core::App& app, screens::FrmComparativa
         const std::string& text = comparison.label(name).caption();
         if (!text.empty()) report.sentences.append(toQt(text));
     }
-    report.charts = {module.comparisonPicture(chartOptions(app, comparison))};
+    report.charts = {paper::comparisonPicture(chartOptions(app, comparison))};
     return report;
 }
 
 const QString& place(const paper::Report& report) {
     return std::visit([](const auto& r) -> const QString& { return r.heading.place; }, report);
-}
-
-// Where the charts-and-paper library may be: next to the program (the build tree), in the
-// program's private library folder (installed), else by name (already loaded by a test linked
-// with it). The program's own places come first, so no other copy of the library is taken.
-paper::Module* loadModule(QString& why) {
-    const QString file = QStringLiteral(QUOTAMIRA_PAPER_LIBRARY);
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    for (const QString& candidate :
-         {programDir.filePath(file),
-          QDir::cleanPath(programDir.filePath(QStringLiteral(QUOTAMIRA_PAPER_DIR "/") + file)), file}) {
-        QLibrary library(candidate);
-        if (!library.load()) {
-            why = library.errorString();
-            continue;
-        }
-        using Entry = paper::Module* (*)();
-        if (auto entry = reinterpret_cast<Entry>(library.resolve(QUOTAMIRA_PAPER_ENTRY))) return entry();
-        why = library.errorString();
-        library.unload();
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -186,22 +160,10 @@ void PaperCommands::run(core::Window& window, const std::string& panel, Command 
     }
 }
 
-paper::Module& PaperCommands::module() {
-    if (!m_module) {
-        QString why;
-        m_module = loadModule(why);
-        if (!m_module)
-            throw calc::AppError(calc::errnum::kFileError,
-                                 "No s'ha pogut carregar la biblioteca dels gràfics i de la impressió (" +
-                                     std::string(QUOTAMIRA_PAPER_LIBRARY) + "): " + why.toStdString() + ".");
-    }
-    return *m_module;
-}
-
 std::optional<paper::Report> PaperCommands::report(core::Window& window, const std::string& panel) {
     if (panel.empty()) {
         if (auto* comparison = dynamic_cast<screens::FrmComparativa*>(&window))
-            return comparisonReport(m_app, *comparison, module());
+            return comparisonReport(m_app, *comparison);
         return std::nullopt;
     }
     const screens::SimulationPanel* p = findPanel(window, panel);
@@ -209,7 +171,7 @@ std::optional<paper::Report> PaperCommands::report(core::Window& window, const s
     return scheduleReport(window, *p);
 }
 
-ChartWindow* PaperCommands::chartWindow(const std::string& window, const std::string& panel) const {
+QWidget* PaperCommands::chartWindow(const std::string& window, const std::string& panel) const {
     auto it = m_charts.find({window, panel});
     return it == m_charts.end() ? nullptr : it->second.data();
 }
@@ -217,7 +179,7 @@ ChartWindow* PaperCommands::chartWindow(const std::string& window, const std::st
 void PaperCommands::showChart(core::Window& window, const std::string& panel) {
     QWidget* owner = m_windows.widget(window);
     if (!owner) return;
-    QPointer<ChartWindow>& slot = m_charts[{window.name(), panel}];
+    QPointer<QWidget>& slot = m_charts[{window.name(), panel}];
     // A window made again (Step 2 after its exit button) gets a chart of its own.
     if (slot && slot->parentWidget() != owner) {
         slot->deleteLater();
@@ -227,33 +189,31 @@ void PaperCommands::showChart(core::Window& window, const std::string& panel) {
         if (panel.empty()) {
             auto* comparison = dynamic_cast<screens::FrmComparativa*>(&window);
             if (!comparison) return;
-            paper::Module& charts = module();
-            slot = charts.newComparisonWindow(QStringLiteral("Gràfic · ") + toQt(window.caption()), owner);
-            QPointer<ChartWindow> shown(slot);
-            comparison->onRefresh = [this, &charts, comparison, shown] {
-                if (shown && shown->isVisible()) charts.setOptions(*shown, chartOptions(m_app, *comparison));
+            slot = paper::newComparisonWindow(QStringLiteral("Gràfic · ") + toQt(window.caption()), owner);
+            QPointer<QWidget> shown(slot);
+            comparison->onRefresh = [this, comparison, shown] {
+                if (shown && shown->isVisible()) paper::setOptions(*shown, chartOptions(m_app, *comparison));
             };
         } else {
             screens::SimulationPanel* p = findPanel(window, panel);
             if (!p) return;
-            paper::Module& charts = module();
-            slot = charts.newScheduleWindow(QStringLiteral("Gràfic · ") + panelPlace(window, *p), owner);
-            QPointer<ChartWindow> shown(slot);
+            slot = paper::newScheduleWindow(QStringLiteral("Gràfic · ") + panelPlace(window, *p), owner);
+            QPointer<QWidget> shown(slot);
             // The last calculation drawn, by its number: a new one redraws, a new mark only marks.
             auto drawn = std::make_shared<unsigned>(0);
-            p->onResult = [&charts, p, shown, drawn] {
+            p->onResult = [p, shown, drawn] {
                 // A closed chart is drawn again when it is shown.
                 if (!shown || !shown->isVisible() || !p->lastCalculation()) return;
                 const screens::PanelFigures& f = *p->lastCalculation();
                 if (*drawn != p->calculations()) {
                     *drawn = p->calculations();
-                    charts.setSchedule(*shown, p->schedule(), f.newAmount);
+                    paper::setSchedule(*shown, p->schedule(), f.newAmount);
                 }
-                if (shown->chart()->isOutOfDate() != f.outOfDate) charts.setOutOfDate(*shown, f.outOfDate);
+                if (paper::isOutOfDate(*shown) != f.outOfDate) paper::setOutOfDate(*shown, f.outOfDate);
             };
         }
     }
-    module().present(*slot);
+    paper::present(*slot);
     // Drawn from the figures as they are now, whether just made or shown again.
     if (panel.empty()) {
         if (auto* comparison = dynamic_cast<screens::FrmComparativa*>(&window);
@@ -272,7 +232,7 @@ void PaperCommands::print(core::Window& window, const std::string& panel) {
         m_platform.log().printed.push_back(place(*doc).toStdString());
         return;
     }
-    const paper::PrintOutcome outcome = module().print(*doc, m_windows.widget(window));
+    const paper::PrintOutcome outcome = paper::print(*doc, m_windows.widget(window));
     if (outcome.status == paper::PrintOutcome::Status::Failed) m_app.inform(outcome.reason.toStdString());
 }
 
@@ -282,7 +242,7 @@ void PaperCommands::savePdf(core::Window& window, const std::string& panel) {
     QString chosen = toQt(m_app.platform().choosePdfFile(suggestedFile(place(*doc)).toStdString()));
     if (chosen.isEmpty()) return;
     if (!chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) chosen += QStringLiteral(".pdf");
-    const paper::PrintOutcome outcome = module().savePdf(*doc, chosen, m_windows.widget(window));
+    const paper::PrintOutcome outcome = paper::savePdf(*doc, chosen, m_windows.widget(window));
     // A cancel is the user's own doing; a failure is told, with where and why.
     if (outcome.status == paper::PrintOutcome::Status::Failed) m_app.inform(outcome.reason.toStdString());
 }

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "core/app.h"
-#include "paper/chart_window.h"
 #include "paper/module.h"
 
 #include <QPointer>
+#include <QWidget>
 
 #include <map>
 #include <optional>
@@ -38,20 +38,17 @@ public:
     // What printing would print; empty when there is nothing to print yet.
     std::optional<paper::Report> report(core::Window& window, const std::string& panel);
     // The chart window of a panel or of the comparison, while it exists.
-    ChartWindow* chartWindow(const std::string& window, const std::string& panel) const;
+    QWidget* chartWindow(const std::string& window, const std::string& panel) const;
 
 private:
     void showChart(core::Window& window, const std::string& panel);
     void print(core::Window& window, const std::string& panel);
     void savePdf(core::Window& window, const std::string& panel);
-    // Charts and paper, loaded on first use; an error of the action when it cannot be.
-    paper::Module& module();
 
     core::App& m_app;
     QtPlatform& m_platform;
     WindowManager& m_windows;
-    std::map<std::pair<std::string, std::string>, QPointer<ChartWindow>> m_charts;
-    paper::Module* m_module = nullptr;
+    std::map<std::pair<std::string, std::string>, QPointer<QWidget>> m_charts;
 };
 
 } // namespace shell

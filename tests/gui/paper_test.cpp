@@ -31,8 +31,6 @@
 
 using namespace shell::paper;
 
-extern "C" Module* quotamira_paper_module();
-
 namespace {
 
 calc::Schedule schedule(double P, double r, int n) {
@@ -341,7 +339,7 @@ private slots:
     void theComparisonsChartsSpanThePage() {
         ComparisonReport comparison;
         comparison.heading = {QStringLiteral("QUOTAMIRA"), QStringLiteral("Comparació"), QDate(2025, 3, 12)};
-        comparison.charts = {quotamira_paper_module()->comparisonPicture(sixOptions())};
+        comparison.charts = {comparisonPicture(sixOptions())};
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("comparacio.pdf"));
         const PrintOutcome outcome = savePdf(comparisonDocument(comparison), file);

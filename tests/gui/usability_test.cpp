@@ -14,6 +14,7 @@
 #include "shell/application.h"
 #include "shell/binder.h"
 #include "shell/grid_model.h"
+#include "shell/paper/chart_window.h"
 #include "shell/paper/comparison_chart.h"
 #include "shell/paper/schedule_chart.h"
 #include "shell/schedule_view.h"
@@ -426,7 +427,8 @@ void UsabilityTest::chartFollowsItsPanel() {
     renewalSchedule(*p);
     screens::SimulationPanel& panel = *screens::simulationPanels(p->app().window(frmPaso2::kWindow))[0];
     QTest::mouseClick(control(*p, frmPaso2::kWindow, frmPaso2::cmdChart1), Qt::LeftButton);
-    shell::ChartWindow* window = p->paper().chartWindow(frmPaso2::kWindow, frmPaso2::Image9);
+    auto* window =
+        qobject_cast<shell::ChartWindow*>(p->paper().chartWindow(frmPaso2::kWindow, frmPaso2::Image9));
     QVERIFY(window && window->isVisible());
     QVERIFY(window->windowTitle().contains(QStringLiteral("Pantalla 2")) &&
             window->windowTitle().contains(QStringLiteral("RENOVAR HIPOTECA ACTUAL")));
@@ -477,7 +479,8 @@ void UsabilityTest::chartFollowsItsPanel() {
     // never repaid, so only the renewal, its debt the schedule's.
     p->app().open(frmComparativa::kWindow);
     QTest::mouseClick(control(*p, frmComparativa::kWindow, frmComparativa::cmdChart), Qt::LeftButton);
-    shell::ChartWindow* comparisonWindow = p->paper().chartWindow(frmComparativa::kWindow, "");
+    auto* comparisonWindow =
+        qobject_cast<shell::ChartWindow*>(p->paper().chartWindow(frmComparativa::kWindow, ""));
     QVERIFY(comparisonWindow && comparisonWindow->isVisible());
     auto* comparison = qobject_cast<shell::paper::ComparisonChart*>(comparisonWindow->chart());
     QVERIFY(comparison);
@@ -574,7 +577,7 @@ void UsabilityTest::screenReaderWalk() {
 
     // Each chart of a chart window: reached by Tab, named, and read in words.
     QTest::mouseClick(control(*p, frmPaso2::kWindow, frmPaso2::cmdChart1), Qt::LeftButton);
-    shell::ChartWindow* chartWindow = p->paper().chartWindow(frmPaso2::kWindow, frmPaso2::Image9);
+    QWidget* chartWindow = p->paper().chartWindow(frmPaso2::kWindow, frmPaso2::Image9);
     QVERIFY(chartWindow);
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(chartWindow);
     QVERIFY(window->role() == QAccessible::Window);

@@ -1,6 +1,9 @@
-// The arithmetic behind the charts, free of the toolkit: which samples of a long series to draw,
-// where an axis puts its ticks and how it labels amounts, and a schedule summed by year.
+// The arithmetic behind the charts, free of the widgets: which samples of a long series to draw,
+// where an axis puts its ticks and how it labels amounts, and a schedule summed by year; and what
+// the comparison's chart is drawn from.
 #pragma once
+
+#include <QString>
 
 #include <cstddef>
 #include <span>
@@ -12,6 +15,13 @@ struct Schedule;
 }
 
 namespace shell::paper {
+
+// One option of the comparison's chart.
+struct ComparisonOption {
+    QString name;                 // as the comparison names it ("Situació actual", ...)
+    std::vector<double> balances; // debt still owed: balances[0] today, balances[k] after k months
+    double totalToPay = 0;
+};
 
 // Indices (increasing) of the samples to draw for a line over a plot maxPoints pixels wide: never
 // more than maxPoints of them (at least 4 counts). The first and last samples stay, and the rest

@@ -4,6 +4,7 @@
 // totals, in a legend of our own under the charts, which wraps rather than cut a name.
 #pragma once
 
+#include "chart_data.h"
 #include "chart_frame.h"
 
 #include <vector>
@@ -19,12 +20,6 @@ class QLineSeries;
 class QValueAxis;
 
 namespace shell::paper {
-
-struct ComparisonOption {
-    QString name;                 // as the comparison names it ("Situació actual", ...)
-    std::vector<double> balances; // debt still owed: balances[0] today, balances[k] after k months
-    double totalToPay = 0;
-};
 
 class ComparisonChart : public ChartFrame {
     Q_OBJECT
