@@ -5,7 +5,7 @@
 // model) <- screens (the windows' own rules) <- reports (workbooks) <- shell (the Qt front end:
 // widgets mirroring the model). Beside them, on calc and Qt, and used by shell: files (the one
 // safe way to save what the user asks for), household (the household file) and shell/paper
-// (charts, printing and PDF; a library the program loads when first needed).
+// (charts, printing and PDF, reached through shell/paper/module.h).
 #pragma once
 
 #include "calc/module1.h"
