@@ -50,6 +50,9 @@ struct Household {
     // before a later change (a total kept while the sum was too large to write) shows as it was.
     // Empty in files before 1.2.
     std::map<std::string, std::map<std::string, std::string>> computed;
+    // Window -> the computed boxes shown out of date (struck through) when saved. Empty in files
+    // before 1.2.
+    std::map<std::string, std::set<std::string>> computedOutOfDate;
     // Step 2's CapitalRenovar and CapitalNueva, by name: the capital its expense totals are added
     // to. Empty in files before 1.2.
     std::map<std::string, double> screenValues;

@@ -154,6 +154,14 @@ void checkHousehold(const Household& h, const HouseholdSchema& schema) {
             }
         }
     }
+    for (const auto& [window, boxes] : h.computedOutOfDate) {
+        const auto names = schema.computedBoxes.find(window);
+        for (const std::string& box : boxes)
+            if (names == schema.computedBoxes.end() || !names->second.contains(box))
+                throw Problem{
+                    QStringLiteral("Marca desfasada una casella calculada que la pantalla %1 no té: %2.")
+                        .arg(quoted(q(window)), quoted(q(box)))};
+    }
     for (const auto& [name, value] : h.screenValues) {
         if (!schema.screenValues.contains(name))
             throw Problem{QStringLiteral("Parla d'un valor de pantalla que aquest programa no té: %1.")
@@ -194,6 +202,7 @@ void checkHousehold(const Household& h, const HouseholdSchema& schema) {
 constexpr char kBoxes[] = "boxes";
 constexpr char kComputed[] = "computed";
 constexpr char kScreenValues[] = "screenValues";
+constexpr char kComputedOutOfDate[] = "computedOutOfDate";
 constexpr char kOutOfDate[] = "outOfDate";
 constexpr char kPanels[] = "panels";
 constexpr char kPercentages[] = "percentages";
@@ -450,6 +459,17 @@ Household householdOf(QByteArrayView bytes, const HouseholdSchema& schema) {
             (*target)[it.key().toStdString()] = textsOf(it.value().toObject(), field);
         }
     }
+    const QString marksField = QLatin1String(kComputedOutOfDate);
+    const QJsonObject marks = objectAt(root, kComputedOutOfDate, marksField);
+    for (auto it = marks.begin(); it != marks.end(); ++it) {
+        const QString field = marksField + QLatin1Char('.') + it.key();
+        if (!it.value().isArray()) wrongType(field, "una llista de noms de casella");
+        auto& boxes = h.computedOutOfDate[it.key().toStdString()];
+        for (const QJsonValue box : it.value().toArray()) {
+            if (!box.isString()) wrongType(field, "una llista de noms de casella");
+            boxes.insert(box.toString().toStdString());
+        }
+    }
     const QString valuesField = QLatin1String(kScreenValues);
     const QJsonObject values = objectAt(root, kScreenValues, valuesField);
     for (auto it = values.begin(); it != values.end(); ++it) {
@@ -650,6 +670,14 @@ QByteArray householdToJson(const Household& h) {
         // The boxes always; what came with 1.2 only when there is some.
         if (key == kBoxes || !windows.isEmpty()) root.insert(QLatin1String(key), windows);
     }
+    QJsonObject marks;
+    for (const auto& [window, boxes] : h.computedOutOfDate) {
+        QJsonArray names;
+        for (const std::string& box : boxes)
+            names.append(q(box));
+        marks.insert(q(window), names);
+    }
+    if (!marks.isEmpty()) root.insert(QLatin1String(kComputedOutOfDate), marks);
     QJsonObject values;
     for (const auto& [name, value] : h.screenValues)
         values.insert(q(name), value);

@@ -132,8 +132,10 @@ household::Household collectHousehold(core::App& app, const household::Household
         for (const std::string& box : boxes)
             texts[box] = w->text(box);
         auto& computed = h.computed[name];
-        for (const core::Field* box : computedBoxes(*w))
+        for (const core::Field* box : computedBoxes(*w)) {
             computed[box->name()] = box->text();
+            if (box->outOfDate()) h.computedOutOfDate[name].insert(box->name());
+        }
         for (const auto& [key, panel] : panelsOf(*w))
             if (const auto& last = panel->lastCalculation()) {
                 const PanelInputs& in = last->inputs;
@@ -241,6 +243,14 @@ std::string restoreHousehold(core::App& app, const household::Household& h) {
         for (const auto& [key, panel] : panelsOf(w))
             if (auto c = h.panels.find(key); c != h.panels.end() && c->second.outOfDate)
                 panel->setOutOfDate(*c->second.outOfDate);
+        // A figure worked out from others that have changed since (Step 5's shares) is marked as
+        // it was, whatever working it out again on opening found.
+        if (h.computed.contains(name)) {
+            const auto marked = h.computedOutOfDate.find(name);
+            for (core::Field* box : computedBoxes(w))
+                box->setOutOfDate(marked != h.computedOutOfDate.end() &&
+                                  marked->second.contains(box->name()));
+        }
     }
     // An open comparison shows the household opened, not what it showed of the windows as they
     // were being rebuilt (one of them destroyed made it the active window).

@@ -69,6 +69,7 @@ inline household::Household fullHousehold(const household::HouseholdSchema& sche
     for (const auto& [window, boxes] : schema.computedBoxes)
         for (const std::string& box : boxes)
             h.computed[window][box] = std::to_string(2000 + 37 * k++) + ",5";
+    h.computedOutOfDate[frmPaso2::kWindow] = {frmPaso2::txtTotal1, frmPaso2::Text12};
     h.screenValues = {{"CapitalRenovar", 150000}, {"CapitalNueva", -5}};
     household::PercentageCalculation p{"2500", {}};
     for (const std::string& box : schema.percentageFigures)
