@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace core {
 
@@ -169,21 +170,25 @@ bool App::userKey(Field& f, int code) {
 }
 
 void App::userEnters(Field& f) {
+    if (waitsBehindModal(f.window())) return;
     Event e(*this);
     if (f.onEnter) trap(f.onEnter);
 }
 
 void App::userClicks(Button& b) {
+    if (waitsBehindModal(b.window())) return;
     Event e(*this);
     if (b.onClick) trap(b.onClick);
 }
 
 void App::userActivates(Window& w) {
+    if (waitsBehindModal(w)) return;
     Event e(*this);
     if (w.m_shown && m_active != &w) activate(w);
 }
 
 void App::userCloses(Window& w) {
+    if (waitsBehindModal(w)) return;
     Event e(*this);
     trap([&] { w.close(); });
 }
@@ -197,10 +202,19 @@ void App::screenHelp(Window& who, const std::string& helpWindow, const std::stri
     Event e(*this);
     m_module1.PasoAyuda = marker;
     Window& help = window(helpWindow);
-    help.m_shown = true;
-    if (m_observer) m_observer->windowShown(help);
-    activate(help);
-    m_platform.runModal(help);
+    {
+        // Modal from before the view is told it shows: the view shows a modal window only once,
+        // by its modal loop.
+        struct Modal {
+            Window*& current;
+            Window* outer;
+            ~Modal() { current = outer; }
+        } modal{m_modal, std::exchange(m_modal, &help)};
+        help.m_shown = true;
+        if (m_observer) m_observer->windowShown(help);
+        activate(help);
+        m_platform.runModal(help);
+    }
     destroy(help);
     m_module1.PasoAyuda.clear();
     if (who.m_shown) activate(who);

@@ -77,6 +77,10 @@ public:
     // The per-screen help: marker set, the window named `helpWindow` shown modally, marker emptied,
     // opener active.
     void screenHelp(Window& who, const std::string& helpWindow, const std::string& marker);
+    // The window shown modally now, or null. The other windows wait behind it: what still reaches
+    // them from the user (a screen reader's press, a click queued before it came up) is ignored.
+    const Window* modalWindow() const { return m_modal; }
+    bool waitsBehindModal(const Window& w) const { return m_modal && m_modal != &w; }
 
     // While set, messages are kept here instead of shown (Yes/No questions then get No): opening a
     // household file replays typing whose messages the user saw when typing it.
@@ -148,6 +152,7 @@ private:
     std::vector<std::unique_ptr<Window>> m_toFree;
     std::vector<Window*> m_activationOrder; // most recent last
     Window* m_active = nullptr;
+    Window* m_modal = nullptr;
     int m_depth = 0;
     Pointer m_pointer = Pointer::Normal;
     bool m_running = true;

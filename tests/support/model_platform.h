@@ -7,6 +7,7 @@
 #include "screens/info_windows_names.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,8 +37,9 @@ public:
             auto* c = w.find(frmMonitor::kStepHelp[k]);
             if (c && c->visible()) helpVisible = static_cast<int>(k) + 1;
         }
+        if (whileModal) whileModal(w);
     }
-    void closeModal(core::Window&) override {}
+    void closeModal(core::Window&) override { ++modalCloses; }
     void openAddress(const std::string& address) override { addresses.push_back(address); }
     std::string newWorkbookPath(const std::string& step) override {
         return workbookFolder + "/" + std::to_string(++workbooks) + "-" + step + ".xlsx";
@@ -58,6 +60,9 @@ public:
     core::Pointer currentPointer = core::Pointer::Normal;
     int beeps = 0;
     int modals = 0;
+    int modalCloses = 0;
+    // What happens while a modal window is up, before it closes.
+    std::function<void(core::Window&)> whileModal;
     int helpVisible = 0;
     int workbooks = 0;
     bool quitted = false;

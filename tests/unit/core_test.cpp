@@ -299,6 +299,39 @@ TEST(Windows, PerScreenHelpMarksHidesAndComesBack) {
     }
 }
 
+// While the help window is up the screens behind it do not react: what still reaches them (a
+// screen reader's press on the help button again, a click queued before the help came up) neither
+// opens a second help window inside the first nor asks anything; the help's own close still acts.
+TEST(Windows, ScreensBehindTheHelpWindowDoNotReact) {
+    ModelApp m;
+    m.app.open(Form2::kWindow);
+    m.app.open(frmPaso1::kWindow);
+    int entered = 0;
+    m.platform.whileModal = [&m, &entered](core::Window& help) {
+        if (++entered > 1) return; // a help window opened inside the first one
+        m.click(frmPaso1::kWindow, frmPaso1::Image1);
+        m.click(Form2::kWindow, Form2::Image3);
+        m.app.userEnters(m.f(frmPaso1::kWindow, frmPaso1::Text7));
+        m.app.userActivates(m.w(Form2::kWindow));
+        m.app.userCloses(m.w(frmPaso1::kWindow));
+        EXPECT_EQ(m.app.active(), &help);
+        EXPECT_EQ(m.app.module1().PasoAyuda, "PASO1");
+        m.click(frmMonitor::kWindow, frmMonitor::Image1);
+    };
+    m.click(frmPaso1::kWindow, frmPaso1::Image1);
+    EXPECT_EQ(m.platform.modals, 1);
+    EXPECT_EQ(m.platform.modalCloses, 1);
+    EXPECT_TRUE(m.platform.messages.empty());
+    EXPECT_TRUE(m.w(frmPaso1::kWindow).isShown());
+    EXPECT_EQ(m.app.modalWindow(), nullptr);
+    EXPECT_EQ(m.app.existing(frmMonitor::kWindow), nullptr);
+    EXPECT_EQ(m.app.active(), &m.w(frmPaso1::kWindow));
+    // Once it has closed, the screens react again.
+    m.platform.whileModal = nullptr;
+    m.click(frmPaso1::kWindow, frmPaso1::Image1);
+    EXPECT_EQ(m.platform.modals, 2);
+}
+
 TEST(Windows, ExitQuestionYesEndsNoKeepsEverything) {
     ModelApp m;
     m.app.open(Form2::kWindow);
