@@ -18,6 +18,7 @@ packages=(
   fonts-dejavu-core fonts-comic-neue
   desktop-file-utils appstream dpkg-dev file
   shared-mime-info libglib2.0-bin  # the desktop's MIME database and gio: opening a household file as a file manager does
+  xvfb openbox libxcb1-dev  # a real X server and window manager for the modal window test; xcb: its close messages
 )
 
 missing=()

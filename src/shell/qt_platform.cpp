@@ -164,13 +164,9 @@ void QtPlatform::runModal(core::Window& window) {
         m_log.helpMarkers.push_back(window.app().module1().PasoAyuda);
         return;
     }
-    auto* dialog = qobject_cast<QDialog*>(m_windows ? m_windows->widget(window) : nullptr);
-    if (!dialog) return;
-    // Shown already as an independent window by the model: shown again as a modal one, since
-    // modality only takes when a window is shown.
-    dialog->hide();
+    if (!m_windows) return;
     m_modal.insert(&window);
-    dialog->exec();
+    m_windows->runModal(window);
     m_modal.erase(&window);
 }
 

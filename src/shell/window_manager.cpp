@@ -15,6 +15,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 #include <functional>
@@ -30,9 +31,9 @@ QScreen* screenOf(const QWidget* w) {
 
 // How long an activation the program asked for may take to come back from the desktop.
 constexpr qint64 kActivationEchoMs = 1000;
-// How often, and how many times, a window just shown is looked at until the desktop has framed it.
-constexpr int kFrameCheckMs = 50;
-constexpr int kFrameChecks = 40;
+// How many times a window just shown is moved back inside the screen while the desktop frames it:
+// a desktop that keeps pushing it out gets its way.
+constexpr int kMaxCorrections = 3;
 
 // What a widget asks for: its size hint, never below its minimum hint nor `atLeast`, and tall
 // enough for that width when its height follows its width.
@@ -148,9 +149,9 @@ const Binder* WindowManager::binder(const std::string& window) const {
     return it == m_entries.end() ? nullptr : it->second.binder.get();
 }
 
-WindowManager::Entry* WindowManager::entryFor(const QObject* widget) {
+WindowManager::Entry* WindowManager::entryFor(const QObject* watched) {
     for (auto& [name, e] : m_entries) {
-        if (e.widget == widget) return &e;
+        if (e.widget && (e.widget == watched || e.widget->windowHandle() == watched)) return &e;
     }
     return nullptr;
 }
@@ -206,7 +207,10 @@ void WindowManager::windowShown(core::Window& w) {
     Entry& e = it->second;
     QWidget* top = e.widget;
     const bool firstShow = !e.placed;
+    const bool modal = m_app.modalWindow() == &w;
     if (firstShow) {
+        // A modal window is measured before it shows: with its style sheets' fonts and margins.
+        if (modal) top->ensurePolished();
         sizeToContents(top);
         focusFirstTypingBox(top);
     }
@@ -214,6 +218,13 @@ void WindowManager::windowShown(core::Window& w) {
         windowMoved(w, w.positionTwips->first, w.positionTwips->second);
     } else if (!e.placed) {
         centre(top);
+    }
+    if (modal) {
+        // Shown once, by its modal loop (runModal). Shown here as well, it would be mapped,
+        // withdrawn and mapped again at once, which a window manager still withdrawing it may
+        // answer by leaving it unmapped: a modal window nobody sees, and every window blocked.
+        e.placed = true;
+        return;
     }
     top->show();
     // Showing can run the window's own reaction, and a splash with no wait is destroyed by it:
@@ -224,17 +235,27 @@ void WindowManager::windowShown(core::Window& w) {
     // Style sheets take effect as the window is shown, and with their fonts and margins the room
     // its layout needs: measured before, a scrolling window would start too small for it.
     if (firstShow) sizeToContents(top);
-    // The desktop frames the window once it shows, at once or a moment later: until then it is
-    // looked at again, and a window its frame pushes past the screen's edge is made smaller and
-    // put back inside.
-    shown.framed = !m_framesLater;
-    watchFrame(w.name(), kFrameChecks);
     shown.placed = true;
+    startSettling(shown);
     top->raise();
 }
 
+void WindowManager::runModal(core::Window& window) {
+    auto it = m_entries.find(window.name());
+    if (it == m_entries.end()) return;
+    auto* dialog = qobject_cast<QDialog*>(it->second.widget.data());
+    // Never a second modal loop on a window in one already.
+    if (!dialog || dialog->isVisible()) return;
+    startSettling(it->second);
+    // Returns once the model hides or destroys the window (done(), hide()), or it is deleted.
+    dialog->exec();
+}
+
 void WindowManager::windowHidden(core::Window& w) {
-    if (QWidget* top = widget(w)) top->hide();
+    auto it = m_entries.find(w.name());
+    if (it == m_entries.end() || !it->second.widget) return;
+    it->second.settling = false;
+    it->second.widget->hide();
 }
 
 void WindowManager::windowDestroyed(core::Window& w) {
@@ -246,6 +267,7 @@ void WindowManager::windowDestroyed(core::Window& w) {
     e.binder.reset();
     if (QWidget* top = e.widget) {
         top->removeEventFilter(this);
+        if (QWindow* handle = top->windowHandle()) handle->removeEventFilter(this);
         top->hide();
         top->deleteLater();
     }
@@ -297,10 +319,22 @@ void WindowManager::placeInside(Entry& e, QPoint topLeft) {
     top->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), top->size()));
 }
 
-QMargins WindowManager::frameOf(const QWidget* w) const {
+namespace {
+
+// The frame the desktop has put around a window so far (none before it frames it). Asked of the
+// window itself: the desktop may have said it (_NET_FRAME_EXTENTS) before the window moved.
+QMargins desktopFrame(const QWidget* w) {
+    if (const QWindow* handle = w->windowHandle(); handle && w->testAttribute(Qt::WA_WState_Created))
+        return handle->frameMargins();
     const QRect inner = w->geometry(), outer = w->frameGeometry();
-    QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                   outer.bottom() - inner.bottom());
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+} // namespace
+
+QMargins WindowManager::frameOf(const QWidget* w) const {
+    QMargins frame = desktopFrame(w);
     if (frame.isNull() && w->windowType() != Qt::SplashScreen) frame = m_frame;
     // At a fractional scale the frame's screen pixels round either way: one more to be sure.
     const qreal ratio = w->devicePixelRatioF();
@@ -308,36 +342,50 @@ QMargins WindowManager::frameOf(const QWidget* w) const {
     return frame;
 }
 
+QRect WindowManager::outerOf(const QWidget* w) const {
+    return w->geometry().marginsAdded(frameOf(w));
+}
+
 bool WindowManager::keepInside(Entry& e) {
     QWidget* top = e.widget;
     if (!top || !top->isVisible()) return false;
-    if (top->frameGeometry() != top->geometry()) {
-        e.framed = true;
-        if (m_frame.isNull()) m_frame = frameOf(top);
-    }
+    if (m_frame.isNull()) m_frame = desktopFrame(top);
     const QRect area = usableArea(top);
-    if (!area.isValid() || e.userMoved || area.contains(top->frameGeometry())) return false;
+    const QRect outer = outerOf(top);
+    if (!area.isValid() || e.userMoved || area.contains(outer)) return false;
     top->resize(top->size().boundedTo(area.size().shrunkBy(frameOf(top))));
-    placeInside(e, top->frameGeometry().topLeft());
+    placeInside(e, outer.topLeft());
     return true;
 }
 
-void WindowManager::watchFrame(const std::string& window, int checksLeft) {
-    auto it = m_entries.find(window);
-    if (it == m_entries.end()) return;
-    Entry& e = it->second;
+void WindowManager::startSettling(Entry& e) {
+    QWidget* top = e.widget;
+    if (!top) return;
+    e.settling = true;
+    e.corrections = 0;
+    // The desktop's answers come to the window itself: shown (exposed), framed, moved.
+    top->winId();
+    if (QWindow* handle = top->windowHandle()) handle->installEventFilter(this);
+    settle(e);
+}
+
+// Called as the desktop shows, frames and moves a window just shown: once it is shown with its
+// frame, the window is put back inside the screen if the frame pushed it out, and from then on a
+// move is the user's.
+void WindowManager::settle(Entry& e) {
+    QWidget* top = e.widget;
+    if (!e.settling || !top || !top->isVisible()) return;
     const bool moved = keepInside(e);
-    // Once framed, the frame is known and the window put inside for good; on X11 the move is seen
-    // a moment later, and the window is looked at once more.
-    e.watching =
-        checksLeft > 0 && e.widget && e.widget->isVisible() && (!e.framed || (moved && m_framesLater));
-    if (e.watching) {
-        QTimer::singleShot(kFrameCheckMs, this,
-                           [this, window, checksLeft] { watchFrame(window, checksLeft - 1); });
-    } else if (e.widget) {
-        e.placedAt = e.widget->frameGeometry().topLeft();
-        e.framed = true;
+    if (m_framesLater) {
+        // An X11 window manager frames a window before it shows it (_NET_FRAME_EXTENTS, then the
+        // expose); a window shown without a frame has no window manager around it, or none yet.
+        const QWindow* handle = top->windowHandle();
+        if (!handle || !handle->isExposed() || desktopFrame(top).isNull()) return;
+        // A move of ours is answered by the desktop, and the answer looked at in turn.
+        if (moved && ++e.corrections < kMaxCorrections) return;
     }
+    e.settling = false;
+    e.placedAt = outerOf(top).topLeft();
 }
 
 void WindowManager::sizeToContents(QWidget* w) const {
@@ -372,20 +420,28 @@ void WindowManager::userActivated(const std::string& window) {
 
 bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
     if (m_closing) return false;
+    // A window's platform window is watched only for what the desktop does to it (shows, frames,
+    // moves it); activation and closing are its widget's, which hears them in turn.
+    const bool widget = watched->isWidgetType();
     switch (event->type()) {
+    case QEvent::Expose:
+    case QEvent::Resize:
     case QEvent::Move: {
         Entry* e = entryFor(watched);
-        auto* top = static_cast<QWidget*>(watched);
-        if (!e || !e->placed || !top->isVisible()) return false;
-        // While the desktop frames it, the window moves by no doing of the user's.
-        if (e->watching) return false;
+        if (!e || !e->widget || !e->placed || !e->widget->isVisible()) return false;
+        // While the desktop shows and frames it, the window moves by no doing of the user's.
+        if (e->settling) {
+            settle(*e);
+            return false;
+        }
+        if (event->type() != QEvent::Move || watched != e->widget) return false;
         // A shown window anywhere but where the program put it was moved by the user; a pixel or
         // two is the rounding of a fractional scale.
-        if ((top->frameGeometry().topLeft() - e->placedAt).manhattanLength() > 2) e->userMoved = true;
+        if ((outerOf(e->widget).topLeft() - e->placedAt).manhattanLength() > 2) e->userMoved = true;
         return false;
     }
     case QEvent::WindowActivate: {
-        Entry* e = entryFor(watched);
+        Entry* e = widget ? entryFor(watched) : nullptr;
         if (!e || !e->model) return false;
         if (watched == m_requested) {
             m_requested = nullptr; // our own request confirmed: the model already has it active
@@ -397,7 +453,7 @@ bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     case QEvent::Close: {
-        Entry* e = entryFor(watched);
+        Entry* e = widget ? entryFor(watched) : nullptr;
         if (!e || !e->model) return false;
         // The model decides what closing means; the desktop's close itself never goes through.
         event->ignore();

@@ -11,6 +11,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <map>
@@ -47,6 +48,9 @@ public:
     // The program is ending: every window goes away without asking the model.
     void closeAll();
 
+    // Shows a modal window and returns once it has closed (the model hid or destroyed it).
+    void runModal(core::Window& window);
+
     // AppObserver
     void windowCreated(core::Window& w) override;
     void windowShown(core::Window& w) override;
@@ -67,18 +71,22 @@ private:
         bool placed = false;    // shown once already (centred windows are centred only then)
         QPoint placedAt;        // where the program last put it
         bool userMoved = false; // moved by the user: it stays there for the rest of the run
-        bool framed = false;    // the desktop's frame around it has been measured
-        bool watching = false;  // just shown: kept inside the screen while the desktop frames it
+        // Shown, and not yet shown framed by the desktop: what the desktop does to it meanwhile
+        // (framing, moving it) is not the user's doing, and it is kept inside the screen.
+        bool settling = false;
+        int corrections = 0; // moves back inside while settling, each answered by the desktop
     };
 
-    Entry* entryFor(const QObject* widget);
+    Entry* entryFor(const QObject* watched);
     void userActivated(const std::string& window);
     void centre(QWidget* w);
     void placeInside(Entry& e, QPoint topLeft);
     void sizeToContents(QWidget* w) const;
     QMargins frameOf(const QWidget* w) const;
+    QRect outerOf(const QWidget* w) const;
     bool keepInside(Entry& e);
-    void watchFrame(const std::string& window, int checksLeft);
+    void startSettling(Entry& e);
+    void settle(Entry& e);
 
     core::App& m_app;
     std::map<std::string, Entry, std::less<>> m_entries;
@@ -87,7 +95,7 @@ private:
     // The desktop's frame around a window (title bar, borders), learnt from the first window it
     // framed: a window not yet framed is sized and placed as if it had the same.
     QMargins m_frame;
-    const bool m_framesLater; // an X11 window manager frames a window a moment after it shows
+    const bool m_framesLater; // an X11 window manager frames a window before it shows it
     // The window the program itself asked the desktop to activate last, until the desktop
     // confirms it: activations of other windows arriving meanwhile are echoes of older requests.
     QPointer<QWidget> m_requested;

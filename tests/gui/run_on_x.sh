@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Runs a command on its own X server (Xvfb) with a window manager (openbox), as on a desktop:
+# frames, placement, activation and the title bar's close button come from a real window manager.
+#
+#   run_on_x.sh COMMAND [ARG...]
+#
+# Exit status: the command's; 77 (skipped) only when Xvfb is missing or cannot start here.
+# A missing window manager is a failure: scripts/setup.sh installs openbox.
+set -u
+
+command -v Xvfb >/dev/null || { echo "run_on_x: Xvfb is not installed: skipped"; exit 77; }
+command -v openbox >/dev/null || { echo "run_on_x: openbox is not installed (scripts/setup.sh)"; exit 1; }
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/quotamira-x.XXXXXX") || exit 1
+xvfb=""
+wm=""
+finish() {
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap finish EXIT
+trap 'exit 1' INT TERM HUP
+
+# Xvfb picks a free display itself and writes its number once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset -dpi 96 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.05
+done
+if [ ! -s "$work/display" ]; then
+    echo "run_on_x: Xvfb could not start: skipped"
+    tail -3 "$work/xvfb.log"
+    exit 77
+fi
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+# The window manager's own files stay in the scratch folder; the command waits until it runs.
+HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" \
+    openbox --sm-disable >"$work/wm.log" 2>&1 &
+wm=$!
+
+"$@"
