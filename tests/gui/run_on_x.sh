@@ -41,9 +41,20 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
-# The window manager's own files stay in the scratch folder; the command waits until it runs.
+# The window manager's own files stay in the scratch folder. It takes windows over as soon as it
+# claims the screen, but frames and maps them only once it has started: the command waits for that.
 HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" \
-    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    openbox --sm-disable --startup "touch $work/wm-started" >"$work/wm.log" 2>&1 &
 wm=$!
+for _ in $(seq 600); do
+    [ -e "$work/wm-started" ] && break
+    kill -0 "$wm" 2>/dev/null || break
+    sleep 0.05
+done
+if [ ! -e "$work/wm-started" ]; then
+    echo "run_on_x: openbox did not start"
+    tail -3 "$work/wm.log"
+    exit 1
+fi
 
 "$@"
