@@ -34,20 +34,28 @@ constexpr const char* kPercentages[] = {frmPaso5::Text1(4), frmPaso5::Text2(1), 
 // loan's percentage and today's count every instalment already.
 struct WholeShare {
     const char* box;
+    const char* monthly; // its figure, kept like the instalment boxes of the other pairs
     std::size_t option;
 };
-constexpr WholeShare kWholeShares[] = {{frmPaso5::txtAllRenew2, 1},
-                                       {frmPaso5::txtAllNew2, 2},
-                                       {frmPaso5::txtAllRenew4, 4},
-                                       {frmPaso5::txtAllNew4, 5}};
-
-std::optional<double> toCents(const std::optional<double>& v) {
-    return v ? std::optional<double>(calc::Redondear(*v, 2)) : std::nullopt;
-}
+constexpr WholeShare kWholeShares[] = {{frmPaso5::txtAllRenew2, frmPaso5::txtAllMonthlyRenew2, 1},
+                                       {frmPaso5::txtAllNew2, frmPaso5::txtAllMonthlyNew2, 2},
+                                       {frmPaso5::txtAllRenew4, frmPaso5::txtAllMonthlyRenew4, 4},
+                                       {frmPaso5::txtAllNew4, frmPaso5::txtAllMonthlyNew4, 5}};
 constexpr std::pair<const char*, const char*> kPairs[] = {
     {frmPaso5::Text1(3), frmPaso5::Text1(4)}, {frmPaso5::Text2(0), frmPaso5::Text2(1)},
     {frmPaso5::Text3(0), frmPaso5::Text3(1)}, {frmPaso5::Text4(2), frmPaso5::Text4(3)},
     {frmPaso5::Text2(5), frmPaso5::Text2(4)}, {frmPaso5::Text3(5), frmPaso5::Text3(4)}};
+
+// Every figure and the share worked out from it: the six pairs, then the whole shares.
+const std::vector<std::pair<const char*, const char*>>& sharesOfFigures() {
+    static const std::vector<std::pair<const char*, const char*>> kAll = [] {
+        std::vector<std::pair<const char*, const char*>> all(std::begin(kPairs), std::end(kPairs));
+        for (const WholeShare& share : kWholeShares)
+            all.emplace_back(share.monthly, share.box);
+        return all;
+    }();
+    return kAll;
+}
 } // namespace
 
 bool FrmPaso5::isPercentage(std::string_view box) {
@@ -73,14 +81,13 @@ FrmPaso5::FrmPaso5(core::App& application)
     for (const char* name : kPercentages)
         field(name).align(core::TextAlign::Centre);
     for (const WholeShare& share : kWholeShares) {
+        addField(share.monthly).lock().filter(false).checksAmount(false).setVisible(false);
         core::Field& box =
             addField(share.box).lock().filter(false).checksAmount(false).align(core::TextAlign::Centre);
         box.setTooltip(
             "Totes les quotes que pagaries amb aquesta opció, els préstecs que continues pagant inclosos, "
             "sobre els ingressos: el «% sobre ingressos» de la comparativa.");
     }
-    m_wholeMonthly.resize(std::size(kWholeShares));
-    field(kIncomeBox).onChange.push_back([this] { markWholeShares(); });
     field(frmPaso5::Text1(4)).setBackground(core::rgb(255, 255, 255));
     addLabel(frmPaso5::Label18, "Situació de risc: Per sobre del 40% dels ingressos mensuals.");
     addLabel(frmPaso5::Label19, "Precaució: Entre el 40% i el 30% dels ingressos mensuals.");
@@ -88,7 +95,7 @@ FrmPaso5::FrmPaso5(core::App& application)
     addButton(frmPaso5::Image10, "", "Calcular percentatge").onClick = [this] { calculate(); };
     field(kIncomeBox).onEnter = [this] { calculate(); };
     // A percentage whose instalment or income has changed since it was worked out is marked so.
-    for (auto [source, target] : kPairs) {
+    for (auto [source, target] : sharesOfFigures()) {
         core::Field& percentage = field(target);
         auto stale = [this, &percentage, source = source] {
             if (!lastCalculation) return percentage.setOutOfDate(false);
@@ -143,37 +150,30 @@ void FrmPaso5::activate() {
     writeAmount(field(frmPaso5::Text4(1)), m.CuotaPaso3);
     writeAmount(field(frmPaso5::Text4(2)), m.CuotaPaso3 + M);
     field(frmPaso5::Text4(4)).setText(term(a.window(frmPaso3::kWindow).text(frmPaso3::txtPlazos2)));
-    markWholeShares();
+    // Every instalment paid with each mortgage option, as the comparison counts it; empty for an
+    // option not calculated.
+    const Comparison c = compareOptions(a);
+    for (const WholeShare& share : kWholeShares) {
+        const std::optional<double>& monthly = c.options[share.option].monthly;
+        field(share.monthly)
+            .setText(monthly ? calc::EscribirImporte(calc::Redondear(*monthly, 2)) : std::string());
+    }
     a.pointer(core::Pointer::Normal);
 }
 
-void FrmPaso5::showWholeShares(double income) {
-    const Comparison c = compareOptions(app());
-    for (std::size_t k = 0; k < std::size(kWholeShares); ++k) {
-        const ComparisonOption& option = c.options[kWholeShares[k].option];
-        core::Field& box = field(kWholeShares[k].box);
-        m_wholeMonthly[k] = toCents(option.monthly);
-        box.setOutOfDate(false);
-        if (const std::optional<double> share = incomeShare(option, income)) {
-            box.setText(calc::WritePercent(*share));
-            box.setDescription(bandName(*share));
-            box.setBackground(bandColour(*share));
-        } else {
-            box.setText(std::string(calc::kNoFigure));
-            box.setDescription("Aquesta opció encara no s'ha calculat.");
-            box.setBackground(core::rgb(255, 255, 255));
-        }
-    }
-}
-
-void FrmPaso5::markWholeShares() {
-    if (!lastCalculation) return;
-    const bool incomeChanged = lastCalculation->income != text(kIncomeBox);
-    const Comparison c = compareOptions(app());
-    for (std::size_t k = 0; k < std::size(kWholeShares); ++k) {
-        const ComparisonOption& option = c.options[kWholeShares[k].option];
-        field(kWholeShares[k].box)
-            .setOutOfDate(incomeChanged || option.outOfDate || toCents(option.monthly) != m_wholeMonthly[k]);
+void FrmPaso5::showWholeShare(const char* monthly, const char* target, double income) {
+    const std::string& text = field(monthly).text();
+    ComparisonOption option;
+    if (!text.empty()) option.monthly = calc::tryLeerImporte(text);
+    core::Field& box = field(target);
+    if (const std::optional<double> share = incomeShare(option, income)) {
+        box.setText(calc::WritePercent(*share));
+        box.setDescription(bandName(*share));
+        box.setBackground(bandColour(*share));
+    } else {
+        box.setText(std::string(calc::kNoFigure));
+        box.setDescription("Aquesta opció encara no s'ha calculat.");
+        box.setBackground(core::rgb(255, 255, 255));
     }
 }
 
@@ -195,11 +195,13 @@ void FrmPaso5::calculate() {
         done.figures[source] = field(source).text();
         a.trap([&] { CalcularPorcentaje(source, target, *value); });
     }
-    a.trap([&] { showWholeShares(*value); });
+    for (const WholeShare& share : kWholeShares) {
+        done.figures[share.monthly] = field(share.monthly).text();
+        a.trap([&] { showWholeShare(share.monthly, share.box, *value); });
+    }
     lastCalculation = std::move(done);
-    for (auto [source, target] : kPairs)
+    for (auto [source, target] : sharesOfFigures())
         field(target).setOutOfDate(false);
-    markWholeShares();
     a.markChanged();
 }
 
@@ -255,7 +257,7 @@ const std::vector<FrmPaso5::ResultGroup>& FrmPaso5::resultGroups() {
 const std::vector<const char*>& FrmPaso5::figureBoxes() {
     static const std::vector<const char*> kFigures = [] {
         std::vector<const char*> v;
-        for (const auto& pair : kPairs)
+        for (const auto& pair : sharesOfFigures())
             v.push_back(pair.first);
         return v;
     }();

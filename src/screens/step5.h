@@ -54,13 +54,9 @@ public:
 
 private:
     void CalcularPorcentaje(const char* source, const char* target, double income);
-    // Beside each mortgage percentage: the share of every instalment paid with that option.
-    void showWholeShares(double income);
-    // Marks those whose income or figures have changed since they were worked out.
-    void markWholeShares();
-
-    // The monthly figure each whole share was worked out from, to the cent.
-    std::vector<std::optional<double>> m_wholeMonthly;
+    // Beside a mortgage percentage: the share of every instalment paid with that option, from its
+    // monthly figure (a hidden box) as the comparison works it out.
+    void showWholeShare(const char* monthly, const char* target, double income);
 };
 
 } // namespace screens

@@ -22,6 +22,12 @@ inline constexpr const char* txtAllRenew2 = "txtAllRenew2";
 inline constexpr const char* txtAllRenew4 = "txtAllRenew4";
 inline constexpr const char* txtAllNew2 = "txtAllNew2";
 inline constexpr const char* txtAllNew4 = "txtAllNew4";
+// Hidden: the monthly figure of every instalment paid with each option, as the comparison counts
+// it, brought over at each activation as the other rows' instalments are.
+inline constexpr const char* txtAllMonthlyRenew2 = "txtAllMonthlyRenew2";
+inline constexpr const char* txtAllMonthlyRenew4 = "txtAllMonthlyRenew4";
+inline constexpr const char* txtAllMonthlyNew2 = "txtAllMonthlyNew2";
+inline constexpr const char* txtAllMonthlyNew4 = "txtAllMonthlyNew4";
 inline constexpr screens::ControlArray<6> Text1{
     "Text1", {nullptr, "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text1(5)"}};
 inline constexpr screens::ControlArray<6> Text2{

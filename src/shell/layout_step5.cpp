@@ -187,6 +187,13 @@ QWidget* buildStep5(core::Window& window, WindowManager&) {
     groups->setColumnStretch(0, 1);
     groups->setColumnStretch(1, 1);
     layout->addLayout(groups, 1);
+    // The figures the whole shares divide are kept in boxes the user never sees.
+    for (const char* name : {frmPaso5::txtAllMonthlyRenew2, frmPaso5::txtAllMonthlyNew2,
+                             frmPaso5::txtAllMonthlyRenew4, frmPaso5::txtAllMonthlyNew4}) {
+        QLineEdit* box = boxFor(window, name, top);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->hide();
+    }
 
     // The legend of the bands between the help button on the left and the exit on the right.
     auto* bottom = new QHBoxLayout;

@@ -39,8 +39,16 @@ inline household::HouseholdSchema screensSchema() {
     s.computedBoxes[frmPaso2::kWindow] = {frmPaso2::Text11, frmPaso2::Text12, frmPaso2::txtTotal1,
                                           frmPaso2::txtImp2, frmPaso2::txtTotal2};
     s.screenValues = {"CapitalRenovar", "CapitalNueva"};
-    s.percentageFigures = {frmPaso5::Text1(3), frmPaso5::Text2(0), frmPaso5::Text3(0),
-                           frmPaso5::Text4(2), frmPaso5::Text2(5), frmPaso5::Text3(5)};
+    s.percentageFigures = {frmPaso5::Text1(3),
+                           frmPaso5::Text2(0),
+                           frmPaso5::Text3(0),
+                           frmPaso5::Text4(2),
+                           frmPaso5::Text2(5),
+                           frmPaso5::Text3(5),
+                           frmPaso5::txtAllMonthlyRenew2,
+                           frmPaso5::txtAllMonthlyNew2,
+                           frmPaso5::txtAllMonthlyRenew4,
+                           frmPaso5::txtAllMonthlyNew4};
     return s;
 }
 
