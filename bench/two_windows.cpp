@@ -2,6 +2,7 @@
 // other, with the same texts, fonts, buttons and sizes, but without the program (no model, no
 // pictures: empty space where they are drawn). Beside bare_window.cpp and menu_window.cpp it tells
 // how much of the start-up is Qt showing text and buttons, and how much is the program's own.
+#include "quotamira_facts.h"
 #include "settle.h"
 
 #include <QApplication>
@@ -43,7 +44,7 @@ QWidget* splash() {
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
     addRoom(layout, 288, 48);
-    auto* version = new QLabel(QStringLiteral("Versió 2.0"));
+    auto* version = new QLabel(QStringLiteral("Versió " QUOTAMIRA_VERSION));
     version->setEnabled(false);
     version->setAlignment(Qt::AlignRight);
     layout->addWidget(version);

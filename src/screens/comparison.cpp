@@ -36,7 +36,6 @@ constexpr const char* kHeadings[FrmComparativa::kColumns] = {"Opció",
                                                              "Import addicional",
                                                              "Cost anual efectiu",
                                                              "% sobre ingressos"};
-constexpr const char* kOutOfDateMark = " (desfasada)";
 constexpr std::uint32_t kOutOfDateColour = core::rgb(0xD8, 0xD8, 0xD8);
 
 // A Step 1 loan as the comparison needs it.

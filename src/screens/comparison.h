@@ -15,6 +15,9 @@
 
 namespace screens {
 
+// After the name of an option whose panel changed since its last calculation.
+inline constexpr const char* kOutOfDateMark = " (desfasada)";
+
 // The figures behind one row of the table; an empty figure shows "—".
 struct ComparisonOption {
     std::string name;

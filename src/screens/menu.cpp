@@ -2,6 +2,7 @@
 #include "comparison_names.h"
 #include "info_windows_names.h"
 #include "menu_names.h"
+#include "quotamira_facts.h"
 #include "step1_names.h"
 #include "step2_names.h"
 #include "step3_names.h"
@@ -13,7 +14,7 @@ namespace screens {
 FrmSplash::FrmSplash(core::App& application)
     : core::Window(application, frmSplash::kWindow, "") {
     addLabel(frmSplash::lblTitol, "QUOTAMIRA");
-    addLabel(frmSplash::lblVersio, "Versió 2.0");
+    addLabel(frmSplash::lblVersio, "Versió " QUOTAMIRA_VERSION);
 }
 
 void FrmSplash::load() {

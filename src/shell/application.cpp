@@ -2,6 +2,7 @@
 
 #include "language.h"
 #include "pictures.h"
+#include "quotamira_facts.h"
 #include "reports/report_frame.h"
 #include "screens/factory.h"
 #include "screens/menu_names.h"
@@ -50,10 +51,10 @@ void Application::start(const QString& householdFile) {
 void setUpApplication() {
     // No display name: the desktop would add it to every window's and message box's title, which
     // must read exactly as designed.
-    QGuiApplication::setApplicationName(QStringLiteral("Quotamira"));
-    QGuiApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QGuiApplication::setApplicationName(QStringLiteral(QUOTAMIRA_NAME));
+    QGuiApplication::setApplicationVersion(QStringLiteral(QUOTAMIRA_VERSION));
     QGuiApplication::setOrganizationDomain(QStringLiteral("oriventa.cat"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("cat.oriventa.Quotamira"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUOTAMIRA_APP_ID));
     QGuiApplication::setWindowIcon(QIcon(picturePath("icona.svg")));
     // Windows are hidden and shown by the model; only the model ends the program.
     QGuiApplication::setQuitOnLastWindowClosed(false);

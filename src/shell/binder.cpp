@@ -2,6 +2,7 @@
 
 #include "grid_model.h"
 #include "pictures.h"
+#include "qt_text.h"
 #include "schedule_view.h"
 #include "units.h"
 
@@ -29,10 +30,6 @@ Qt::Alignment toQt(core::TextAlign a) {
         break;
     }
     return Qt::AlignRight | Qt::AlignVCenter;
-}
-
-QString toQt(const std::string& s) {
-    return QString::fromStdString(s);
 }
 
 // An out-of-date result keeps its text and is struck through and said so, after what its

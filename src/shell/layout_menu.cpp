@@ -3,6 +3,7 @@
 #include "screens/menu_names.h"
 
 #include "pictures.h"
+#include "quotamira_facts.h"
 #include "screens/menu.h"
 #include "window_manager.h"
 
@@ -98,7 +99,7 @@ QWidget* buildSplash(core::Window& window, WindowManager& wm) {
     strip->setFixedSize(strip->sizeHint());
     layout->addWidget(strip, 0, Qt::AlignHCenter);
 
-    QLabel* version = labelOrCaption(window, frmSplash::lblVersio, "Versió 2.0", top);
+    QLabel* version = labelOrCaption(window, frmSplash::lblVersio, "Versió " QUOTAMIRA_VERSION, top);
     version->setEnabled(false); // greyed, as a version note is
     version->setAlignment(Qt::AlignRight);
     layout->addWidget(version);

@@ -5,6 +5,7 @@
 #include "calc/total_cost.h"
 #include "layout_parts.h"
 #include "qt_platform.h"
+#include "qt_text.h"
 #include "screens/comparison.h"
 #include "screens/panel.h"
 #include "window_manager.h"
@@ -16,14 +17,7 @@ namespace shell {
 namespace {
 
 using Command = core::App::PaperCommand;
-
-QString toQt(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-QString euros(double value) {
-    return toQt(calc::WriteAmount(value)) + QStringLiteral(" €");
-}
+using paper::euros;
 
 screens::SimulationPanel* findPanel(core::Window& window, const std::string& calculate) {
     for (screens::SimulationPanel* p : screens::simulationPanels(window))
@@ -99,7 +93,8 @@ std::vector<paper::ComparisonOption> chartOptions(core::App& app, const screens:
         if (!o.total) continue;
         std::vector<double> debt = screens::debtByMonth(app, k);
         if (debt.empty()) continue;
-        options.push_back({toQt(o.outOfDate ? o.name + " (desfasada)" : o.name), std::move(debt), *o.total});
+        options.push_back(
+            {toQt(o.outOfDate ? o.name + screens::kOutOfDateMark : o.name), std::move(debt), *o.total});
     }
     return options;
 }

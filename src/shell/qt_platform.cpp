@@ -3,6 +3,7 @@
 #include "calc/errors.h"
 #include "core/app.h"
 #include "files/safe_save.h"
+#include "qt_text.h"
 #include "reports/workbook_folder.h"
 #include "window_manager.h"
 
@@ -25,9 +26,7 @@ namespace shell {
 
 namespace {
 
-QString toQt(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using shell::toQt;
 
 QMessageBox::Icon toQt(core::MessageIcon i) {
     switch (i) {

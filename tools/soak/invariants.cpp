@@ -4,6 +4,7 @@
 #include "calc/figure_text.h"
 #include "calc/total_cost.h"
 #include "screens/common.h"
+#include "screens/comparison.h"
 #include "screens/comparison_names.h"
 #include "screens/info_windows.h"
 #include "screens/info_windows_names.h"
@@ -1434,7 +1435,7 @@ Result comparisonFollowsScreens(const Check& c) {
                 screen && (std::vector<std::string>{screen->text(m.base), screen->text(m.additional),
                                                     screen->text(m.newAmount), screen->text(m.terms),
                                                     screen->text(m.interest)} != r.calculation->boxes);
-            if (changed && cell(0).find("(desfasada)") == std::string::npos)
+            if (changed && cell(0).find(screens::kOutOfDateMark) == std::string::npos)
                 return Check::fail("comparisonFollowsScreens",
                                    "row " + std::to_string(k + 1) + " " + inQuotes(cell(0)) +
                                        " is not marked out of date although its panel's boxes changed");

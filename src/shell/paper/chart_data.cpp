@@ -73,6 +73,10 @@ std::vector<double> niceTicks(double lo, double hi, int maxTicks) {
     return ticks;
 }
 
+QString euros(double value) {
+    return QString::fromStdString(calc::WriteAmount(value)) + QStringLiteral(" €");
+}
+
 std::string axisAmount(double value, bool whole) {
     std::string text = calc::WriteAmount(value);
     if (whole && text.size() > 3 && text.compare(text.size() - 3, 3, ",00") == 0)

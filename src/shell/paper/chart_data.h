@@ -33,6 +33,9 @@ std::vector<std::size_t> extremeIndices(std::span<const double> values, std::siz
 // at or below lo, the last at or above hi. Equal or reversed ends widen to one step around them.
 std::vector<double> niceTicks(double lo, double hi, int maxTicks);
 
+// An amount as the tables write it, with the euro sign ("150.000,00 €").
+QString euros(double value);
+
 // An axis label: the amount as the tables write it ("150.000,00"), without the cents when every
 // tick of the axis is whole ("150.000").
 std::string axisAmount(double value, bool whole);

@@ -22,10 +22,6 @@ namespace shell::paper {
 
 namespace {
 
-QString euros(double value) {
-    return QString::fromStdString(calc::WriteAmount(value)) + QStringLiteral(" €");
-}
-
 // A stretch of a line as the chart draws it, beside its name in the legend.
 class LineSample : public QWidget {
 public:

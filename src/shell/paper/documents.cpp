@@ -1,6 +1,7 @@
 #include "documents.h"
 
 #include "calc/figure_text.h"
+#include "chart_data.h"
 
 #include <memory>
 
@@ -10,10 +11,6 @@ namespace {
 
 QString amount(double value) {
     return QString::fromStdString(calc::WriteAmount(value));
-}
-
-QString euros(double value) {
-    return amount(value) + QStringLiteral(" €");
 }
 
 } // namespace

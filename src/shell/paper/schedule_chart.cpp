@@ -18,10 +18,6 @@ namespace shell::paper {
 
 namespace {
 
-QString euros(double value) {
-    return QString::fromStdString(calc::WriteAmount(value)) + QStringLiteral(" €");
-}
-
 QString months(int n) {
     return n == 1 ? QStringLiteral("1 mes") : QStringLiteral("%1 mesos").arg(n);
 }
