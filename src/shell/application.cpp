@@ -48,12 +48,16 @@ void Application::start(const QString& householdFile) {
     m_app.open(frmSplash::kWindow);
 }
 
+void setApplicationFacts() {
+    QCoreApplication::setApplicationName(QStringLiteral(QUOTAMIRA_NAME));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUOTAMIRA_VERSION));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("oriventa.cat"));
+}
+
 void setUpApplication() {
     // No display name: the desktop would add it to every window's and message box's title, which
     // must read exactly as designed.
-    QGuiApplication::setApplicationName(QStringLiteral(QUOTAMIRA_NAME));
-    QGuiApplication::setApplicationVersion(QStringLiteral(QUOTAMIRA_VERSION));
-    QGuiApplication::setOrganizationDomain(QStringLiteral("oriventa.cat"));
+    setApplicationFacts();
     QGuiApplication::setDesktopFileName(QStringLiteral(QUOTAMIRA_APP_ID));
     QGuiApplication::setWindowIcon(QIcon(picturePath("icona.svg")));
     // Windows are hidden and shown by the model; only the model ends the program.

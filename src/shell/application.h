@@ -47,6 +47,8 @@ private:
     QObject m_queue; // what waits for the event that queued it to end; dropped with the program
 };
 
+// The program's name, version and organisation, all a command line's --version needs.
+void setApplicationFacts();
 // Application-wide settings done once before any window: names, icon, translations.
 void setUpApplication();
 

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <string_view>
+
 namespace {
 
 // The parser decodes a name that is not UTF-8 into another name; its own bytes name the file.
@@ -15,10 +17,42 @@ QString fileArgument(const QString& parsed, int argc, char* argv[]) {
     return parsed;
 }
 
+// What the program takes on its command line.
+void describe(QCommandLineParser& parser, const QCommandLineOption& lang) {
+    parser.setApplicationDescription(QStringLiteral("Calculadora de préstecs per a les llars."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FITXER"),
+                                 QStringLiteral("Fitxer de la llar (.quotamira) que s'obre en començar."),
+                                 QStringLiteral("[FITXER]"));
+    parser.addOption(lang);
+}
+
+// --help and --version are answered in a terminal with no display too, so they are read before
+// the window system is reached.
+bool asksOnlyForText(int argc, char* argv[]) {
+    for (int k = 1; k < argc; ++k) {
+        const std::string_view a = argv[k];
+        if (a == "--") break;
+        if (a == "-h" || a == "-?" || a == "--help" || a == "--help-all" || a == "-v" || a == "--version")
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     // High-DPI scaling is on by default in Qt 6; fractional factors are kept as the desktop gives them.
+    if (asksOnlyForText(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        shell::setApplicationFacts();
+        shell::useLanguage(shell::desktopLanguage());
+        QCommandLineParser parser;
+        describe(parser, shell::languageOption());
+        parser.process(core); // answers and ends the program
+        return 0;
+    }
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication qapp(argc, argv);
     shell::setUpApplication();
@@ -27,14 +61,8 @@ int main(int argc, char* argv[]) {
 
     // --help and --version answer and end; anything else that is not a file is refused the same way.
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Calculadora de préstecs per a les llars."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FITXER"),
-                                 QStringLiteral("Fitxer de la llar (.quotamira) que s'obre en començar."),
-                                 QStringLiteral("[FITXER]"));
     const QCommandLineOption lang = shell::languageOption();
-    parser.addOption(lang);
+    describe(parser, lang);
     parser.process(qapp);
     const std::optional<shell::Language> language =
         shell::chosenLanguage(parser, lang, shell::currentLanguage());

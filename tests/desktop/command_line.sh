@@ -29,6 +29,14 @@ for program in "$1" "$2" "$3"; do
   done
 done
 
+# A terminal with no display: the program still answers --help and --version.
+for option in --help --version; do
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 60 "$quotamira" "$option" >"$work/out" 2>"$work/err"
+  status=$?
+  [ "$status" = 0 ] || fail "quotamira $option with no display: status $status; $(cat "$work/err")"
+  grep -q -- 'Quotamira\|--version' "$work/out" || fail "quotamira $option with no display says: $(cat "$work/out")"
+done
+
 # A language that is none of the three is refused before any window, in the desktop's language.
 LANGUAGE=es timeout 60 "$quotamira" --lang fr >"$work/out" 2>"$work/err"
 status=$?
