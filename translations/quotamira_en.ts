@@ -34,5 +34,21 @@
         <source>LLENGUA</source>
         <translation>LANGUAGE</translation>
     </message>
+    <message>
+        <source>Calculadora de préstecs per a les llars.</source>
+        <translation>Loan calculator for households.</translation>
+    </message>
+    <message>
+        <source>FITXER</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Fitxer de la llar (.quotamira) que s&apos;obre en començar.</source>
+        <translation>Household file (.quotamira) opened at start.</translation>
+    </message>
+    <message>
+        <source>[FITXER]</source>
+        <translation>[FILE]</translation>
+    </message>
 </context>
 </TS>

@@ -34,5 +34,21 @@
         <source>LLENGUA</source>
         <translation>IDIOMA</translation>
     </message>
+    <message>
+        <source>Calculadora de préstecs per a les llars.</source>
+        <translation>Calculadora de préstamos para los hogares.</translation>
+    </message>
+    <message>
+        <source>FITXER</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Fitxer de la llar (.quotamira) que s&apos;obre en començar.</source>
+        <translation>Archivo del hogar (.quotamira) que se abre al empezar.</translation>
+    </message>
+    <message>
+        <source>[FITXER]</source>
+        <translation>[ARCHIVO]</translation>
+    </message>
 </context>
 </TS>

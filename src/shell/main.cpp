@@ -19,12 +19,14 @@ QString fileArgument(const QString& parsed, int argc, char* argv[]) {
 
 // What the program takes on its command line.
 void describe(QCommandLineParser& parser, const QCommandLineOption& lang) {
-    parser.setApplicationDescription(QStringLiteral("Calculadora de préstecs per a les llars."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("Quotamira", "Calculadora de préstecs per a les llars."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FITXER"),
-                                 QStringLiteral("Fitxer de la llar (.quotamira) que s'obre en començar."),
-                                 QStringLiteral("[FITXER]"));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("Quotamira", "FITXER"),
+        QCoreApplication::translate("Quotamira", "Fitxer de la llar (.quotamira) que s'obre en començar."),
+        QCoreApplication::translate("Quotamira", "[FITXER]"));
     parser.addOption(lang);
 }
 
