@@ -23,15 +23,22 @@ finish() {
 trap finish EXIT
 trap 'exit 1' INT TERM HUP
 
+# wait_for PID TRIES CHECK...: until CHECK holds, the process has ended, or TRIES times 50 ms.
+wait_for() {
+    local pid=$1 tries=$2
+    shift 2
+    for _ in $(seq "$tries"); do
+        "$@" && return
+        kill -0 "$pid" 2>/dev/null || return
+        sleep 0.05
+    done
+}
+
 # Xvfb picks a free display itself and writes its number once it accepts connections.
 Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset -dpi 96 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.05
-done
+wait_for "$xvfb" 200 test -s "$work/display"
 if [ ! -s "$work/display" ]; then
     echo "run_on_x: Xvfb could not start: skipped"
     tail -3 "$work/xvfb.log"
@@ -46,11 +53,7 @@ export QT_QPA_PLATFORM=xcb
 HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" \
     openbox --sm-disable --startup "touch $work/wm-started" >"$work/wm.log" 2>&1 &
 wm=$!
-for _ in $(seq 600); do
-    [ -e "$work/wm-started" ] && break
-    kill -0 "$wm" 2>/dev/null || break
-    sleep 0.05
-done
+wait_for "$wm" 600 test -e "$work/wm-started"
 if [ ! -e "$work/wm-started" ]; then
     echo "run_on_x: openbox did not start"
     tail -3 "$work/wm.log"
