@@ -15,6 +15,7 @@
 #include "screens/step5_names.h"
 #include "shell/application.h"
 #include "shell/binder.h"
+#include "shell/language.h"
 #include "shell/pictures.h"
 
 #include <QAbstractButton>
@@ -33,6 +34,7 @@
 #include <memory>
 
 using shell::Application;
+using shell::Language;
 
 namespace {
 
@@ -79,6 +81,15 @@ void click(Application& p, const QString& window, const char* name) {
     QTest::mouseClick(w, Qt::LeftButton);
 }
 
+// The program speaks a language ("ca", "es", "en") while it lives, Catalan again afterwards.
+class SpokenLanguage {
+public:
+    explicit SpokenLanguage(const QString& code) { shell::useLanguage(*shell::languageFromCode(code)); }
+    ~SpokenLanguage() { shell::useLanguage(Language::Catalan); }
+    SpokenLanguage(const SpokenLanguage&) = delete;
+    SpokenLanguage& operator=(const SpokenLanguage&) = delete;
+};
+
 } // namespace
 
 class LayoutsTest : public QObject {
@@ -97,6 +108,8 @@ private slots:
     void eachExplanationInItsFrame();
     void screenHelpShowsItsScreensText_data();
     void screenHelpShowsItsScreensText();
+    void helpTextsInTheProgramsLanguage_data();
+    void helpTextsInTheProgramsLanguage();
     void comparisonShowsEveryFigureWhole();
     void comparisonHelpUsesTheTablesWord();
 };
@@ -355,22 +368,50 @@ void LayoutsTest::nothingIsCut() {
 }
 
 void LayoutsTest::eachExplanationInItsFrame_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("button");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Step 1") << 1 << "1.- Situació Actual";
-    QTest::newRow("Step 2") << 2 << "2.- Despeses i Simulador Hipoteca";
-    QTest::newRow("Step 3") << 3 << "3.- Altres préstecs";
-    QTest::newRow("Step 4") << 4 << "4.- Reagrupament";
-    QTest::newRow("Step 5") << 5 << "5.- Percentatge";
-    QTest::newRow("help") << 6 << "6.- Més Informació";
-    QTest::newRow("leave") << 7 << "Sortir del programa";
+    struct Row {
+        const char* language;
+        int button;
+        const char* title;
+    };
+    // Spanish and English explanations are longer or shorter: each must still fit its frame.
+    static constexpr Row rows[] = {
+        {"ca", 1, "1.- Situació Actual"},
+        {"ca", 2, "2.- Despeses i Simulador Hipoteca"},
+        {"ca", 3, "3.- Altres préstecs"},
+        {"ca", 4, "4.- Reagrupament"},
+        {"ca", 5, "5.- Percentatge"},
+        {"ca", 6, "6.- Més Informació"},
+        {"ca", 7, "Sortir del programa"},
+        {"es", 1, "1.- Situación Actual"},
+        {"es", 2, "2.- Gastos y Simulador Hipoteca"},
+        {"es", 3, "3.- Otros préstamos"},
+        {"es", 4, "4.- Reagrupación"},
+        {"es", 5, "5.- Porcentaje"},
+        {"es", 6, "6.- Más Información"},
+        {"es", 7, "Salir del programa"},
+        {"en", 1, "1.- Current Situation"},
+        {"en", 2, "2.- Costs and Mortgage Simulator"},
+        {"en", 3, "3.- Other loans"},
+        {"en", 4, "4.- Regrouping"},
+        {"en", 5, "5.- Percentage"},
+        {"en", 6, "6.- More Information"},
+        {"en", 7, "Quit the program"},
+    };
+    for (const Row& r : rows)
+        QTest::addRow("%s %d", r.language, r.button)
+            << QString::fromLatin1(r.language) << r.button << QString::fromUtf8(r.title);
 }
 
 // A click on a picture of the row shows its explanation whole, in its own rounded frame inside
 // the panel, and nothing of the others.
 void LayoutsTest::eachExplanationInItsFrame() {
+    QFETCH(QString, language);
     QFETCH(int, button);
     QFETCH(QString, title);
+    const SpokenLanguage spoken(language);
     auto p = scripted();
     const QString w = QLatin1String(frmPresentacion2::kWindow);
     QWidget* top = open(*p, w);
@@ -401,15 +442,24 @@ void LayoutsTest::eachExplanationInItsFrame() {
 }
 
 void LayoutsTest::screenHelpShowsItsScreensText_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("heading");
     QTest::addColumn<int>("step");
-    for (int k = 1; k <= 5; ++k)
-        QTest::newRow(qPrintable(QStringLiteral("PASO%1").arg(k))) << k;
+    const std::pair<const char*, const char*> headings[] = {
+        {"ca", "Pantalla %1"}, {"es", "Pantalla %1"}, {"en", "Screen %1"}};
+    for (auto [language, heading] : headings)
+        for (int k = 1; k <= 5; ++k)
+            QTest::addRow("%s PASO%d", language, k)
+                << QString::fromLatin1(language) << QString::fromLatin1(heading) << k;
 }
 
 // The text of the screen that asked, over the picture's page; the close area over the picture's
 // close badge (its centre at 728, 534 of the 800 x 600 picture).
 void LayoutsTest::screenHelpShowsItsScreensText() {
+    QFETCH(QString, language);
+    QFETCH(QString, heading);
     QFETCH(int, step);
+    const SpokenLanguage spoken(language);
     auto p = scripted();
     const QString w = QLatin1String(frmMonitor::kWindow);
     QWidget* top = open(*p, w, QStringLiteral("PASO%1").arg(step));
@@ -420,7 +470,8 @@ void LayoutsTest::screenHelpShowsItsScreensText() {
         QVERIFY(text);
         QCOMPARE(text->isVisibleTo(top), k == step);
         if (k == step) {
-            QVERIFY(text->toPlainText().startsWith(QStringLiteral("Pantalla %1").arg(step)));
+            QVERIFY2(text->toPlainText().startsWith(heading.arg(step)),
+                     qPrintable(text->toPlainText().left(60)));
             QVERIFY(shownAt(top, centreIn(text, top), text));
         }
     }
@@ -429,6 +480,55 @@ void LayoutsTest::screenHelpShowsItsScreensText() {
     QVERIFY(shownAt(top, badge, close));
     QCOMPARE(close->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(close->toolTip().isEmpty());
+}
+
+void LayoutsTest::helpTextsInTheProgramsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<QString>("viewer");
+    QTest::addColumn<QString>("words");
+    struct Row {
+        const char* language;
+        const char* window;
+        const char* marker;
+        const char* viewer;
+        const char* words;
+    };
+    static constexpr Row rows[] = {
+        {"ca", frmPresentacion2::kWindow, "", frmPresentacion2::Text1,
+         "INSTRUCCIONS PER FER SERVIR EL PROGRAMA"},
+        {"es", frmPresentacion2::kWindow, "", frmPresentacion2::Text1, "INSTRUCCIONES PARA USAR EL PROGRAMA"},
+        {"en", frmPresentacion2::kWindow, "", frmPresentacion2::Text1, "INSTRUCTIONS FOR USING THE"},
+        {"ca", frmAyuda::kWindow, "", frmAyuda::Text1, "PAS 4: Quant em costaria reagrupar"},
+        {"es", frmAyuda::kWindow, "", frmAyuda::Text1, "PASO 4: ¿Cuánto me costaría reagrupar"},
+        {"en", frmAyuda::kWindow, "", frmAyuda::Text1, "STEP 4: How much would it cost me to regroup"},
+        {"ca", frmMonitor::kWindow, "COMPARATIVA", frmMonitor::txtComparativa, "Comparativa: quant pagaré"},
+        {"es", frmMonitor::kWindow, "COMPARATIVA", frmMonitor::txtComparativa, "Comparativa: ¿cuánto pagaré"},
+        {"en", frmMonitor::kWindow, "COMPARATIVA", frmMonitor::txtComparativa,
+         "Comparison: how much will I pay"},
+    };
+    for (const Row& r : rows)
+        QTest::addRow("%s %s", r.language,
+                      r.viewer == frmMonitor::txtComparativa ? "comparison help" : r.window)
+            << QString::fromLatin1(r.language) << QString::fromLatin1(r.window)
+            << QString::fromLatin1(r.marker) << QString::fromLatin1(r.viewer) << QString::fromUtf8(r.words);
+}
+
+// The instructions and help windows show the pages of the language the program speaks.
+void LayoutsTest::helpTextsInTheProgramsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    QFETCH(QString, marker);
+    QFETCH(QString, viewer);
+    QFETCH(QString, words);
+    const SpokenLanguage spoken(language);
+    auto p = scripted();
+    QWidget* top = open(*p, window, marker);
+    QVERIFY(top);
+    auto* text = qobject_cast<QTextBrowser*>(control(*p, window, viewer));
+    QVERIFY(text && text->isVisibleTo(top));
+    QVERIFY2(text->toPlainText().contains(words), qPrintable(text->toPlainText().left(80)));
 }
 
 // A household owing twenty millions: every figure of the comparison shows whole in its column,

@@ -111,7 +111,10 @@ TEST(Language, HelpPageInTheLanguageOrElseInCatalan) {
         {"prova.html", Language::Spanish, ":/help/es/prova.html"},
         {"prova.html", Language::English, ":/help/prova.html"}, // no English page: the Catalan one
         {"prova.html", Language::Catalan, ":/help/prova.html"},
-        {"ajuda.html", Language::English, ":/help/ajuda.html"},
+        // The program's own pages are compiled in with their translations.
+        {"ajuda.html", Language::Spanish, ":/help/es/ajuda.html"},
+        {"monitor_paso3.html", Language::English, ":/help/en/monitor_paso3.html"},
+        {"ajuda.html", Language::Catalan, ":/help/ajuda.html"},
     };
     for (const Case& c : cases) {
         const QString path = shell::helpPagePath(QString::fromLatin1(c.file), c.language);
