@@ -11,18 +11,26 @@ install(FILES ${QUOTAMIRA_DESKTOP_DIR}/${QUOTAMIRA_APP_ID}.mime.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${QUOTAMIRA_APP_ID}.xml)
 install(FILES ${QUOTAMIRA_DESKTOP_DIR}/icons/${QUOTAMIRA_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-# The manual page, gzipped as Debian keeps them: -n leaves the name and time out, so the same page
-# always gives the same bytes.
-set(QUOTAMIRA_MAN_SOURCE ${PROJECT_SOURCE_DIR}/resources/man/quotamira.1)
-set(QUOTAMIRA_MAN_PAGE ${CMAKE_BINARY_DIR}/man/quotamira.1.gz)
+# The manual pages, gzipped as Debian keeps them: -n leaves the name and time out, so the same page
+# always gives the same bytes. The Catalan one is the default (man1), as Catalan is the program's
+# language when the desktop's is none of its three; man finds the Spanish and English ones by the
+# reader's locale (es/man1, en/man1).
 find_program(GZIP gzip REQUIRED)
-add_custom_command(OUTPUT ${QUOTAMIRA_MAN_PAGE}
-  COMMAND ${CMAKE_COMMAND} -E copy ${QUOTAMIRA_MAN_SOURCE} ${CMAKE_BINARY_DIR}/man/quotamira.1
-  COMMAND ${GZIP} -9nf ${CMAKE_BINARY_DIR}/man/quotamira.1
-  DEPENDS ${QUOTAMIRA_MAN_SOURCE}
-  VERBATIM)
-add_custom_target(quotamira_man_page ALL DEPENDS ${QUOTAMIRA_MAN_PAGE})
-install(FILES ${QUOTAMIRA_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Each as resources/man/[LANG/]quotamira.1, installed into share/man/[LANG/]man1.
+set(QUOTAMIRA_MAN_FOLDERS "" "es/" "en/")
+set(QUOTAMIRA_MAN_PAGES)
+foreach(folder IN LISTS QUOTAMIRA_MAN_FOLDERS)
+  set(man_source ${PROJECT_SOURCE_DIR}/resources/man/${folder}quotamira.1)
+  set(man_out ${CMAKE_BINARY_DIR}/man/${folder}quotamira.1)
+  add_custom_command(OUTPUT ${man_out}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${man_source} ${man_out}
+    COMMAND ${GZIP} -9nf ${man_out}
+    DEPENDS ${man_source}
+    VERBATIM)
+  list(APPEND QUOTAMIRA_MAN_PAGES ${man_out}.gz)
+  install(FILES ${man_out}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${folder}man1)
+endforeach()
+add_custom_target(quotamira_man_page ALL DEPENDS ${QUOTAMIRA_MAN_PAGES})
 # Debian keeps a package's licence terms under the package's own name (not CMAKE_INSTALL_DOCDIR,
 # which follows the project's capitalised name).
 install(FILES ${PROJECT_SOURCE_DIR}/resources/package/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quotamira)
@@ -40,13 +48,20 @@ if(APPSTREAMCLI)
   set_tests_properties(appstream_metainfo_valid PROPERTIES LABELS desktop)
 endif()
 
-# The manual page as man reads it (UTF-8 through preconv), without a warning from groff.
+# Each manual page as man reads it (UTF-8 through preconv), without a warning from groff.
 find_program(PRECONV preconv)
 find_program(GROFF groff)
 if(PRECONV AND GROFF)
-  add_test(NAME man_page_valid
-           COMMAND sh -c "\"$0\" \"$1\" | \"$2\" -man -ww -z" ${PRECONV} ${QUOTAMIRA_MAN_SOURCE} ${GROFF})
-  set_tests_properties(man_page_valid PROPERTIES LABELS desktop FAIL_REGULAR_EXPRESSION "warning|error")
+  foreach(folder IN LISTS QUOTAMIRA_MAN_FOLDERS)
+    string(REPLACE "/" "" lang "${folder}")
+    set(test man_page_valid)
+    if(lang)
+      set(test man_page_valid_${lang})
+    endif()
+    add_test(NAME ${test} COMMAND sh -c "\"$0\" \"$1\" | \"$2\" -man -ww -z" ${PRECONV}
+                                  ${PROJECT_SOURCE_DIR}/resources/man/${folder}quotamira.1 ${GROFF})
+    set_tests_properties(${test} PROPERTIES LABELS desktop FAIL_REGULAR_EXPRESSION "warning|error")
+  endforeach()
 endif()
 
 # A .quotamira file opened as a file manager opens it (gio open), from a scratch install.
