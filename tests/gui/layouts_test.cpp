@@ -393,7 +393,7 @@ void LayoutsTest::eachExplanationInItsFrame_data() {
         {"es", 6, "6.- Más Información"},
         {"es", 7, "Salir del programa"},
         {"en", 1, "1.- Current Situation"},
-        {"en", 2, "2.- Costs and Mortgage Simulator"},
+        {"en", 2, "2.- Expenses and Mortgage Simulator"},
         {"en", 3, "3.- Other loans"},
         {"en", 4, "4.- Regrouping"},
         {"en", 5, "5.- Percentage"},
