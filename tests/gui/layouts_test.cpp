@@ -502,7 +502,7 @@ void LayoutsTest::helpTextsInTheProgramsLanguage_data() {
         {"en", frmPresentacion2::kWindow, "", frmPresentacion2::Text1, "INSTRUCTIONS FOR USING THE"},
         {"ca", frmAyuda::kWindow, "", frmAyuda::Text1, "PAS 4: Quant em costaria reagrupar"},
         {"es", frmAyuda::kWindow, "", frmAyuda::Text1, "PASO 4: ¿Cuánto me costaría reagrupar"},
-        {"en", frmAyuda::kWindow, "", frmAyuda::Text1, "STEP 4: How much would it cost me to regroup"},
+        {"en", frmAyuda::kWindow, "", frmAyuda::Text1, "STEP 4: How much would regrouping every debt"},
         {"ca", frmMonitor::kWindow, "COMPARATIVA", frmMonitor::txtComparativa, "Comparativa: quant pagaré"},
         {"es", frmMonitor::kWindow, "COMPARATIVA", frmMonitor::txtComparativa, "Comparativa: ¿cuánto pagaré"},
         {"en", frmMonitor::kWindow, "COMPARATIVA", frmMonitor::txtComparativa,
