@@ -50,5 +50,795 @@
         <source>[FITXER]</source>
         <translation>[FILE]</translation>
     </message>
+    <message>
+        <source>La casella &quot;%1&quot; és buida. Introdueixi-hi un import.</source>
+        <translation>The box &quot;%1&quot; is empty. Please enter an amount.</translation>
+    </message>
+    <message>
+        <source>La casella &quot;%1&quot; no conté un nombre vàlid: &quot;%2&quot;. Escrigui només xifres i una coma per als decimals.</source>
+        <translation>The box &quot;%1&quot; does not hold a valid number: &quot;%2&quot;. Type only digits, and a comma for the decimals.</translation>
+    </message>
+    <message>
+        <source>Generar full de càlcul</source>
+        <translation>Create spreadsheet</translation>
+    </message>
+    <message>
+        <source>Generar full Excel amb les dades presentades a la pantalla</source>
+        <translation>Create an Excel sheet with the figures shown on the screen</translation>
+    </message>
+    <message>
+        <source>Desa el full de càlcul com a...</source>
+        <translation>Save spreadsheet as...</translation>
+    </message>
+    <message>
+        <source>Desa el full de càlcul amb les dades d&apos;aquesta pantalla on triïs</source>
+        <translation>Save the spreadsheet with this screen&apos;s figures where you choose</translation>
+    </message>
+    <message>
+        <source>El càlcul del panell «%1» no es pot refer: l&apos;import nou, els terminis o el tipus d&apos;interès no són nombres.</source>
+        <translation>The calculation of panel “%1” cannot be redone: the new amount, the terms or the interest rate are not numbers.</translation>
+    </message>
+    <message>
+        <source>El càlcul del panell «%1» no es pot refer: el tipus d&apos;interès, arrodonit a dos decimals, és 0.</source>
+        <translation>The calculation of panel “%1” cannot be redone: the interest rate, rounded to two decimals, is 0.</translation>
+    </message>
+    <message>
+        <source>El càlcul del panell «%1» no es pot refer: el nombre de terminis és fora de l&apos;interval d&apos;1 a %2.</source>
+        <translation>The calculation of panel “%1” cannot be redone: the number of terms is outside the range 1 to %2.</translation>
+    </message>
+    <message>
+        <source>El càlcul del panell «%1» no es pot refer: la quota no es pot calcular.</source>
+        <translation>The calculation of panel “%1” cannot be redone: the instalment cannot be worked out.</translation>
+    </message>
+    <message>
+        <source>El càlcul del panell «%1» no es pot refer: %2</source>
+        <translation>The calculation of panel “%1” cannot be redone: %2</translation>
+    </message>
+    <message>
+        <source>El càlcul de percentatges no es pot refer.</source>
+        <translation>The percentage calculation cannot be redone.</translation>
+    </message>
+    <message>
+        <source>El càlcul de percentatges no es pot refer: %1</source>
+        <translation>The percentage calculation cannot be redone: %1</translation>
+    </message>
+    <message>
+        <source>Gràfic</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Imprimeix...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Desa en PDF...</source>
+        <translation>Save as PDF...</translation>
+    </message>
+</context>
+<context>
+    <name>frmAyuda</name>
+    <message>
+        <source>Ajuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Sortida pantalla</source>
+        <translation>Close the screen</translation>
+    </message>
+</context>
+<context>
+    <name>frmComparativa</name>
+    <message>
+        <source>Opció</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>Quota mensual</source>
+        <translation>Monthly instalment</translation>
+    </message>
+    <message>
+        <source>Diferència mensual</source>
+        <translation>Monthly difference</translation>
+    </message>
+    <message>
+        <source>Total a pagar</source>
+        <translation>Total to pay</translation>
+    </message>
+    <message>
+        <source>Diferència total</source>
+        <translation>Total difference</translation>
+    </message>
+    <message>
+        <source>Mesos fins a acabar</source>
+        <translation>Months to finish</translation>
+    </message>
+    <message>
+        <source>Despeses</source>
+        <translation>Expenses</translation>
+    </message>
+    <message>
+        <source>Import addicional</source>
+        <translation>Additional amount</translation>
+    </message>
+    <message>
+        <source>Cost anual efectiu</source>
+        <translation>Effective annual cost</translation>
+    </message>
+    <message>
+        <source>% sobre ingressos</source>
+        <translation>% of income</translation>
+    </message>
+    <message>
+        <source>%1, %2 (&quot;%3&quot;)</source>
+        <translation>%1, %2 (&quot;%3&quot;)</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1 (desfasada)</source>
+        <translation>%1 (out of date)</translation>
+    </message>
+    <message>
+        <source>Comparativa: quant pagaré en total amb cada opció?</source>
+        <translation>Comparison: how much will I pay in total with each option?</translation>
+    </message>
+    <message>
+        <source>Què pagaràs cada mes, quant pagaràs en total i fins quan, amb cada opció que has calculat a les pantalles 2, 3 i 4, comparat amb el que pagues ara (pantalla 1).</source>
+        <translation>What you will pay each month, how much you will pay in total and until when, with each option you have worked out on screens 2, 3 and 4, compared with what you pay now (screen 1).</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Ajuda de la comparativa</source>
+        <translation>Help on the comparison</translation>
+    </message>
+    <message>
+        <source>Gràfic del deute pendent i del total a pagar de cada opció</source>
+        <translation>Chart of the debt still owed and the total to pay with each option</translation>
+    </message>
+    <message>
+        <source>Imprimeix la comparativa</source>
+        <translation>Print the comparison</translation>
+    </message>
+    <message>
+        <source>Desa la comparativa en un fitxer PDF</source>
+        <translation>Save the comparison as a PDF file</translation>
+    </message>
+    <message>
+        <source>Sortir</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Sortida pantalla</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <source>encara no s&apos;han calculat %1 (prem el botó de calcular de la seva pantalla)</source>
+        <translation>%1 have not been worked out yet (press the calculate button on their screen)</translation>
+    </message>
+    <message>
+        <source>encara no s&apos;ha calculat %1 (prem el botó de calcular de la seva pantalla)</source>
+        <translation>%1 has not been worked out yet (press the calculate button on its screen)</translation>
+    </message>
+    <message>
+        <source>el préstec %1 de la pantalla 1 no s&apos;amortitza (la quota no cobreix els interessos o no acaba en %2 mesos), i les opcions que el mantenen no tenen total ni mesos</source>
+        <translation>the loan %1 on screen 1 is never paid off (the instalment does not cover the interest or it does not end within %2 months), and the options that keep it have no total and no months</translation>
+    </message>
+    <message>
+        <source>no hi ha ingressos mensuals a la pantalla 5, i el percentatge sobre ingressos no es pot calcular</source>
+        <translation>there is no monthly income on screen 5, so the share of income cannot be worked out</translation>
+    </message>
+    <message>
+        <source>el cost anual efectiu no es pot donar quan l&apos;import rebut (l&apos;import nou menys les despeses) és 0 o menys, o quan les quotes no el cobreixen</source>
+        <translation>the effective annual cost cannot be given when the amount received (the new amount less the expenses) is 0 or less, or when the instalments do not cover it</translation>
+    </message>
+    <message>
+        <source>«—» vol dir que la xifra no es pot donar: %1.</source>
+        <translation>“—” means that the figure cannot be given: %1.</translation>
+    </message>
+    <message>
+        <source>Caselles de la pantalla 1 que no es poden llegir i compten 0: %1.</source>
+        <translation>Boxes on screen 1 that cannot be read and count as 0: %1.</translation>
+    </message>
+    <message>
+        <source>Casella de la pantalla 1 que no es pot llegir i compta 0: %1.</source>
+        <translation>Box on screen 1 that cannot be read and counts as 0: %1.</translation>
+    </message>
+    <message>
+        <source>Desfasades: %1 mostren l&apos;últim càlcul, però alguna casella de la seva pantalla ha canviat després; torna a calcular.</source>
+        <translation>Out of date: %1 show the last calculation, but a box on their screen has changed since; calculate again.</translation>
+    </message>
+    <message>
+        <source>Desfasada: %1 mostra l&apos;últim càlcul, però alguna casella de la seva pantalla ha canviat després; torna a calcular.</source>
+        <translation>Out of date: %1 shows the last calculation, but a box on its screen has changed since; calculate again.</translation>
+    </message>
+    <message>
+        <source>Encara no hi ha res per comparar: calcula alguna opció a les pantalles 2, 3 o 4 i aquí la veuràs comparada amb el que pagues ara.</source>
+        <translation>Nothing to compare yet: work out an option on screens 2, 3 or 4 and you will see it here compared with what you pay now.</translation>
+    </message>
+    <message>
+        <source>Encara no hi ha res per comparar: omple els préstecs que pagues ara a la pantalla 1 i calcula alguna opció a les pantalles 2, 3 o 4.</source>
+        <translation>Nothing to compare yet: fill in the loans you pay now on screen 1 and work out an option on screens 2, 3 or 4.</translation>
+    </message>
+    <message>
+        <source>Encara no hi ha res per comparar: omple els préstecs que pagues ara a la pantalla 1, o calcula una altra opció a les pantalles 2, 3 o 4.</source>
+        <translation>Nothing to compare yet: fill in the loans you pay now on screen 1, or work out another option on screens 2, 3 or 4.</translation>
+    </message>
+    <message>
+        <source>La més barata en total: %1, %2 €.</source>
+        <translation>Cheapest in total: %1, %2 €.</translation>
+    </message>
+    <message>
+        <source>La quota mensual més baixa: %1, %2 € al mes.</source>
+        <translation>Lowest monthly instalment: %1, %2 € a month.</translation>
+    </message>
+    <message>
+        <source>%1 costa en total el mateix que ara, amb %2 € d&apos;import addicional rebut.</source>
+        <translation>%1 costs the same in total as now, with %2 € of additional amount received.</translation>
+    </message>
+    <message>
+        <source>%1 costa en total %2 € més que ara, amb %3 € d&apos;import addicional rebut.</source>
+        <translation>%1 costs %2 € more in total than now, with %3 € of additional amount received.</translation>
+    </message>
+    <message>
+        <source>%1 costa en total %2 € menys que ara, amb %3 € d&apos;import addicional rebut.</source>
+        <translation>%1 costs %2 € less in total than now, with %3 € of additional amount received.</translation>
+    </message>
+    <message>
+        <source>%1 costa en total el mateix que ara.</source>
+        <translation>%1 costs the same in total as now.</translation>
+    </message>
+    <message>
+        <source>%1 costa en total %2 € més que ara.</source>
+        <translation>%1 costs %2 € more in total than now.</translation>
+    </message>
+    <message>
+        <source>%1 costa en total %2 € menys que ara.</source>
+        <translation>%1 costs %2 € less in total than now.</translation>
+    </message>
+</context>
+<context>
+    <name>frmLinks</name>
+    <message>
+        <source>Links d´interès</source>
+        <translation>Useful links</translation>
+    </message>
+    <message>
+        <source>En aquests enllaços trobaràs més informació:</source>
+        <translation>These links lead to more information:</translation>
+    </message>
+    <message>
+        <source>Oriventa: Informació sobre serveis financers</source>
+        <translation>Oriventa: Information on financial services</translation>
+    </message>
+    <message>
+        <source>Oriventa: Fullet informatiu sobre reagrupament de crèdits</source>
+        <translation>Oriventa: Leaflet on regrouping loans</translation>
+    </message>
+    <message>
+        <source>Oriventa: Fullet informatiu sobre crèdits ràpids</source>
+        <translation>Oriventa: Leaflet on quick loans</translation>
+    </message>
+    <message>
+        <source>Sortida pantalla</source>
+        <translation>Close the screen</translation>
+    </message>
+</context>
+<context>
+    <name>frmMonitor</name>
+    <message>
+        <source>Ajuda per omplir aquesta pantalla</source>
+        <translation>Help to fill in this screen</translation>
+    </message>
+</context>
+<context>
+    <name>frmPaso1</name>
+    <message>
+        <source>Cap. Inicial</source>
+        <translation>Initial Capital</translation>
+    </message>
+    <message>
+        <source>Interessos Actuals</source>
+        <translation>Current Interest</translation>
+    </message>
+    <message>
+        <source>Cap. Amortitzat</source>
+        <translation>Capital Repaid</translation>
+    </message>
+    <message>
+        <source>Total Quota</source>
+        <translation>Total Instalment</translation>
+    </message>
+    <message>
+        <source>Quota resta préstecs</source>
+        <translation>Other Loans&apos; Instalment</translation>
+    </message>
+    <message>
+        <source>Pendent sense hipoteca</source>
+        <translation>Outstanding w/o Mortgage</translation>
+    </message>
+    <message>
+        <source>Total Cap. Pendent</source>
+        <translation>Total Outstanding Capital</translation>
+    </message>
+    <message>
+        <source>Hipoteca</source>
+        <translation>Mortgage</translation>
+    </message>
+    <message>
+        <source>Préstec  Personal 1</source>
+        <translation>Personal loan 1</translation>
+    </message>
+    <message>
+        <source>Préstec  Personal 2</source>
+        <translation>Personal loan 2</translation>
+    </message>
+    <message>
+        <source>Préstec Personal 3</source>
+        <translation>Personal loan 3</translation>
+    </message>
+    <message>
+        <source>Finançament cotxe</source>
+        <translation>Car finance</translation>
+    </message>
+    <message>
+        <source>Targeta 1</source>
+        <translation>Card 1</translation>
+    </message>
+    <message>
+        <source>Targeta 2</source>
+        <translation>Card 2</translation>
+    </message>
+    <message>
+        <source>Altres 1</source>
+        <translation>Other 1</translation>
+    </message>
+    <message>
+        <source>Altres 2</source>
+        <translation>Other 2</translation>
+    </message>
+    <message>
+        <source>1 Situació Actual: Quina despesa de préstecs tinc ?</source>
+        <translation>1 Current Situation: What do my loans cost me?</translation>
+    </message>
+    <message>
+        <source>% Tipus</source>
+        <translation>% Rate</translation>
+    </message>
+    <message>
+        <source>Terminis</source>
+        <translation>Instalments</translation>
+    </message>
+    <message>
+        <source>Quota Actual</source>
+        <translation>Current Instalment</translation>
+    </message>
+    <message>
+        <source>Cap. Pendent</source>
+        <translation>Outstanding Capital</translation>
+    </message>
+    <message>
+        <source>Esborrar dades</source>
+        <translation>Clear figures</translation>
+    </message>
+    <message>
+        <source>Desfés</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Desfés l&apos;esborrat: torna les dades d&apos;abans (Ctrl+Z)</source>
+        <translation>Undo the clearing: brings back the figures as they were (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Ajuda PAS 1</source>
+        <translation>Help STEP 1</translation>
+    </message>
+    <message>
+        <source>Què em costaria una nova hipoteca o renovar l&apos;actual?</source>
+        <translation>What would a new mortgage or renewing the current one cost me?</translation>
+    </message>
+    <message>
+        <source>Sortida pantalla</source>
+        <translation>Close the screen</translation>
+    </message>
+</context>
+<context>
+    <name>frmPaso2</name>
+    <message>
+        <source>2 Despeses i Rendalix: Quant em costaria demanar una nova hipoteca o renovar l´actual?</source>
+        <translation>2 Expenses and Rendalix: How much would a new mortgage or renewing the current one cost me?</translation>
+    </message>
+    <message>
+        <source>Per omplir aquesta pantalla necessites les ofertes de les entitats financeres i les despeses de notaria i bancàries. En cas de no conèixer aquesta informació pots posar imports aproximats. Si necessites ajuda, marca al botó d&apos;ajuda d&apos;aquesta pantalla.</source>
+        <translation>To fill in this screen you need the lenders&apos; offers and the notary&apos;s and bank&apos;s expenses. If you do not know them, you can type approximate amounts. If you need help, press this screen&apos;s help button.</translation>
+    </message>
+    <message>
+        <source>Escriptura</source>
+        <translation>Deed</translation>
+    </message>
+    <message>
+        <source>Inscripció Registre</source>
+        <translation>Land registry</translation>
+    </message>
+    <message>
+        <source>Gestoria</source>
+        <translation>Agency (gestoría)</translation>
+    </message>
+    <message>
+        <source>Impostos</source>
+        <translation>Taxes</translation>
+    </message>
+    <message>
+        <source>Comissions novació</source>
+        <translation>Novation fees</translation>
+    </message>
+    <message>
+        <source>Taxació habitatge</source>
+        <translation>Home valuation</translation>
+    </message>
+    <message>
+        <source>Verificació registral</source>
+        <translation>Registry check</translation>
+    </message>
+    <message>
+        <source>Altres</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Escriptura cancel·lació</source>
+        <translation>Cancellation deed</translation>
+    </message>
+    <message>
+        <source>Inscripció registre</source>
+        <translation>Land registry</translation>
+    </message>
+    <message>
+        <source>Escriptura hipoteca nova</source>
+        <translation>New mortgage deed</translation>
+    </message>
+    <message>
+        <source>Comissions cancel·lació</source>
+        <translation>Cancellation fees</translation>
+    </message>
+    <message>
+        <source>Comissions obertura</source>
+        <translation>Opening fees</translation>
+    </message>
+    <message>
+        <source>Comissions subrogació</source>
+        <translation>Subrogation fees</translation>
+    </message>
+    <message>
+        <source>C. Pendent Hip. + Despeses</source>
+        <translation>Mortgage Outstanding + Expenses</translation>
+    </message>
+    <message>
+        <source>Import addicional</source>
+        <translation>Additional amount</translation>
+    </message>
+    <message>
+        <source>Calcular Hipoteca</source>
+        <translation>Calculate mortgage</translation>
+    </message>
+    <message>
+        <source>Ajuda PAS 2</source>
+        <translation>Help STEP 2</translation>
+    </message>
+    <message>
+        <source>Què em costaria demanar un préstec personal?</source>
+        <translation>What would a personal loan cost me?</translation>
+    </message>
+    <message>
+        <source>Sortida pantalla</source>
+        <translation>Close the screen</translation>
+    </message>
+</context>
+<context>
+    <name>frmPaso3</name>
+    <message>
+        <source>3 Altres Préstecs: Quant em costaria demandar un préstec personal ?</source>
+        <translation>3 Other Loans: How much would a personal loan cost me?</translation>
+    </message>
+    <message>
+        <source>Omple les caselles de despeses per cancel·lació dels préstecs personals o targetes de crèdit. Les comissions de cancel·lació han de venir reflectides als contractes dels préstecs o de les targetes de crédit. EN CAS DE NO DISPOSAR DEL DETALL DE LES DESPESES ES POT POSAR UN IMPORT APROXIMAT A LA CASELLA DEL TOTAL</source>
+        <translation>Fill in the boxes of the cancellation expenses of the personal loans or credit cards. The cancellation fees should be stated in the contracts of the loans or the credit cards. IF THE DETAIL OF THE EXPENSES IS NOT AT HAND, AN APPROXIMATE AMOUNT CAN GO IN THE TOTAL BOX</translation>
+    </message>
+    <message>
+        <source>Préstec 1</source>
+        <translation>Loan 1</translation>
+    </message>
+    <message>
+        <source>Préstec 2</source>
+        <translation>Loan 2</translation>
+    </message>
+    <message>
+        <source>Préstec 3</source>
+        <translation>Loan 3</translation>
+    </message>
+    <message>
+        <source>Préstec cotxe</source>
+        <translation>Car loan</translation>
+    </message>
+    <message>
+        <source>Targeta 1</source>
+        <translation>Card 1</translation>
+    </message>
+    <message>
+        <source>Targeta 2</source>
+        <translation>Card 2</translation>
+    </message>
+    <message>
+        <source>Altres</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Comissió bancària obertura</source>
+        <translation>Bank opening fee</translation>
+    </message>
+    <message>
+        <source>Despeses notaria</source>
+        <translation>Notary&apos;s expenses</translation>
+    </message>
+    <message>
+        <source>Import préstec nou</source>
+        <translation>New loan amount</translation>
+    </message>
+    <message>
+        <source>Total despeses</source>
+        <translation>Total expenses</translation>
+    </message>
+    <message>
+        <source>Calcular préstecs</source>
+        <translation>Calculate loans</translation>
+    </message>
+    <message>
+        <source>Ajuda PAS 3</source>
+        <translation>Help STEP 3</translation>
+    </message>
+    <message>
+        <source>Què em costaria reagrupar tots els deutes en un préstec hipotecari?</source>
+        <translation>What would regrouping every debt into one mortgage loan cost me?</translation>
+    </message>
+    <message>
+        <source>Sortir</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>frmPaso4</name>
+    <message>
+        <source>4 Reagrupament: Quant em costaria reagrupar tots els deutes en un préstec hipotecari ?</source>
+        <translation>4 Regrouping: How much would regrouping every debt into one mortgage loan cost me?</translation>
+    </message>
+    <message>
+        <source>Omple les caselles d´import, terminis i % d´interès per conèixer la quota a pagar. Pots provar quina opció et resulta més convenient si renovar la hipoteca actual o contractar-ne una de nova. La majoria dels imports vénen per defecte de les operacions realitzades a les pantalles anteriors, si no els has omplert, introdueix directament els imports per fer els càlculs. Si necessites ajuda, marca el botó d&apos;ajuda d&apos;aquesta pantalla.</source>
+        <translation>Fill in the amount, terms and % interest boxes to see the instalment to pay. You can try which option suits you better, renewing the current mortgage or taking a new one. Most amounts come from what you did on the earlier screens; if you have not filled them in, type the amounts here to do the calculations. If you need help, press this screen&apos;s help button.</translation>
+    </message>
+    <message>
+        <source>Import addicional</source>
+        <translation>Additional amount</translation>
+    </message>
+    <message>
+        <source>Cap. Pendent Total + Despeses</source>
+        <translation>Total Outstanding + Expenses</translation>
+    </message>
+    <message>
+        <source>Calcular Hipoteca</source>
+        <translation>Calculate mortgage</translation>
+    </message>
+    <message>
+        <source>Ajuda PAS 4</source>
+        <translation>Help STEP 4</translation>
+    </message>
+    <message>
+        <source>Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos</source>
+        <translation>See what share of your income your loans&apos; monthly instalments take</translation>
+    </message>
+    <message>
+        <source>Sortida pantalla</source>
+        <translation>Close the screen</translation>
+    </message>
+</context>
+<context>
+    <name>frmPaso5</name>
+    <message>
+        <source>5 Percentatge: Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos.</source>
+        <translation>5 Percentage: See what share of your income your loans&apos; monthly instalments take.</translation>
+    </message>
+    <message>
+        <source>Si has omplert les pantalles anteriors, els imports surten per defecte. Només has d&apos;introduir el total d&apos;ingressos mensuals i clicar el botó de calcular.</source>
+        <translation>If you have filled in the earlier screens, the amounts are already here. You only have to type the total monthly income and press the calculate button.</translation>
+    </message>
+    <message>
+        <source>INTRODUIR TOTAL INGRESSOS MENSUALS</source>
+        <translation>ENTER TOTAL MONTHLY INCOME</translation>
+    </message>
+    <message>
+        <source>Totes les quotes que pagaries amb aquesta opció, els préstecs que continues pagant inclosos, sobre els ingressos: el «% sobre ingressos» de la comparativa.</source>
+        <translation>Every instalment you would pay with this option, the loans you keep paying included, over the income: the comparison&apos;s “% of income”.</translation>
+    </message>
+    <message>
+        <source>Situació de risc: Per sobre del 40% dels ingressos mensuals.</source>
+        <translation>Risk: Above 40% of the monthly income.</translation>
+    </message>
+    <message>
+        <source>Precaució: Entre el 40% i el 30% dels ingressos mensuals.</source>
+        <translation>Caution: Between 40% and 30% of the monthly income.</translation>
+    </message>
+    <message>
+        <source>Tranquil·litat: Per sota del 30% dels ingressos mensuals.</source>
+        <translation>Calm: Below 30% of the monthly income.</translation>
+    </message>
+    <message>
+        <source>Calcular percentatge</source>
+        <translation>Calculate percentage</translation>
+    </message>
+    <message>
+        <source>Ajuda PAS 5</source>
+        <translation>Help STEP 5</translation>
+    </message>
+    <message>
+        <source>Sortida pantalla</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <source>Compara el cost total</source>
+        <translation>Compare the total cost</translation>
+    </message>
+    <message>
+        <source>Compara quant pagaràs en total i fins quan amb cada opció</source>
+        <translation>Compare how much you will pay in total and until when with each option</translation>
+    </message>
+    <message>
+        <source>Aquesta opció encara no s&apos;ha calculat.</source>
+        <translation>This option has not been worked out yet.</translation>
+    </message>
+    <message>
+        <source>Introdueixi un import</source>
+        <translation>Please enter an amount</translation>
+    </message>
+    <message>
+        <source>(ve de la pantalla 1)</source>
+        <translation>(from screen 1)</translation>
+    </message>
+    <message>
+        <source>(ve de la pantalla 2)</source>
+        <translation>(from screen 2)</translation>
+    </message>
+    <message>
+        <source>(ve de la pantalla 3)</source>
+        <translation>(from screen 3)</translation>
+    </message>
+    <message>
+        <source>(ve de la pantalla 4)</source>
+        <translation>(from screen 4)</translation>
+    </message>
+    <message>
+        <source>QUOTA HIPOTECA</source>
+        <translation>MORTGAGE INSTALMENT</translation>
+    </message>
+    <message>
+        <source>TERMINIS</source>
+        <translation>INSTALMENTS</translation>
+    </message>
+    <message>
+        <source>TOTAL QUOTES</source>
+        <translation>TOTAL INSTALMENTS</translation>
+    </message>
+    <message>
+        <source>PERCENTATGE SOBRE INGRESSOS</source>
+        <translation>PERCENTAGE OF INCOME</translation>
+    </message>
+    <message>
+        <source>(només la hipoteca)</source>
+        <translation>(the mortgage alone)</translation>
+    </message>
+    <message>
+        <source>TOTAL QUOTES SOBRE INGRESSOS</source>
+        <translation>TOTAL INSTALMENTS AS % OF INCOME</translation>
+    </message>
+    <message>
+        <source>(amb els préstecs que mantens)</source>
+        <translation>(with the loans you keep)</translation>
+    </message>
+    <message>
+        <source>(tot reagrupat)</source>
+        <translation>(everything regrouped)</translation>
+    </message>
+    <message>
+        <source>SITUACIÓ ACTUAL</source>
+        <translation>CURRENT SITUATION</translation>
+    </message>
+    <message>
+        <source>(ve de la pantalla1)</source>
+        <translation>(from screen 1)</translation>
+    </message>
+    <message>
+        <source>TOTAL QUOTES, PRÉSTECS, TARGETES</source>
+        <translation>TOTAL INSTALMENTS, LOANS, CARDS</translation>
+    </message>
+    <message>
+        <source>TERMINIS HIPOTECA</source>
+        <translation>MORTGAGE INSTALMENTS</translation>
+    </message>
+    <message>
+        <source>PERCENTATGE DEL TOTAL QUOTES SOBRE INGRESSOS</source>
+        <translation>PERCENTAGE OF ALL INSTALMENTS OVER INCOME</translation>
+    </message>
+    <message>
+        <source>DEMANAR PRÉSTEC PERSONAL</source>
+        <translation>TAKE A PERSONAL LOAN</translation>
+    </message>
+    <message>
+        <source>QUOTA PRÉSTECS</source>
+        <translation>LOAN INSTALMENTS</translation>
+    </message>
+    <message>
+        <source>RENOVAR HIPOTECA ACTUAL</source>
+        <translation>RENEW THE CURRENT MORTGAGE</translation>
+    </message>
+    <message>
+        <source>DEMANAR HIPOTECA NOVA</source>
+        <translation>TAKE A NEW MORTGAGE</translation>
+    </message>
+    <message>
+        <source>Situació de risc</source>
+        <translation>Risk</translation>
+    </message>
+    <message>
+        <source>Precaució</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source>Tranquil·litat</source>
+        <translation>Calm</translation>
+    </message>
+    <message>
+        <source>Desbordament en calcular el percentatge.</source>
+        <translation>Overflow while working out the percentage.</translation>
+    </message>
+</context>
+<context>
+    <name>frmPresentacion2</name>
+    <message>
+        <source>INSTRUCCIONS</source>
+        <translation>INSTRUCTIONS</translation>
+    </message>
+    <message>
+        <source>Què estic pagant de prèstecs?</source>
+        <translation>What am I paying for loans?</translation>
+    </message>
+    <message>
+        <source>Què em costaria demanar una nova hipoteca o renovar l&apos;actual?</source>
+        <translation>What would taking a new mortgage or renewing the current one cost me?</translation>
+    </message>
+    <message>
+        <source>Què em costaria demanar un préstec personal?</source>
+        <translation>What would a personal loan cost me?</translation>
+    </message>
+    <message>
+        <source>Què em costaria reagrupar els meus préstecs en un préstec hipotecari?</source>
+        <translation>What would regrouping my loans into one mortgage loan cost me?</translation>
+    </message>
+    <message>
+        <source>Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos</source>
+        <translation>See what share of your income your loans&apos; monthly instalments take</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Sortir del programa</source>
+        <translation>Leave the program</translation>
+    </message>
+    <message>
+        <source>Sortida pantalla</source>
+        <translation>Close the screen</translation>
+    </message>
 </context>
 </TS>

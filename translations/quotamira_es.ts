@@ -50,5 +50,795 @@
         <source>[FITXER]</source>
         <translation>[ARCHIVO]</translation>
     </message>
+    <message>
+        <source>La casella &quot;%1&quot; és buida. Introdueixi-hi un import.</source>
+        <translation>La casilla &quot;%1&quot; está vacía. Introduzca un importe.</translation>
+    </message>
+    <message>
+        <source>La casella &quot;%1&quot; no conté un nombre vàlid: &quot;%2&quot;. Escrigui només xifres i una coma per als decimals.</source>
+        <translation>La casilla &quot;%1&quot; no contiene un número válido: &quot;%2&quot;. Escriba solo cifras y una coma para los decimales.</translation>
+    </message>
+    <message>
+        <source>Generar full de càlcul</source>
+        <translation>Generar hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Generar full Excel amb les dades presentades a la pantalla</source>
+        <translation>Generar una hoja Excel con los datos mostrados en la pantalla</translation>
+    </message>
+    <message>
+        <source>Desa el full de càlcul com a...</source>
+        <translation>Guardar la hoja de cálculo como...</translation>
+    </message>
+    <message>
+        <source>Desa el full de càlcul amb les dades d&apos;aquesta pantalla on triïs</source>
+        <translation>Guarda la hoja de cálculo con los datos de esta pantalla donde elijas</translation>
+    </message>
+    <message>
+        <source>El càlcul del panell «%1» no es pot refer: l&apos;import nou, els terminis o el tipus d&apos;interès no són nombres.</source>
+        <translation>El cálculo del panel «%1» no se puede rehacer: el importe nuevo, los plazos o el tipo de interés no son números.</translation>
+    </message>
+    <message>
+        <source>El càlcul del panell «%1» no es pot refer: el tipus d&apos;interès, arrodonit a dos decimals, és 0.</source>
+        <translation>El cálculo del panel «%1» no se puede rehacer: el tipo de interés, redondeado a dos decimales, es 0.</translation>
+    </message>
+    <message>
+        <source>El càlcul del panell «%1» no es pot refer: el nombre de terminis és fora de l&apos;interval d&apos;1 a %2.</source>
+        <translation>El cálculo del panel «%1» no se puede rehacer: el número de plazos está fuera del intervalo de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>El càlcul del panell «%1» no es pot refer: la quota no es pot calcular.</source>
+        <translation>El cálculo del panel «%1» no se puede rehacer: la cuota no se puede calcular.</translation>
+    </message>
+    <message>
+        <source>El càlcul del panell «%1» no es pot refer: %2</source>
+        <translation>El cálculo del panel «%1» no se puede rehacer: %2</translation>
+    </message>
+    <message>
+        <source>El càlcul de percentatges no es pot refer.</source>
+        <translation>El cálculo de porcentajes no se puede rehacer.</translation>
+    </message>
+    <message>
+        <source>El càlcul de percentatges no es pot refer: %1</source>
+        <translation>El cálculo de porcentajes no se puede rehacer: %1</translation>
+    </message>
+    <message>
+        <source>Gràfic</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Imprimeix...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Desa en PDF...</source>
+        <translation>Guardar en PDF...</translation>
+    </message>
+</context>
+<context>
+    <name>frmAyuda</name>
+    <message>
+        <source>Ajuda</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Sortida pantalla</source>
+        <translation>Salir de la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>frmComparativa</name>
+    <message>
+        <source>Opció</source>
+        <translation>Opción</translation>
+    </message>
+    <message>
+        <source>Quota mensual</source>
+        <translation>Cuota mensual</translation>
+    </message>
+    <message>
+        <source>Diferència mensual</source>
+        <translation>Diferencia mensual</translation>
+    </message>
+    <message>
+        <source>Total a pagar</source>
+        <translation>Total a pagar</translation>
+    </message>
+    <message>
+        <source>Diferència total</source>
+        <translation>Diferencia total</translation>
+    </message>
+    <message>
+        <source>Mesos fins a acabar</source>
+        <translation>Meses hasta terminar</translation>
+    </message>
+    <message>
+        <source>Despeses</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Import addicional</source>
+        <translation>Importe adicional</translation>
+    </message>
+    <message>
+        <source>Cost anual efectiu</source>
+        <translation>Coste anual efectivo</translation>
+    </message>
+    <message>
+        <source>% sobre ingressos</source>
+        <translation>% sobre ingresos</translation>
+    </message>
+    <message>
+        <source>%1, %2 (&quot;%3&quot;)</source>
+        <translation>%1, %2 (&quot;%3&quot;)</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1 (desfasada)</source>
+        <translation>%1 (desfasada)</translation>
+    </message>
+    <message>
+        <source>Comparativa: quant pagaré en total amb cada opció?</source>
+        <translation>Comparativa: ¿cuánto pagaré en total con cada opción?</translation>
+    </message>
+    <message>
+        <source>Què pagaràs cada mes, quant pagaràs en total i fins quan, amb cada opció que has calculat a les pantalles 2, 3 i 4, comparat amb el que pagues ara (pantalla 1).</source>
+        <translation>Qué pagarás cada mes, cuánto pagarás en total y hasta cuándo, con cada opción que has calculado en las pantallas 2, 3 y 4, comparado con lo que pagas ahora (pantalla 1).</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Ajuda de la comparativa</source>
+        <translation>Ayuda de la comparativa</translation>
+    </message>
+    <message>
+        <source>Gràfic del deute pendent i del total a pagar de cada opció</source>
+        <translation>Gráfico de la deuda pendiente y del total a pagar de cada opción</translation>
+    </message>
+    <message>
+        <source>Imprimeix la comparativa</source>
+        <translation>Imprimir la comparativa</translation>
+    </message>
+    <message>
+        <source>Desa la comparativa en un fitxer PDF</source>
+        <translation>Guardar la comparativa en un archivo PDF</translation>
+    </message>
+    <message>
+        <source>Sortir</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Sortida pantalla</source>
+        <translation>Salir de la pantalla</translation>
+    </message>
+    <message>
+        <source>encara no s&apos;han calculat %1 (prem el botó de calcular de la seva pantalla)</source>
+        <translation>todavía no se han calculado %1 (pulsa el botón de calcular de su pantalla)</translation>
+    </message>
+    <message>
+        <source>encara no s&apos;ha calculat %1 (prem el botó de calcular de la seva pantalla)</source>
+        <translation>todavía no se ha calculado %1 (pulsa el botón de calcular de su pantalla)</translation>
+    </message>
+    <message>
+        <source>el préstec %1 de la pantalla 1 no s&apos;amortitza (la quota no cobreix els interessos o no acaba en %2 mesos), i les opcions que el mantenen no tenen total ni mesos</source>
+        <translation>el préstamo %1 de la pantalla 1 no se amortiza (la cuota no cubre los intereses o no termina en %2 meses), y las opciones que lo mantienen no tienen total ni meses</translation>
+    </message>
+    <message>
+        <source>no hi ha ingressos mensuals a la pantalla 5, i el percentatge sobre ingressos no es pot calcular</source>
+        <translation>no hay ingresos mensuales en la pantalla 5, y el porcentaje sobre ingresos no se puede calcular</translation>
+    </message>
+    <message>
+        <source>el cost anual efectiu no es pot donar quan l&apos;import rebut (l&apos;import nou menys les despeses) és 0 o menys, o quan les quotes no el cobreixen</source>
+        <translation>el coste anual efectivo no se puede dar cuando el importe recibido (el importe nuevo menos los gastos) es 0 o menos, o cuando las cuotas no lo cubren</translation>
+    </message>
+    <message>
+        <source>«—» vol dir que la xifra no es pot donar: %1.</source>
+        <translation>«—» quiere decir que la cifra no se puede dar: %1.</translation>
+    </message>
+    <message>
+        <source>Caselles de la pantalla 1 que no es poden llegir i compten 0: %1.</source>
+        <translation>Casillas de la pantalla 1 que no se pueden leer y cuentan 0: %1.</translation>
+    </message>
+    <message>
+        <source>Casella de la pantalla 1 que no es pot llegir i compta 0: %1.</source>
+        <translation>Casilla de la pantalla 1 que no se puede leer y cuenta 0: %1.</translation>
+    </message>
+    <message>
+        <source>Desfasades: %1 mostren l&apos;últim càlcul, però alguna casella de la seva pantalla ha canviat després; torna a calcular.</source>
+        <translation>Desfasadas: %1 muestran el último cálculo, pero alguna casilla de su pantalla ha cambiado después; vuelve a calcular.</translation>
+    </message>
+    <message>
+        <source>Desfasada: %1 mostra l&apos;últim càlcul, però alguna casella de la seva pantalla ha canviat després; torna a calcular.</source>
+        <translation>Desfasada: %1 muestra el último cálculo, pero alguna casilla de su pantalla ha cambiado después; vuelve a calcular.</translation>
+    </message>
+    <message>
+        <source>Encara no hi ha res per comparar: calcula alguna opció a les pantalles 2, 3 o 4 i aquí la veuràs comparada amb el que pagues ara.</source>
+        <translation>Todavía no hay nada que comparar: calcula alguna opción en las pantallas 2, 3 o 4 y aquí la verás comparada con lo que pagas ahora.</translation>
+    </message>
+    <message>
+        <source>Encara no hi ha res per comparar: omple els préstecs que pagues ara a la pantalla 1 i calcula alguna opció a les pantalles 2, 3 o 4.</source>
+        <translation>Todavía no hay nada que comparar: rellena los préstamos que pagas ahora en la pantalla 1 y calcula alguna opción en las pantallas 2, 3 o 4.</translation>
+    </message>
+    <message>
+        <source>Encara no hi ha res per comparar: omple els préstecs que pagues ara a la pantalla 1, o calcula una altra opció a les pantalles 2, 3 o 4.</source>
+        <translation>Todavía no hay nada que comparar: rellena los préstamos que pagas ahora en la pantalla 1, o calcula otra opción en las pantallas 2, 3 o 4.</translation>
+    </message>
+    <message>
+        <source>La més barata en total: %1, %2 €.</source>
+        <translation>La más barata en total: %1, %2 €.</translation>
+    </message>
+    <message>
+        <source>La quota mensual més baixa: %1, %2 € al mes.</source>
+        <translation>La cuota mensual más baja: %1, %2 € al mes.</translation>
+    </message>
+    <message>
+        <source>%1 costa en total el mateix que ara, amb %2 € d&apos;import addicional rebut.</source>
+        <translation>%1 cuesta en total lo mismo que ahora, con %2 € de importe adicional recibido.</translation>
+    </message>
+    <message>
+        <source>%1 costa en total %2 € més que ara, amb %3 € d&apos;import addicional rebut.</source>
+        <translation>%1 cuesta en total %2 € más que ahora, con %3 € de importe adicional recibido.</translation>
+    </message>
+    <message>
+        <source>%1 costa en total %2 € menys que ara, amb %3 € d&apos;import addicional rebut.</source>
+        <translation>%1 cuesta en total %2 € menos que ahora, con %3 € de importe adicional recibido.</translation>
+    </message>
+    <message>
+        <source>%1 costa en total el mateix que ara.</source>
+        <translation>%1 cuesta en total lo mismo que ahora.</translation>
+    </message>
+    <message>
+        <source>%1 costa en total %2 € més que ara.</source>
+        <translation>%1 cuesta en total %2 € más que ahora.</translation>
+    </message>
+    <message>
+        <source>%1 costa en total %2 € menys que ara.</source>
+        <translation>%1 cuesta en total %2 € menos que ahora.</translation>
+    </message>
+</context>
+<context>
+    <name>frmLinks</name>
+    <message>
+        <source>Links d´interès</source>
+        <translation>Enlaces de interés</translation>
+    </message>
+    <message>
+        <source>En aquests enllaços trobaràs més informació:</source>
+        <translation>En estos enlaces encontrarás más información:</translation>
+    </message>
+    <message>
+        <source>Oriventa: Informació sobre serveis financers</source>
+        <translation>Oriventa: Información sobre servicios financieros</translation>
+    </message>
+    <message>
+        <source>Oriventa: Fullet informatiu sobre reagrupament de crèdits</source>
+        <translation>Oriventa: Folleto informativo sobre reagrupación de créditos</translation>
+    </message>
+    <message>
+        <source>Oriventa: Fullet informatiu sobre crèdits ràpids</source>
+        <translation>Oriventa: Folleto informativo sobre créditos rápidos</translation>
+    </message>
+    <message>
+        <source>Sortida pantalla</source>
+        <translation>Salir de la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>frmMonitor</name>
+    <message>
+        <source>Ajuda per omplir aquesta pantalla</source>
+        <translation>Ayuda para rellenar esta pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>frmPaso1</name>
+    <message>
+        <source>Cap. Inicial</source>
+        <translation>Cap. Inicial</translation>
+    </message>
+    <message>
+        <source>Interessos Actuals</source>
+        <translation>Intereses Actuales</translation>
+    </message>
+    <message>
+        <source>Cap. Amortitzat</source>
+        <translation>Cap. Amortizado</translation>
+    </message>
+    <message>
+        <source>Total Quota</source>
+        <translation>Total Cuota</translation>
+    </message>
+    <message>
+        <source>Quota resta préstecs</source>
+        <translation>Cuota resto préstamos</translation>
+    </message>
+    <message>
+        <source>Pendent sense hipoteca</source>
+        <translation>Pendiente sin hipoteca</translation>
+    </message>
+    <message>
+        <source>Total Cap. Pendent</source>
+        <translation>Total Cap. Pendiente</translation>
+    </message>
+    <message>
+        <source>Hipoteca</source>
+        <translation>Hipoteca</translation>
+    </message>
+    <message>
+        <source>Préstec  Personal 1</source>
+        <translation>Préstamo Personal 1</translation>
+    </message>
+    <message>
+        <source>Préstec  Personal 2</source>
+        <translation>Préstamo Personal 2</translation>
+    </message>
+    <message>
+        <source>Préstec Personal 3</source>
+        <translation>Préstamo Personal 3</translation>
+    </message>
+    <message>
+        <source>Finançament cotxe</source>
+        <translation>Financiación coche</translation>
+    </message>
+    <message>
+        <source>Targeta 1</source>
+        <translation>Tarjeta 1</translation>
+    </message>
+    <message>
+        <source>Targeta 2</source>
+        <translation>Tarjeta 2</translation>
+    </message>
+    <message>
+        <source>Altres 1</source>
+        <translation>Otros 1</translation>
+    </message>
+    <message>
+        <source>Altres 2</source>
+        <translation>Otros 2</translation>
+    </message>
+    <message>
+        <source>1 Situació Actual: Quina despesa de préstecs tinc ?</source>
+        <translation>1 Situación Actual: ¿Cuánto gasto en préstamos?</translation>
+    </message>
+    <message>
+        <source>% Tipus</source>
+        <translation>% Tipo</translation>
+    </message>
+    <message>
+        <source>Terminis</source>
+        <translation>Plazos</translation>
+    </message>
+    <message>
+        <source>Quota Actual</source>
+        <translation>Cuota Actual</translation>
+    </message>
+    <message>
+        <source>Cap. Pendent</source>
+        <translation>Cap. Pendiente</translation>
+    </message>
+    <message>
+        <source>Esborrar dades</source>
+        <translation>Borrar datos</translation>
+    </message>
+    <message>
+        <source>Desfés</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Desfés l&apos;esborrat: torna les dades d&apos;abans (Ctrl+Z)</source>
+        <translation>Deshacer el borrado: recupera los datos de antes (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Ajuda PAS 1</source>
+        <translation>Ayuda PASO 1</translation>
+    </message>
+    <message>
+        <source>Què em costaria una nova hipoteca o renovar l&apos;actual?</source>
+        <translation>¿Qué me costaría una nueva hipoteca o renovar la actual?</translation>
+    </message>
+    <message>
+        <source>Sortida pantalla</source>
+        <translation>Salir de la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>frmPaso2</name>
+    <message>
+        <source>2 Despeses i Rendalix: Quant em costaria demanar una nova hipoteca o renovar l´actual?</source>
+        <translation>2 Gastos y Rendalix: ¿Cuánto me costaría pedir una nueva hipoteca o renovar la actual?</translation>
+    </message>
+    <message>
+        <source>Per omplir aquesta pantalla necessites les ofertes de les entitats financeres i les despeses de notaria i bancàries. En cas de no conèixer aquesta informació pots posar imports aproximats. Si necessites ajuda, marca al botó d&apos;ajuda d&apos;aquesta pantalla.</source>
+        <translation>Para rellenar esta pantalla necesitas las ofertas de las entidades financieras y los gastos de notaría y bancarios. Si no conoces esta información puedes poner importes aproximados. Si necesitas ayuda, pulsa el botón de ayuda de esta pantalla.</translation>
+    </message>
+    <message>
+        <source>Escriptura</source>
+        <translation>Escritura</translation>
+    </message>
+    <message>
+        <source>Inscripció Registre</source>
+        <translation>Inscripción Registro</translation>
+    </message>
+    <message>
+        <source>Gestoria</source>
+        <translation>Gestoría</translation>
+    </message>
+    <message>
+        <source>Impostos</source>
+        <translation>Impuestos</translation>
+    </message>
+    <message>
+        <source>Comissions novació</source>
+        <translation>Comisiones novación</translation>
+    </message>
+    <message>
+        <source>Taxació habitatge</source>
+        <translation>Tasación vivienda</translation>
+    </message>
+    <message>
+        <source>Verificació registral</source>
+        <translation>Verificación registral</translation>
+    </message>
+    <message>
+        <source>Altres</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Escriptura cancel·lació</source>
+        <translation>Escritura cancelación</translation>
+    </message>
+    <message>
+        <source>Inscripció registre</source>
+        <translation>Inscripción registro</translation>
+    </message>
+    <message>
+        <source>Escriptura hipoteca nova</source>
+        <translation>Escritura hipoteca nueva</translation>
+    </message>
+    <message>
+        <source>Comissions cancel·lació</source>
+        <translation>Comisiones cancelación</translation>
+    </message>
+    <message>
+        <source>Comissions obertura</source>
+        <translation>Comisiones apertura</translation>
+    </message>
+    <message>
+        <source>Comissions subrogació</source>
+        <translation>Comisiones subrogación</translation>
+    </message>
+    <message>
+        <source>C. Pendent Hip. + Despeses</source>
+        <translation>C. Pendiente Hip. + Gastos</translation>
+    </message>
+    <message>
+        <source>Import addicional</source>
+        <translation>Importe adicional</translation>
+    </message>
+    <message>
+        <source>Calcular Hipoteca</source>
+        <translation>Calcular Hipoteca</translation>
+    </message>
+    <message>
+        <source>Ajuda PAS 2</source>
+        <translation>Ayuda PASO 2</translation>
+    </message>
+    <message>
+        <source>Què em costaria demanar un préstec personal?</source>
+        <translation>¿Qué me costaría pedir un préstamo personal?</translation>
+    </message>
+    <message>
+        <source>Sortida pantalla</source>
+        <translation>Salir de la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>frmPaso3</name>
+    <message>
+        <source>3 Altres Préstecs: Quant em costaria demandar un préstec personal ?</source>
+        <translation>3 Otros Préstamos: ¿Cuánto me costaría pedir un préstamo personal?</translation>
+    </message>
+    <message>
+        <source>Omple les caselles de despeses per cancel·lació dels préstecs personals o targetes de crèdit. Les comissions de cancel·lació han de venir reflectides als contractes dels préstecs o de les targetes de crédit. EN CAS DE NO DISPOSAR DEL DETALL DE LES DESPESES ES POT POSAR UN IMPORT APROXIMAT A LA CASELLA DEL TOTAL</source>
+        <translation>Rellena las casillas de gastos por cancelación de los préstamos personales o tarjetas de crédito. Las comisiones de cancelación deben figurar en los contratos de los préstamos o de las tarjetas de crédito. SI NO SE DISPONE DEL DETALLE DE LOS GASTOS SE PUEDE PONER UN IMPORTE APROXIMADO EN LA CASILLA DEL TOTAL</translation>
+    </message>
+    <message>
+        <source>Préstec 1</source>
+        <translation>Préstamo 1</translation>
+    </message>
+    <message>
+        <source>Préstec 2</source>
+        <translation>Préstamo 2</translation>
+    </message>
+    <message>
+        <source>Préstec 3</source>
+        <translation>Préstamo 3</translation>
+    </message>
+    <message>
+        <source>Préstec cotxe</source>
+        <translation>Préstamo coche</translation>
+    </message>
+    <message>
+        <source>Targeta 1</source>
+        <translation>Tarjeta 1</translation>
+    </message>
+    <message>
+        <source>Targeta 2</source>
+        <translation>Tarjeta 2</translation>
+    </message>
+    <message>
+        <source>Altres</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Comissió bancària obertura</source>
+        <translation>Comisión bancaria apertura</translation>
+    </message>
+    <message>
+        <source>Despeses notaria</source>
+        <translation>Gastos notaría</translation>
+    </message>
+    <message>
+        <source>Import préstec nou</source>
+        <translation>Importe préstamo nuevo</translation>
+    </message>
+    <message>
+        <source>Total despeses</source>
+        <translation>Total gastos</translation>
+    </message>
+    <message>
+        <source>Calcular préstecs</source>
+        <translation>Calcular préstamos</translation>
+    </message>
+    <message>
+        <source>Ajuda PAS 3</source>
+        <translation>Ayuda PASO 3</translation>
+    </message>
+    <message>
+        <source>Què em costaria reagrupar tots els deutes en un préstec hipotecari?</source>
+        <translation>¿Qué me costaría reagrupar todas las deudas en un préstamo hipotecario?</translation>
+    </message>
+    <message>
+        <source>Sortir</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>frmPaso4</name>
+    <message>
+        <source>4 Reagrupament: Quant em costaria reagrupar tots els deutes en un préstec hipotecari ?</source>
+        <translation>4 Reagrupación: ¿Cuánto me costaría reagrupar todas las deudas en un préstamo hipotecario?</translation>
+    </message>
+    <message>
+        <source>Omple les caselles d´import, terminis i % d´interès per conèixer la quota a pagar. Pots provar quina opció et resulta més convenient si renovar la hipoteca actual o contractar-ne una de nova. La majoria dels imports vénen per defecte de les operacions realitzades a les pantalles anteriors, si no els has omplert, introdueix directament els imports per fer els càlculs. Si necessites ajuda, marca el botó d&apos;ajuda d&apos;aquesta pantalla.</source>
+        <translation>Rellena las casillas de importe, plazos y % de interés para conocer la cuota a pagar. Puedes probar qué opción te conviene más, renovar la hipoteca actual o contratar una nueva. La mayoría de los importes vienen por defecto de las operaciones realizadas en las pantallas anteriores; si no las has rellenado, introduce directamente los importes para hacer los cálculos. Si necesitas ayuda, pulsa el botón de ayuda de esta pantalla.</translation>
+    </message>
+    <message>
+        <source>Import addicional</source>
+        <translation>Importe adicional</translation>
+    </message>
+    <message>
+        <source>Cap. Pendent Total + Despeses</source>
+        <translation>Cap. Pendiente Total + Gastos</translation>
+    </message>
+    <message>
+        <source>Calcular Hipoteca</source>
+        <translation>Calcular Hipoteca</translation>
+    </message>
+    <message>
+        <source>Ajuda PAS 4</source>
+        <translation>Ayuda PASO 4</translation>
+    </message>
+    <message>
+        <source>Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos</source>
+        <translation>Conoce el porcentaje de la cuota mensual de tus préstamos sobre tus ingresos</translation>
+    </message>
+    <message>
+        <source>Sortida pantalla</source>
+        <translation>Salir de la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>frmPaso5</name>
+    <message>
+        <source>5 Percentatge: Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos.</source>
+        <translation>5 Porcentaje: Conoce el porcentaje de la cuota mensual de tus préstamos sobre tus ingresos.</translation>
+    </message>
+    <message>
+        <source>Si has omplert les pantalles anteriors, els imports surten per defecte. Només has d&apos;introduir el total d&apos;ingressos mensuals i clicar el botó de calcular.</source>
+        <translation>Si has rellenado las pantallas anteriores, los importes salen por defecto. Solo tienes que introducir el total de ingresos mensuales y pulsar el botón de calcular.</translation>
+    </message>
+    <message>
+        <source>INTRODUIR TOTAL INGRESSOS MENSUALS</source>
+        <translation>INTRODUCIR TOTAL INGRESOS MENSUALES</translation>
+    </message>
+    <message>
+        <source>Totes les quotes que pagaries amb aquesta opció, els préstecs que continues pagant inclosos, sobre els ingressos: el «% sobre ingressos» de la comparativa.</source>
+        <translation>Todas las cuotas que pagarías con esta opción, incluidos los préstamos que sigues pagando, sobre los ingresos: el «% sobre ingresos» de la comparativa.</translation>
+    </message>
+    <message>
+        <source>Situació de risc: Per sobre del 40% dels ingressos mensuals.</source>
+        <translation>Situación de riesgo: Por encima del 40% de los ingresos mensuales.</translation>
+    </message>
+    <message>
+        <source>Precaució: Entre el 40% i el 30% dels ingressos mensuals.</source>
+        <translation>Precaución: Entre el 40% y el 30% de los ingresos mensuales.</translation>
+    </message>
+    <message>
+        <source>Tranquil·litat: Per sota del 30% dels ingressos mensuals.</source>
+        <translation>Tranquilidad: Por debajo del 30% de los ingresos mensuales.</translation>
+    </message>
+    <message>
+        <source>Calcular percentatge</source>
+        <translation>Calcular porcentaje</translation>
+    </message>
+    <message>
+        <source>Ajuda PAS 5</source>
+        <translation>Ayuda PASO 5</translation>
+    </message>
+    <message>
+        <source>Sortida pantalla</source>
+        <translation>Salir de la pantalla</translation>
+    </message>
+    <message>
+        <source>Compara el cost total</source>
+        <translation>Comparar el coste total</translation>
+    </message>
+    <message>
+        <source>Compara quant pagaràs en total i fins quan amb cada opció</source>
+        <translation>Compara cuánto pagarás en total y hasta cuándo con cada opción</translation>
+    </message>
+    <message>
+        <source>Aquesta opció encara no s&apos;ha calculat.</source>
+        <translation>Esta opción todavía no se ha calculado.</translation>
+    </message>
+    <message>
+        <source>Introdueixi un import</source>
+        <translation>Introduzca un importe</translation>
+    </message>
+    <message>
+        <source>(ve de la pantalla 1)</source>
+        <translation>(viene de la pantalla 1)</translation>
+    </message>
+    <message>
+        <source>(ve de la pantalla 2)</source>
+        <translation>(viene de la pantalla 2)</translation>
+    </message>
+    <message>
+        <source>(ve de la pantalla 3)</source>
+        <translation>(viene de la pantalla 3)</translation>
+    </message>
+    <message>
+        <source>(ve de la pantalla 4)</source>
+        <translation>(viene de la pantalla 4)</translation>
+    </message>
+    <message>
+        <source>QUOTA HIPOTECA</source>
+        <translation>CUOTA HIPOTECA</translation>
+    </message>
+    <message>
+        <source>TERMINIS</source>
+        <translation>PLAZOS</translation>
+    </message>
+    <message>
+        <source>TOTAL QUOTES</source>
+        <translation>TOTAL CUOTAS</translation>
+    </message>
+    <message>
+        <source>PERCENTATGE SOBRE INGRESSOS</source>
+        <translation>PORCENTAJE SOBRE INGRESOS</translation>
+    </message>
+    <message>
+        <source>(només la hipoteca)</source>
+        <translation>(solo la hipoteca)</translation>
+    </message>
+    <message>
+        <source>TOTAL QUOTES SOBRE INGRESSOS</source>
+        <translation>TOTAL CUOTAS SOBRE INGRESOS</translation>
+    </message>
+    <message>
+        <source>(amb els préstecs que mantens)</source>
+        <translation>(con los préstamos que mantienes)</translation>
+    </message>
+    <message>
+        <source>(tot reagrupat)</source>
+        <translation>(todo reagrupado)</translation>
+    </message>
+    <message>
+        <source>SITUACIÓ ACTUAL</source>
+        <translation>SITUACIÓN ACTUAL</translation>
+    </message>
+    <message>
+        <source>(ve de la pantalla1)</source>
+        <translation>(viene de la pantalla 1)</translation>
+    </message>
+    <message>
+        <source>TOTAL QUOTES, PRÉSTECS, TARGETES</source>
+        <translation>TOTAL CUOTAS, PRÉSTAMOS, TARJETAS</translation>
+    </message>
+    <message>
+        <source>TERMINIS HIPOTECA</source>
+        <translation>PLAZOS HIPOTECA</translation>
+    </message>
+    <message>
+        <source>PERCENTATGE DEL TOTAL QUOTES SOBRE INGRESSOS</source>
+        <translation>PORCENTAJE DEL TOTAL CUOTAS SOBRE INGRESOS</translation>
+    </message>
+    <message>
+        <source>DEMANAR PRÉSTEC PERSONAL</source>
+        <translation>PEDIR PRÉSTAMO PERSONAL</translation>
+    </message>
+    <message>
+        <source>QUOTA PRÉSTECS</source>
+        <translation>CUOTA PRÉSTAMOS</translation>
+    </message>
+    <message>
+        <source>RENOVAR HIPOTECA ACTUAL</source>
+        <translation>RENOVAR HIPOTECA ACTUAL</translation>
+    </message>
+    <message>
+        <source>DEMANAR HIPOTECA NOVA</source>
+        <translation>PEDIR HIPOTECA NUEVA</translation>
+    </message>
+    <message>
+        <source>Situació de risc</source>
+        <translation>Situación de riesgo</translation>
+    </message>
+    <message>
+        <source>Precaució</source>
+        <translation>Precaución</translation>
+    </message>
+    <message>
+        <source>Tranquil·litat</source>
+        <translation>Tranquilidad</translation>
+    </message>
+    <message>
+        <source>Desbordament en calcular el percentatge.</source>
+        <translation>Desbordamiento al calcular el porcentaje.</translation>
+    </message>
+</context>
+<context>
+    <name>frmPresentacion2</name>
+    <message>
+        <source>INSTRUCCIONS</source>
+        <translation>INSTRUCCIONES</translation>
+    </message>
+    <message>
+        <source>Què estic pagant de prèstecs?</source>
+        <translation>¿Qué estoy pagando de préstamos?</translation>
+    </message>
+    <message>
+        <source>Què em costaria demanar una nova hipoteca o renovar l&apos;actual?</source>
+        <translation>¿Qué me costaría pedir una nueva hipoteca o renovar la actual?</translation>
+    </message>
+    <message>
+        <source>Què em costaria demanar un préstec personal?</source>
+        <translation>¿Qué me costaría pedir un préstamo personal?</translation>
+    </message>
+    <message>
+        <source>Què em costaria reagrupar els meus préstecs en un préstec hipotecari?</source>
+        <translation>¿Qué me costaría reagrupar mis préstamos en un préstamo hipotecario?</translation>
+    </message>
+    <message>
+        <source>Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos</source>
+        <translation>Conoce el porcentaje de la cuota mensual de tus préstamos sobre tus ingresos</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Sortir del programa</source>
+        <translation>Salir del programa</translation>
+    </message>
+    <message>
+        <source>Sortida pantalla</source>
+        <translation>Salir de la pantalla</translation>
+    </message>
 </context>
 </TS>

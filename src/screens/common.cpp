@@ -1,6 +1,7 @@
 #include "common.h"
 
 #include "calc/amounts.h"
+#include "calc/translate.h"
 #include "info_windows_names.h"
 
 namespace screens {
@@ -29,10 +30,13 @@ std::optional<double> readForCalculation(core::Field& box) {
     app.pointer(core::Pointer::Normal);
     const std::string name = box.label().empty() ? box.name() : box.label();
     if (box.text().empty())
-        app.inform("La casella \"" + name + "\" és buida. Introdueixi-hi un import.");
+        app.inform(calc::withArguments(
+            calc::translate("Quotamira", "La casella \"%1\" és buida. Introdueixi-hi un import."), {name}));
     else
-        app.inform("La casella \"" + name + "\" no conté un nombre vàlid: \"" + box.text().substr(0, 40) +
-                   "\". Escrigui només xifres i una coma per als decimals.");
+        app.inform(calc::withArguments(
+            calc::translate("Quotamira", "La casella \"%1\" no conté un nombre vàlid: \"%2\". Escrigui "
+                                         "només xifres i una coma per als decimals."),
+            {name, box.text().substr(0, 40)}));
     app.platform().focus(box);
     return std::nullopt;
 }
@@ -40,14 +44,15 @@ std::optional<double> readForCalculation(core::Field& box) {
 void addWorkbookButtons(core::Window& screen, const char* open, const char* saveAs) {
     // Without a report back end (tests of the screens alone) a click does nothing.
     screen
-        .addButton(open, "Generar full de càlcul",
-                   "Generar full Excel amb les dades presentades a la pantalla")
+        .addButton(open, calc::translate("Quotamira", "Generar full de càlcul"),
+                   calc::translate("Quotamira", "Generar full Excel amb les dades presentades a la pantalla"))
         .onClick = [&screen] {
         if (screen.app().report) screen.app().report(screen);
     };
     screen
-        .addButton(saveAs, "Desa el full de càlcul com a...",
-                   "Desa el full de càlcul amb les dades d'aquesta pantalla on triïs")
+        .addButton(
+            saveAs, calc::translate("Quotamira", "Desa el full de càlcul com a..."),
+            calc::translate("Quotamira", "Desa el full de càlcul amb les dades d'aquesta pantalla on triïs"))
         .onClick = [&screen] {
         if (screen.app().saveReport) screen.app().saveReport(screen);
     };

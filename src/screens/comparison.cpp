@@ -4,6 +4,7 @@
 #include "calc/amounts.h"
 #include "calc/figure_text.h"
 #include "calc/total_cost.h"
+#include "calc/translate.h"
 #include "common.h"
 #include "panel.h"
 #include "step1.h"
@@ -26,16 +27,17 @@ constexpr const char* kOptionNames[] = {"Situació actual",
                                         "Préstec personal nou (pantalla 3)",
                                         "Reagrupar renovant (pantalla 4)",
                                         "Reagrupar amb hipoteca nova (pantalla 4)"};
-constexpr const char* kHeadings[FrmComparativa::kColumns] = {"Opció",
-                                                             "Quota mensual",
-                                                             "Diferència mensual",
-                                                             "Total a pagar",
-                                                             "Diferència total",
-                                                             "Mesos fins a acabar",
-                                                             "Despeses",
-                                                             "Import addicional",
-                                                             "Cost anual efectiu",
-                                                             "% sobre ingressos"};
+constexpr const char* kHeadings[FrmComparativa::kColumns] = {
+    QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "Opció"),
+    QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "Quota mensual"),
+    QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "Diferència mensual"),
+    QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "Total a pagar"),
+    QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "Diferència total"),
+    QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "Mesos fins a acabar"),
+    QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "Despeses"),
+    QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "Import addicional"),
+    QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "Cost anual efectiu"),
+    QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "% sobre ingressos")};
 constexpr std::uint32_t kOutOfDateColour = core::rgb(0xD8, 0xD8, 0xD8);
 
 // A Step 1 loan as the comparison needs it.
@@ -46,12 +48,17 @@ struct CurrentLoan {
     std::optional<calc::Payoff> rest; // empty: it "no s'amortitza"
 };
 
+// A Step 1 row by its caption, as the screen shows it.
+const std::string& rowCaption(const core::Window& step1, int row) {
+    return step1.label(FrmPaso1::kRowLabels[std::size_t(row)]).caption();
+}
+
 // A box read as its screen reads it for a sum; an unreadable one counts 0 and is named.
 double readStep1(const core::Window& step1, int row, int column, std::vector<std::string>& unreadable) {
     const core::Field& box = step1.field(FrmPaso1::boxName(row, column));
     if (!box.invalid()) return calc::tryLeerImporte(box.text()).value_or(0);
-    unreadable.push_back(std::string(FrmPaso1::kRowCaptions[std::size_t(row)]) + ", " + box.label() + " (\"" +
-                         box.text() + "\")");
+    unreadable.push_back(calc::withArguments(calc::translate("frmComparativa", "%1, %2 (\"%3\")"),
+                                             {rowCaption(step1, row), box.label(), box.text()}));
     return 0;
 }
 
@@ -88,7 +95,7 @@ double cents(double v) {
 }
 
 std::string quoted(const std::string& s) {
-    return "«" + s + "»";
+    return calc::withArguments(calc::translate("frmComparativa", "«%1»"), {s});
 }
 
 // Step 1's loans as the comparison reads them; unreadable boxes count 0 and are named.
@@ -127,11 +134,16 @@ constexpr Source kSources[] = {{frmPaso2::kWindow, 0},
 
 } // namespace
 
+std::string outOfDateName(const std::string& name) {
+    return calc::withArguments(calc::translate("frmComparativa", "%1 (desfasada)"), {name});
+}
+
 Comparison compareOptions(core::App& app) {
     Comparison c;
     const std::array<CurrentLoan, FrmPaso1::kRows> loans = currentLoans(app, c.unreadable);
     for (int row = 0; row < FrmPaso1::kRows; ++row)
-        if (!loans[std::size_t(row)].rest) c.neverRepaid.push_back(FrmPaso1::kRowCaptions[std::size_t(row)]);
+        if (!loans[std::size_t(row)].rest)
+            c.neverRepaid.push_back(rowCaption(app.window(frmPaso1::kWindow), row));
     Sum all;
     for (const CurrentLoan& loan : loans)
         all.add(loan);
@@ -210,32 +222,35 @@ std::vector<double> debtByMonth(core::App& app, std::size_t option) {
 
 FrmComparativa::FrmComparativa(core::App& application)
     : core::Window(application, frmComparativa::kWindow,
-                   "Comparativa: quant pagaré en total amb cada opció?") {
+                   calc::translate("frmComparativa", "Comparativa: quant pagaré en total amb cada opció?")) {
     positionTwips = {{720, 1220}};
     background = core::rgb(255, 240, 214);
     addLabel(frmComparativa::Label1,
-             "Què pagaràs cada mes, quant pagaràs en total i fins quan, amb cada opció que has "
-             "calculat a les pantalles 2, 3 i 4, comparat amb el que pagues ara (pantalla 1).");
+             calc::translate("frmComparativa",
+                             "Què pagaràs cada mes, quant pagaràs en total i fins quan, amb "
+                             "cada opció que has calculat a les pantalles 2, 3 i 4, comparat "
+                             "amb el que pagues ara (pantalla 1)."));
     core::Grid& table = addGrid(kGrid);
     table.headingLines = 2;
     table.setWidths({4300, 1250, 1250, 1350, 1350, 1200, 1150, 1150, 1150, 1150});
     addLabel(kNotes);
     addLabel(kSummary);
-    addButton(frmComparativa::cmdAjuda, "Ajuda", "Ajuda de la comparativa").onClick = [this] {
-        openScreenHelp(*this, "COMPARATIVA");
-    };
+    addButton(frmComparativa::cmdAjuda, calc::translate("frmComparativa", "Ajuda"),
+              calc::translate("frmComparativa", "Ajuda de la comparativa"))
+        .onClick = [this] { openScreenHelp(*this, "COMPARATIVA"); };
     addWorkbookButtons(*this, frmComparativa::cmdExcell, frmComparativa::cmdSaveWorkbook);
-    addButton(kChartButton, kChartCaption, "Gràfic del deute pendent i del total a pagar de cada opció")
+    addButton(kChartButton, calc::translate("Quotamira", kChartCaption),
+              calc::translate("frmComparativa", "Gràfic del deute pendent i del total a pagar de cada opció"))
         .onClick = [this] { paper(core::App::PaperCommand::Chart); };
-    addButton(kPrintButton, kPrintCaption, "Imprimeix la comparativa").onClick = [this] {
-        paper(core::App::PaperCommand::Print);
-    };
-    addButton(kPdfButton, kPdfCaption, "Desa la comparativa en un fitxer PDF").onClick = [this] {
-        paper(core::App::PaperCommand::Pdf);
-    };
-    addButton(frmComparativa::cmdSortir, "Sortir", "Sortida pantalla").onClick = [this] {
-        app().hide(*this);
-    };
+    addButton(kPrintButton, calc::translate("Quotamira", kPrintCaption),
+              calc::translate("frmComparativa", "Imprimeix la comparativa"))
+        .onClick = [this] { paper(core::App::PaperCommand::Print); };
+    addButton(kPdfButton, calc::translate("Quotamira", kPdfCaption),
+              calc::translate("frmComparativa", "Desa la comparativa en un fitxer PDF"))
+        .onClick = [this] { paper(core::App::PaperCommand::Pdf); };
+    addButton(frmComparativa::cmdSortir, calc::translate("frmComparativa", "Sortir"),
+              calc::translate("frmComparativa", "Sortida pantalla"))
+        .onClick = [this] { app().hide(*this); };
     setTabOrder({frmComparativa::cmdAjuda, kChartButton, kPrintButton, kPdfButton, frmComparativa::cmdExcell,
                  frmComparativa::cmdSaveWorkbook, frmComparativa::cmdSortir});
 }
@@ -265,10 +280,10 @@ void FrmComparativa::refresh() {
     std::vector<core::Cell> cells;
     cells.reserve(std::size_t(kColumns) * 7);
     for (const char* h : kHeadings)
-        cells.push_back({h, kOrange});
+        cells.push_back({calc::translate("frmComparativa", h), kOrange});
     for (std::size_t k = 0; k < c.options.size(); ++k) {
         const ComparisonOption& o = c.options[k];
-        cells.push_back({o.outOfDate ? o.name + kOutOfDateMark : o.name,
+        cells.push_back({o.outOfDate ? outOfDateName(o.name) : o.name,
                          o.outOfDate ? core::Color(kOutOfDateColour) : core::Color(kYellow)});
         if (!o.calculated) {
             for (int col = 1; col < kColumns; ++col)
@@ -315,42 +330,57 @@ void FrmComparativa::refresh() {
         return s;
     };
     if (!uncalculated.empty())
-        why.push_back(
-            calc::Sentence(uncalculated.size() > 1
-                               ? "encara no s'han calculat %1 (prem el botó de calcular de la seva pantalla)"
-                               : "encara no s'ha calculat %1 (prem el botó de calcular de la seva pantalla)",
-                           {list(uncalculated, ", ")}));
+        why.push_back(calc::Sentence(
+            uncalculated.size() > 1
+                ? calc::translate(
+                      "frmComparativa",
+                      "encara no s'han calculat %1 (prem el botó de calcular de la seva pantalla)")
+                : calc::translate(
+                      "frmComparativa",
+                      "encara no s'ha calculat %1 (prem el botó de calcular de la seva pantalla)"),
+            {list(uncalculated, ", ")}));
     for (const std::string& loan : c.neverRepaid)
-        why.push_back("el préstec " + quoted(loan) +
-                      " de la pantalla 1 no s'amortitza (la quota no cobreix els interessos o no acaba en " +
-                      std::to_string(calc::kMaxRemainingMonths) +
-                      " mesos), i les opcions que el mantenen no tenen total ni mesos");
+        why.push_back(calc::Sentence(
+            calc::translate("frmComparativa", "el préstec %1 de la pantalla 1 no s'amortitza "
+                                              "(la quota no cobreix els interessos o no acaba en %2 mesos), "
+                                              "i les opcions que el mantenen no tenen total ni mesos"),
+            {quoted(loan), std::to_string(calc::kMaxRemainingMonths)}));
     if (!c.income)
-        why.push_back(
-            "no hi ha ingressos mensuals a la pantalla 5, i el percentatge sobre ingressos no es pot "
-            "calcular");
+        why.push_back(calc::translate(
+            "frmComparativa", "no hi ha ingressos mensuals a la pantalla 5, i el percentatge sobre ingressos "
+                              "no es pot calcular"));
     if (noCost)
-        why.push_back(
-            "el cost anual efectiu no es pot donar quan l'import rebut (l'import nou menys les despeses) és "
-            "0 o menys, o quan les quotes no el cobreixen");
+        why.push_back(calc::translate(
+            "frmComparativa",
+            "el cost anual efectiu no es pot donar quan l'import rebut "
+            "(l'import nou menys les despeses) és 0 o menys, o quan les quotes no el cobreixen"));
     std::string notes;
     auto sentence = [&notes](const std::string& s) {
         if (!notes.empty()) notes += " ";
         notes += s;
     };
-    if (!why.empty()) sentence("«—» vol dir que la xifra no es pot donar: " + list(why, "; ") + ".");
+    if (!why.empty())
+        sentence(
+            calc::Sentence(calc::translate("frmComparativa", "«—» vol dir que la xifra no es pot donar: %1."),
+                           {list(why, "; ")}));
     if (!c.unreadable.empty())
-        sentence(calc::Sentence(c.unreadable.size() > 1
-                                    ? "Caselles de la pantalla 1 que no es poden llegir i compten 0: %1."
-                                    : "Casella de la pantalla 1 que no es pot llegir i compta 0: %1.",
-                                {list(c.unreadable, "; ")}));
+        sentence(calc::Sentence(
+            c.unreadable.size() > 1
+                ? calc::translate("frmComparativa",
+                                  "Caselles de la pantalla 1 que no es poden llegir i compten 0: %1.")
+                : calc::translate("frmComparativa",
+                                  "Casella de la pantalla 1 que no es pot llegir i compta 0: %1."),
+            {list(c.unreadable, "; ")}));
     if (!outOfDate.empty())
-        sentence(calc::Sentence(outOfDate.size() > 1
-                                    ? "Desfasades: %1 mostren l'últim càlcul, però alguna casella de la seva "
-                                      "pantalla ha canviat després; torna a calcular."
-                                    : "Desfasada: %1 mostra l'últim càlcul, però alguna casella de la seva "
-                                      "pantalla ha canviat després; torna a calcular.",
-                                {list(outOfDate, ", ")}));
+        sentence(calc::Sentence(
+            outOfDate.size() > 1
+                ? calc::translate("frmComparativa",
+                                  "Desfasades: %1 mostren l'últim càlcul, però alguna casella de la "
+                                  "seva pantalla ha canviat després; torna a calcular.")
+                : calc::translate("frmComparativa",
+                                  "Desfasada: %1 mostra l'últim càlcul, però alguna casella de la seva "
+                                  "pantalla ha canviat després; torna a calcular."),
+            {list(outOfDate, ", ")}));
     label(kNotes).setCaption(notes);
     label(kNotes).setVisible(!notes.empty());
 
@@ -368,16 +398,20 @@ void FrmComparativa::refresh() {
         if (c.options[k].calculated && (k > 0 || todayCounts)) counted.push_back(&c.options[k]);
     if (counted.size() < 2) {
         if (todayCounts)
-            add("Encara no hi ha res per comparar: calcula alguna opció a les pantalles 2, 3 o 4 i aquí la "
-                "veuràs comparada amb el que pagues ara.");
+            add(calc::translate(
+                "frmComparativa",
+                "Encara no hi ha res per comparar: calcula alguna opció a les pantalles 2, 3 o 4 i aquí "
+                "la veuràs comparada amb el que pagues ara."));
         else if (counted.empty())
-            add("Encara no hi ha res per comparar: omple els préstecs que pagues ara a la pantalla 1 i "
-                "calcula "
-                "alguna opció a les pantalles 2, 3 o 4.");
+            add(calc::translate(
+                "frmComparativa",
+                "Encara no hi ha res per comparar: omple els préstecs que pagues ara a la pantalla 1 i "
+                "calcula alguna opció a les pantalles 2, 3 o 4."));
         else
-            add("Encara no hi ha res per comparar: omple els préstecs que pagues ara a la pantalla 1, o "
-                "calcula "
-                "una altra opció a les pantalles 2, 3 o 4.");
+            add(calc::translate(
+                "frmComparativa",
+                "Encara no hi ha res per comparar: omple els préstecs que pagues ara a la pantalla 1, o "
+                "calcula una altra opció a les pantalles 2, 3 o 4."));
     }
     const ComparisonOption* cheapest = nullptr;
     const ComparisonOption* lowest = nullptr;
@@ -387,11 +421,12 @@ void FrmComparativa::refresh() {
     }
     if (counted.size() > 1) {
         if (cheapest)
-            add(calc::Sentence("La més barata en total: %1, %2 €.",
+            add(calc::Sentence(calc::translate("frmComparativa", "La més barata en total: %1, %2 €."),
                                {quoted(cheapest->name), calc::WriteAmount(*cheapest->total)}));
         if (lowest)
-            add(calc::Sentence("La quota mensual més baixa: %1, %2 € al mes.",
-                               {quoted(lowest->name), calc::WriteAmount(*lowest->monthly)}));
+            add(calc::Sentence(
+                calc::translate("frmComparativa", "La quota mensual més baixa: %1, %2 € al mes."),
+                {quoted(lowest->name), calc::WriteAmount(*lowest->monthly)}));
     }
     for (std::size_t k = 1; k < c.options.size() && todayCounts; ++k) {
         const ComparisonOption& o = c.options[k];
@@ -403,21 +438,32 @@ void FrmComparativa::refresh() {
                           additional = calc::WriteAmount(received);
         if (received > 0) {
             if (cents(d) == 0)
-                add(calc::Sentence("%1 costa en total el mateix que ara, amb %2 € d'import addicional rebut.",
-                                   {name, additional}));
+                add(calc::Sentence(
+                    calc::translate(
+                        "frmComparativa",
+                        "%1 costa en total el mateix que ara, amb %2 € d'import addicional rebut."),
+                    {name, additional}));
             else if (d > 0)
-                add(calc::Sentence("%1 costa en total %2 € més que ara, amb %3 € d'import addicional rebut.",
-                                   {name, gap, additional}));
+                add(calc::Sentence(
+                    calc::translate(
+                        "frmComparativa",
+                        "%1 costa en total %2 € més que ara, amb %3 € d'import addicional rebut."),
+                    {name, gap, additional}));
             else
                 add(calc::Sentence(
-                    "%1 costa en total %2 € menys que ara, amb %3 € d'import addicional rebut.",
+                    calc::translate(
+                        "frmComparativa",
+                        "%1 costa en total %2 € menys que ara, amb %3 € d'import addicional rebut."),
                     {name, gap, additional}));
         } else if (cents(d) == 0) {
-            add(calc::Sentence("%1 costa en total el mateix que ara.", {name}));
+            add(calc::Sentence(calc::translate("frmComparativa", "%1 costa en total el mateix que ara."),
+                               {name}));
         } else if (d > 0) {
-            add(calc::Sentence("%1 costa en total %2 € més que ara.", {name, gap}));
+            add(calc::Sentence(calc::translate("frmComparativa", "%1 costa en total %2 € més que ara."),
+                               {name, gap}));
         } else {
-            add(calc::Sentence("%1 costa en total %2 € menys que ara.", {name, gap}));
+            add(calc::Sentence(calc::translate("frmComparativa", "%1 costa en total %2 € menys que ara."),
+                               {name, gap}));
         }
     }
     label(kSummary).setCaption(summary);

@@ -15,9 +15,6 @@
 
 namespace screens {
 
-// After the name of an option whose panel changed since its last calculation.
-inline constexpr const char* kOutOfDateMark = " (desfasada)";
-
 // The figures behind one row of the table; an empty figure shows "—".
 struct ComparisonOption {
     std::string name;
@@ -37,6 +34,9 @@ struct Comparison {
     std::vector<std::string> neverRepaid; // Step 1 rows that "no s'amortitza", by caption
     std::vector<std::string> unreadable;  // Step 1 boxes that cannot be read, named
 };
+
+// The name of an option whose panel changed since its last calculation, marked so.
+std::string outOfDateName(const std::string& name);
 
 // Reads the screens as they are now; creates Step 1 hidden if needed, no other window.
 Comparison compareOptions(core::App& app);

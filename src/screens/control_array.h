@@ -15,7 +15,7 @@ template <std::size_t N> struct ControlArray {
     // compile where the index is a constant).
     constexpr const char* operator()(int index) const {
         if (index < 0 || static_cast<std::size_t>(index) >= N || !elements[static_cast<std::size_t>(index)])
-            throw std::out_of_range("control array index");
+            throw std::out_of_range("control array index"); // untranslated: for the programmer
         return elements[static_cast<std::size_t>(index)];
     }
 };

@@ -8,6 +8,7 @@
 
 #include "calc/amounts.h"
 #include "calc/loan.h"
+#include "calc/translate.h"
 #include "step1_names.h"
 #include "step2_names.h"
 #include "step3_names.h"
@@ -190,23 +191,31 @@ std::string restoreHousehold(core::App& app, const household::Household& h) {
             auto calculation = h.panels.find(key);
             if (calculation == h.panels.end()) continue;
             const household::PanelCalculation& c = calculation->second;
-            const std::string cannot = "El càlcul del panell «" + key + "» no es pot refer: ";
+            auto cannot = [&key](const std::string& why) { return calc::withArguments(why, {key}); };
             const std::optional<double> P = calc::tryLeerImporte(c.newAmount);
             const std::optional<double> rate = calc::tryLeerImporte(c.rate);
             const std::optional<double> terms = calc::tryLeerImporte(c.terms);
             if (!P || !rate || !terms) {
-                failed(cannot + "l'import nou, els terminis o el tipus d'interès no són nombres.");
+                failed(
+                    cannot(calc::translate("Quotamira", "El càlcul del panell «%1» no es pot refer: l'import "
+                                                        "nou, els terminis o el tipus d'interès no són "
+                                                        "nombres.")));
                 continue;
             }
             const double r = calc::Redondear(*rate, 2);
             const double n = calc::roundHalfEven(*terms);
             if (!(r > 0)) {
-                failed(cannot + "el tipus d'interès, arrodonit a dos decimals, és 0.");
+                failed(
+                    cannot(calc::translate("Quotamira", "El càlcul del panell «%1» no es pot refer: el tipus "
+                                                        "d'interès, arrodonit a dos decimals, és 0.")));
                 continue;
             }
             if (!(n >= 1 && n <= calc::kMaxTerms)) {
-                failed(cannot + "el nombre de terminis és fora de l'interval d'1 a " +
-                       std::to_string(calc::kMaxTerms) + ".");
+                failed(calc::withArguments(calc::translate("Quotamira",
+                                                           "El càlcul del panell «%1» no es pot "
+                                                           "refer: el nombre de terminis és fora de "
+                                                           "l'interval d'1 a %2."),
+                                           {key, std::to_string(calc::kMaxTerms)}));
                 continue;
             }
             const std::size_t before = kept.messages.size();
@@ -219,7 +228,14 @@ std::string restoreHousehold(core::App& app, const household::Household& h) {
             });
             if (panel->calculations() == calculations) {
                 const std::string said = keptSince(kept, before);
-                failed(cannot + (said.empty() ? std::string("la quota no es pot calcular.") : said));
+                failed(
+                    said.empty()
+                        ? cannot(calc::translate("Quotamira",
+                                                 "El càlcul del panell «%1» no es pot refer: la quota no es "
+                                                 "pot calcular."))
+                        : calc::withArguments(
+                              calc::translate("Quotamira", "El càlcul del panell «%1» no es pot refer: %2"),
+                              {key, said}));
             }
         }
         if (auto* step5 = dynamic_cast<FrmPaso5*>(&w); step5 && h.percentages) {
@@ -232,7 +248,12 @@ std::string restoreHousehold(core::App& app, const household::Household& h) {
             app.trap([step5] { step5->calculate(); });
             if (!step5->lastCalculation || kept.messages.size() != before) {
                 const std::string said = keptSince(kept, before);
-                failed("El càlcul de percentatges no es pot refer" + (said.empty() ? "." : ": " + said));
+                failed(said.empty()
+                           ? calc::translate("Quotamira", "El càlcul de percentatges no es pot refer.")
+                           : calc::withArguments(calc::translate("Quotamira", "El càlcul de "
+                                                                              "percentatges no es "
+                                                                              "pot refer: %1"),
+                                                 {said}));
             }
             // The income box as saved, whatever the calculation read.
             income.setText(typed);

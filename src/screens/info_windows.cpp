@@ -2,6 +2,7 @@
 #include "info_windows_names.h"
 #include "step1_names.h"
 
+#include "calc/translate.h"
 #include "common.h"
 
 #include <algorithm>
@@ -18,31 +19,38 @@
 namespace screens {
 
 FrmPresentacion2::FrmPresentacion2(core::App& application)
-    : core::Window(application, frmPresentacion2::kWindow, "INSTRUCCIONS") {
+    : core::Window(application, frmPresentacion2::kWindow,
+                   calc::translate("frmPresentacion2", "INSTRUCCIONS")) {
     positionTwips = {{320, 1720}};
     background = core::rgb(224, 255, 255);
     addLabel(frmPresentacion2::Text1);
     static constexpr const char* kTooltips[] = {
-        "Què estic pagant de prèstecs?",
-        "Què em costaria demanar una nova hipoteca o renovar l'actual?",
-        "Què em costaria demanar un préstec personal?",
-        "Què em costaria reagrupar els meus préstecs en un préstec hipotecari?",
-        "Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos",
-        "Ajuda",
-        "Sortir del programa"};
+        QUOTAMIRA_TRANSLATE_NOOP("frmPresentacion2", "Què estic pagant de prèstecs?"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPresentacion2",
+                                 "Què em costaria demanar una nova hipoteca o renovar l'actual?"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPresentacion2", "Què em costaria demanar un préstec personal?"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPresentacion2",
+                                 "Què em costaria reagrupar els meus préstecs en un préstec hipotecari?"),
+        QUOTAMIRA_TRANSLATE_NOOP(
+            "frmPresentacion2",
+            "Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPresentacion2", "Ajuda"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPresentacion2", "Sortir del programa")};
     for (int k = 1; k <= 7; ++k) {
         const std::size_t i = std::size_t(k - 1);
-        addButton(frmPresentacion2::kPictures[i], "", kTooltips[i]).onClick = [this, k] {
-            showExplanation(k);
-        };
+        addButton(frmPresentacion2::kPictures[i], "", calc::translate("frmPresentacion2", kTooltips[i]))
+            .onClick = [this, k] { showExplanation(k); };
         addLabel(frmPresentacion2::kExplanations[i]).setVisible(false);
         addLabel(frmPresentacion2::kFrames[i]).setVisible(false);
     }
-    addButton(frmPresentacion2::Image11, "", "Què estic pagant de prèstecs?").onClick = [this] {
+    addButton(frmPresentacion2::Image11, "",
+              calc::translate("frmPresentacion2", "Què estic pagant de prèstecs?"))
+        .onClick = [this] {
         app().hide(*this);
         app().open(frmPaso1::kWindow);
     };
-    addButton(frmPresentacion2::Image12, "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
+    addButton(frmPresentacion2::Image12, "", calc::translate("frmPresentacion2", "Sortida pantalla"))
+        .onClick = [this] { app().hide(*this); };
     // The pictures first, then their explanations.
     std::vector<std::string> order = {frmPresentacion2::Text1};
     for (const char* picture : frmPresentacion2::kPictures)
@@ -63,7 +71,8 @@ void FrmPresentacion2::showExplanation(int k) {
 }
 
 FrmMonitor::FrmMonitor(core::App& application)
-    : core::Window(application, frmMonitor::kWindow, "Ajuda per omplir aquesta pantalla") {
+    : core::Window(application, frmMonitor::kWindow,
+                   calc::translate("frmMonitor", "Ajuda per omplir aquesta pantalla")) {
     modal = true;
     addLabel(frmMonitor::Image2);
     for (const char* help : frmMonitor::kStepHelp)
@@ -94,11 +103,13 @@ void FrmMonitor::close() {
 }
 
 FrmAyuda::FrmAyuda(core::App& application)
-    : core::Window(application, frmAyuda::kWindow, "Ajuda") {
+    : core::Window(application, frmAyuda::kWindow, calc::translate("frmAyuda", "Ajuda")) {
     positionTwips = {{1520, 1820}};
     background = core::rgb(255, 255, 224);
     addLabel(frmAyuda::Text1);
-    addButton(frmAyuda::Image8, "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
+    addButton(frmAyuda::Image8, "", calc::translate("frmAyuda", "Sortida pantalla")).onClick = [this] {
+        app().hide(*this);
+    };
 }
 
 const char* const FrmLinks::kAddresses[3] = {
@@ -107,20 +118,22 @@ const char* const FrmLinks::kAddresses[3] = {
     QUOTAMIRA_HOST_ECOFIN "/ecofin_webacc/AppJava/frontend/bibliografia_detall.jsp?id=6833&idioma=1"};
 
 FrmLinks::FrmLinks(core::App& application)
-    : core::Window(application, frmLinks::kWindow, "Links d´interès") {
+    : core::Window(application, frmLinks::kWindow, calc::translate("frmLinks", "Links d´interès")) {
     background = core::rgb(208, 232, 255);
-    addLabel(frmLinks::Label1, "En aquests enllaços trobaràs més informació:");
-    static constexpr const char* kCaptions[] = {"Oriventa: Informació sobre serveis financers",
-                                                "Oriventa: Fullet informatiu sobre reagrupament de crèdits",
-                                                "Oriventa: Fullet informatiu sobre crèdits ràpids"};
+    addLabel(frmLinks::Label1, calc::translate("frmLinks", "En aquests enllaços trobaràs més informació:"));
+    static constexpr const char* kCaptions[] = {
+        QUOTAMIRA_TRANSLATE_NOOP("frmLinks", "Oriventa: Informació sobre serveis financers"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmLinks", "Oriventa: Fullet informatiu sobre reagrupament de crèdits"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmLinks", "Oriventa: Fullet informatiu sobre crèdits ràpids")};
     for (int k = 0; k < 3; ++k) {
         const std::string address = kAddresses[k];
         // The address shows as the link's tooltip, before the user follows it.
-        addButton(frmLinks::kLinks[std::size_t(k)], kCaptions[k], address).onClick = [this, address] {
-            app().platform().openAddress(address);
-        };
+        addButton(frmLinks::kLinks[std::size_t(k)], calc::translate("frmLinks", kCaptions[k]), address)
+            .onClick = [this, address] { app().platform().openAddress(address); };
     }
-    addButton(frmLinks::Image8, "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
+    addButton(frmLinks::Image8, "", calc::translate("frmLinks", "Sortida pantalla")).onClick = [this] {
+        app().hide(*this);
+    };
 }
 
 } // namespace screens

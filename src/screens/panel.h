@@ -7,6 +7,7 @@
 
 #include "calc/loan.h"
 #include "calc/module1.h"
+#include "calc/translate.h"
 #include "core/app.h"
 #include "panel_names.h"
 
@@ -50,9 +51,9 @@ inline constexpr PanelControls kSecondPanel = {simulationPanel::txtImp2,   simul
                                                simulationPanel::cmdPdf2};
 
 // Captions of the chart, print and PDF buttons, of the panels and of the comparison.
-inline constexpr const char* kChartCaption = "Gràfic";
-inline constexpr const char* kPrintCaption = "Imprimeix...";
-inline constexpr const char* kPdfCaption = "Desa en PDF...";
+inline constexpr const char* kChartCaption = QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Gràfic");
+inline constexpr const char* kPrintCaption = QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Imprimeix...");
+inline constexpr const char* kPdfCaption = QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Desa en PDF...");
 
 // Creates those of the panel's controls that the screen has not created yet: boxes right-aligned
 // and filtered with no length limit, the label, the two buttons and the hidden grid.

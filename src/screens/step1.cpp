@@ -1,6 +1,7 @@
 #include "step1.h"
 #include "step1_names.h"
 
+#include "calc/translate.h"
 #include "common.h"
 #include "step2_names.h"
 
@@ -11,10 +12,13 @@ namespace screens {
 namespace {
 // The totals in the order they stand on screen, with their captions.
 constexpr std::pair<const char*, const char*> kTotals[] = {
-    {frmPaso1::Text43, "Cap. Inicial"},         {frmPaso1::Text44, "Interessos Actuals"},
-    {frmPaso1::Text45, "Cap. Amortitzat"},      {frmPaso1::Text46, "Total Quota"},
-    {frmPaso1::Text71, "Quota resta préstecs"}, {frmPaso1::Text48, "Pendent sense hipoteca"},
-    {frmPaso1::Text47, "Total Cap. Pendent"}};
+    {frmPaso1::Text43, QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "Cap. Inicial")},
+    {frmPaso1::Text44, QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "Interessos Actuals")},
+    {frmPaso1::Text45, QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "Cap. Amortitzat")},
+    {frmPaso1::Text46, QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "Total Quota")},
+    {frmPaso1::Text71, QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "Quota resta préstecs")},
+    {frmPaso1::Text48, QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "Pendent sense hipoteca")},
+    {frmPaso1::Text47, QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "Total Cap. Pendent")}};
 // A flag up for as long as it lives.
 class Raised {
 public:
@@ -39,9 +43,15 @@ const std::array<const char*, FrmPaso1::kRows> FrmPaso1::kRowLabels = {
     frmPaso1::Label1, frmPaso1::Label2,  frmPaso1::Label3,  frmPaso1::Label4, frmPaso1::Label5,
     frmPaso1::Label6, frmPaso1::Label14, frmPaso1::Label18, frmPaso1::Label19};
 const std::array<const char*, FrmPaso1::kRows> FrmPaso1::kRowCaptions = {
-    "Hipoteca",          "Préstec  Personal 1", "Préstec  Personal 2", "Préstec Personal 3",
-    "Finançament cotxe", "Targeta 1",           "Targeta 2",           "Altres 1",
-    "Altres 2"};
+    QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "Hipoteca"),
+    QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "Préstec  Personal 1"),
+    QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "Préstec  Personal 2"),
+    QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "Préstec Personal 3"),
+    QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "Finançament cotxe"),
+    QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "Targeta 1"),
+    QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "Targeta 2"),
+    QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "Altres 1"),
+    QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "Altres 2")};
 
 const std::array<const char*, 7> FrmPaso1::kTotalBoxes = [] {
     std::array<const char*, 7> boxes{};
@@ -55,27 +65,32 @@ const char* FrmPaso1::boxName(int row, int column) {
 }
 
 FrmPaso1::FrmPaso1(core::App& application)
-    : core::Window(application, frmPaso1::kWindow, "1 Situació Actual: Quina despesa de préstecs tinc ?") {
+    : core::Window(application, frmPaso1::kWindow,
+                   calc::translate("frmPaso1", "1 Situació Actual: Quina despesa de préstecs tinc ?")) {
     fileMark = FileMark::WhenUnsaved;
     positionTwips = {{1320, 1820}};
     background = core::rgb(0xC0, 0xFF, 0xC0);
     for (int f = 0; f < kRows; ++f)
-        addLabel(kRowLabels[std::size_t(f)], kRowCaptions[std::size_t(f)]);
+        addLabel(kRowLabels[std::size_t(f)], calc::translate("frmPaso1", kRowCaptions[std::size_t(f)]));
 
-    static constexpr const char* kColumnNames[] = {
-        "% Tipus",         "Cap. Inicial", "Terminis",    "Interessos Actuals",
-        "Cap. Amortitzat", "Quota Actual", "Cap. Pendent"};
+    static constexpr const char* kColumnNames[] = {QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "% Tipus"),
+                                                   QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "Cap. Inicial"),
+                                                   QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "Terminis"),
+                                                   QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "Interessos Actuals"),
+                                                   QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "Cap. Amortitzat"),
+                                                   QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "Quota Actual"),
+                                                   QUOTAMIRA_TRANSLATE_NOOP("frmPaso1", "Cap. Pendent")};
     // Boxes in tab order, row by row.
     for (int f = 0; f < kRows; ++f) {
         for (int c = 0; c < kColumns; ++c) {
             int maximum = 7;
             if (c == InitialCapital && f <= 4) maximum = 10;
             if (c == Outstanding) maximum = 10;
-            addField(boxName(f, c)).limit(maximum).withLabel(kColumnNames[c]);
+            addField(boxName(f, c)).limit(maximum).withLabel(calc::translate("frmPaso1", kColumnNames[c]));
         }
     }
     for (const auto& [total, label] : kTotals)
-        addField(total).lock().align(core::TextAlign::Centre).withLabel(label);
+        addField(total).lock().align(core::TextAlign::Centre).withLabel(calc::translate("frmPaso1", label));
 
     // Every change recomputes its column, so no total keeps counting a figure that is gone.
     for (int f = 0; f < kRows; ++f) {
@@ -99,21 +114,27 @@ FrmPaso1::FrmPaso1(core::App& application)
                 if (!m_rewriting) endUndoOffer();
             });
 
-    addButton(frmPaso1::cmdBorrar, "Esborrar dades").onClick = [this] { clearData(); };
+    addButton(frmPaso1::cmdBorrar, calc::translate("frmPaso1", "Esborrar dades")).onClick = [this] {
+        clearData();
+    };
     core::Button& undo =
-        addButton(kUndoButton, "Desfés", "Desfés l'esborrat: torna les dades d'abans (Ctrl+Z)");
+        addButton(kUndoButton, calc::translate("frmPaso1", "Desfés"),
+                  calc::translate("frmPaso1", "Desfés l'esborrat: torna les dades d'abans (Ctrl+Z)"));
     undo.setVisible(false);
     undo.onClick = [this] { undoClear(); };
     addWorkbookButtons(*this, frmPaso1::cmdExcelActual, frmPaso1::cmdSaveWorkbook);
-    core::Button& help = addButton(frmPaso1::Image1, "", "Ajuda PAS 1");
+    core::Button& help = addButton(frmPaso1::Image1, "", calc::translate("frmPaso1", "Ajuda PAS 1"));
     help.reactsOnPress = true;
     help.onClick = [this] { openScreenHelp(*this, "PASO1"); };
-    addButton(frmPaso1::Image14, "", "Què em costaria una nova hipoteca o renovar l'actual?").onClick =
-        [this] {
-            app().hide(*this);
-            app().open(frmPaso2::kWindow);
-        };
-    addButton(frmPaso1::Image12, "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
+    addButton(frmPaso1::Image14, "",
+              calc::translate("frmPaso1", "Què em costaria una nova hipoteca o renovar l'actual?"))
+        .onClick = [this] {
+        app().hide(*this);
+        app().open(frmPaso2::kWindow);
+    };
+    addButton(frmPaso1::Image12, "", calc::translate("frmPaso1", "Sortida pantalla")).onClick = [this] {
+        app().hide(*this);
+    };
     // Tab walks the boxes row by row as created; "Desfés", where it shows, comes before "Esborrar
     // dades".
     std::vector<std::string> order;

@@ -24,6 +24,7 @@ public:
     static const char* boxName(int row, int column);
     // The row captions, Label1.. in the order of the rows.
     static const std::array<const char*, kRows> kRowLabels;
+    // Their Catalan texts, as marked for translation; the labels show them in the user's language.
     static const std::array<const char*, kRows> kRowCaptions;
     // The seven totals in the order they stand on screen (each box's label is its caption).
     static const std::array<const char*, 7> kTotalBoxes;

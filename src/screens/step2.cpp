@@ -2,6 +2,7 @@
 #include "step1_names.h"
 #include "step2_names.h"
 
+#include "calc/translate.h"
 #include "common.h"
 #include "step3_names.h"
 
@@ -9,40 +10,50 @@ namespace screens {
 
 FrmPaso2::FrmPaso2(core::App& application)
     : core::Window(application, frmPaso2::kWindow,
-                   "2 Despeses i Rendalix: Quant em costaria demanar una nova hipoteca o renovar l´actual?") {
+                   calc::translate("frmPaso2", "2 Despeses i Rendalix: Quant em costaria demanar una nova "
+                                               "hipoteca o renovar l´actual?")) {
     fileMark = FileMark::WhenUnsaved;
     positionTwips = {{1120, 1820}};
     background = core::rgb(253, 234, 243);
-    addLabel(
-        frmPaso2::Label1,
-        "Per omplir aquesta pantalla necessites les ofertes de les entitats financeres i les despeses de "
-        "notaria i bancàries. En cas de no conèixer aquesta informació pots posar imports aproximats. Si "
-        "necessites ajuda, marca al botó d'ajuda d'aquesta pantalla.");
+    addLabel(frmPaso2::Label1,
+             calc::translate("frmPaso2", "Per omplir aquesta pantalla necessites les ofertes de les entitats "
+                                         "financeres i les despeses de notaria i bancàries. En cas de no "
+                                         "conèixer aquesta informació pots posar imports aproximats. Si "
+                                         "necessites ajuda, marca al botó d'ajuda d'aquesta pantalla."));
 
     static constexpr const char* kRenewLabels[] = {
-        "Escriptura",        "Inscripció Registre",   "Gestoria", "Impostos", "Comissions novació",
-        "Taxació habitatge", "Verificació registral", "Altres"};
-    static constexpr const char* kNewLabels[] = {"Escriptura cancel·lació",
-                                                 "Inscripció registre",
-                                                 "Escriptura hipoteca nova",
-                                                 "Inscripció registre",
-                                                 "Gestoria",
-                                                 "Impostos",
-                                                 "Comissions cancel·lació",
-                                                 "Comissions obertura",
-                                                 "Comissions subrogació",
-                                                 "Taxació habitatge",
-                                                 "Verificació registral",
-                                                 "Altres"};
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso2", "Escriptura"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso2", "Inscripció Registre"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso2", "Gestoria"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso2", "Impostos"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso2", "Comissions novació"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso2", "Taxació habitatge"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso2", "Verificació registral"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso2", "Altres")};
+    static constexpr const char* kNewLabels[] = {
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso2", "Escriptura cancel·lació"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso2", "Inscripció registre"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso2", "Escriptura hipoteca nova"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso2", "Inscripció registre"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso2", "Gestoria"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso2", "Impostos"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso2", "Comissions cancel·lació"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso2", "Comissions obertura"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso2", "Comissions subrogació"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso2", "Taxació habitatge"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso2", "Verificació registral"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso2", "Altres")};
     // Tab order: the expenses, then terms and rate of both panels, then the rest.
     // Every change recomputes, an emptied box or a 0 included, so no total counts a deleted figure.
     for (int k = 0; k < 8; ++k) {
-        core::Field& f = addField(frmPaso2::Text1(k)).limit(7).withLabel(kRenewLabels[k]);
+        core::Field& f =
+            addField(frmPaso2::Text1(k)).limit(7).withLabel(calc::translate("frmPaso2", kRenewLabels[k]));
         f.onChange.push_back([this] { SumarDespeses(m_renewGroup); });
         m_renewGroup.expenses.push_back(&f);
     }
     for (int k = 0; k < 12; ++k) {
-        core::Field& f = addField(frmPaso2::Text2(k)).limit(7).withLabel(kNewLabels[k]);
+        core::Field& f =
+            addField(frmPaso2::Text2(k)).limit(7).withLabel(calc::translate("frmPaso2", kNewLabels[k]));
         f.onChange.push_back([this] { SumarDespeses(m_newGroup); });
         m_newGroup.expenses.push_back(&f);
     }
@@ -52,18 +63,21 @@ FrmPaso2::FrmPaso2(core::App& application)
     addField(frmPaso2::txtInt2);
     addField(frmPaso2::Text11).lock().filter(false).align(core::TextAlign::Centre);
     addField(frmPaso2::Text12).lock().filter(false).align(core::TextAlign::Centre);
-    addField(frmPaso2::txtImp).withLabel("C. Pendent Hip. + Despeses");
-    addField(frmPaso2::txtGastos1).limit(7).withLabel("Import addicional");
+    const std::string base = calc::translate("frmPaso2", "C. Pendent Hip. + Despeses");
+    const std::string additional = calc::translate("frmPaso2", "Import addicional");
+    addField(frmPaso2::txtImp).withLabel(base);
+    addField(frmPaso2::txtGastos1).limit(7).withLabel(additional);
     addField(frmPaso2::txtTotal1).filter(false);
-    addField(frmPaso2::txtImp2).lock().withLabel("C. Pendent Hip. + Despeses");
-    addField(frmPaso2::txtGastos2).limit(7).withLabel("Import addicional");
+    addField(frmPaso2::txtImp2).lock().withLabel(base);
+    addField(frmPaso2::txtGastos2).limit(7).withLabel(additional);
     addField(frmPaso2::txtTotal2).filter(false);
     createPanelControls(*this, kFirstPanel);
     createPanelControls(*this, kSecondPanel);
-    m_renewal = std::make_unique<SimulationPanel>(*this, kFirstPanel, &calc::Module1::CuotaPaso2Renovar,
-                                                  "Calcular Hipoteca");
-    m_newLoan = std::make_unique<SimulationPanel>(*this, kSecondPanel, &calc::Module1::CuotaPaso2Nueva,
-                                                  "Calcular Hipoteca");
+    const std::string calculate = calc::translate("frmPaso2", "Calcular Hipoteca");
+    m_renewal =
+        std::make_unique<SimulationPanel>(*this, kFirstPanel, &calc::Module1::CuotaPaso2Renovar, calculate);
+    m_newLoan =
+        std::make_unique<SimulationPanel>(*this, kSecondPanel, &calc::Module1::CuotaPaso2Nueva, calculate);
     m_renewal->setOther(m_newLoan.get());
     m_newLoan->setOther(m_renewal.get());
 
@@ -78,14 +92,20 @@ FrmPaso2::FrmPaso2(core::App& application)
 
     addWorkbookButtons(*this, frmPaso2::cmdExcell, frmPaso2::cmdSaveWorkbook);
     showWorkbookButtons(*this, false);
-    addButton(frmPaso2::Image1, "", "Ajuda PAS 2").onClick = [this] { openScreenHelp(*this, "PASO2"); };
-    addButton(frmPaso2::Image5, "", "Què em costaria demanar un préstec personal?").onClick = [this] {
+    addButton(frmPaso2::Image1, "", calc::translate("frmPaso2", "Ajuda PAS 2")).onClick = [this] {
+        openScreenHelp(*this, "PASO2");
+    };
+    addButton(frmPaso2::Image5, "",
+              calc::translate("frmPaso2", "Què em costaria demanar un préstec personal?"))
+        .onClick = [this] {
         app().hide(*this);
         app().open(frmPaso3::kWindow);
     };
     // Leaving hides the screen like every other exit: its expenses and simulations stay for Steps 4
     // and 5, which read them.
-    addButton(frmPaso2::Image8, "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
+    addButton(frmPaso2::Image8, "", calc::translate("frmPaso2", "Sortida pantalla")).onClick = [this] {
+        app().hide(*this);
+    };
     addLabel(frmPaso2::Image2); // the picture without action between the buttons
     // The expenses first, then terms and rate of both panels, the amounts, each panel's buttons
     // and the workbook's between them, and the pictures along the bottom; the computed boxes and

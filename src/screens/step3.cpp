@@ -3,6 +3,7 @@
 #include "step3_names.h"
 
 #include "calc/amounts.h"
+#include "calc/translate.h"
 #include "common.h"
 #include "step4_names.h"
 
@@ -10,55 +11,72 @@ namespace screens {
 
 FrmPaso3::FrmPaso3(core::App& application)
     : core::Window(application, frmPaso3::kWindow,
-                   "3 Altres Préstecs: Quant em costaria demandar un préstec personal ?") {
+                   calc::translate("frmPaso3",
+                                   "3 Altres Préstecs: Quant em costaria demandar un préstec personal ?")) {
     fileMark = FileMark::WhenUnsaved;
     positionTwips = {{1320, 1820}};
     background = core::rgb(255, 255, 192);
     addLabel(
         frmPaso3::Label1,
-        "Omple les caselles de despeses per cancel·lació dels préstecs personals o targetes de crèdit. Les "
-        "comissions de cancel·lació han de venir reflectides als contractes dels préstecs o de les "
-        "targetes de crédit. EN CAS DE NO DISPOSAR DEL DETALL DE LES DESPESES ES POT POSAR UN IMPORT "
-        "APROXIMAT A LA CASELLA DEL TOTAL");
+        calc::translate("frmPaso3",
+                        "Omple les caselles de despeses per cancel·lació dels préstecs personals o targetes "
+                        "de crèdit. Les comissions de cancel·lació han de venir reflectides als contractes "
+                        "dels préstecs o de les targetes de crédit. EN CAS DE NO DISPOSAR DEL DETALL DE LES "
+                        "DESPESES ES POT POSAR UN IMPORT APROXIMAT A LA CASELLA DEL TOTAL"));
 
-    static constexpr const char* kCancellation[] = {"Préstec 1", "Préstec 2", "Préstec 3", "Préstec cotxe",
-                                                    "Targeta 1", "Targeta 2", "Altres"};
+    static constexpr const char* kCancellation[] = {QUOTAMIRA_TRANSLATE_NOOP("frmPaso3", "Préstec 1"),
+                                                    QUOTAMIRA_TRANSLATE_NOOP("frmPaso3", "Préstec 2"),
+                                                    QUOTAMIRA_TRANSLATE_NOOP("frmPaso3", "Préstec 3"),
+                                                    QUOTAMIRA_TRANSLATE_NOOP("frmPaso3", "Préstec cotxe"),
+                                                    QUOTAMIRA_TRANSLATE_NOOP("frmPaso3", "Targeta 1"),
+                                                    QUOTAMIRA_TRANSLATE_NOOP("frmPaso3", "Targeta 2"),
+                                                    QUOTAMIRA_TRANSLATE_NOOP("frmPaso3", "Altres")};
     for (int k = 0; k < 7; ++k) {
-        core::Field& f = addField(frmPaso3::Text1(k)).limit(7).withLabel(kCancellation[k]);
+        core::Field& f =
+            addField(frmPaso3::Text1(k)).limit(7).withLabel(calc::translate("frmPaso3", kCancellation[k]));
         f.onChange.push_back([this] { SumarCancelacio(); });
         m_cancellation.push_back(&f);
     }
-    static constexpr const char* kNewLabels[] = {"Comissió bancària obertura", "Despeses notaria"};
+    static constexpr const char* kNewLabels[] = {
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso3", "Comissió bancària obertura"),
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso3", "Despeses notaria")};
     for (int k = 0; k < 2; ++k) {
-        core::Field& f = addField(frmPaso3::Text2(k)).limit(7).withLabel(kNewLabels[k]);
+        core::Field& f =
+            addField(frmPaso3::Text2(k)).limit(7).withLabel(calc::translate("frmPaso3", kNewLabels[k]));
         f.onChange.push_back([this] { SumarDespesesNou(); });
         m_newExpenses.push_back(&f);
     }
-    addField(frmPaso3::txtGastos2).limit(7).withLabel("Import préstec nou");
+    addField(frmPaso3::txtGastos2).limit(7).withLabel(calc::translate("frmPaso3", "Import préstec nou"));
     addField(frmPaso3::txtPlazos2);
     addField(frmPaso3::txtInt2);
     addField(frmPaso3::Text3).lock().filter(false);
     addField(frmPaso3::Text4).lock().filter(false);
     addField(frmPaso3::Text11).lock().filter(false).align(core::TextAlign::Centre);
     addField(frmPaso3::Text12).lock().filter(false).align(core::TextAlign::Centre);
-    addField(frmPaso3::txtImp2).lock().filter(false).withLabel("Total despeses");
+    addField(frmPaso3::txtImp2).lock().filter(false).withLabel(calc::translate("frmPaso3", "Total despeses"));
     addField(frmPaso3::txtTotal2).filter(false);
     createPanelControls(*this, kSecondPanel);
     m_panel = std::make_unique<SimulationPanel>(*this, kSecondPanel, &calc::Module1::CuotaPaso3,
-                                                "Calcular préstecs");
+                                                calc::translate("frmPaso3", "Calcular préstecs"));
     m_panel->setExpenseBoxes({frmPaso3::Text11, frmPaso3::Text12});
 
     field(frmPaso3::Text11).onChange.push_back([this] { SumarTotalDespeses(); });
     field(frmPaso3::Text12).onChange.push_back([this] { SumarTotalDespeses(); });
 
     addWorkbookButtons(*this, frmPaso3::cmdExcell, frmPaso3::cmdSaveWorkbook);
-    addButton(frmPaso3::Image2, "", "Ajuda PAS 3").onClick = [this] { openScreenHelp(*this, "PASO3"); };
-    addButton(frmPaso3::Image15, "", "Què em costaria reagrupar tots els deutes en un préstec hipotecari?")
+    addButton(frmPaso3::Image2, "", calc::translate("frmPaso3", "Ajuda PAS 3")).onClick = [this] {
+        openScreenHelp(*this, "PASO3");
+    };
+    addButton(
+        frmPaso3::Image15, "",
+        calc::translate("frmPaso3", "Què em costaria reagrupar tots els deutes en un préstec hipotecari?"))
         .onClick = [this] {
         app().hide(*this);
         app().open(frmPaso4::kWindow);
     };
-    addButton(frmPaso3::Image8, "", "Sortir").onClick = [this] { app().hide(*this); };
+    addButton(frmPaso3::Image8, "", calc::translate("frmPaso3", "Sortir")).onClick = [this] {
+        app().hide(*this);
+    };
     // The cancellation fees, the new loan's expenses, terms and rate, its buttons, then the
     // pictures; the computed boxes and the grid last.
     std::vector<std::string> order;

@@ -5,6 +5,7 @@
 #include "step4_names.h"
 
 #include "calc/amounts.h"
+#include "calc/translate.h"
 #include "common.h"
 #include "step5_names.h"
 
@@ -12,52 +13,65 @@ namespace screens {
 
 FrmPaso4::FrmPaso4(core::App& application)
     : core::Window(application, frmPaso4::kWindow,
-                   "4 Reagrupament: Quant em costaria reagrupar tots els deutes en un préstec hipotecari ?") {
+                   calc::translate("frmPaso4",
+                                   "4 Reagrupament: Quant em costaria reagrupar tots els deutes en "
+                                   "un préstec hipotecari ?")) {
     fileMark = FileMark::WhenUnsaved;
     positionTwips = {{1320, 1820}};
     background = core::rgb(192, 255, 255);
     addLabel(
         frmPaso4::Label1,
-        "Omple les caselles d´import, terminis i % d´interès per conèixer la quota a pagar. Pots provar "
-        "quina opció et resulta més convenient si renovar la hipoteca actual o contractar-ne una de nova. "
-        "La majoria dels imports vénen per defecte de les operacions realitzades a les pantalles "
-        "anteriors, si no els has omplert, introdueix directament els imports per fer els càlculs. Si "
-        "necessites ajuda, marca el botó d'ajuda d'aquesta pantalla.");
+        calc::translate("frmPaso4",
+                        "Omple les caselles d´import, terminis i % d´interès per conèixer la quota a pagar. "
+                        "Pots provar quina opció et resulta més convenient si renovar la hipoteca actual o "
+                        "contractar-ne una de nova. La majoria dels imports vénen per defecte de les "
+                        "operacions realitzades a les pantalles anteriors, si no els has omplert, "
+                        "introdueix directament els imports per fer els càlculs. Si necessites ajuda, marca "
+                        "el botó d'ajuda d'aquesta pantalla."));
+    const std::string additional = calc::translate("frmPaso4", "Import addicional");
+    const std::string base = calc::translate("frmPaso4", "Cap. Pendent Total + Despeses");
     // Tab order: the user's boxes of each panel.
-    addField(frmPaso4::txtGastos1).withLabel("Import addicional");
+    addField(frmPaso4::txtGastos1).withLabel(additional);
     addField(frmPaso4::txtPlazos);
     addField(frmPaso4::txtInt);
-    addField(frmPaso4::txtGastos2).withLabel("Import addicional");
+    addField(frmPaso4::txtGastos2).withLabel(additional);
     addField(frmPaso4::txtPlazos2);
     addField(frmPaso4::txtInt2);
     for (int k = 0; k < 5; ++k)
         addField(frmPaso4::Text1(k)).lock().filter(false);
     for (int k = 0; k < 5; ++k)
         addField(frmPaso4::Text2(k)).lock(k != 4).filter(false);
-    addField(frmPaso4::txtImp).lock().filter(false).withLabel("Cap. Pendent Total + Despeses");
+    addField(frmPaso4::txtImp).lock().filter(false).withLabel(base);
     addField(frmPaso4::txtTotal1).filter(false);
-    addField(frmPaso4::txtImp2).lock().filter(false).withLabel("Cap. Pendent Total + Despeses");
+    addField(frmPaso4::txtImp2).lock().filter(false).withLabel(base);
     addField(frmPaso4::txtTotal2).filter(false);
     createPanelControls(*this, kFirstPanel);
     createPanelControls(*this, kSecondPanel);
-    m_renewal = std::make_unique<SimulationPanel>(*this, kFirstPanel, &calc::Module1::CuotaPaso4Renovar,
-                                                  "Calcular Hipoteca");
-    m_newLoan = std::make_unique<SimulationPanel>(*this, kSecondPanel, &calc::Module1::CuotaPaso4Nueva,
-                                                  "Calcular Hipoteca");
+    const std::string calculate = calc::translate("frmPaso4", "Calcular Hipoteca");
+    m_renewal =
+        std::make_unique<SimulationPanel>(*this, kFirstPanel, &calc::Module1::CuotaPaso4Renovar, calculate);
+    m_newLoan =
+        std::make_unique<SimulationPanel>(*this, kSecondPanel, &calc::Module1::CuotaPaso4Nueva, calculate);
     m_renewal->setOther(m_newLoan.get());
     m_renewal->setExpenseBoxes({frmPaso4::Text1(3)});
     m_newLoan->setExpenseBoxes({frmPaso4::Text2(3)});
     m_newLoan->setOther(m_renewal.get());
 
     addWorkbookButtons(*this, frmPaso4::cmdExcell, frmPaso4::cmdSaveWorkbook);
-    addButton(frmPaso4::Image1, "", "Ajuda PAS 4").onClick = [this] { openScreenHelp(*this, "PASO4"); };
+    addButton(frmPaso4::Image1, "", calc::translate("frmPaso4", "Ajuda PAS 4")).onClick = [this] {
+        openScreenHelp(*this, "PASO4");
+    };
     addButton(frmPaso4::Image16, "",
-              "Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos")
+              calc::translate(
+                  "frmPaso4",
+                  "Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos"))
         .onClick = [this] {
         app().hide(*this);
         app().open(frmPaso5::kWindow);
     };
-    addButton(frmPaso4::Image8, "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
+    addButton(frmPaso4::Image8, "", calc::translate("frmPaso4", "Sortida pantalla")).onClick = [this] {
+        app().hide(*this);
+    };
     addLabel(frmPaso4::Image2); // the picture without action between the buttons
     // Each panel's additional amount, terms, rate and calculate button, then each panel's buttons
     // and the workbook's between them, the total instalment and the pictures; the boxes copied

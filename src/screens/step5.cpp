@@ -8,6 +8,7 @@
 #include "calc/amounts.h"
 #include "calc/errors.h"
 #include "calc/figure_text.h"
+#include "calc/translate.h"
 #include "common.h"
 #include "comparison.h"
 #include "comparison_names.h"
@@ -65,17 +66,20 @@ bool FrmPaso5::isPercentage(std::string_view box) {
 }
 
 FrmPaso5::FrmPaso5(core::App& application)
-    : core::Window(
-          application, frmPaso5::kWindow,
-          "5 Percentatge: Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus "
-          "ingressos.") {
+    : core::Window(application, frmPaso5::kWindow,
+                   calc::translate("frmPaso5",
+                                   "5 Percentatge: Coneix el percentatge de la quota mensual dels teus "
+                                   "préstecs sobre els teus ingressos.")) {
     fileMark = FileMark::WhenUnsaved;
     positionTwips = {{1520, 1820}};
     background = core::rgb(255, 224, 192);
     addLabel(frmPaso5::Label1,
-             "Si has omplert les pantalles anteriors, els imports surten per defecte. Només has "
-             "d'introduir el total d'ingressos mensuals i clicar el botó de calcular.");
-    addField(kIncomeBox).limit(10).withLabel("INTRODUIR TOTAL INGRESSOS MENSUALS");
+             calc::translate("frmPaso5", "Si has omplert les pantalles anteriors, els imports surten per "
+                                         "defecte. Només has d'introduir el total d'ingressos mensuals i "
+                                         "clicar el botó de calcular."));
+    addField(kIncomeBox)
+        .limit(10)
+        .withLabel(calc::translate("frmPaso5", "INTRODUIR TOTAL INGRESSOS MENSUALS"));
     for (const char* name : kResults)
         addField(name).lock().filter(false).checksAmount(false);
     for (const char* name : kPercentages)
@@ -84,15 +88,20 @@ FrmPaso5::FrmPaso5(core::App& application)
         addField(share.monthly).lock().filter(false).checksAmount(false).setVisible(false);
         core::Field& box =
             addField(share.box).lock().filter(false).checksAmount(false).align(core::TextAlign::Centre);
-        box.setTooltip(
-            "Totes les quotes que pagaries amb aquesta opció, els préstecs que continues pagant inclosos, "
-            "sobre els ingressos: el «% sobre ingressos» de la comparativa.");
+        box.setTooltip(calc::translate("frmPaso5", "Totes les quotes que pagaries amb aquesta opció, els "
+                                                   "préstecs que continues pagant inclosos, sobre els "
+                                                   "ingressos: el «% sobre ingressos» de la comparativa."));
     }
     field(frmPaso5::Text1(4)).setBackground(core::rgb(255, 255, 255));
-    addLabel(frmPaso5::Label18, "Situació de risc: Per sobre del 40% dels ingressos mensuals.");
-    addLabel(frmPaso5::Label19, "Precaució: Entre el 40% i el 30% dels ingressos mensuals.");
-    addLabel(frmPaso5::Label20, "Tranquil·litat: Per sota del 30% dels ingressos mensuals.");
-    addButton(frmPaso5::Image10, "", "Calcular percentatge").onClick = [this] { calculate(); };
+    addLabel(frmPaso5::Label18,
+             calc::translate("frmPaso5", "Situació de risc: Per sobre del 40% dels ingressos mensuals."));
+    addLabel(frmPaso5::Label19,
+             calc::translate("frmPaso5", "Precaució: Entre el 40% i el 30% dels ingressos mensuals."));
+    addLabel(frmPaso5::Label20,
+             calc::translate("frmPaso5", "Tranquil·litat: Per sota del 30% dels ingressos mensuals."));
+    addButton(frmPaso5::Image10, "", calc::translate("frmPaso5", "Calcular percentatge")).onClick = [this] {
+        calculate();
+    };
     field(kIncomeBox).onEnter = [this] { calculate(); };
     // A percentage whose instalment or income has changed since it was worked out is marked so.
     for (auto [source, target] : sharesOfFigures()) {
@@ -107,10 +116,14 @@ FrmPaso5::FrmPaso5(core::App& application)
         field(source).onChange.push_back(stale);
         field(kIncomeBox).onChange.push_back(stale);
     }
-    addButton(frmPaso5::Image2, "", "Ajuda PAS 5").onClick = [this] { openScreenHelp(*this, "PASO5"); };
-    addButton(frmPaso5::Image8, "", "Sortida pantalla").onClick = [this] { app().hide(*this); };
-    addButton(frmPaso5::cmdComparar, "Compara el cost total",
-              "Compara quant pagaràs en total i fins quan amb cada opció")
+    addButton(frmPaso5::Image2, "", calc::translate("frmPaso5", "Ajuda PAS 5")).onClick = [this] {
+        openScreenHelp(*this, "PASO5");
+    };
+    addButton(frmPaso5::Image8, "", calc::translate("frmPaso5", "Sortida pantalla")).onClick = [this] {
+        app().hide(*this);
+    };
+    addButton(frmPaso5::cmdComparar, calc::translate("frmPaso5", "Compara el cost total"),
+              calc::translate("frmPaso5", "Compara quant pagaràs en total i fins quan amb cada opció"))
         .onClick = [this] { app().open(frmComparativa::kWindow); };
     // The income and its button, the way on, then every result group by group as shown.
     std::vector<std::string> order = {frmPaso5::txtIngMensu, frmPaso5::Image10, frmPaso5::cmdComparar,
@@ -172,7 +185,7 @@ void FrmPaso5::showWholeShare(const char* monthly, const char* target, double in
         box.setBackground(bandColour(*share));
     } else {
         box.setText(std::string(calc::kNoFigure));
-        box.setDescription("Aquesta opció encara no s'ha calculat.");
+        box.setDescription(calc::translate("frmPaso5", "Aquesta opció encara no s'ha calculat."));
         box.setBackground(core::rgb(255, 255, 255));
     }
 }
@@ -182,7 +195,7 @@ void FrmPaso5::calculate() {
     core::Field& income = field(kIncomeBox);
     if (income.text().empty()) {
         a.pointer(core::Pointer::Normal);
-        a.inform("Introdueixi un import");
+        a.inform(calc::translate("frmPaso5", "Introdueixi un import"));
         a.platform().focus(income);
         return;
     }
@@ -206,49 +219,58 @@ void FrmPaso5::calculate() {
 }
 
 const std::vector<FrmPaso5::ResultGroup>& FrmPaso5::resultGroups() {
-    static const char* const step1 = "(ve de la pantalla 1)";
-    static const char* const step2 = "(ve de la pantalla 2)";
-    static const char* const step3 = "(ve de la pantalla 3)";
-    static const char* const step4 = "(ve de la pantalla 4)";
+    // Catalan texts marked for translation: the view shows them in the user's language.
+    static const char* const step1 = QUOTAMIRA_TRANSLATE_NOOP("frmPaso5", "(ve de la pantalla 1)");
+    static const char* const step2 = QUOTAMIRA_TRANSLATE_NOOP("frmPaso5", "(ve de la pantalla 2)");
+    static const char* const step3 = QUOTAMIRA_TRANSLATE_NOOP("frmPaso5", "(ve de la pantalla 3)");
+    static const char* const step4 = QUOTAMIRA_TRANSLATE_NOOP("frmPaso5", "(ve de la pantalla 4)");
+    static const char* const mortgage = QUOTAMIRA_TRANSLATE_NOOP("frmPaso5", "QUOTA HIPOTECA");
+    static const char* const terms = QUOTAMIRA_TRANSLATE_NOOP("frmPaso5", "TERMINIS");
+    static const char* const instalments = QUOTAMIRA_TRANSLATE_NOOP("frmPaso5", "TOTAL QUOTES");
+    static const char* const share = QUOTAMIRA_TRANSLATE_NOOP("frmPaso5", "PERCENTATGE SOBRE INGRESSOS");
     // The two shares of a mortgage row say what each counts, so that they are never mistaken.
-    static const char* const mortgageOnly = "(només la hipoteca)";
-    static const char* const wholeCaption = "TOTAL QUOTES SOBRE INGRESSOS";
-    static const char* const keptLoans = "(amb els préstecs que mantens)";
-    static const char* const regrouped = "(tot reagrupat)";
+    static const char* const mortgageOnly = QUOTAMIRA_TRANSLATE_NOOP("frmPaso5", "(només la hipoteca)");
+    static const char* const wholeCaption =
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso5", "TOTAL QUOTES SOBRE INGRESSOS");
+    static const char* const keptLoans =
+        QUOTAMIRA_TRANSLATE_NOOP("frmPaso5", "(amb els préstecs que mantens)");
+    static const char* const regrouped = QUOTAMIRA_TRANSLATE_NOOP("frmPaso5", "(tot reagrupat)");
     static const std::vector<ResultGroup> kGroups = {
-        {"SITUACIÓ ACTUAL",
+        {QUOTAMIRA_TRANSLATE_NOOP("frmPaso5", "SITUACIÓ ACTUAL"),
          false,
-         {{frmPaso5::Text1(1), "QUOTA HIPOTECA", "(ve de la pantalla1)"},
-          {frmPaso5::Text1(2), "TOTAL QUOTES, PRÉSTECS, TARGETES", step1},
-          {frmPaso5::Text1(3), "TOTAL QUOTES", nullptr},
-          {frmPaso5::Text1(5), "TERMINIS HIPOTECA", step1},
-          {frmPaso5::Text1(4), "PERCENTATGE DEL TOTAL QUOTES SOBRE INGRESSOS", nullptr}}},
-        {"DEMANAR PRÉSTEC PERSONAL",
+         {{frmPaso5::Text1(1), mortgage, QUOTAMIRA_TRANSLATE_NOOP("frmPaso5", "(ve de la pantalla1)")},
+          {frmPaso5::Text1(2), QUOTAMIRA_TRANSLATE_NOOP("frmPaso5", "TOTAL QUOTES, PRÉSTECS, TARGETES"),
+           step1},
+          {frmPaso5::Text1(3), instalments, nullptr},
+          {frmPaso5::Text1(5), QUOTAMIRA_TRANSLATE_NOOP("frmPaso5", "TERMINIS HIPOTECA"), step1},
+          {frmPaso5::Text1(4),
+           QUOTAMIRA_TRANSLATE_NOOP("frmPaso5", "PERCENTATGE DEL TOTAL QUOTES SOBRE INGRESSOS"), nullptr}}},
+        {QUOTAMIRA_TRANSLATE_NOOP("frmPaso5", "DEMANAR PRÉSTEC PERSONAL"),
          false,
-         {{frmPaso5::Text4(0), "QUOTA HIPOTECA", step1},
-          {frmPaso5::Text4(1), "QUOTA PRÉSTECS", step3},
-          {frmPaso5::Text4(2), "TOTAL QUOTES", nullptr},
-          {frmPaso5::Text4(4), "TERMINIS", step3},
-          {frmPaso5::Text4(3), "PERCENTATGE SOBRE INGRESSOS", nullptr}}},
-        {"RENOVAR HIPOTECA ACTUAL",
+         {{frmPaso5::Text4(0), mortgage, step1},
+          {frmPaso5::Text4(1), QUOTAMIRA_TRANSLATE_NOOP("frmPaso5", "QUOTA PRÉSTECS"), step3},
+          {frmPaso5::Text4(2), instalments, nullptr},
+          {frmPaso5::Text4(4), terms, step3},
+          {frmPaso5::Text4(3), share, nullptr}}},
+        {QUOTAMIRA_TRANSLATE_NOOP("frmPaso5", "RENOVAR HIPOTECA ACTUAL"),
          true,
-         {{frmPaso5::Text2(0), "QUOTA HIPOTECA", step2},
-          {frmPaso5::Text2(2), "TERMINIS", step2},
-          {frmPaso5::Text2(1), "PERCENTATGE SOBRE INGRESSOS", nullptr, mortgageOnly},
+         {{frmPaso5::Text2(0), mortgage, step2},
+          {frmPaso5::Text2(2), terms, step2},
+          {frmPaso5::Text2(1), share, nullptr, mortgageOnly},
           {frmPaso5::txtAllRenew2, wholeCaption, nullptr, keptLoans},
-          {frmPaso5::Text2(5), "QUOTA HIPOTECA", step4},
-          {frmPaso5::Text2(3), "TERMINIS", step4},
-          {frmPaso5::Text2(4), "PERCENTATGE SOBRE INGRESSOS", nullptr, mortgageOnly},
+          {frmPaso5::Text2(5), mortgage, step4},
+          {frmPaso5::Text2(3), terms, step4},
+          {frmPaso5::Text2(4), share, nullptr, mortgageOnly},
           {frmPaso5::txtAllRenew4, wholeCaption, nullptr, regrouped}}},
-        {"DEMANAR HIPOTECA NOVA",
+        {QUOTAMIRA_TRANSLATE_NOOP("frmPaso5", "DEMANAR HIPOTECA NOVA"),
          true,
-         {{frmPaso5::Text3(0), "QUOTA HIPOTECA", step2},
-          {frmPaso5::Text3(2), "TERMINIS", step2},
-          {frmPaso5::Text3(1), "PERCENTATGE SOBRE INGRESSOS", nullptr, mortgageOnly},
+         {{frmPaso5::Text3(0), mortgage, step2},
+          {frmPaso5::Text3(2), terms, step2},
+          {frmPaso5::Text3(1), share, nullptr, mortgageOnly},
           {frmPaso5::txtAllNew2, wholeCaption, nullptr, keptLoans},
-          {frmPaso5::Text3(5), "QUOTA HIPOTECA", step4},
-          {frmPaso5::Text3(3), "TERMINIS", step4},
-          {frmPaso5::Text3(4), "PERCENTATGE SOBRE INGRESSOS", nullptr, mortgageOnly},
+          {frmPaso5::Text3(5), mortgage, step4},
+          {frmPaso5::Text3(3), terms, step4},
+          {frmPaso5::Text3(4), share, nullptr, mortgageOnly},
           {frmPaso5::txtAllNew4, wholeCaption, nullptr, regrouped}}},
     };
     return kGroups;
@@ -268,8 +290,10 @@ std::uint32_t FrmPaso5::bandColour(double percent) {
     return percent > 40 ? kRed : (percent >= 30 ? kYellow : kGreen);
 }
 
-const char* FrmPaso5::bandName(double percent) {
-    return percent > 40 ? "Situació de risc" : (percent >= 30 ? "Precaució" : "Tranquil·litat");
+std::string FrmPaso5::bandName(double percent) {
+    return percent > 40    ? calc::translate("frmPaso5", "Situació de risc")
+           : percent >= 30 ? calc::translate("frmPaso5", "Precaució")
+                           : calc::translate("frmPaso5", "Tranquil·litat");
 }
 
 void FrmPaso5::CalcularPorcentaje(const char* source, const char* target, double income) {
@@ -277,7 +301,8 @@ void FrmPaso5::CalcularPorcentaje(const char* source, const char* target, double
     const double q = text.empty() ? 0 : calc::ValorImporte(text);
     double p = q * 100 / income;
     if (!std::isfinite(p))
-        throw calc::AppError(calc::errnum::kOverflow, "Desbordament en calcular el percentatge.");
+        throw calc::AppError(calc::errnum::kOverflow,
+                             calc::translate("frmPaso5", "Desbordament en calcular el percentatge."));
     if (p != 0) p = calc::NormalizarImporte(p);
     p = calc::Redondear(p, 3);
     core::Field& t = field(target);

@@ -29,7 +29,8 @@ public:
     // Whether a result box holds a percentage of the income (painted in its risk band).
     static bool isPercentage(std::string_view box);
     // What the screen shows of each scenario: a group per scenario, each box with its caption and
-    // where its figure comes from (none for a figure worked out here).
+    // where its figure comes from (none for a figure worked out here). The texts are Catalan,
+    // marked for translation in the context "frmPaso5"; whoever shows them translates them.
     struct Result {
         const char* box;
         const char* caption;
@@ -50,7 +51,7 @@ public:
     // The risk band of a share of the income, in percent: above 40 risk, from 30 caution, below
     // that calm. Its colour, and its name as the legend gives it.
     static std::uint32_t bandColour(double percent);
-    static const char* bandName(double percent);
+    static std::string bandName(double percent);
 
 private:
     void CalcularPorcentaje(const char* source, const char* target, double income);

@@ -129,9 +129,10 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
         for (int c = 0; c < FrmPaso1::kColumns; ++c) {
             QLineEdit* box = boxFor(window, FrmPaso1::boxName(r, c), data);
             // A box of the matrix is known by its row and column: "Hipoteca, % Tipus".
-            box->setAccessibleName(QString::fromUtf8(FrmPaso1::kRowCaptions[std::size_t(r)]).simplified() +
-                                   QStringLiteral(", ") +
-                                   QString::fromStdString(window.field(FrmPaso1::boxName(r, c)).label()));
+            box->setAccessibleName(
+                QString::fromStdString(window.label(FrmPaso1::kRowLabels[std::size_t(r)]).caption())
+                    .simplified() +
+                QStringLiteral(", ") + QString::fromStdString(window.field(FrmPaso1::boxName(r, c)).label()));
             const bool wide = c == FrmPaso1::InitialCapital || c == FrmPaso1::Outstanding;
             box->setFixedWidth(parts::boxWidth(box, wide ? 11 : 8));
             grid->addWidget(box, row, columns[std::size_t(c)], Qt::AlignHCenter);

@@ -5,6 +5,7 @@
 #include "screens/step5.h"
 #include "screens/step5_names.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,6 +26,11 @@ using namespace parts;
 using Result = screens::FrmPaso5::Result;
 using ResultGroup = screens::FrmPaso5::ResultGroup;
 
+// A caption, note or title of the screen's result groups, in the user's language.
+QString shown(const char* text) {
+    return QCoreApplication::translate("frmPaso5", text);
+}
+
 // Percentages stand out: centred (as the model aligns them) in a larger bold face.
 void percentageBox(QLineEdit* box) {
     QFont f = box->font();
@@ -38,9 +44,9 @@ void percentageBox(QLineEdit* box) {
 QLineEdit* resultBox(const core::Window& window, const QString& group, const Result& r, const char* rowNote,
                      QWidget* parent) {
     QLineEdit* box = boxFor(window, r.box, parent);
-    QString name = group + QStringLiteral(", ") + QString::fromUtf8(r.caption);
-    if (r.note) name += QLatin1Char(' ') + QString::fromUtf8(r.note);
-    if (rowNote) name += QLatin1Char(' ') + QString::fromUtf8(rowNote);
+    QString name = group + QStringLiteral(", ") + shown(r.caption);
+    if (r.note) name += QLatin1Char(' ') + shown(r.note);
+    if (rowNote) name += QLatin1Char(' ') + shown(rowNote);
     box->setAccessibleName(name);
     if (screens::FrmPaso5::isPercentage(r.box)) {
         percentageBox(box);
@@ -53,7 +59,7 @@ QLineEdit* resultBox(const core::Window& window, const QString& group, const Res
 
 // A group whose boxes stand in one column, each caption (and its note) on the left.
 QFrame* columnGroup(const core::Window& window, const ResultGroup& group, QWidget* parent) {
-    const QString title = QString::fromUtf8(group.title);
+    const QString title = shown(group.title);
     QWidget* content = nullptr;
     QFrame* frame = titledFrame(title, parent, &content);
     auto* g = new QGridLayout(content);
@@ -63,12 +69,12 @@ QFrame* columnGroup(const core::Window& window, const ResultGroup& group, QWidge
     g->setColumnStretch(0, 1);
     int row = 0;
     for (const Result& r : group.results) {
-        QLabel* c = wrapped(caption(QString::fromUtf8(r.caption), content));
+        QLabel* c = wrapped(caption(shown(r.caption), content));
         QLineEdit* box = resultBox(window, title, r, r.source, content);
         c->setBuddy(box);
         g->addWidget(c, row, 0);
         if (r.source) {
-            g->addWidget(note(QString::fromUtf8(r.source), content), row + 1, 0);
+            g->addWidget(note(shown(r.source), content), row + 1, 0);
             g->addWidget(box, row, 1, 2, 1, Qt::AlignVCenter);
             row += 2;
         } else {
@@ -84,7 +90,7 @@ QFrame* columnGroup(const core::Window& window, const ResultGroup& group, QWidge
 // A mortgage group: instalment, term, the mortgage's percentage and that of every instalment in
 // four columns, the Step 2 row above the Step 4 row, each box under its caption and note.
 QFrame* mortgageGroup(const core::Window& window, const ResultGroup& group, QWidget* parent) {
-    const QString title = QString::fromUtf8(group.title);
+    const QString title = shown(group.title);
     const std::size_t half = group.results.size() / 2;
     const std::span<const Result> step2(group.results.data(), half), step4(group.results.data() + half, half);
     QWidget* content = nullptr;
@@ -97,11 +103,11 @@ QFrame* mortgageGroup(const core::Window& window, const ResultGroup& group, QWid
     for (const auto& boxes : {step2, step4}) {
         int col = 0;
         for (const Result& r : boxes) {
-            QLabel* c = wrapped(caption(QString::fromUtf8(r.caption), content));
+            QLabel* c = wrapped(caption(shown(r.caption), content));
             c->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
             g->addWidget(c, row, col);
             if (const char* under = r.source ? r.source : r.note) {
-                QLabel* n = wrapped(note(QString::fromUtf8(under), content));
+                QLabel* n = wrapped(note(shown(under), content));
                 n->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
                 g->addWidget(n, row + 1, col);
             }

@@ -94,7 +94,7 @@ std::vector<paper::ComparisonOption> chartOptions(core::App& app, const screens:
         std::vector<double> debt = screens::debtByMonth(app, k);
         if (debt.empty()) continue;
         options.push_back(
-            {toQt(o.outOfDate ? o.name + screens::kOutOfDateMark : o.name), std::move(debt), *o.total});
+            {toQt(o.outOfDate ? screens::outOfDateName(o.name) : o.name), std::move(debt), *o.total});
     }
     return options;
 }

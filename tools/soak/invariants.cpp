@@ -1435,7 +1435,9 @@ Result comparisonFollowsScreens(const Check& c) {
                 screen && (std::vector<std::string>{screen->text(m.base), screen->text(m.additional),
                                                     screen->text(m.newAmount), screen->text(m.terms),
                                                     screen->text(m.interest)} != r.calculation->boxes);
-            if (changed && cell(0).find(screens::kOutOfDateMark) == std::string::npos)
+            const auto* table = dynamic_cast<const screens::FrmComparativa*>(w);
+            if (changed && table &&
+                cell(0) != screens::outOfDateName(table->shown().options[std::size_t(k)].name))
                 return Check::fail("comparisonFollowsScreens",
                                    "row " + std::to_string(k + 1) + " " + inQuotes(cell(0)) +
                                        " is not marked out of date although its panel's boxes changed");
