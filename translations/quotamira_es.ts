@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Desa el full de càlcul com a...</source>
-        <translation>Guardar la hoja de cálculo como...</translation>
+        <translation>Guardar hoja de cálculo...</translation>
     </message>
     <message>
         <source>Desa el full de càlcul amb les dades d&apos;aquesta pantalla on triïs</source>
