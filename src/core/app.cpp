@@ -100,6 +100,31 @@ void App::destroy(Window& w) {
     if (m_depth == 0) m_toFree.clear();
 }
 
+std::vector<Window*> App::windows() const {
+    std::vector<Window*> all;
+    for (const auto& [name, w] : m_windows)
+        all.push_back(w.get());
+    return all;
+}
+
+std::vector<Window*> App::shownWindows() const {
+    std::vector<Window*> shown;
+    for (Window* w : m_activationOrder)
+        if (w->m_shown) shown.push_back(w);
+    // A shown window never activated (none today) comes before those that were.
+    for (const auto& [name, w] : m_windows)
+        if (w->m_shown && std::find(shown.begin(), shown.end(), w.get()) == shown.end())
+            shown.insert(shown.begin(), w.get());
+    return shown;
+}
+
+void App::destroyAll() {
+    m_active = nullptr;
+    m_activationOrder.clear();
+    while (!m_windows.empty())
+        destroy(*m_windows.begin()->second);
+}
+
 void App::activate(Window& w) {
     // A window destroyed while it was being opened (a splash that hands over at once) is freed
     // when the event ends: it must not become, or be kept as, the active one.
@@ -179,6 +204,12 @@ void App::userClicks(Button& b) {
     if (waitsBehindModal(b.window())) return;
     Event e(*this);
     if (b.onClick) trap(b.onClick);
+}
+
+void App::userChooses(Choice& c, int index) {
+    if (waitsBehindModal(c.window())) return;
+    Event e(*this);
+    trap([&] { c.setCurrent(index); });
 }
 
 void App::userActivates(Window& w) {

@@ -58,6 +58,12 @@ public:
     // The window becomes the program's active one: placed, then its activation actions.
     void activate(Window& w);
     Window* active() const { return m_active; }
+    // Every window there is now, by name.
+    std::vector<Window*> windows() const;
+    // The shown windows, the one activated longest ago first and the active one last.
+    std::vector<Window*> shownWindows() const;
+    // Every window goes at once, none activated in between: they are about to be made again.
+    void destroyAll();
     void move(Window& w, int xTwips, int yTwips);
     // The window's title changed: its caption (Window::setCaption), or the household file's state
     // it shows.
@@ -68,6 +74,7 @@ public:
     void userEdits(Field& f, const std::string& text);
     bool userKey(Field& f, int code);
     void userClicks(Button& b);
+    void userChooses(Choice& c, int index);
     // Enter in a box (after its key filter passed it).
     void userEnters(Field& f);
     void userActivates(Window& w);
@@ -118,6 +125,12 @@ public:
     // since charts and paper are the toolkit's.
     enum class PaperCommand { Chart, Print, Pdf };
     std::function<void(Window&, const std::string& panel, PaperCommand)> paper;
+
+    // The language the windows speak ("ca", "es" or "en"), and what picking another on the main
+    // menu does: every window made again in it, with the figures, marks and places it had. Set by
+    // whoever puts the program together, since languages are the toolkit's.
+    std::string language = "ca";
+    std::function<void(const std::string& language)> switchLanguage;
 
     // Runs once the splash has handed over to the main menu: what the start was asked for besides
     // (a household file named on the command line). Set by whoever puts the program together.

@@ -53,6 +53,18 @@ void Field::setText(std::string text) {
         app.trap(onChange[k]);
 }
 
+Choice::Choice(Window& window, std::string name, std::vector<std::string> items)
+    : Control(window, std::move(name), ControlKind::Choice)
+    , m_items(std::move(items)) {}
+
+void Choice::setCurrent(int index) {
+    if (index < 0 || std::size_t(index) >= m_items.size()) throw std::out_of_range("choice item");
+    if (index == m_current) return;
+    m_current = index;
+    notifyView();
+    if (onChange) window().app().trap(onChange);
+}
+
 void Field::setBackground(Color c) {
     if (c == m_background) return;
     m_background = c;

@@ -1,4 +1,5 @@
-// The named controls of a window: text boxes (Field), labels, buttons and schedule grids.
+// The named controls of a window: text boxes (Field), labels, buttons, schedule grids and lists to
+// pick from (Choice).
 // They hold what the screen shows; the Qt binder mirrors them into widgets by name.
 #pragma once
 
@@ -20,7 +21,7 @@ constexpr std::uint32_t rgb(int r, int g, int b) {
     return std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | std::uint32_t(b);
 }
 
-enum class ControlKind { Field, Label, Button, Grid };
+enum class ControlKind { Field, Label, Button, Grid, Choice };
 
 class Control {
 public:
@@ -162,6 +163,24 @@ public:
 
 private:
     std::string m_caption;
+};
+
+// A list of items the user picks one of (a combo box). Picking another item, by the user or from
+// code, raises onChange, as a box's change does.
+class Choice : public Control {
+public:
+    Choice(Window& window, std::string name, std::vector<std::string> items);
+
+    const std::vector<std::string>& items() const { return m_items; }
+    int current() const { return m_current; }
+    // An index outside the items is refused with an error; the same item again changes nothing.
+    void setCurrent(int index);
+
+    std::function<void()> onChange;
+
+private:
+    std::vector<std::string> m_items;
+    int m_current = 0;
 };
 
 struct Cell {

@@ -91,6 +91,11 @@ Button& Window::addButton(const std::string& name, std::string caption, std::str
 Grid& Window::addGrid(const std::string& name) {
     return add<Grid>(name);
 }
+Choice& Window::addChoice(const std::string& name, std::vector<std::string> items, std::string tooltip) {
+    Choice& c = add<Choice>(name, std::move(items));
+    c.setTooltip(std::move(tooltip));
+    return c;
+}
 
 Control* Window::find(const std::string& name) const {
     auto it = m_controls.find(name);
@@ -115,6 +120,9 @@ Button& Window::button(const std::string& name) const {
 }
 Grid& Window::grid(const std::string& name) const {
     return check<Grid>(find(name), ControlKind::Grid, m_name, name);
+}
+Choice& Window::choice(const std::string& name) const {
+    return check<Choice>(find(name), ControlKind::Choice, m_name, name);
 }
 
 void Window::close() {

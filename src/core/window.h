@@ -34,6 +34,7 @@ public:
     Label& label(const std::string& name) const;
     Button& button(const std::string& name) const;
     Grid& grid(const std::string& name) const;
+    Choice& choice(const std::string& name) const;
     Control* find(const std::string& name) const;
     const std::vector<Control*>& controls() const { return m_order; }
     // The order the Tab key walks the controls: those the screen names first (setTabOrder), in
@@ -69,6 +70,7 @@ public:
     Label& addLabel(const std::string& name, std::string caption = {});
     Button& addButton(const std::string& name, std::string caption = {}, std::string tooltip = {});
     Grid& addGrid(const std::string& name);
+    Choice& addChoice(const std::string& name, std::vector<std::string> items, std::string tooltip = {});
 
 private:
     friend class App;

@@ -7,6 +7,8 @@
 #include "units.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -97,6 +99,9 @@ Binder::Binder(core::App& app, core::Window& window, QWidget* root)
             break;
         case core::ControlKind::Grid:
             if ((ok = qobject_cast<QTableView*>(w) != nullptr)) bindGrid(static_cast<core::Grid&>(*c), w);
+            break;
+        case core::ControlKind::Choice:
+            if ((ok = qobject_cast<QComboBox*>(w) != nullptr)) bindChoice(static_cast<core::Choice&>(*c), w);
             break;
         }
         if (ok) {
@@ -268,6 +273,28 @@ void Binder::bindButton(core::Button& button, QWidget* w) {
     } else {
         connect(b, &QAbstractButton::clicked, this, [this, &button] { m_app.userClicks(button); });
     }
+}
+
+void Binder::bindChoice(core::Choice& choice, QWidget* w) {
+    auto* box = static_cast<QComboBox*>(w);
+    box->clear();
+    for (const std::string& item : choice.items())
+        box->addItem(toQt(item));
+    // The list says what it is to a screen reader, as its tooltip says it to the eye; on Linux a
+    // combo box is announced by its current item, and what it is by its description.
+    auto show = [&choice, box] {
+        box->setCurrentIndex(choice.current());
+        box->setToolTip(toQt(choice.tooltip()));
+        box->setAccessibleName(toQt(choice.tooltip()));
+        box->setAccessibleDescription(toQt(choice.tooltip()));
+        box->view()->setAccessibleName(toQt(choice.tooltip())); // its open list, too
+        box->setVisible(choice.visible());
+    };
+    choice.view = show;
+    show();
+    // The user's own pick only: the model's own changes come back through show.
+    connect(box, &QComboBox::activated, this,
+            [this, &choice](int index) { m_app.userChooses(choice, index); });
 }
 
 void Binder::bindGrid(core::Grid& grid, QWidget* w) {

@@ -6,6 +6,7 @@
 //   Label  <-> QLabel      caption; any other widget (a viewer, a picture): visibility only
 //   Button <-> QAbstractButton (PictureButton or QPushButton)   click or press, tooltip, pointer
 //   Grid   <-> QTableView over a GridModel
+//   Choice <-> QComboBox   items, the current one both ways
 // Visibility and tooltips of every control follow the model.
 #pragma once
 
@@ -54,6 +55,7 @@ private:
     void bindLabel(core::Label& label, QWidget* w);
     void bindButton(core::Button& button, QWidget* w);
     void bindGrid(core::Grid& grid, QWidget* w);
+    void bindChoice(core::Choice& choice, QWidget* w);
     void showField(core::Field& field, QLineEdit* edit);
 
     core::App& m_app;

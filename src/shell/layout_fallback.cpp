@@ -4,6 +4,7 @@
 
 #include "pictures.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,12 @@ QWidget* buildGenericLayout(core::Window& window, WindowManager&) {
             view->setObjectName(name);
             view->setMinimumHeight(200);
             form->addRow(view);
+            break;
+        }
+        case core::ControlKind::Choice: {
+            auto* list = new QComboBox(content);
+            list->setObjectName(name);
+            form->addRow(caption(QString::fromStdString(c->tooltip()), content), list);
             break;
         }
         }

@@ -733,6 +733,7 @@ std::map<std::string, std::string> householdView(core::App& app) {
                 break;
             }
             case core::ControlKind::Button:
+            case core::ControlKind::Choice:
                 break;
             }
         }
