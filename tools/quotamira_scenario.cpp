@@ -50,6 +50,7 @@ int main(int argc, char* argv[]) {
     scenario::ScenarioRunner::Options options;
     if (parser.isSet(workbooks)) options.workbooksDir = parser.value(workbooks);
     if (parser.isSet(open)) options.openFile = parser.value(open);
+    options.language = *language;
 
     scenario::ScenarioRunner runner(options);
     int result = 0;

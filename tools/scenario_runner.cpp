@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -79,6 +80,7 @@ enum class Kind {
     ChooseFile,
     Shortcut,
     Pdf,
+    Select,
 };
 
 struct Target {
@@ -320,6 +322,10 @@ Step parseLine(const std::string& line) {
         if (rest.empty() || rest.find(' ') != std::string::npos) throw ParseError("expected close WINDOW");
         st.target.window = rest;
         st.target.spelled = rest;
+    } else if (verb == "select") {
+        st.kind = Kind::Select;
+        st.target = parseTarget(rest, st.text, false);
+        if (st.text.empty()) throw ParseError("expected select WINDOW.LIST TEXT");
     } else if (verb == "answer") {
         st.kind = Kind::Answer;
         static constexpr core::Reply kReplies[] = {core::Reply::Yes,     core::Reply::No,
@@ -435,6 +441,9 @@ void checkNames(const Step& st, NameCatalogue& names) {
     case Kind::Pdf:
         need(type == core::ControlKind::Button, "a panel's calculate button");
         break;
+    case Kind::Select:
+        need(type == core::ControlKind::Choice, "a list to pick from");
+        break;
     default:
         break;
     }
@@ -516,6 +525,8 @@ struct ScenarioRunner::Impl {
     }
 
     void start() {
+        // Each file in the language of the run, whatever the one before switched to.
+        if (options.language) shell::useLanguage(*options.language);
         shell::Application::Options o;
         o.scripted = true;
         o.workbooksDir = workbooksDir();
@@ -627,6 +638,7 @@ struct ScenarioRunner::Impl {
         if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().toStdString();
         if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText().toStdString();
         if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText().toStdString();
+        if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText().toStdString();
         return std::string();
     }
 
@@ -700,6 +712,19 @@ struct ScenarioRunner::Impl {
         }
         case Kind::Click:
             if (QWidget* b = usableControl(st)) QTest::mouseClick(b, Qt::LeftButton);
+            break;
+        case Kind::Select:
+            // The user opens the list and picks the item: the list shows it, and says it was picked.
+            if (auto* list = qobject_cast<QComboBox*>(usableControl(st))) {
+                const int index = list->findText(QString::fromStdString(st.text), Qt::MatchExactly);
+                if (index < 0) {
+                    fail(st.line, st.target.spelled + " with an item " + st.text, "none");
+                    break;
+                }
+                list->setFocus(Qt::MouseFocusReason);
+                list->setCurrentIndex(index);
+                emit list->activated(index);
+            }
             break;
         case Kind::Type:
             if (auto* e = qobject_cast<QLineEdit*>(usableControl(st)))

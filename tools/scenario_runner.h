@@ -16,16 +16,20 @@
 //   expect ...                      see the parser; a failed expectation does not stop the run
 //   expect focus = WINDOW.CONTROL   the control with the keyboard focus in its window
 //   expect W.GRID[R,C] shown = T   the cell as the view draws it (grouped, two decimals)
+//   select WINDOW.LIST TEXT         the user picks the item TEXT of a list (a combo box)
 //   print WINDOW.CONTROL            prints "WINDOW.CONTROL = TEXT"
 //   snapshot WINDOW FILE.png        renders the window into a PNG
 //
 // Result of a file: 0 every expectation held, 1 some failed, 2 a line that cannot be run.
 #pragma once
 
+#include "shell/language.h"
+
 #include <QString>
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 
 namespace shell {
 class Application;
@@ -43,6 +47,8 @@ public:
     struct Options {
         QString workbooksDir; // empty: a temporary folder for the run
         QString openFile;     // a household file opened at start, as "quotamira FILE" does
+        // The language each file starts in; none: whichever the program speaks when it starts.
+        std::optional<shell::Language> language;
     };
 
     explicit ScenarioRunner(Options options);

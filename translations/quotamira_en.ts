@@ -11,6 +11,70 @@
         <source>Hi ha xifres que no s&apos;han desat. Desitja desar-les abans de sortir?</source>
         <translation>Some figures have not been saved. Do you want to save them before quitting?</translation>
     </message>
+    <message>
+        <source>Instruccions</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Què estic pagant de prèstecs?</source>
+        <translation>What am I paying for my loans?</translation>
+    </message>
+    <message>
+        <source>Què em costaria demanar una nova hipoteca o renovar l&apos;actual?</source>
+        <translation>What would a new mortgage, or renewing my current one, cost me?</translation>
+    </message>
+    <message>
+        <source>Què em costaria demanar un préstec personal?</source>
+        <translation>What would a personal loan cost me?</translation>
+    </message>
+    <message>
+        <source>Què em costaria reagrupar els meus préstecs en un préstec hipotecari?</source>
+        <translation>What would regrouping my loans into one mortgage cost me?</translation>
+    </message>
+    <message>
+        <source>Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos</source>
+        <translation>See what share of your income the monthly instalments of your loans take</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Ajuda Links d&apos; interès</source>
+        <translation>Help: useful links</translation>
+    </message>
+    <message>
+        <source>Compara el cost total</source>
+        <translation>Compare the total cost</translation>
+    </message>
+    <message>
+        <source>Comparativa: quant pagaré en total amb cada opció?</source>
+        <translation>Comparison: how much will I pay in total with each option?</translation>
+    </message>
+    <message>
+        <source>Sortir del programa</source>
+        <translation>Quit the program</translation>
+    </message>
+    <message>
+        <source>Desa</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Desa com a...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Obre...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Llengua del programa</source>
+        <translation>Program language</translation>
+    </message>
+    <message>
+        <source>La llengua no ha canviat: les xifres no es podrien refer igual. %1</source>
+        <translation>The language has not changed: the figures could not be rebuilt exactly. %1</translation>
+    </message>
 </context>
 <context>
     <name>Quotamira</name>
@@ -839,6 +903,13 @@
     <message>
         <source>Sortida pantalla</source>
         <translation>Close the screen</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Versió %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 </TS>

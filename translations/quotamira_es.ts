@@ -11,6 +11,70 @@
         <source>Hi ha xifres que no s&apos;han desat. Desitja desar-les abans de sortir?</source>
         <translation>Hay cifras que no se han guardado. ¿Desea guardarlas antes de salir?</translation>
     </message>
+    <message>
+        <source>Instruccions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Què estic pagant de prèstecs?</source>
+        <translation>¿Qué estoy pagando de préstamos?</translation>
+    </message>
+    <message>
+        <source>Què em costaria demanar una nova hipoteca o renovar l&apos;actual?</source>
+        <translation>¿Cuánto me costaría pedir una hipoteca nueva o renovar la actual?</translation>
+    </message>
+    <message>
+        <source>Què em costaria demanar un préstec personal?</source>
+        <translation>¿Cuánto me costaría pedir un préstamo personal?</translation>
+    </message>
+    <message>
+        <source>Què em costaria reagrupar els meus préstecs en un préstec hipotecari?</source>
+        <translation>¿Cuánto me costaría reagrupar mis préstamos en un préstamo hipotecario?</translation>
+    </message>
+    <message>
+        <source>Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos</source>
+        <translation>Conoce el porcentaje de la cuota mensual de tus préstamos sobre tus ingresos</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Ajuda Links d&apos; interès</source>
+        <translation>Ayuda: enlaces de interés</translation>
+    </message>
+    <message>
+        <source>Compara el cost total</source>
+        <translation>Comparar el coste total</translation>
+    </message>
+    <message>
+        <source>Comparativa: quant pagaré en total amb cada opció?</source>
+        <translation>Comparativa: ¿cuánto pagaré en total con cada opción?</translation>
+    </message>
+    <message>
+        <source>Sortir del programa</source>
+        <translation>Salir del programa</translation>
+    </message>
+    <message>
+        <source>Desa</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Desa com a...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Obre...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Llengua del programa</source>
+        <translation>Idioma del programa</translation>
+    </message>
+    <message>
+        <source>La llengua no ha canviat: les xifres no es podrien refer igual. %1</source>
+        <translation>El idioma no ha cambiado: las cifras no se podrían rehacer igual. %1</translation>
+    </message>
 </context>
 <context>
     <name>Quotamira</name>
@@ -839,6 +903,13 @@
     <message>
         <source>Sortida pantalla</source>
         <translation>Salir de la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Versió %1</source>
+        <translation>Versión %1</translation>
     </message>
 </context>
 </TS>

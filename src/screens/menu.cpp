@@ -13,8 +13,9 @@ namespace screens {
 
 FrmSplash::FrmSplash(core::App& application)
     : core::Window(application, frmSplash::kWindow, "") {
-    addLabel(frmSplash::lblTitol, "QUOTAMIRA");
-    addLabel(frmSplash::lblVersio, "Versió " QUOTAMIRA_VERSION);
+    addLabel(frmSplash::lblTitol, "QUOTAMIRA"); // untranslated: the program's name
+    addLabel(frmSplash::lblVersio,
+             calc::withArguments(calc::translate("frmSplash", "Versió %1"), {QUOTAMIRA_VERSION}));
 }
 
 void FrmSplash::load() {
@@ -31,7 +32,7 @@ void FrmSplash::proceed() {
 }
 
 Form2::Form2(core::App& application)
-    : core::Window(application, ::Form2::kWindow, "Quotamira") {
+    : core::Window(application, ::Form2::kWindow, "Quotamira") { // untranslated: the program's name
     // The title names the open household file, marked while it has unsaved figures.
     fileMark = FileMark::FileName;
     struct MenuEntry {
@@ -40,43 +41,67 @@ Form2::Form2(core::App& application)
         const char* window;
     };
     static constexpr MenuEntry kButtons[] = {
-        {::Form2::Image7, "Instruccions", frmPresentacion2::kWindow},
-        {::Form2::Image6, "Què estic pagant de prèstecs?", frmPaso1::kWindow},
-        {::Form2::Image4, "Què em costaria demanar una nova hipoteca o renovar l'actual?", frmPaso2::kWindow},
-        {::Form2::Image5, "Què em costaria demanar un préstec personal?", frmPaso3::kWindow},
-        {::Form2::Image15, "Què em costaria reagrupar els meus préstecs en un préstec hipotecari?",
+        {::Form2::Image7, QUOTAMIRA_TRANSLATE_NOOP("Form2", "Instruccions"), frmPresentacion2::kWindow},
+        {::Form2::Image6, QUOTAMIRA_TRANSLATE_NOOP("Form2", "Què estic pagant de prèstecs?"),
+         frmPaso1::kWindow},
+        {::Form2::Image4,
+         QUOTAMIRA_TRANSLATE_NOOP("Form2", "Què em costaria demanar una nova hipoteca o renovar l'actual?"),
+         frmPaso2::kWindow},
+        {::Form2::Image5, QUOTAMIRA_TRANSLATE_NOOP("Form2", "Què em costaria demanar un préstec personal?"),
+         frmPaso3::kWindow},
+        {::Form2::Image15,
+         QUOTAMIRA_TRANSLATE_NOOP("Form2",
+                                  "Què em costaria reagrupar els meus préstecs en un préstec hipotecari?"),
          frmPaso4::kWindow},
         {::Form2::Image16,
-         "Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos",
+         QUOTAMIRA_TRANSLATE_NOOP(
+             "Form2",
+             "Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos"),
          frmPaso5::kWindow},
-        {::Form2::Image2, "Ajuda", frmAyuda::kWindow},
-        {::Form2::Image9, "Ajuda Links d' interès", frmLinks::kWindow},
+        {::Form2::Image2, QUOTAMIRA_TRANSLATE_NOOP("Form2", "Ajuda"), frmAyuda::kWindow},
+        {::Form2::Image9, QUOTAMIRA_TRANSLATE_NOOP("Form2", "Ajuda Links d' interès"), frmLinks::kWindow},
     };
     for (const MenuEntry& e : kButtons) {
         std::string window = e.window;
-        addButton(e.button, "", e.tooltip).onClick = [this, window] { app().open(window); };
+        addButton(e.button, "", calc::translate("Form2", e.tooltip)).onClick = [this, window] {
+            app().open(window);
+        };
     }
-    addButton(::Form2::cmdComparativa, "Compara el cost total",
-              "Comparativa: quant pagaré en total amb cada opció?")
+    addButton(::Form2::cmdComparativa, calc::translate("Form2", "Compara el cost total"),
+              calc::translate("Form2", "Comparativa: quant pagaré en total amb cada opció?"))
         .onClick = [this] { app().open(frmComparativa::kWindow); };
-    addButton(::Form2::Image3, "", "Sortir del programa").onClick = [this] { quitProgram(); };
+    addButton(::Form2::Image3, "", calc::translate("Form2", "Sortir del programa")).onClick = [this] {
+        quitProgram();
+    };
     struct FileEntry {
         const char* button;
         const char* caption;
         core::App::FileCommand command;
     };
     static constexpr FileEntry kFileButtons[] = {
-        {kSaveButton, "Desa", core::App::FileCommand::Save},
-        {kSaveAsButton, "Desa com a...", core::App::FileCommand::SaveAs},
-        {kOpenButton, "Obre...", core::App::FileCommand::Open},
+        {kSaveButton, QUOTAMIRA_TRANSLATE_NOOP("Form2", "Desa"), core::App::FileCommand::Save},
+        {kSaveAsButton, QUOTAMIRA_TRANSLATE_NOOP("Form2", "Desa com a..."), core::App::FileCommand::SaveAs},
+        {kOpenButton, QUOTAMIRA_TRANSLATE_NOOP("Form2", "Obre..."), core::App::FileCommand::Open},
     };
     for (const FileEntry& e : kFileButtons) {
         const core::App::FileCommand command = e.command;
-        addButton(e.button, e.caption).onClick = [this, command] {
+        addButton(e.button, calc::translate("Form2", e.caption)).onClick = [this, command] {
             if (app().fileCommand) app().fileCommand(command);
         };
     }
-    // The pictures, the exit, the household file's buttons, then the comparison.
+    std::vector<std::string> languages;
+    int current = 0;
+    for (const LanguageItem& item : kLanguages) {
+        if (app().language == item.code) current = int(languages.size());
+        languages.emplace_back(item.name);
+    }
+    core::Choice& language =
+        addChoice(kLanguageChoice, std::move(languages), calc::translate("Form2", "Llengua del programa"));
+    language.setCurrent(current);
+    language.onChange = [this, &language] {
+        if (app().switchLanguage) app().switchLanguage(kLanguages[language.current()].code);
+    };
+    // The pictures, the exit, the household file's buttons, then the comparison and the language.
     setTabOrder({::Form2::Image7, ::Form2::Image6, ::Form2::Image4, ::Form2::Image5, ::Form2::Image15,
                  ::Form2::Image16, ::Form2::Image2, ::Form2::Image9, ::Form2::Image3, kSaveButton,
                  kSaveAsButton, kOpenButton});

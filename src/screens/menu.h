@@ -25,6 +25,17 @@ public:
     static constexpr const char* kSaveButton = ::Form2::cmdSave;
     static constexpr const char* kSaveAsButton = ::Form2::cmdSaveAs;
     static constexpr const char* kOpenButton = ::Form2::cmdOpen;
+    // The language of the running program, each named in its own.
+    static constexpr const char* kLanguageChoice = ::Form2::cboLanguage;
+    struct LanguageItem {
+        const char* code; // as App::language holds it
+        const char* name;
+    };
+    static constexpr LanguageItem kLanguages[] = {
+        {"ca", "Català"},  // untranslated: a language's name in itself
+        {"es", "Español"}, // untranslated: a language's name in itself
+        {"en", "English"}, // untranslated: a language's name in itself
+    };
     // In Catalan; asked through calc::translate("Form2", ...).
     static constexpr const char* kExitQuestion =
         QUOTAMIRA_TRANSLATE_NOOP("Form2", "Sortir de l'aplicació. Desitja continuar?");

@@ -24,4 +24,5 @@ inline constexpr const char* Image3 = "Image3";
 inline constexpr const char* cmdSave = "cmdSave";
 inline constexpr const char* cmdSaveAs = "cmdSaveAs";
 inline constexpr const char* cmdOpen = "cmdOpen";
+inline constexpr const char* cboLanguage = "cboLanguage";
 } // namespace Form2

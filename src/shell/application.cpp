@@ -1,10 +1,12 @@
 #include "application.h"
 
+#include "calc/translate.h"
 #include "language.h"
 #include "pictures.h"
 #include "quotamira_facts.h"
 #include "reports/report_frame.h"
 #include "screens/factory.h"
+#include "screens/household_state.h"
 #include "screens/menu_names.h"
 
 #include <QApplication>
@@ -12,6 +14,11 @@
 #include <QIcon>
 #include <QLocale>
 #include <QTimer>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace shell {
 
@@ -31,6 +38,13 @@ Application::Application(const Options& options)
     m_app.paper = [this](core::Window& w, const std::string& panel, core::App::PaperCommand c) {
         m_paper.run(w, panel, c);
     };
+    m_app.language = languageCode(currentLanguage()).toStdString();
+    // After the pick's own event: the list picked from is one of the widgets made again.
+    m_app.switchLanguage = [this](const std::string& code) {
+        const std::optional<Language> language = languageFromCode(QString::fromStdString(code));
+        if (!language) return;
+        QTimer::singleShot(0, &m_queue, [this, language] { m_app.tick([&] { speak(*language); }); });
+    };
 }
 
 Application::~Application() {
@@ -46,6 +60,70 @@ void Application::start(const QString& householdFile) {
         };
     }
     m_app.open(frmSplash::kWindow);
+}
+
+namespace {
+
+// What a window showed besides the household's figures: which controls were shown, which one
+// had the keyboard, and where the user had put it.
+struct WindowState {
+    std::string name;
+    std::map<std::string, bool> visible;
+    std::string focus;
+    std::optional<QPoint> userPlace;
+};
+
+} // namespace
+
+void Application::speak(Language language) {
+    if (language == currentLanguage() || m_app.modalWindow()) return;
+    const household::Household figures = screens::collectHousehold(m_app, m_files.schema());
+    if (const std::string problem = screens::householdRestoreProblem(figures); !problem.empty()) {
+        m_app.inform(calc::withArguments(
+            calc::translate("Form2", "La llengua no ha canviat: les xifres no es podrien refer igual. %1"),
+            {problem}));
+        return;
+    }
+    const bool unsaved = m_app.unsaved();
+    std::vector<WindowState> windows;
+    for (core::Window* w : m_app.windows()) {
+        WindowState& state = windows.emplace_back();
+        state.name = w->name();
+        for (const core::Control* c : w->controls())
+            state.visible[c->name()] = c->visible();
+        if (QWidget* top = m_windows.widget(*w); top && top->focusWidget())
+            state.focus = top->focusWidget()->objectName().toStdString();
+        state.userPlace = m_windows.userPlace(w->name());
+    }
+    std::vector<std::string> shown;
+    for (const core::Window* w : m_app.shownWindows())
+        shown.push_back(w->name());
+    const auto charts = m_paper.shownCharts();
+
+    useLanguage(language);
+    m_app.language = languageCode(language).toStdString();
+    m_app.destroyAll();
+    screens::restoreHousehold(m_app, figures);
+    for (const WindowState& state : windows) {
+        core::Window& w = m_app.window(state.name);
+        for (core::Control* c : w.controls())
+            if (auto v = state.visible.find(c->name()); v != state.visible.end()) c->setVisible(v->second);
+    }
+    for (const std::string& name : shown)
+        m_app.open(name);
+    for (const WindowState& state : windows) {
+        if (state.userPlace) m_windows.putAtUserPlace(state.name, *state.userPlace);
+        if (QWidget* focus = m_windows.controlWidget(state.name, state.focus))
+            focus->setFocus(Qt::OtherFocusReason);
+    }
+    for (const auto& [window, panel] : charts)
+        if (core::Window* w = m_app.existing(window)) m_paper.run(*w, panel, core::App::PaperCommand::Chart);
+    // The charts shown again stand over their windows; the window that was active is again.
+    if (!shown.empty()) m_app.open(shown.back());
+    if (unsaved)
+        m_app.markChanged();
+    else
+        m_app.markSaved();
 }
 
 void setApplicationFacts() {

@@ -5,6 +5,7 @@
 
 #include "core/app.h"
 #include "household_files.h"
+#include "language.h"
 #include "paper_commands.h"
 #include "qt_platform.h"
 #include "window_manager.h"
@@ -31,6 +32,12 @@ public:
     // given is opened once the main menu is shown, so that a message about it stands over the menu,
     // never over the splash, which goes away by itself.
     void start(const QString& householdFile = {});
+
+    // The program in another language for the rest of the run: its translations installed, every
+    // window made again in it, with the household's figures and marks, the windows shown where
+    // they were and the same one active, the household file and its unsaved state as they were.
+    // A household that would not come back whole keeps the language as it is, and says why.
+    void speak(Language language);
 
     core::App& app() { return m_app; }
     QtPlatform& platform() { return m_platform; }

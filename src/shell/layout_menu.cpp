@@ -7,6 +7,8 @@
 #include "screens/menu.h"
 #include "window_manager.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -66,9 +68,9 @@ private:
     bool m_started = false;
 };
 
-QLabel* labelOrCaption(const core::Window& window, const char* name, const char* text, QWidget* parent) {
+QLabel* labelOrCaption(const core::Window& window, const char* name, const QString& text, QWidget* parent) {
     if (window.find(name)) return labelFor(window, name, parent);
-    return caption(QString::fromUtf8(text), parent);
+    return caption(text, parent);
 }
 
 } // namespace
@@ -85,7 +87,7 @@ QWidget* buildSplash(core::Window& window, WindowManager& wm) {
     illustration->setFixedSize(illustration->sizeHint());
     layout->addWidget(illustration, 0, Qt::AlignHCenter);
 
-    QLabel* title = labelOrCaption(window, frmSplash::lblTitol, "QUOTAMIRA", top);
+    QLabel* title = labelOrCaption(window, frmSplash::lblTitol, QStringLiteral("QUOTAMIRA"), top);
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 2.6);
     big.setBold(true);
@@ -99,7 +101,9 @@ QWidget* buildSplash(core::Window& window, WindowManager& wm) {
     strip->setFixedSize(strip->sizeHint());
     layout->addWidget(strip, 0, Qt::AlignHCenter);
 
-    QLabel* version = labelOrCaption(window, frmSplash::lblVersio, "Versió " QUOTAMIRA_VERSION, top);
+    QLabel* version = labelOrCaption(
+        window, frmSplash::lblVersio,
+        QCoreApplication::translate("frmSplash", "Versió %1").arg(QStringLiteral(QUOTAMIRA_VERSION)), top);
     version->setEnabled(false); // greyed, as a version note is
     version->setAlignment(Qt::AlignRight);
     layout->addWidget(version);
@@ -121,6 +125,13 @@ QWidget* buildMainMenu(core::Window& window, WindowManager& wm) {
           ::Form2::Image16, ::Form2::Image2, ::Form2::Image9, ::Form2::Image3})
         row->addWidget(pictureButtonFor(window, name, top, 48));
     row->addStretch(1);
+    // The language, in the corner the buttons leave free: nothing the menu always had moves.
+    if (window.find(screens::Form2::kLanguageChoice)) {
+        auto* language = new QComboBox(top);
+        language->setObjectName(QString::fromLatin1(screens::Form2::kLanguageChoice));
+        language->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        row->addWidget(language, 0, Qt::AlignTop);
+    }
     layout->addLayout(row);
 
     auto* illustration = new Picture(picturePath("menu.svg"), top);

@@ -171,6 +171,13 @@ QWidget* PaperCommands::chartWindow(const std::string& window, const std::string
     return it == m_charts.end() ? nullptr : it->second.data();
 }
 
+std::vector<std::pair<std::string, std::string>> PaperCommands::shownCharts() const {
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const auto& [key, chart] : m_charts)
+        if (chart && chart->isVisible()) shown.push_back(key);
+    return shown;
+}
+
 void PaperCommands::showChart(core::Window& window, const std::string& panel) {
     QWidget* owner = m_windows.widget(window);
     if (!owner) return;

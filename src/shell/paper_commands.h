@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace screens {
 class SimulationPanel;
@@ -39,6 +40,8 @@ public:
     std::optional<paper::Report> report(core::Window& window, const std::string& panel);
     // The chart window of a panel or of the comparison, while it exists.
     QWidget* chartWindow(const std::string& window, const std::string& panel) const;
+    // The charts shown now, as (window, panel) pairs.
+    std::vector<std::pair<std::string, std::string>> shownCharts() const;
 
 private:
     void showChart(core::Window& window, const std::string& panel);

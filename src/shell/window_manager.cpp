@@ -403,6 +403,23 @@ void WindowManager::centre(QWidget* w) {
     placeInside(*e, area.center() - QPoint(w->width() / 2, w->height() / 2));
 }
 
+std::optional<QPoint> WindowManager::userPlace(const std::string& window) const {
+    auto it = m_entries.find(window);
+    if (it == m_entries.end() || !it->second.widget || !it->second.userMoved) return std::nullopt;
+    return outerOf(it->second.widget).topLeft();
+}
+
+void WindowManager::putAtUserPlace(const std::string& window, QPoint topLeft) {
+    auto it = m_entries.find(window);
+    if (it == m_entries.end() || !it->second.widget) return;
+    // Exactly there, as the user left it, even partly off the screen.
+    Entry& e = it->second;
+    const QMargins frame = frameOf(e.widget);
+    e.placedAt = topLeft;
+    e.widget->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), e.widget->size()));
+    e.userMoved = true;
+}
+
 void WindowManager::closeAll() {
     m_closing = true;
     for (auto& [name, e] : m_entries) {

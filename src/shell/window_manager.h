@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace shell {
@@ -44,6 +45,11 @@ public:
         return controlWidget(c.window().name(), c.name());
     }
     const Binder* binder(const std::string& window) const;
+
+    // Where the user has put a window (its frame's corner), if anywhere: the window made again, in
+    // another language, goes back there.
+    std::optional<QPoint> userPlace(const std::string& window) const;
+    void putAtUserPlace(const std::string& window, QPoint topLeft);
 
     // The program is ending: every window goes away without asking the model.
     void closeAll();

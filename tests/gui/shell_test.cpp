@@ -2,6 +2,7 @@
 // shapes, the splash timing, window places, activation and closing, the modal help and the message
 // boxes of the real desktop path, and the grid adapter.
 #include "reports/report_frame.h"
+#include "screens/comparison_names.h"
 #include "screens/info_windows.h"
 #include "screens/info_windows_names.h"
 #include "screens/menu_names.h"
@@ -9,12 +10,14 @@
 #include "shell/application.h"
 #include "shell/binder.h"
 #include "shell/grid_model.h"
+#include "shell/language.h"
 #include "shell/pictures.h"
 #include "shell/units.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -132,6 +135,7 @@ private slots:
     void windowsPlacedInTwips();
     void aWindowTheUserMovedStaysWhereTheUserPutIt();
     void closeControlDoesWhatTheModelSays();
+    void languageSwitchKeepsEveryWindowAsItWas();
     void messageBoxesInCatalan();
     void fileThatCannotBeOpenedAtStartIsToldOverTheMenu();
     void messagesShowOutsideTextAsItIs();
@@ -465,6 +469,47 @@ void ShellTest::aWindowTheUserMovedStaysWhereTheUserPutIt() {
     QTest::qWait(50);
     QCOMPARE(placed->pos(), place + QPoint(150, 90));
     QCOMPARE(d.app.active(), &d.app.window(kPlaced));
+}
+
+// Picking another language on the main menu makes every window again in it: the same windows
+// shown, the one the user had moved where the user put it, the same one active, the household
+// file's name and unsaved figures as they were.
+void ShellTest::languageSwitchKeepsEveryWindowAsItWas() {
+    auto p = scripted();
+    core::App& app = p->app();
+    app.open(Form2::kWindow);
+    app.open(frmPaso1::kWindow);
+    app.userEdits(app.window(frmPaso1::kWindow).field(frmPaso1::Text7), "120000");
+    app.open(frmComparativa::kWindow);
+    app.setFileName("llar.quotamira");
+    QWidget* step1 = p->windows().widget(frmPaso1::kWindow);
+    QTRY_VERIFY(step1->isVisible());
+    const QPoint moved = step1->pos() + QPoint(40, 30);
+    step1->move(moved);
+    QTest::qWait(20);
+    app.userActivates(app.window(frmPaso1::kWindow));
+    const QString title = p->windows().widget(Form2::kWindow)->windowTitle();
+    QPointer<QWidget> oldMenu = p->windows().widget(Form2::kWindow);
+
+    auto* list = control<QComboBox>(*p, Form2::kWindow, Form2::cboLanguage);
+    QVERIFY(list);
+    QCOMPARE(list->currentText(), QStringLiteral("Català"));
+    emit list->activated(list->findText(QStringLiteral("English")));
+    QTRY_COMPARE(shell::currentLanguage(), shell::Language::English);
+    QTRY_VERIFY(!oldMenu);
+
+    QCOMPARE(control<QComboBox>(*p, Form2::kWindow, Form2::cboLanguage)->currentText(),
+             QStringLiteral("English"));
+    QCOMPARE(control<QPushButton>(*p, Form2::kWindow, Form2::cmdSave)->text(), QStringLiteral("Save"));
+    for (const char* name : {Form2::kWindow, frmPaso1::kWindow, frmComparativa::kWindow})
+        QVERIFY2(p->windows().widget(name) && p->windows().widget(name)->isVisible(), name);
+    QCOMPARE(app.active()->name(), std::string(frmPaso1::kWindow));
+    QCOMPARE(p->windows().widget(frmPaso1::kWindow)->pos(), moved);
+    QCOMPARE(app.window(frmPaso1::kWindow).text(frmPaso1::Text7), std::string("120000"));
+    QCOMPARE(app.fileName(), std::string("llar.quotamira"));
+    QVERIFY(app.unsaved());
+    QCOMPARE(p->windows().widget(Form2::kWindow)->windowTitle(), title);
+    shell::useLanguage(shell::Language::Catalan);
 }
 
 void ShellTest::closeControlDoesWhatTheModelSays() {

@@ -57,7 +57,7 @@ int main(int argc, char* argv[]) {
     if (argc > 1) rounds = std::max(2, std::atoi(argv[1]));
 
     QTemporaryDir workbooks;
-    scenario::ScenarioRunner runner({.workbooksDir = workbooks.path(), .openFile = {}});
+    scenario::ScenarioRunner runner({.workbooksDir = workbooks.path(), .openFile = {}, .language = {}});
     std::ostringstream out;
     scenario::ScenarioRunner::LiveRun live(runner, QStringLiteral("memoria"), out);
     auto run = [&](const std::string& line) {
