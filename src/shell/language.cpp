@@ -105,10 +105,8 @@ void useLanguage(Language language) {
     removeTranslator(g_program);
     removeTranslator(g_qt);
     const QString code = languageCode(language);
-    // Catalan is the language of the source texts: no translation of the program's own.
-    g_program = language == Language::Catalan
-                    ? nullptr
-                    : installTranslator(QStringLiteral("quotamira_") + code, QStringLiteral(":/i18n"));
+    // Catalan is the language of the source texts: its file holds only the plural forms.
+    g_program = installTranslator(QStringLiteral("quotamira_") + code, QStringLiteral(":/i18n"));
     g_qt = installTranslator(QStringLiteral("qtbase_") + code,
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     g_current = language;

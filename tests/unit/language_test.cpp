@@ -1,13 +1,16 @@
 // The program's language: chosen from the desktop's list or --lang, and what choosing one installs.
+#include "calc/translate.h"
 #include "screens/menu.h"
 #include "shell/language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <optional>
 
 namespace {
@@ -99,6 +102,41 @@ TEST(Language, ChosenLanguageTranslatesProgramAndQtTexts) {
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), c.qtCancel)
             << shell::languageCode(c.language).toStdString();
     }
+}
+
+// Catalan's plural forms, as quotamira_ca.ts gives them, reach the program: "1 opció", never
+// "1 opcions". Every text with %n in the file, for one and for two.
+TEST(Language, CatalanTextsWithACountTakeTheirPluralForm) {
+    ensureApplication();
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/i18n/quotamira_ca.qm")));
+    shell::useLanguage(Language::Catalan);
+    QFile file(QStringLiteral(QUOTAMIRA_CATALAN_TS));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader ts(&file);
+    QString context, source;
+    QStringList forms;
+    int checked = 0;
+    while (!ts.atEnd()) {
+        ts.readNext();
+        if (ts.isStartElement()) {
+            if (ts.name() == QLatin1String("name")) context = ts.readElementText();
+            if (ts.name() == QLatin1String("message")) forms.clear();
+            if (ts.name() == QLatin1String("source")) source = ts.readElementText();
+            if (ts.name() == QLatin1String("numerusform")) forms.append(ts.readElementText());
+        } else if (ts.isEndElement() && ts.name() == QLatin1String("message") && !forms.isEmpty()) {
+            for (int n : {1, 2}) {
+                const QString want =
+                    forms.value(n == 1 ? 0 : 1).replace(QLatin1String("%n"), QString::number(n));
+                EXPECT_EQ(
+                    calc::translate(context.toUtf8().constData(), source.toUtf8().constData(), nullptr, n),
+                    want.toStdString())
+                    << context.toStdString() << ": " << source.toStdString();
+            }
+            ++checked;
+        }
+    }
+    EXPECT_FALSE(ts.hasError()) << ts.errorString().toStdString();
+    std::cout << checked << " Catalan text(s) with a count\n";
 }
 
 TEST(Language, HelpPageInTheLanguageOrElseInCatalan) {
