@@ -14,6 +14,7 @@
 #include "shell/application.h"
 #include "shell/binder.h"
 #include "shell/grid_model.h"
+#include "shell/language.h"
 #include "shell/paper/chart_window.h"
 #include "shell/paper/comparison_chart.h"
 #include "shell/paper/schedule_chart.h"
@@ -40,11 +41,19 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 using shell::Application;
 
 namespace {
+
+// The names and captions checked word for word are the Catalan ones; in another language (the
+// accessibility checks run again in Spanish and English) every control must still be named, and
+// apart from the others.
+bool inCatalan() {
+    return shell::currentLanguage() == shell::Language::Catalan;
+}
 
 std::unique_ptr<Application> scripted() {
     return std::make_unique<Application>(Application::Options{true, QString(), 2000});
@@ -327,6 +336,11 @@ void UsabilityTest::everyFocusableControlHasItsOwnName() {
     auto spoken = [&](const char* window, const char* box) {
         return QAccessible::queryAccessibleInterface(control(*p, window, box))->text(QAccessible::Name);
     };
+    // The language list says what it is, in the language the program speaks.
+    QCOMPARE(QAccessible::queryAccessibleInterface(control(*p, Form2::kWindow, Form2::cboLanguage))
+                 ->text(QAccessible::Description),
+             QCoreApplication::translate("Form2", "Llengua del programa"));
+    if (!inCatalan()) return;
     QCOMPARE(spoken(frmPaso1::kWindow, frmPaso1::Text1), QStringLiteral("Hipoteca, % Tipus"));
     QCOMPARE(spoken(frmPaso2::kWindow, frmPaso2::txtPlazos2),
              QStringLiteral("DEMANAR HIPOTECA NOVA, Terminis"));
@@ -513,7 +527,7 @@ void UsabilityTest::screenReaderWalk() {
         QVERIFY2(window->role() == QAccessible::Window || window->role() == QAccessible::Dialog,
                  qPrintable(QStringLiteral("%1: role %2").arg(QLatin1String(name)).arg(int(window->role()))));
         QCOMPARE(window->text(QAccessible::Name), top->windowTitle());
-        if (std::string_view(name) == frmMonitor::kWindow) {
+        if (std::string_view(name) == frmMonitor::kWindow && inCatalan()) {
             auto* close = control<QAbstractButton>(*p, frmMonitor::kWindow, frmMonitor::Image1);
             QVERIFY(close->focusPolicy() & Qt::TabFocus);
             QCOMPARE(spoken(frmMonitor::kWindow, frmMonitor::Image1), QStringLiteral("Tanca l'ajuda"));
@@ -540,7 +554,7 @@ void UsabilityTest::screenReaderWalk() {
     };
     for (const auto& n : names) {
         p->app().open(n.window);
-        QCOMPARE(spoken(n.window, n.box), QString::fromUtf8(n.name));
+        if (inCatalan()) QCOMPARE(spoken(n.window, n.box), QString::fromUtf8(n.name));
     }
 
     // A schedule is not showing until its detail is asked for; its cells read as shown.
@@ -588,7 +602,8 @@ void UsabilityTest::screenReaderWalk() {
         if (!qobject_cast<QGraphicsView*>(c->object())) continue;
         ++charts;
         QVERIFY(!c->text(QAccessible::Name).isEmpty());
-        QVERIFY2(c->text(QAccessible::Description).startsWith(QStringLiteral("Quadre de 360 mesos")),
+        QVERIFY2(!inCatalan() ||
+                     c->text(QAccessible::Description).startsWith(QStringLiteral("Quadre de 360 mesos")),
                  qPrintable(c->text(QAccessible::Description)));
     }
     QCOMPARE(charts, 2);
@@ -611,6 +626,10 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
     shell::setUpApplication();
+    // QUOTAMIRA_TEST_LANG=es or en: the checks in that language (Catalan otherwise).
+    if (const std::optional<shell::Language> language =
+            shell::languageFromCode(qEnvironmentVariable("QUOTAMIRA_TEST_LANG", QStringLiteral("ca"))))
+        shell::useLanguage(*language);
     UsabilityTest test;
     return QTest::qExec(&test, argc, argv);
 }
