@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>Què estic pagant de prèstecs?</source>
-        <translation>What am I paying for my loans?</translation>
+        <translation>What am I paying for loans?</translation>
     </message>
     <message>
         <source>Què em costaria demanar una nova hipoteca o renovar l&apos;actual?</source>
-        <translation>What would a new mortgage, or renewing my current one, cost me?</translation>
+        <translation>What would taking a new mortgage or renewing the current one cost me?</translation>
     </message>
     <message>
         <source>Què em costaria demanar un préstec personal?</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Què em costaria reagrupar els meus préstecs en un préstec hipotecari?</source>
-        <translation>What would regrouping my loans into one mortgage cost me?</translation>
+        <translation>What would regrouping my loans into one mortgage loan cost me?</translation>
     </message>
     <message>
         <source>Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Sortir del programa</source>
-        <translation>Quit the program</translation>
+        <translation>Leave the program</translation>
     </message>
     <message>
         <source>Desa</source>

@@ -21,15 +21,15 @@
     </message>
     <message>
         <source>Què em costaria demanar una nova hipoteca o renovar l&apos;actual?</source>
-        <translation>¿Cuánto me costaría pedir una hipoteca nueva o renovar la actual?</translation>
+        <translation>¿Qué me costaría pedir una nueva hipoteca o renovar la actual?</translation>
     </message>
     <message>
         <source>Què em costaria demanar un préstec personal?</source>
-        <translation>¿Cuánto me costaría pedir un préstamo personal?</translation>
+        <translation>¿Qué me costaría pedir un préstamo personal?</translation>
     </message>
     <message>
         <source>Què em costaria reagrupar els meus préstecs en un préstec hipotecari?</source>
-        <translation>¿Cuánto me costaría reagrupar mis préstamos en un préstamo hipotecario?</translation>
+        <translation>¿Qué me costaría reagrupar mis préstamos en un préstamo hipotecario?</translation>
     </message>
     <message>
         <source>Coneix el percentatge de la quota mensual dels teus préstecs sobre els teus ingressos</source>
