@@ -226,6 +226,46 @@ TEST_F(WindowMechanics, ChangeFiresOnEveryNewTextAndNeverForTheSame) {
     EXPECT_EQ(changes, 2);
 }
 
+// Before every window is made again (another language): the shown ones in the order they were
+// activated, the active one last; then all go at once, none activated or acting meanwhile.
+TEST_F(WindowMechanics, AllWindowsGoAtOnceWithNoActivationInBetween) {
+    openInTurn({kThird, kSecond, kFirst});
+    app.open(kReader); // reads First, which is already there
+    click(kReader, kLeave);
+    app.userActivates(w(kSecond));
+    std::vector<std::string> shown;
+    for (const core::Window* window : app.shownWindows())
+        shown.push_back(window->name());
+    EXPECT_EQ(shown, (std::vector<std::string>{kThird, kFirst, kSecond}));
+    log.events.clear();
+    app.tick([this] { app.destroyAll(); });
+    EXPECT_TRUE(app.windows().empty());
+    EXPECT_EQ(app.active(), nullptr);
+    EXPECT_TRUE(std::none_of(log.events.begin(), log.events.end(), [](const std::string& e) {
+        return e.starts_with("activada") || e.starts_with("accions");
+    })) << ::testing::PrintToString(log.events);
+    EXPECT_EQ(std::count_if(log.events.begin(), log.events.end(),
+                            [](const std::string& e) { return e.starts_with("destruida"); }),
+              4);
+}
+
+// A list's pick raises its change once per new item, from the user or from code; an item that is
+// not there is refused, and the user's pick waits behind a modal window like a click.
+TEST_F(WindowMechanics, AListPickRaisesItsChangeOncePerNewItem) {
+    core::Choice& list = w(kFirst).addChoice("List", {"u", "dos", "tres"});
+    int changes = 0;
+    list.onChange = [&] { ++changes; };
+    list.setCurrent(0);
+    app.userChooses(list, 2);
+    app.userChooses(list, 2);
+    EXPECT_EQ(list.current(), 2);
+    EXPECT_EQ(changes, 1);
+    EXPECT_THROW(list.setCurrent(3), std::out_of_range);
+    app.userChooses(list, -1); // inside the trap: the standard error message, nothing changed
+    EXPECT_EQ(list.current(), 2);
+    EXPECT_EQ(platform.messages.size(), 1u);
+}
+
 // The windows read by another screen while it loads: Step 3 reads Step 1.
 TEST(Screens, Step3ReadsStep1WhileLoadingWithoutShowingIt) {
     ModelApp m;
