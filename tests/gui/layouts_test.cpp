@@ -2,7 +2,8 @@
 // (splash, main menu, Steps 1 to 5, information windows, comparison); a shown schedule grid of Steps 2 to 5
 // lies over what it is meant to cover and never over the instalment label, the detail button,
 // cmdExcell or Step 3's calculate button (at any window size), no caption or button is cut, each
-// explanation and help text shows in its own viewer, and the comparison shows its figures whole.
+// explanation and help text shows in its own viewer, in the language the program speaks (also after
+// the main menu's switch), and the comparison shows its figures whole.
 // CTest runs it at 96 dots per inch and with 144-dpi fonts on 96-dpi pixels.
 #include "screens/comparison_names.h"
 #include "screens/info_windows_names.h"
@@ -20,8 +21,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -110,6 +113,7 @@ private slots:
     void screenHelpShowsItsScreensText();
     void helpTextsInTheProgramsLanguage_data();
     void helpTextsInTheProgramsLanguage();
+    void helpTextsFollowTheMenusLanguage();
     void comparisonShowsEveryFigureWhole();
     void comparisonHelpUsesTheTablesWord();
 };
@@ -529,6 +533,36 @@ void LayoutsTest::helpTextsInTheProgramsLanguage() {
     auto* text = qobject_cast<QTextBrowser*>(control(*p, window, viewer));
     QVERIFY(text && text->isVisibleTo(top));
     QVERIFY2(text->toPlainText().contains(words), qPrintable(text->toPlainText().left(80)));
+}
+
+// Picking another language on the main menu shows the open instructions and help in it, the
+// explanation the user had chosen still the one shown.
+void LayoutsTest::helpTextsFollowTheMenusLanguage() {
+    const SpokenLanguage spoken(QStringLiteral("ca"));
+    auto p = scripted();
+    const QString instructions = QLatin1String(frmPresentacion2::kWindow);
+    const QString help = QLatin1String(frmAyuda::kWindow);
+    QVERIFY(open(*p, QLatin1String(Form2::kWindow)));
+    QVERIFY(open(*p, instructions));
+    click(*p, instructions, frmPresentacion2::Image4);
+    QVERIFY(open(*p, help));
+    QPointer<QWidget> oldHelp = p->windows().widget(help.toStdString());
+
+    auto* list = qobject_cast<QComboBox*>(
+        control(*p, QLatin1String(Form2::kWindow), QLatin1String(Form2::cboLanguage)));
+    QVERIFY(list);
+    emit list->activated(list->findText(QStringLiteral("English")));
+    QTRY_COMPARE(shell::currentLanguage(), Language::English);
+    QTRY_VERIFY(!oldHelp);
+
+    const auto shownText = [&](const QString& window, const char* viewer) {
+        auto* text = qobject_cast<QTextBrowser*>(control(*p, window, QLatin1String(viewer)));
+        return text && text->isVisibleTo(text->window()) ? text->toPlainText() : QString();
+    };
+    QVERIFY(shownText(instructions, frmPresentacion2::Text1)
+                .startsWith(QStringLiteral("INSTRUCTIONS FOR USING")));
+    QVERIFY(shownText(instructions, frmPresentacion2::txt4).startsWith(QStringLiteral("4.- Regrouping")));
+    QVERIFY(shownText(help, frmAyuda::Text1).contains(QStringLiteral("STEP 1: What do my loans cost me?")));
 }
 
 // A household owing twenty millions: every figure of the comparison shows whole in its column,
