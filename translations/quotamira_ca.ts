@@ -1,4 +1,28 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ca_ES" sourcelanguage="ca_ES">
+<context>
+    <name>frmComparativa</name>
+    <message numerus="yes">
+        <source>encara no s&apos;han calculat %1 (prem el botó de calcular de la seva pantalla)</source>
+        <translation>
+            <numerusform>encara no s&apos;ha calculat %1 (prem el botó de calcular de la seva pantalla)</numerusform>
+            <numerusform>encara no s&apos;han calculat %1 (prem el botó de calcular de la seva pantalla)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Caselles de la pantalla 1 que no es poden llegir i compten 0: %1.</source>
+        <translation>
+            <numerusform>Casella de la pantalla 1 que no es pot llegir i compta 0: %1.</numerusform>
+            <numerusform>Caselles de la pantalla 1 que no es poden llegir i compten 0: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Desfasades: %1 mostren l&apos;últim càlcul, però alguna casella de la seva pantalla ha canviat després; torna a calcular.</source>
+        <translation>
+            <numerusform>Desfasada: %1 mostra l&apos;últim càlcul, però alguna casella de la seva pantalla ha canviat després; torna a calcular.</numerusform>
+            <numerusform>Desfasades: %1 mostren l&apos;últim càlcul, però alguna casella de la seva pantalla ha canviat després; torna a calcular.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

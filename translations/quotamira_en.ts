@@ -280,13 +280,12 @@
         <source>Sortida pantalla</source>
         <translation>Close the screen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>encara no s&apos;han calculat %1 (prem el botó de calcular de la seva pantalla)</source>
-        <translation>%1 have not been worked out yet (press the calculate button on their screen)</translation>
-    </message>
-    <message>
-        <source>encara no s&apos;ha calculat %1 (prem el botó de calcular de la seva pantalla)</source>
-        <translation>%1 has not been worked out yet (press the calculate button on its screen)</translation>
+        <translation>
+            <numerusform>%1 has not been worked out yet (press the calculate button on its screen)</numerusform>
+            <numerusform>%1 have not been worked out yet (press the calculate button on their screen)</numerusform>
+        </translation>
     </message>
     <message>
         <source>el préstec %1 de la pantalla 1 no s&apos;amortitza (la quota no cobreix els interessos o no acaba en %2 mesos), i les opcions que el mantenen no tenen total ni mesos</source>
@@ -304,21 +303,19 @@
         <source>«—» vol dir que la xifra no es pot donar: %1.</source>
         <translation>“—” means that the figure cannot be given: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Caselles de la pantalla 1 que no es poden llegir i compten 0: %1.</source>
-        <translation>Boxes on screen 1 that cannot be read and count as 0: %1.</translation>
+        <translation>
+            <numerusform>Box on screen 1 that cannot be read and counts as 0: %1.</numerusform>
+            <numerusform>Boxes on screen 1 that cannot be read and count as 0: %1.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Casella de la pantalla 1 que no es pot llegir i compta 0: %1.</source>
-        <translation>Box on screen 1 that cannot be read and counts as 0: %1.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Desfasades: %1 mostren l&apos;últim càlcul, però alguna casella de la seva pantalla ha canviat després; torna a calcular.</source>
-        <translation>Out of date: %1 show the last calculation, but a box on their screen has changed since; calculate again.</translation>
-    </message>
-    <message>
-        <source>Desfasada: %1 mostra l&apos;últim càlcul, però alguna casella de la seva pantalla ha canviat després; torna a calcular.</source>
-        <translation>Out of date: %1 shows the last calculation, but a box on its screen has changed since; calculate again.</translation>
+        <translation>
+            <numerusform>Out of date: %1 shows the last calculation, but a box on its screen has changed since; calculate again.</numerusform>
+            <numerusform>Out of date: %1 show the last calculation, but a box on their screen has changed since; calculate again.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Encara no hi ha res per comparar: calcula alguna opció a les pantalles 2, 3 o 4 i aquí la veuràs comparada amb el que pagues ara.</source>

@@ -280,13 +280,12 @@
         <source>Sortida pantalla</source>
         <translation>Salir de la pantalla</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>encara no s&apos;han calculat %1 (prem el botó de calcular de la seva pantalla)</source>
-        <translation>todavía no se han calculado %1 (pulsa el botón de calcular de su pantalla)</translation>
-    </message>
-    <message>
-        <source>encara no s&apos;ha calculat %1 (prem el botó de calcular de la seva pantalla)</source>
-        <translation>todavía no se ha calculado %1 (pulsa el botón de calcular de su pantalla)</translation>
+        <translation>
+            <numerusform>todavía no se ha calculado %1 (pulsa el botón de calcular de su pantalla)</numerusform>
+            <numerusform>todavía no se han calculado %1 (pulsa el botón de calcular de su pantalla)</numerusform>
+        </translation>
     </message>
     <message>
         <source>el préstec %1 de la pantalla 1 no s&apos;amortitza (la quota no cobreix els interessos o no acaba en %2 mesos), i les opcions que el mantenen no tenen total ni mesos</source>
@@ -304,21 +303,19 @@
         <source>«—» vol dir que la xifra no es pot donar: %1.</source>
         <translation>«—» quiere decir que la cifra no se puede dar: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Caselles de la pantalla 1 que no es poden llegir i compten 0: %1.</source>
-        <translation>Casillas de la pantalla 1 que no se pueden leer y cuentan 0: %1.</translation>
+        <translation>
+            <numerusform>Casilla de la pantalla 1 que no se puede leer y cuenta 0: %1.</numerusform>
+            <numerusform>Casillas de la pantalla 1 que no se pueden leer y cuentan 0: %1.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Casella de la pantalla 1 que no es pot llegir i compta 0: %1.</source>
-        <translation>Casilla de la pantalla 1 que no se puede leer y cuenta 0: %1.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Desfasades: %1 mostren l&apos;últim càlcul, però alguna casella de la seva pantalla ha canviat després; torna a calcular.</source>
-        <translation>Desfasadas: %1 muestran el último cálculo, pero alguna casilla de su pantalla ha cambiado después; vuelve a calcular.</translation>
-    </message>
-    <message>
-        <source>Desfasada: %1 mostra l&apos;últim càlcul, però alguna casella de la seva pantalla ha canviat després; torna a calcular.</source>
-        <translation>Desfasada: %1 muestra el último cálculo, pero alguna casilla de su pantalla ha cambiado después; vuelve a calcular.</translation>
+        <translation>
+            <numerusform>Desfasada: %1 muestra el último cálculo, pero alguna casilla de su pantalla ha cambiado después; vuelve a calcular.</numerusform>
+            <numerusform>Desfasadas: %1 muestran el último cálculo, pero alguna casilla de su pantalla ha cambiado después; vuelve a calcular.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Encara no hi ha res per comparar: calcula alguna opció a les pantalles 2, 3 o 4 i aquí la veuràs comparada amb el que pagues ara.</source>

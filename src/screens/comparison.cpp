@@ -323,6 +323,8 @@ void FrmComparativa::refresh() {
             noCost = true;
         if (o.outOfDate) outOfDate.push_back(quoted(o.name));
     }
+    // A sentence about several items is one text; the translation's plural forms choose by the count.
+    auto count = [](const std::vector<std::string>& items) { return int(items.size()); };
     auto list = [](const std::vector<std::string>& items, const char* separator) {
         std::string s;
         for (std::size_t k = 0; k < items.size(); ++k)
@@ -331,13 +333,9 @@ void FrmComparativa::refresh() {
     };
     if (!uncalculated.empty())
         why.push_back(calc::Sentence(
-            uncalculated.size() > 1
-                ? calc::translate(
-                      "frmComparativa",
-                      "encara no s'han calculat %1 (prem el botó de calcular de la seva pantalla)")
-                : calc::translate(
-                      "frmComparativa",
-                      "encara no s'ha calculat %1 (prem el botó de calcular de la seva pantalla)"),
+            calc::translate("frmComparativa",
+                            "encara no s'han calculat %1 (prem el botó de calcular de la seva pantalla)",
+                            nullptr, count(uncalculated)),
             {list(uncalculated, ", ")}));
     for (const std::string& loan : c.neverRepaid)
         why.push_back(calc::Sentence(
@@ -365,21 +363,16 @@ void FrmComparativa::refresh() {
                            {list(why, "; ")}));
     if (!c.unreadable.empty())
         sentence(calc::Sentence(
-            c.unreadable.size() > 1
-                ? calc::translate("frmComparativa",
-                                  "Caselles de la pantalla 1 que no es poden llegir i compten 0: %1.")
-                : calc::translate("frmComparativa",
-                                  "Casella de la pantalla 1 que no es pot llegir i compta 0: %1."),
+            calc::translate("frmComparativa",
+                            "Caselles de la pantalla 1 que no es poden llegir i compten 0: %1.", nullptr,
+                            count(c.unreadable)),
             {list(c.unreadable, "; ")}));
     if (!outOfDate.empty())
         sentence(calc::Sentence(
-            outOfDate.size() > 1
-                ? calc::translate("frmComparativa",
-                                  "Desfasades: %1 mostren l'últim càlcul, però alguna casella de la "
-                                  "seva pantalla ha canviat després; torna a calcular.")
-                : calc::translate("frmComparativa",
-                                  "Desfasada: %1 mostra l'últim càlcul, però alguna casella de la seva "
-                                  "pantalla ha canviat després; torna a calcular."),
+            calc::translate("frmComparativa",
+                            "Desfasades: %1 mostren l'últim càlcul, però alguna casella de la seva pantalla "
+                            "ha canviat després; torna a calcular.",
+                            nullptr, count(outOfDate)),
             {list(outOfDate, ", ")}));
     label(kNotes).setCaption(notes);
     label(kNotes).setVisible(!notes.empty());

@@ -3,7 +3,9 @@
 #include "support/model_platform.h"
 
 #include "calc/amounts.h"
+#include "calc/translate.h"
 #include "screens/common.h"
+#include "screens/comparison.h"
 #include "screens/household_state.h"
 #include "screens/step1_names.h"
 #include "screens/step2_names.h"
@@ -13,6 +15,10 @@
 #include "screens/step5_names.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string_view>
+#include <tuple>
 
 using testsupport::ModelApp;
 using testsupport::qualified;
@@ -473,6 +479,68 @@ TEST(HouseholdSchema, TheSampleCopyIsWhatTheScreensGive) {
     EXPECT_EQ(copy.boxes, screensOwn.boxes);
     EXPECT_EQ(copy.panels, screensOwn.panels);
     EXPECT_EQ(copy.percentageFigures, screensOwn.percentageFigures);
+}
+
+// --- the comparison's notes ----------------------------------------------------------------
+
+// The count each of the comparison's texts was last asked for with, by its Catalan source.
+std::map<std::string, int> g_counts;
+
+// Installed for one test: notes what the comparison asks with a count and answers in Catalan.
+struct CountingTranslator {
+    CountingTranslator() {
+        g_counts.clear();
+        calc::setTranslator([](const char* context, const char* source, const char*, int n) {
+            if (n >= 0 && std::string_view(context) == frmComparativa::kWindow) g_counts[source] = n;
+            return std::string(source);
+        });
+    }
+    ~CountingTranslator() { calc::setTranslator(nullptr); }
+    CountingTranslator(const CountingTranslator&) = delete;
+    CountingTranslator& operator=(const CountingTranslator&) = delete;
+};
+
+// A note about one or several options or boxes is one text whose form the translation chooses by
+// their count (Catalan, Spanish and English agree on two forms; other languages do not), never a
+// singular and a plural sentence picked here.
+TEST(ComparisonNotes, TheCountChoosesTheForm) {
+    const CountingTranslator counting;
+    constexpr const char* kUncalculated =
+        "encara no s'han calculat %1 (prem el botó de calcular de la seva pantalla)";
+    constexpr const char* kUnreadable = "Caselles de la pantalla 1 que no es poden llegir i compten 0: %1.";
+    constexpr const char* kOutOfDate = "Desfasades: %1 mostren l'últim càlcul, però alguna casella de la "
+                                       "seva pantalla ha canviat després; torna a calcular.";
+    ModelApp m;
+    m.write(frmPaso1::kWindow, frmPaso1::Text7, "10000");
+    m.write(frmPaso1::kWindow, frmPaso1::Text1, "1,2,3");
+    m.app.open(frmPaso2::kWindow);
+    for (auto [terms, rate, calculate] :
+         {std::tuple{frmPaso2::txtPlazos, frmPaso2::txtInt, frmPaso2::Image9},
+          std::tuple{frmPaso2::txtPlazos2, frmPaso2::txtInt2, frmPaso2::Image10}}) {
+        m.write(frmPaso2::kWindow, terms, "120");
+        m.write(frmPaso2::kWindow, rate, "3");
+        m.click(frmPaso2::kWindow, calculate);
+    }
+    m.app.open(frmComparativa::kWindow);
+    auto& comparison = dynamic_cast<screens::FrmComparativa&>(m.w(frmComparativa::kWindow));
+    auto counts = [&comparison] {
+        g_counts.clear();
+        comparison.refresh();
+        return g_counts;
+    };
+    std::map<std::string, int> seen = counts();
+    EXPECT_EQ(seen[kUncalculated], 3); // Steps 3 and 4
+    EXPECT_EQ(seen[kUnreadable], 1);
+    EXPECT_FALSE(seen.contains(kOutOfDate));
+
+    m.write(frmPaso1::kWindow, frmPaso1::Text8, "x");
+    m.write(frmPaso2::kWindow, frmPaso2::txtPlazos, "121");
+    seen = counts();
+    EXPECT_EQ(seen[kUnreadable], 2);
+    EXPECT_EQ(seen[kOutOfDate], 1);
+
+    m.write(frmPaso2::kWindow, frmPaso2::txtPlazos2, "121");
+    EXPECT_EQ(counts()[kOutOfDate], 2);
 }
 
 } // namespace
