@@ -784,7 +784,7 @@
     </message>
     <message>
         <source>TERMINIS</source>
-        <translation>INSTALMENTS</translation>
+        <translation>NUMBER OF INSTALMENTS</translation>
     </message>
     <message>
         <source>TOTAL QUOTES</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>TERMINIS HIPOTECA</source>
-        <translation>MORTGAGE INSTALMENTS</translation>
+        <translation>NUMBER OF MORTGAGE INSTALMENTS</translation>
     </message>
     <message>
         <source>PERCENTATGE DEL TOTAL QUOTES SOBRE INGRESSOS</source>

@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Mesos fins a acabar</source>
-        <translation>Meses hasta terminar</translation>
+        <translation>Meses que faltan</translation>
     </message>
     <message>
         <source>Despeses</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Cost anual efectiu</source>
-        <translation>Coste anual efectivo</translation>
+        <translation>Coste real anual</translation>
     </message>
     <message>
         <source>% sobre ingressos</source>
