@@ -5,7 +5,8 @@
 # - the program's manual page, gzipped;
 # - the program stripped of its symbols;
 # - the library loaded on demand declared, and a spreadsheet program recommended;
-# - every screenshot the metainfo names exists with the width and height it declares.
+# - every screenshot the metainfo names, in each language, exists with the width and height it
+#   declares.
 
 function(fail what)
   message(FATAL_ERROR "package check: ${what}")
@@ -68,7 +69,7 @@ if(NOT Recommends MATCHES "libreoffice-calc \\| gnumeric")
   fail("Recommends lacks a spreadsheet program: ${Recommends}")
 endif()
 
-# Screenshots: <image ...width="W" height="H">https://.../NAME.png</image>
+# Screenshots: <image ...width="W" height="H">https://.../LANG/NAME.png</image>
 file(READ "${METAINFO}" xml)
 string(REGEX MATCHALL "<image[^>]*>[^<]*</image>" images "${xml}")
 if(NOT images)
@@ -79,7 +80,7 @@ foreach(image IN LISTS images)
   set(width "${CMAKE_MATCH_1}")
   string(REGEX MATCH "height=\"([0-9]+)\"" _ "${image}")
   set(height "${CMAKE_MATCH_1}")
-  string(REGEX MATCH "/([^/<]+\\.png)</image>" _ "${image}")
+  string(REGEX MATCH "/([a-z]+/[^/<]+\\.png)</image>" _ "${image}")
   set(png "${SCREENSHOTS}/${CMAKE_MATCH_1}")
   if(NOT EXISTS "${png}")
     fail("screenshot ${CMAKE_MATCH_1} named in the metainfo is not in ${SCREENSHOTS}")

@@ -178,6 +178,81 @@
         <source>Desa en PDF...</source>
         <translation>Save as PDF...</translation>
     </message>
+    <message>
+        <source>Calculadora del cost dels préstecs</source>
+        <extracomment>Desktop entry: the kind of program, shown under or instead of its name in menus.</extracomment>
+        <translation>Loan Cost Calculator</translation>
+    </message>
+    <message>
+        <source>Coneix què et costen els préstecs de la llar i què et costaria canviar-los</source>
+        <extracomment>Desktop entry: the tooltip of the program in menus.</extracomment>
+        <translation>See what your household&apos;s loans cost and what changing them would cost</translation>
+    </message>
+    <message>
+        <source>préstec;hipoteca;quota;deute;finances;</source>
+        <extracomment>Desktop entry: words a menu search finds the program by. Each one ends with a semicolon.</extracomment>
+        <translation>loan;mortgage;instalment;debt;finance;</translation>
+    </message>
+    <message>
+        <source>Coneix què et costen els préstecs de la llar</source>
+        <extracomment>Software centre: one line under the program&apos;s name.</extracomment>
+        <translation>See what your household&apos;s loans cost</translation>
+    </message>
+    <message>
+        <source>Quotamira ajuda les llars de Catalunya a veure què els costen avui els préstecs i què els costaria canviar-los: renovar la hipoteca o demanar-ne una de nova, demanar un préstec personal o reagrupar tots els deutes en una hipoteca. A partir de les dades dels últims rebuts, mostra les quotes mensuals, els quadres d&apos;amortització i quina part dels ingressos mensuals es destina a pagar préstecs.</source>
+        <extracomment>Software centre: the description&apos;s first paragraph.</extracomment>
+        <translation>Quotamira helps a household in Catalonia see what its loans cost today and what it would cost to change them: renewing the mortgage or taking a new one, taking a new personal loan, or regrouping all debts into one mortgage. From the figures of the last receipts it shows the monthly instalments, the amortisation schedules and which share of the monthly income goes to loan instalments.</translation>
+    </message>
+    <message>
+        <source>Cada pas es pot exportar a un full de càlcul, i les xifres de la llar es poden desar en un fitxer propi. El programa parla català, castellà i anglès.</source>
+        <extracomment>Software centre: the description&apos;s second paragraph.</extracomment>
+        <translation>Each step can be exported to a spreadsheet workbook, and the household&apos;s figures can be saved to a file of its own. The program speaks Catalan, Spanish and English.</translation>
+    </message>
+    <message>
+        <source>El menú principal: instruccions, els cinc passos, ajuda, enllaços i sortida</source>
+        <extracomment>Software centre: caption of the screenshot of the main menu.</extracomment>
+        <translation>The main menu: instructions, the five steps, help, links and exit</translation>
+    </message>
+    <message>
+        <source>Pantalla 1: els préstecs que la llar té avui, a partir dels últims rebuts</source>
+        <extracomment>Software centre: caption of the screenshot of screen 1.</extracomment>
+        <translation>Screen 1: the loans a household has today, from its last receipts</translation>
+    </message>
+    <message>
+        <source>Pantalla 2: renovar la hipoteca o demanar-ne una de nova, amb el quadre d&apos;amortització</source>
+        <extracomment>Software centre: caption of the screenshot of screen 2.</extracomment>
+        <translation>Screen 2: renewing the mortgage or taking a new one, with its amortisation schedule</translation>
+    </message>
+    <message>
+        <source>Fitxer de la llar de Quotamira</source>
+        <extracomment>File manager: the kind of a .quotamira file.</extracomment>
+        <translation>Quotamira household file</translation>
+    </message>
+    <message>
+        <source>Els cinc passos: què es paga avui pels préstecs, renovar la hipoteca o demanar-ne una de nova, un préstec personal nou, reagrupar tots els deutes en una hipoteca i quina part dels ingressos es destina a quotes.</source>
+        <extracomment>Release notes: one point of what this version brought.</extracomment>
+        <translation>The five steps: what the loans cost today, renewing the mortgage or taking a new one, a new personal loan, regrouping all debts into one mortgage, and which share of the income goes to instalments.</translation>
+    </message>
+    <message>
+        <source>Cada pas s&apos;exporta a un llibre de full de càlcul (.xlsx), que s&apos;obre amb el programa de fulls de càlcul de l&apos;escriptori.</source>
+        <extracomment>Release notes: one point of what this version brought.</extracomment>
+        <translation>Each step is exported to a spreadsheet workbook (.xlsx), which opens in the desktop&apos;s spreadsheet program.</translation>
+    </message>
+    <message>
+        <source>Gràfics, impressió i PDF dels quadres d&apos;amortització i de la comparació de totes les opcions.</source>
+        <extracomment>Release notes: one point of what this version brought.</extracomment>
+        <translation>Charts, printing and PDF of the amortisation schedules and of the comparison of every option.</translation>
+    </message>
+    <message>
+        <source>Les xifres de la llar es desen en un fitxer propi (.quotamira), que s&apos;obre des del gestor de fitxers.</source>
+        <extracomment>Release notes: one point of what this version brought.</extracomment>
+        <translation>The household&apos;s figures are saved to a file of its own (.quotamira), which opens from the file manager.</translation>
+    </message>
+    <message>
+        <source>Tots els textos en català, castellà i anglès, segons la llengua de l&apos;escriptori o l&apos;opció --lang.</source>
+        <extracomment>Release notes: one point of what this version brought.</extracomment>
+        <translation>Every text in Catalan, Spanish and English, following the desktop&apos;s language or the --lang option.</translation>
+    </message>
 </context>
 <context>
     <name>frmAyuda</name>

@@ -178,6 +178,81 @@
         <source>Desa en PDF...</source>
         <translation>Guardar en PDF...</translation>
     </message>
+    <message>
+        <source>Calculadora del cost dels préstecs</source>
+        <extracomment>Desktop entry: the kind of program, shown under or instead of its name in menus.</extracomment>
+        <translation>Calculadora del coste de los préstamos</translation>
+    </message>
+    <message>
+        <source>Coneix què et costen els préstecs de la llar i què et costaria canviar-los</source>
+        <extracomment>Desktop entry: the tooltip of the program in menus.</extracomment>
+        <translation>Conoce lo que te cuestan los préstamos del hogar y lo que te costaría cambiarlos</translation>
+    </message>
+    <message>
+        <source>préstec;hipoteca;quota;deute;finances;</source>
+        <extracomment>Desktop entry: words a menu search finds the program by. Each one ends with a semicolon.</extracomment>
+        <translation>préstamo;hipoteca;cuota;deuda;finanzas;</translation>
+    </message>
+    <message>
+        <source>Coneix què et costen els préstecs de la llar</source>
+        <extracomment>Software centre: one line under the program&apos;s name.</extracomment>
+        <translation>Conoce lo que te cuestan los préstamos del hogar</translation>
+    </message>
+    <message>
+        <source>Quotamira ajuda les llars de Catalunya a veure què els costen avui els préstecs i què els costaria canviar-los: renovar la hipoteca o demanar-ne una de nova, demanar un préstec personal o reagrupar tots els deutes en una hipoteca. A partir de les dades dels últims rebuts, mostra les quotes mensuals, els quadres d&apos;amortització i quina part dels ingressos mensuals es destina a pagar préstecs.</source>
+        <extracomment>Software centre: the description&apos;s first paragraph.</extracomment>
+        <translation>Quotamira ayuda a los hogares de Cataluña a ver lo que les cuestan hoy los préstamos y lo que les costaría cambiarlos: renovar la hipoteca o pedir una nueva, pedir un préstamo personal o reagrupar todas las deudas en una hipoteca. A partir de los datos de los últimos recibos, muestra las cuotas mensuales, los cuadros de amortización y qué parte de los ingresos mensuales se destina a pagar préstamos.</translation>
+    </message>
+    <message>
+        <source>Cada pas es pot exportar a un full de càlcul, i les xifres de la llar es poden desar en un fitxer propi. El programa parla català, castellà i anglès.</source>
+        <extracomment>Software centre: the description&apos;s second paragraph.</extracomment>
+        <translation>Cada paso se puede exportar a una hoja de cálculo, y las cifras del hogar se pueden guardar en un archivo propio. El programa habla catalán, castellano e inglés.</translation>
+    </message>
+    <message>
+        <source>El menú principal: instruccions, els cinc passos, ajuda, enllaços i sortida</source>
+        <extracomment>Software centre: caption of the screenshot of the main menu.</extracomment>
+        <translation>El menú principal: instrucciones, los cinco pasos, ayuda, enlaces y salida</translation>
+    </message>
+    <message>
+        <source>Pantalla 1: els préstecs que la llar té avui, a partir dels últims rebuts</source>
+        <extracomment>Software centre: caption of the screenshot of screen 1.</extracomment>
+        <translation>Pantalla 1: los préstamos que el hogar tiene hoy, a partir de los últimos recibos</translation>
+    </message>
+    <message>
+        <source>Pantalla 2: renovar la hipoteca o demanar-ne una de nova, amb el quadre d&apos;amortització</source>
+        <extracomment>Software centre: caption of the screenshot of screen 2.</extracomment>
+        <translation>Pantalla 2: renovar la hipoteca o pedir una nueva, con el cuadro de amortización</translation>
+    </message>
+    <message>
+        <source>Fitxer de la llar de Quotamira</source>
+        <extracomment>File manager: the kind of a .quotamira file.</extracomment>
+        <translation>Archivo del hogar de Quotamira</translation>
+    </message>
+    <message>
+        <source>Els cinc passos: què es paga avui pels préstecs, renovar la hipoteca o demanar-ne una de nova, un préstec personal nou, reagrupar tots els deutes en una hipoteca i quina part dels ingressos es destina a quotes.</source>
+        <extracomment>Release notes: one point of what this version brought.</extracomment>
+        <translation>Los cinco pasos: lo que se paga hoy por los préstamos, renovar la hipoteca o pedir una nueva, un préstamo personal nuevo, reagrupar todas las deudas en una hipoteca y qué parte de los ingresos se destina a cuotas.</translation>
+    </message>
+    <message>
+        <source>Cada pas s&apos;exporta a un llibre de full de càlcul (.xlsx), que s&apos;obre amb el programa de fulls de càlcul de l&apos;escriptori.</source>
+        <extracomment>Release notes: one point of what this version brought.</extracomment>
+        <translation>Cada paso se exporta a un libro de hoja de cálculo (.xlsx), que se abre con el programa de hojas de cálculo del escritorio.</translation>
+    </message>
+    <message>
+        <source>Gràfics, impressió i PDF dels quadres d&apos;amortització i de la comparació de totes les opcions.</source>
+        <extracomment>Release notes: one point of what this version brought.</extracomment>
+        <translation>Gráficos, impresión y PDF de los cuadros de amortización y de la comparación de todas las opciones.</translation>
+    </message>
+    <message>
+        <source>Les xifres de la llar es desen en un fitxer propi (.quotamira), que s&apos;obre des del gestor de fitxers.</source>
+        <extracomment>Release notes: one point of what this version brought.</extracomment>
+        <translation>Las cifras del hogar se guardan en un archivo propio (.quotamira), que se abre desde el gestor de archivos.</translation>
+    </message>
+    <message>
+        <source>Tots els textos en català, castellà i anglès, segons la llengua de l&apos;escriptori o l&apos;opció --lang.</source>
+        <extracomment>Release notes: one point of what this version brought.</extracomment>
+        <translation>Todos los textos en catalán, castellano e inglés, según el idioma del escritorio o la opción --lang.</translation>
+    </message>
 </context>
 <context>
     <name>frmAyuda</name>
