@@ -17,6 +17,7 @@ packages=(
   locales  # the users' own locales, under which the files we write must not change
   fonts-dejavu-core fonts-comic-neue
   desktop-file-utils appstream dpkg-dev file
+  lintian  # Debian's own package checker: the .deb CI builds must pass it with nothing to report
   shared-mime-info libglib2.0-bin  # the desktop's MIME database and gio: opening a household file as a file manager does
   xvfb openbox libxcb1-dev  # a real X server and window manager for the modal window test; xcb: its close messages
 )
