@@ -99,12 +99,21 @@ Form2::Form2(core::App& application)
         addChoice(kLanguageChoice, std::move(languages), calc::translate("Form2", "Llengua del programa"));
     language.setCurrent(current);
     language.onChange = [this, &language] {
-        if (app().switchLanguage) app().switchLanguage(kLanguages[language.current()].code);
+        if (!m_showingOnly && app().switchLanguage) app().switchLanguage(kLanguages[language.current()].code);
     };
     // The pictures, the exit, the household file's buttons, then the comparison and the language.
     setTabOrder({::Form2::Image7, ::Form2::Image6, ::Form2::Image4, ::Form2::Image5, ::Form2::Image15,
                  ::Form2::Image16, ::Form2::Image2, ::Form2::Image9, ::Form2::Image3, kSaveButton,
                  kSaveAsButton, kOpenButton});
+}
+
+void Form2::showLanguage(const std::string& code) {
+    for (std::size_t k = 0; k < std::size(kLanguages); ++k)
+        if (code == kLanguages[k].code) {
+            m_showingOnly = true;
+            choice(kLanguageChoice).setCurrent(int(k));
+            m_showingOnly = false;
+        }
 }
 
 // The exit question as it always was; only then, figures not yet saved get their own question.

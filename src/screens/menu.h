@@ -45,9 +45,12 @@ public:
 
     explicit Form2(core::App& application);
     void close() override;
+    // The language list shows the language of that code, with nothing switched.
+    void showLanguage(const std::string& code);
 
 private:
     void quitProgram();
+    bool m_showingOnly = false;
 };
 
 } // namespace screens

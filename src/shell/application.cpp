@@ -7,6 +7,7 @@
 #include "reports/report_frame.h"
 #include "screens/factory.h"
 #include "screens/household_state.h"
+#include "screens/menu.h"
 #include "screens/menu_names.h"
 
 #include <QApplication>
@@ -76,9 +77,16 @@ struct WindowState {
 } // namespace
 
 void Application::speak(Language language) {
-    if (language == currentLanguage() || m_app.modalWindow()) return;
+    if (language == currentLanguage()) return;
+    // The menu's list shows the language the program still speaks.
+    auto keepLanguage = [this] {
+        if (auto* menu = dynamic_cast<screens::Form2*>(m_app.existing(::Form2::kWindow)))
+            menu->showLanguage(m_app.language);
+    };
+    if (m_app.modalWindow()) return keepLanguage();
     const household::Household figures = screens::collectHousehold(m_app, m_files.schema());
     if (const std::string problem = screens::householdRestoreProblem(figures); !problem.empty()) {
+        keepLanguage();
         m_app.inform(calc::withArguments(
             calc::translate("Form2", "La llengua no ha canviat: les xifres no es podrien refer igual. %1"),
             {problem}));

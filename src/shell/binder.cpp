@@ -292,9 +292,12 @@ void Binder::bindChoice(core::Choice& choice, QWidget* w) {
     };
     choice.view = show;
     show();
-    // The user's own pick only: the model's own changes come back through show.
-    connect(box, &QComboBox::activated, this,
-            [this, &choice](int index) { m_app.userChooses(choice, index); });
+    // The user's own pick only: the model's own changes come back through show, and a pick the
+    // model did not take (behind a modal window) goes back to the model's item.
+    connect(box, &QComboBox::activated, this, [this, &choice, show](int index) {
+        m_app.userChooses(choice, index);
+        show();
+    });
 }
 
 void Binder::bindGrid(core::Grid& grid, QWidget* w) {

@@ -136,6 +136,7 @@ private slots:
     void aWindowTheUserMovedStaysWhereTheUserPutIt();
     void closeControlDoesWhatTheModelSays();
     void languageSwitchKeepsEveryWindowAsItWas();
+    void languagePickedBehindTheHelpIsNotTaken();
     void messageBoxesInCatalan();
     void fileThatCannotBeOpenedAtStartIsToldOverTheMenu();
     void messagesShowOutsideTextAsItIs();
@@ -510,6 +511,28 @@ void ShellTest::languageSwitchKeepsEveryWindowAsItWas() {
     QVERIFY(app.unsaved());
     QCOMPARE(p->windows().widget(Form2::kWindow)->windowTitle(), title);
     shell::useLanguage(shell::Language::Catalan);
+}
+
+// The per-screen help is modal: a pick on the menu's list behind it (a screen reader's) changes
+// nothing, and the list shows the language the program still speaks.
+void ShellTest::languagePickedBehindTheHelpIsNotTaken() {
+    Application p(Application::Options{false, QString(), 2000});
+    p.app().open(Form2::kWindow);
+    p.app().open(frmPaso1::kWindow);
+    QString shownBehind;
+    whenModal([&](QWidget*) {
+        auto* list = control<QComboBox>(p, Form2::kWindow, Form2::cboLanguage);
+        list->setCurrentIndex(2);
+        emit list->activated(2);
+        shownBehind = list->currentText();
+        QTest::mouseClick(control(p, frmMonitor::kWindow, frmMonitor::Image1), Qt::LeftButton);
+    });
+    QTest::mousePress(control(p, frmPaso1::kWindow, frmPaso1::Image1), Qt::LeftButton);
+    QTest::mouseRelease(control(p, frmPaso1::kWindow, frmPaso1::Image1), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(shownBehind, QStringLiteral("Català"));
+    QCOMPARE(shell::currentLanguage(), shell::Language::Catalan);
+    QCOMPARE(p.app().window(Form2::kWindow).choice(Form2::cboLanguage).current(), 0);
 }
 
 void ShellTest::closeControlDoesWhatTheModelSays() {
