@@ -7,6 +7,10 @@
 #include "screens/info_windows_names.h"
 #include "screens/menu_names.h"
 #include "screens/step1_names.h"
+#include "screens/step2_names.h"
+#include "screens/step3_names.h"
+#include "screens/step4_names.h"
+#include "screens/step5_names.h"
 #include "shell/application.h"
 #include "shell/binder.h"
 #include "shell/grid_model.h"
@@ -14,6 +18,7 @@
 #include "shell/pictures.h"
 #include "shell/units.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
@@ -35,6 +40,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -137,6 +143,7 @@ private slots:
     void closeControlDoesWhatTheModelSays();
     void languageSwitchKeepsEveryWindowAsItWas();
     void languagePickedBehindTheHelpIsNotTaken();
+    void switchedWindowsReadAsIfStartedInTheLanguage();
     void messageBoxesInCatalan();
     void fileThatCannotBeOpenedAtStartIsToldOverTheMenu();
     void messagesShowOutsideTextAsItIs();
@@ -533,6 +540,77 @@ void ShellTest::languagePickedBehindTheHelpIsNotTaken() {
     QCOMPARE(shownBehind, QStringLiteral("Català"));
     QCOMPARE(shell::currentLanguage(), shell::Language::Catalan);
     QCOMPARE(p.app().window(Form2::kWindow).choice(Form2::cboLanguage).current(), 0);
+}
+
+// Every text a window shows, by widget: its title, captions, tooltips, accessible names and the
+// grid's cells, keyed by window, widget and what the text is.
+std::map<QString, QString> shownTexts(Application& p, const std::vector<const char*>& windows) {
+    std::map<QString, QString> texts;
+    for (const char* name : windows) {
+        QWidget* top = p.windows().widget(name);
+        if (!top) continue;
+        const QString window = QString::fromLatin1(name);
+        texts[window + QStringLiteral(" title")] = top->windowTitle();
+        // The texts of widgets with no name of their own (captions the layout wrote), all together.
+        QStringList unnamed;
+        for (QWidget* w : top->findChildren<QWidget*>()) {
+            QStringList shown;
+            if (auto* l = qobject_cast<QLabel*>(w)) shown << l->text();
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) shown << b->text();
+            if (auto* v = qobject_cast<QTableView*>(w); v && v->model())
+                for (int r = 0; r < std::min(v->model()->rowCount(), 8); ++r)
+                    for (int c = 0; c < v->model()->columnCount(); ++c)
+                        shown << v->model()->index(r, c).data().toString();
+            shown << w->toolTip() << w->accessibleName();
+            shown.removeAll(QString());
+            if (shown.isEmpty()) continue;
+            if (w->objectName().isEmpty())
+                unnamed << shown;
+            else
+                texts[window + QLatin1Char('.') + w->objectName()] = shown.join(QStringLiteral(" | "));
+        }
+        unnamed.sort();
+        texts[window + QStringLiteral(" captions")] = unnamed.join(QStringLiteral(" | "));
+    }
+    return texts;
+}
+
+// After a switch, every window reads as it would in a program started in that language: no text
+// is left in the language before.
+void ShellTest::switchedWindowsReadAsIfStartedInTheLanguage() {
+    const std::vector<const char*> windows = {Form2::kWindow,    frmPresentacion2::kWindow, frmPaso1::kWindow,
+                                              frmPaso2::kWindow, frmPaso3::kWindow,         frmPaso4::kWindow,
+                                              frmPaso5::kWindow, frmComparativa::kWindow,   frmAyuda::kWindow,
+                                              frmLinks::kWindow};
+    auto openAll = [&](Application& p) {
+        for (const char* name : windows)
+            p.app().open(name);
+        p.app().open(Form2::kWindow);
+    };
+    for (const shell::Language language : {shell::Language::Spanish, shell::Language::English}) {
+        shell::useLanguage(language);
+        auto fresh = scripted();
+        openAll(*fresh);
+        const std::map<QString, QString> want = shownTexts(*fresh, windows);
+        fresh.reset();
+
+        shell::useLanguage(shell::Language::Catalan);
+        auto p = scripted();
+        openAll(*p);
+        p->app().switchLanguage(shell::languageCode(language).toStdString());
+        QTRY_COMPARE(shell::currentLanguage(), language);
+        QCoreApplication::processEvents();
+        const std::map<QString, QString> got = shownTexts(*p, windows);
+        QStringList differ;
+        for (const auto& [key, text] : want)
+            if (auto it = got.find(key); it == got.end() || it->second != text)
+                differ << key + QStringLiteral(": ") +
+                              (it == got.end() ? QStringLiteral("none") : it->second) +
+                              QStringLiteral(" instead of ") + text;
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QLatin1Char('\n'))));
+        QCOMPARE(got.size(), want.size());
+    }
+    shell::useLanguage(shell::Language::Catalan);
 }
 
 void ShellTest::closeControlDoesWhatTheModelSays() {
