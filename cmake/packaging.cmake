@@ -104,6 +104,22 @@ add_test(NAME desktop_files_three_languages
                  ${desktop_generated})
 set_tests_properties(desktop_files_three_languages PROPERTIES LABELS desktop)
 
+# And the build stops when a language is missing: here the English translations are left out.
+set(desktop_ts_without_english)
+foreach(ts IN LISTS QUOTAMIRA_TS_FILES)
+  if(NOT ts MATCHES "_en\\.ts$")
+    list(APPEND desktop_ts_without_english --ts ${ts})
+  endif()
+endforeach()
+add_test(NAME desktop_files_stop_without_a_language
+         COMMAND quotamira-desktop-files --version ${PROJECT_VERSION} --maintainer ${CPACK_PACKAGE_CONTACT}
+                 --screenshots ${QUOTAMIRA_SCREENSHOTS_DIR}
+                 --changelog ${CMAKE_BINARY_DIR}/desktop-language-check/changelog ${desktop_ts_without_english}
+                 --template ${QUOTAMIRA_DESKTOP_DIR}/${QUOTAMIRA_APP_ID}.desktop.in
+                 ${CMAKE_BINARY_DIR}/desktop-language-check/${QUOTAMIRA_APP_ID}.desktop)
+set_tests_properties(desktop_files_stop_without_a_language PROPERTIES LABELS desktop
+  PASS_REGULAR_EXPRESSION "no en translation of \"Calculadora del cost dels préstecs\" in the .ts files")
+
 # Each manual page as man reads it (UTF-8 through preconv), without a warning from groff.
 find_program(PRECONV preconv)
 find_program(GROFF groff)
