@@ -189,6 +189,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libxlsxwriter${QUOTAMIRA_XLSXWRITER_SOVERSION}
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "libreoffice-calc | gnumeric, qt6-translations-l10n, fonts-comic-neue, xdg-utils")
 set(CPACK_STRIP_FILES ON)
+# No maintainer scripts: CPack would add ldconfig calls for any shared object under usr/lib, even a
+# private one in usr/lib/quotamira that ldconfig never reads. The program has none (every part is
+# linked in), and lintian in CI tells if one comes back.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)
 

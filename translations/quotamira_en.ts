@@ -209,11 +209,6 @@
         <translation>Each step can be exported to a spreadsheet workbook, and the household&apos;s figures can be saved to a file of its own. The program speaks Catalan, Spanish and English.</translation>
     </message>
     <message>
-        <source>El menú principal: instruccions, els cinc passos, ajuda, enllaços i sortida</source>
-        <extracomment>Software centre: caption of the screenshot of the main menu.</extracomment>
-        <translation>The main menu: instructions, the five steps, help, links and exit</translation>
-    </message>
-    <message>
         <source>Pantalla 1: els préstecs que la llar té avui, a partir dels últims rebuts</source>
         <extracomment>Software centre: caption of the screenshot of screen 1.</extracomment>
         <translation>Screen 1: the loans a household has today, from its last receipts</translation>
@@ -252,6 +247,11 @@
         <source>Tots els textos en català, castellà i anglès, segons la llengua de l&apos;escriptori o l&apos;opció --lang.</source>
         <extracomment>Release notes: one point of what this version brought.</extracomment>
         <translation>Every text in Catalan, Spanish and English, following the desktop&apos;s language or the --lang option.</translation>
+    </message>
+    <message>
+        <source>El menú principal: instruccions, els cinc passos, ajuda, enllaços, sortida i la llengua del programa</source>
+        <extracomment>Software centre: caption of the screenshot of the main menu.</extracomment>
+        <translation>The main menu: instructions, the five steps, help, links, exit and the program&apos;s language</translation>
     </message>
 </context>
 <context>

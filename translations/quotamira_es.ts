@@ -209,11 +209,6 @@
         <translation>Cada paso se puede exportar a una hoja de cálculo, y las cifras del hogar se pueden guardar en un archivo propio. El programa habla catalán, castellano e inglés.</translation>
     </message>
     <message>
-        <source>El menú principal: instruccions, els cinc passos, ajuda, enllaços i sortida</source>
-        <extracomment>Software centre: caption of the screenshot of the main menu.</extracomment>
-        <translation>El menú principal: instrucciones, los cinco pasos, ayuda, enlaces y salida</translation>
-    </message>
-    <message>
         <source>Pantalla 1: els préstecs que la llar té avui, a partir dels últims rebuts</source>
         <extracomment>Software centre: caption of the screenshot of screen 1.</extracomment>
         <translation>Pantalla 1: los préstamos que el hogar tiene hoy, a partir de los últimos recibos</translation>
@@ -252,6 +247,11 @@
         <source>Tots els textos en català, castellà i anglès, segons la llengua de l&apos;escriptori o l&apos;opció --lang.</source>
         <extracomment>Release notes: one point of what this version brought.</extracomment>
         <translation>Todos los textos en catalán, castellano e inglés, según el idioma del escritorio o la opción --lang.</translation>
+    </message>
+    <message>
+        <source>El menú principal: instruccions, els cinc passos, ajuda, enllaços, sortida i la llengua del programa</source>
+        <extracomment>Software centre: caption of the screenshot of the main menu.</extracomment>
+        <translation>El menú principal: instrucciones, los cinco pasos, ayuda, enlaces, salida y el idioma del programa</translation>
     </message>
 </context>
 <context>

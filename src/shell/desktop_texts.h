@@ -43,7 +43,8 @@ inline constexpr Text kTexts[] = {
     //: Software centre: caption of the screenshot of the main menu.
     {"CAPTION_MENU",
      QT_TRANSLATE_NOOP("Quotamira",
-                       "El menú principal: instruccions, els cinc passos, ajuda, enllaços i sortida")},
+                       "El menú principal: instruccions, els cinc passos, ajuda, enllaços, sortida i la "
+                       "llengua del programa")},
     //: Software centre: caption of the screenshot of screen 1.
     {"CAPTION_STEP1",
      QT_TRANSLATE_NOOP("Quotamira",
