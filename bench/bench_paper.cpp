@@ -46,6 +46,8 @@ void SchedulePdf(benchmark::State& state) {
                           {QStringLiteral("Terminis"), QString::number(n)},
                           {QStringLiteral("Interès anual"), QStringLiteral("4,5 %")}};
         report.instalment = calc::CuotaMensual(150000, 4.5, n).q;
+        report.headings = {QStringLiteral("TERMINI"), QStringLiteral("QUOTA"), QStringLiteral("CAP.AMORTIZ."),
+                           QStringLiteral("INTERESSOS"), QStringLiteral("CAP.PENDT.")};
         report.schedule = schedule(n);
         const auto outcome = shell::paper::savePdf(shell::paper::scheduleDocument(std::move(report)), file);
         if (!outcome.ok()) state.SkipWithError(qPrintable(outcome.reason));

@@ -1,7 +1,7 @@
 // The calculate button of a simulation panel at model level: checks, instalment, schedule and
 // the whole grid written as text, against the floor of writing 5·n doubles with std::to_chars.
+#include "screens/simulations.h"
 #include "support/model_platform.h"
-#include "support/panels.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,7 +70,7 @@ void RefreshComparison(benchmark::State& state) {
         m.write(frmPaso1::kWindow, FrmPaso1::boxName(row, FrmPaso1::Outstanding),
                 std::to_string(int(outstanding)));
     }
-    for (const testsupport::PanelOnScreen& p : testsupport::kPanels) {
+    for (const screens::Simulation& p : screens::kSimulations) {
         m.app.open(p.window);
         m.write(p.window, p.controls.additional, "5000");
         m.write(p.window, p.controls.terms, "32767");

@@ -118,8 +118,14 @@ const std::map<std::string, std::string>& menuButtons() {
     return m;
 }
 
-const char* const kSharedNames[] = {"CuotaPaso2Renovar", "CuotaPaso2Nueva", "CuotaPaso3",
-                                    "CuotaPaso4Renovar", "CuotaPaso4Nueva", "PasoAyuda"};
+constexpr const char* kHelpMarker = "PasoAyuda";
+
+// A shared instalment by the name Module1 gives it; nullptr for none.
+const screens::Simulation* sharedInstalment(const std::string& name) {
+    for (const screens::Simulation& s : screens::kSimulations)
+        if (name == s.sharedName) return &s;
+    return nullptr;
+}
 
 class ParseError : public std::runtime_error {
 public:
@@ -218,7 +224,7 @@ Step parseExpect(const std::string& body) {
         st.text = afterEquals(rest);
     } else if (head == "shared") {
         auto [name, r] = firstWord(rest);
-        if (std::find(std::begin(kSharedNames), std::end(kSharedNames), name) == std::end(kSharedNames))
+        if (name != kHelpMarker && !sharedInstalment(name))
             throw ParseError("no shared value called \"" + name + "\"");
         st.kind = Kind::ExpectShared;
         st.name = name;
@@ -849,18 +855,10 @@ struct ScenarioRunner::Impl {
         case Kind::ExpectShared: {
             const calc::Module1& m = app().module1();
             std::string got;
-            if (st.name == "PasoAyuda")
+            if (st.name == kHelpMarker)
                 got = m.PasoAyuda;
-            else if (st.name == "CuotaPaso2Renovar")
-                got = calc::EscribirImporte(m.CuotaPaso2Renovar);
-            else if (st.name == "CuotaPaso2Nueva")
-                got = calc::EscribirImporte(m.CuotaPaso2Nueva);
-            else if (st.name == "CuotaPaso3")
-                got = calc::EscribirImporte(m.CuotaPaso3);
-            else if (st.name == "CuotaPaso4Renovar")
-                got = calc::EscribirImporte(m.CuotaPaso4Renovar);
-            else if (st.name == "CuotaPaso4Nueva")
-                got = calc::EscribirImporte(m.CuotaPaso4Nueva);
+            else if (const screens::Simulation* s = sharedInstalment(st.name))
+                got = calc::EscribirImporte(m.*s->shared);
             if (got != st.text) fail(st.line, "shared " + st.name + " = " + st.text, got);
             break;
         }

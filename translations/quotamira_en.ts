@@ -253,6 +253,130 @@
         <extracomment>Software centre: caption of the screenshot of the main menu.</extracomment>
         <translation>The main menu: instructions, the five steps, help, links, exit and the program&apos;s language</translation>
     </message>
+    <message>
+        <source>Quota de </source>
+        <translation>Instalment: </translation>
+    </message>
+    <message>
+        <source>Quota de %1 € </source>
+        <translation>Instalment: %1 € </translation>
+    </message>
+    <message>
+        <source>Veure detall</source>
+        <translation>Show details</translation>
+    </message>
+    <message>
+        <source>Gràfic del capital pendent i del que es paga cada any</source>
+        <translation>Chart of the outstanding capital and of what is paid each year</translation>
+    </message>
+    <message>
+        <source>Imprimeix les dades i el quadre d&apos;amortització</source>
+        <translation>Prints the figures and the repayment schedule</translation>
+    </message>
+    <message>
+        <source>Desa les dades i el quadre d&apos;amortització en un fitxer PDF</source>
+        <translation>Saves the figures and the repayment schedule in a PDF file</translation>
+    </message>
+    <message>
+        <source>Total Amortitzat</source>
+        <translation>Total repaid</translation>
+    </message>
+    <message>
+        <source>Total Interessos</source>
+        <translation>Total interest</translation>
+    </message>
+    <message>
+        <source>Import nou</source>
+        <translation>New amount</translation>
+    </message>
+    <message>
+        <source>Terminis</source>
+        <translation>Instalments</translation>
+    </message>
+    <message>
+        <source>% Interès</source>
+        <translation>% Interest</translation>
+    </message>
+    <message>
+        <source>Introdueixi un import</source>
+        <translation>Enter an amount</translation>
+    </message>
+    <message>
+        <source>Introdueixi el nombre de terminis</source>
+        <translation>Enter the number of monthly instalments</translation>
+    </message>
+    <message>
+        <source>Introdueixi el tipus d&apos;interès anual (%)</source>
+        <translation>Enter the annual interest rate (%)</translation>
+    </message>
+    <message>
+        <source>Introdueixi el nombre de terminis (d&apos;1 a %1)</source>
+        <translation>Enter the number of monthly instalments (1 to %1)</translation>
+    </message>
+    <message>
+        <source>La casella &quot;%1&quot; conté un import negatiu: &quot;%2&quot;. Una simulació parteix d&apos;un import de 0 o més.</source>
+        <translation>The box &quot;%1&quot; holds a negative amount: &quot;%2&quot;. A simulation starts from an amount of 0 or more.</translation>
+    </message>
+    <message>
+        <source>Amb l&apos;import de la casella &quot;%1&quot;, l&apos;import nou és massa gran per escriure&apos;l. Introdueixi-hi un import més petit.</source>
+        <translation>With the amount in the box &quot;%1&quot;, the new amount is too large to be written. Enter a smaller amount there.</translation>
+    </message>
+    <message>
+        <source>L&apos;import de la casella &quot;%1&quot; és massa gran per calcular-ne la quota. Introdueixi-hi un import més petit.</source>
+        <translation>The amount in the box &quot;%1&quot; is too large to work out its instalment. Enter a smaller amount there.</translation>
+    </message>
+    <message>
+        <source>Desbordament: amb aquests terminis i aquest interès la quota no es pot calcular.</source>
+        <translation>Overflow: with these terms and this interest rate the instalment cannot be worked out.</translation>
+    </message>
+    <message>
+        <source>Encara no s&apos;ha calculat la quota d&apos;aquesta simulació: premi primer el botó de calcular.</source>
+        <translation>The instalment of this simulation has not been worked out yet: press the calculate button first.</translation>
+    </message>
+    <message>
+        <source>CAP.AMORTIZ.</source>
+        <translation>PRINC.REPAID</translation>
+    </message>
+    <message>
+        <source>CAP.AMORTITZ.</source>
+        <translation>PRINC.REPAID</translation>
+    </message>
+    <message>
+        <source>TERMINI</source>
+        <translation>TERM</translation>
+    </message>
+    <message>
+        <source>QUOTA</source>
+        <translation>PAYMENT</translation>
+    </message>
+    <message>
+        <source>INTERESSOS</source>
+        <translation>INTEREST</translation>
+    </message>
+    <message>
+        <source>CAP.PENDT.</source>
+        <translation>BALANCE</translation>
+    </message>
+    <message>
+        <source>CAP. AMORTITZAT</source>
+        <translation>PRINCIPAL REPAID</translation>
+    </message>
+    <message>
+        <source>CAP. PENDT.</source>
+        <translation>BALANCE</translation>
+    </message>
+    <message>
+        <source>Pantalla 2</source>
+        <translation>Screen 2</translation>
+    </message>
+    <message>
+        <source>Pantalla 3</source>
+        <translation>Screen 3</translation>
+    </message>
+    <message>
+        <source>Pantalla 4</source>
+        <translation>Screen 4</translation>
+    </message>
 </context>
 <context>
     <name>frmAyuda</name>
@@ -435,6 +559,30 @@
     <message>
         <source>%1 costa en total %2 € menys que ara.</source>
         <translation>%1 costs %2 € less in total than now.</translation>
+    </message>
+    <message>
+        <source>Renovar hipoteca (pantalla 2)</source>
+        <translation>Renew mortgage (screen 2)</translation>
+    </message>
+    <message>
+        <source>Hipoteca nova (pantalla 2)</source>
+        <translation>New mortgage (screen 2)</translation>
+    </message>
+    <message>
+        <source>Préstec personal nou (pantalla 3)</source>
+        <translation>New personal loan (screen 3)</translation>
+    </message>
+    <message>
+        <source>Reagrupar renovant (pantalla 4)</source>
+        <translation>Consolidate by renewing (screen 4)</translation>
+    </message>
+    <message>
+        <source>Reagrupar amb hipoteca nova (pantalla 4)</source>
+        <translation>Consolidate with a new mortgage (screen 4)</translation>
+    </message>
+    <message>
+        <source>Situació actual</source>
+        <translation>Current situation</translation>
     </message>
 </context>
 <context>
@@ -672,6 +820,14 @@
         <source>Sortida pantalla</source>
         <translation>Close the screen</translation>
     </message>
+    <message>
+        <source>RENOVAR HIPOTECA ACTUAL</source>
+        <translation>RENEW THE CURRENT MORTGAGE</translation>
+    </message>
+    <message>
+        <source>DEMANAR HIPOTECA NOVA</source>
+        <translation>TAKE A NEW MORTGAGE</translation>
+    </message>
 </context>
 <context>
     <name>frmPaso3</name>
@@ -743,6 +899,10 @@
         <source>Sortir</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>DEMANAR PRÉSTEC NOU</source>
+        <translation>TAKE A NEW LOAN</translation>
+    </message>
 </context>
 <context>
     <name>frmPaso4</name>
@@ -777,6 +937,14 @@
     <message>
         <source>Sortida pantalla</source>
         <translation>Close the screen</translation>
+    </message>
+    <message>
+        <source>RENOVAR HIPOTECA ACTUAL</source>
+        <translation>RENEW THE CURRENT MORTGAGE</translation>
+    </message>
+    <message>
+        <source>DEMANAR HIPOTECA NOVA</source>
+        <translation>TAKE A NEW MORTGAGE</translation>
     </message>
 </context>
 <context>

@@ -253,6 +253,130 @@
         <extracomment>Software centre: caption of the screenshot of the main menu.</extracomment>
         <translation>El menú principal: instrucciones, los cinco pasos, ayuda, enlaces, salida y el idioma del programa</translation>
     </message>
+    <message>
+        <source>Quota de </source>
+        <translation>Cuota de </translation>
+    </message>
+    <message>
+        <source>Quota de %1 € </source>
+        <translation>Cuota de %1 € </translation>
+    </message>
+    <message>
+        <source>Veure detall</source>
+        <translation>Ver detalle</translation>
+    </message>
+    <message>
+        <source>Gràfic del capital pendent i del que es paga cada any</source>
+        <translation>Gráfico del capital pendiente y de lo que se paga cada año</translation>
+    </message>
+    <message>
+        <source>Imprimeix les dades i el quadre d&apos;amortització</source>
+        <translation>Imprime los datos y el cuadro de amortización</translation>
+    </message>
+    <message>
+        <source>Desa les dades i el quadre d&apos;amortització en un fitxer PDF</source>
+        <translation>Guarda los datos y el cuadro de amortización en un archivo PDF</translation>
+    </message>
+    <message>
+        <source>Total Amortitzat</source>
+        <translation>Total amortizado</translation>
+    </message>
+    <message>
+        <source>Total Interessos</source>
+        <translation>Total intereses</translation>
+    </message>
+    <message>
+        <source>Import nou</source>
+        <translation>Importe nuevo</translation>
+    </message>
+    <message>
+        <source>Terminis</source>
+        <translation>Plazos</translation>
+    </message>
+    <message>
+        <source>% Interès</source>
+        <translation>% Interés</translation>
+    </message>
+    <message>
+        <source>Introdueixi un import</source>
+        <translation>Introduzca un importe</translation>
+    </message>
+    <message>
+        <source>Introdueixi el nombre de terminis</source>
+        <translation>Introduzca el número de plazos</translation>
+    </message>
+    <message>
+        <source>Introdueixi el tipus d&apos;interès anual (%)</source>
+        <translation>Introduzca el tipo de interés anual (%)</translation>
+    </message>
+    <message>
+        <source>Introdueixi el nombre de terminis (d&apos;1 a %1)</source>
+        <translation>Introduzca el número de plazos (de 1 a %1)</translation>
+    </message>
+    <message>
+        <source>La casella &quot;%1&quot; conté un import negatiu: &quot;%2&quot;. Una simulació parteix d&apos;un import de 0 o més.</source>
+        <translation>La casilla &quot;%1&quot; contiene un importe negativo: &quot;%2&quot;. Una simulación parte de un importe de 0 o más.</translation>
+    </message>
+    <message>
+        <source>Amb l&apos;import de la casella &quot;%1&quot;, l&apos;import nou és massa gran per escriure&apos;l. Introdueixi-hi un import més petit.</source>
+        <translation>Con el importe de la casilla &quot;%1&quot;, el importe nuevo es demasiado grande para escribirlo. Introduzca un importe más pequeño.</translation>
+    </message>
+    <message>
+        <source>L&apos;import de la casella &quot;%1&quot; és massa gran per calcular-ne la quota. Introdueixi-hi un import més petit.</source>
+        <translation>El importe de la casilla &quot;%1&quot; es demasiado grande para calcular su cuota. Introduzca un importe más pequeño.</translation>
+    </message>
+    <message>
+        <source>Desbordament: amb aquests terminis i aquest interès la quota no es pot calcular.</source>
+        <translation>Desbordamiento: con estos plazos y este interés la cuota no se puede calcular.</translation>
+    </message>
+    <message>
+        <source>Encara no s&apos;ha calculat la quota d&apos;aquesta simulació: premi primer el botó de calcular.</source>
+        <translation>Todavía no se ha calculado la cuota de esta simulación: pulse primero el botón de calcular.</translation>
+    </message>
+    <message>
+        <source>CAP.AMORTIZ.</source>
+        <translation>CAP.AMORTIZ.</translation>
+    </message>
+    <message>
+        <source>CAP.AMORTITZ.</source>
+        <translation>CAP.AMORTIZ.</translation>
+    </message>
+    <message>
+        <source>TERMINI</source>
+        <translation>PLAZO</translation>
+    </message>
+    <message>
+        <source>QUOTA</source>
+        <translation>CUOTA</translation>
+    </message>
+    <message>
+        <source>INTERESSOS</source>
+        <translation>INTERESES</translation>
+    </message>
+    <message>
+        <source>CAP.PENDT.</source>
+        <translation>CAP.PEND.</translation>
+    </message>
+    <message>
+        <source>CAP. AMORTITZAT</source>
+        <translation>CAP. AMORTIZADO</translation>
+    </message>
+    <message>
+        <source>CAP. PENDT.</source>
+        <translation>CAP. PEND.</translation>
+    </message>
+    <message>
+        <source>Pantalla 2</source>
+        <translation>Pantalla 2</translation>
+    </message>
+    <message>
+        <source>Pantalla 3</source>
+        <translation>Pantalla 3</translation>
+    </message>
+    <message>
+        <source>Pantalla 4</source>
+        <translation>Pantalla 4</translation>
+    </message>
 </context>
 <context>
     <name>frmAyuda</name>
@@ -435,6 +559,30 @@
     <message>
         <source>%1 costa en total %2 € menys que ara.</source>
         <translation>%1 cuesta en total %2 € menos que ahora.</translation>
+    </message>
+    <message>
+        <source>Renovar hipoteca (pantalla 2)</source>
+        <translation>Renovar hipoteca (pantalla 2)</translation>
+    </message>
+    <message>
+        <source>Hipoteca nova (pantalla 2)</source>
+        <translation>Hipoteca nueva (pantalla 2)</translation>
+    </message>
+    <message>
+        <source>Préstec personal nou (pantalla 3)</source>
+        <translation>Préstamo personal nuevo (pantalla 3)</translation>
+    </message>
+    <message>
+        <source>Reagrupar renovant (pantalla 4)</source>
+        <translation>Reagrupar renovando (pantalla 4)</translation>
+    </message>
+    <message>
+        <source>Reagrupar amb hipoteca nova (pantalla 4)</source>
+        <translation>Reagrupar con hipoteca nueva (pantalla 4)</translation>
+    </message>
+    <message>
+        <source>Situació actual</source>
+        <translation>Situación actual</translation>
     </message>
 </context>
 <context>
@@ -672,6 +820,14 @@
         <source>Sortida pantalla</source>
         <translation>Salir de la pantalla</translation>
     </message>
+    <message>
+        <source>RENOVAR HIPOTECA ACTUAL</source>
+        <translation>RENOVAR HIPOTECA ACTUAL</translation>
+    </message>
+    <message>
+        <source>DEMANAR HIPOTECA NOVA</source>
+        <translation>PEDIR HIPOTECA NUEVA</translation>
+    </message>
 </context>
 <context>
     <name>frmPaso3</name>
@@ -743,6 +899,10 @@
         <source>Sortir</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>DEMANAR PRÉSTEC NOU</source>
+        <translation>PEDIR PRÉSTAMO NUEVO</translation>
+    </message>
 </context>
 <context>
     <name>frmPaso4</name>
@@ -777,6 +937,14 @@
     <message>
         <source>Sortida pantalla</source>
         <translation>Salir de la pantalla</translation>
+    </message>
+    <message>
+        <source>RENOVAR HIPOTECA ACTUAL</source>
+        <translation>RENOVAR HIPOTECA ACTUAL</translation>
+    </message>
+    <message>
+        <source>DEMANAR HIPOTECA NOVA</source>
+        <translation>PEDIR HIPOTECA NUEVA</translation>
     </message>
 </context>
 <context>

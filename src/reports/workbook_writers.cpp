@@ -4,6 +4,7 @@
 #include "calc/errors.h"
 #include "screens/comparison.h"
 #include "screens/panel_names.h"
+#include "screens/simulations.h"
 #include "screens/step1.h"
 #include "screens/step1_names.h"
 
@@ -19,9 +20,6 @@ constexpr int kLeft = 2, kCentred = 3, kRight = 4;
 constexpr int kDarkRed = 192; // red 192, green 0, blue 0
 constexpr int kWhite = 16777215;
 constexpr int kHeaderFontSize = 8;
-
-constexpr std::array<std::string_view, 5> kScheduleHeaders = {"TERMINI", "QUOTA", "CAP. AMORTITZAT",
-                                                              "INTERESSOS", "CAP. PENDT."};
 
 // The header style, always in this order.
 void headerStyle(Target t) {
@@ -53,7 +51,7 @@ void scheduleHeader(Worksheet& sheet, int c0, std::string_view addressTitle, std
     rows1And2Centred(sheet);
     for (int k = 0; k < 5; ++k) {
         Target cell = sheet.cell(2, c0 + k);
-        text(cell, kScheduleHeaders[std::size_t(k)]);
+        text(cell, calc::translate("Quotamira", screens::kWorkbookScheduleHeadings[std::size_t(k)]));
         headerStyle(cell);
     }
     for (int k = 0; k < 5; ++k)

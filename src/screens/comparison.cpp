@@ -9,9 +9,6 @@
 #include "panel.h"
 #include "step1.h"
 #include "step1_names.h"
-#include "step2_names.h"
-#include "step3_names.h"
-#include "step4_names.h"
 #include "step5.h"
 #include "step5_names.h"
 
@@ -21,12 +18,6 @@ namespace screens {
 
 namespace {
 
-constexpr const char* kOptionNames[] = {"Situació actual",
-                                        "Renovar hipoteca (pantalla 2)",
-                                        "Hipoteca nova (pantalla 2)",
-                                        "Préstec personal nou (pantalla 3)",
-                                        "Reagrupar renovant (pantalla 4)",
-                                        "Reagrupar amb hipoteca nova (pantalla 4)"};
 constexpr const char* kHeadings[FrmComparativa::kColumns] = {
     QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "Opció"),
     QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "Quota mensual"),
@@ -83,11 +74,14 @@ struct Sum {
     }
 };
 
-const SimulationPanel* panelOf(core::App& app, const char* window, std::size_t which) {
-    core::Window* w = app.existing(window);
+// The panel of option k > 0, when its window exists.
+const SimulationPanel* panelOf(core::App& app, std::size_t option) {
+    const Simulation& s = kSimulations[option - 1];
+    core::Window* w = app.existing(s.window);
     if (!w) return nullptr;
-    const std::vector<SimulationPanel*> panels = simulationPanels(*w);
-    return which < panels.size() ? panels[which] : nullptr;
+    for (const SimulationPanel* p : simulationPanels(*w))
+        if (&p->simulation() == &s) return p;
+    return nullptr;
 }
 
 double cents(double v) {
@@ -112,25 +106,10 @@ std::array<CurrentLoan, FrmPaso1::kRows> currentLoans(core::App& app, std::vecto
     return loans;
 }
 
-// The Step 1 rows an option keeps paying beside its new loan: all of them today (option 0), all
-// but the mortgage when only the mortgage changes (1, 2), the mortgage alone beside a personal
-// loan that cancels the others (3), none when everything is regrouped (4, 5).
+// The Step 1 rows an option keeps paying beside its new loan.
 bool keeps(std::size_t option, std::size_t row) {
-    if (option == 0) return true;
-    if (option <= 2) return row > 0;
-    if (option == 3) return row == 0;
-    return false;
+    return keepsLoan(keptLoans(option), int(row));
 }
-
-struct Source {
-    const char* window;
-    std::size_t which; // the window's panel, as simulationPanels lists them
-};
-constexpr Source kSources[] = {{frmPaso2::kWindow, 0},
-                               {frmPaso2::kWindow, 1},
-                               {frmPaso3::kWindow, 0},
-                               {frmPaso4::kWindow, 0},
-                               {frmPaso4::kWindow, 1}};
 
 } // namespace
 
@@ -148,7 +127,7 @@ Comparison compareOptions(core::App& app) {
     for (const CurrentLoan& loan : loans)
         all.add(loan);
     for (std::size_t k = 0; k < c.options.size(); ++k)
-        c.options[k].name = kOptionNames[k];
+        c.options[k].name = optionName(k);
 
     ComparisonOption& today = c.options[0];
     today.calculated = true;
@@ -157,7 +136,7 @@ Comparison compareOptions(core::App& app) {
     today.months = all.months;
 
     for (std::size_t k = 1; k < c.options.size(); ++k) {
-        const SimulationPanel* panel = panelOf(app, kSources[k - 1].window, kSources[k - 1].which);
+        const SimulationPanel* panel = panelOf(app, k);
         if (!panel || !panel->lastCalculation()) continue;
         const PanelFigures* f = &*panel->lastCalculation();
         ComparisonOption& o = c.options[k];
@@ -193,7 +172,7 @@ std::optional<double> incomeShare(const ComparisonOption& option, const std::opt
 }
 
 std::vector<double> debtByMonth(core::App& app, std::size_t option) {
-    if (option > std::size(kSources)) return {};
+    if (option >= kOptions) return {};
     std::vector<std::string> unreadable;
     const std::array<CurrentLoan, FrmPaso1::kRows> loans = currentLoans(app, unreadable);
     std::vector<double> debt;
@@ -203,7 +182,7 @@ std::vector<double> debtByMonth(core::App& app, std::size_t option) {
             debt[m] += balances[m];
     };
     if (option > 0) {
-        const SimulationPanel* panel = panelOf(app, kSources[option - 1].window, kSources[option - 1].which);
+        const SimulationPanel* panel = panelOf(app, option);
         if (!panel || !panel->lastCalculation()) return {};
         std::vector<double> balances{panel->lastCalculation()->newAmount};
         for (const calc::ScheduleRow& row : panel->schedule().rows)

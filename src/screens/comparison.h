@@ -6,6 +6,7 @@
 
 #include "comparison_names.h"
 #include "core/app.h"
+#include "simulations.h"
 
 #include <array>
 #include <functional>
@@ -29,10 +30,10 @@ struct ComparisonOption {
 };
 
 struct Comparison {
-    std::array<ComparisonOption, 6> options;
-    std::optional<double> income;         // Step 5's typed income, when it reads above 0
-    std::vector<std::string> neverRepaid; // Step 1 rows that "no s'amortitza", by caption
-    std::vector<std::string> unreadable;  // Step 1 boxes that cannot be read, named
+    std::array<ComparisonOption, kOptions> options; // things as they are, then each simulation
+    std::optional<double> income;                   // Step 5's typed income, when it reads above 0
+    std::vector<std::string> neverRepaid;           // Step 1 rows that "no s'amortitza", by caption
+    std::vector<std::string> unreadable;            // Step 1 boxes that cannot be read, named
 };
 
 // The name of an option whose panel changed since its last calculation, marked so.

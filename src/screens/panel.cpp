@@ -4,47 +4,65 @@
 #include "calc/errors.h"
 #include "calc/figure_text.h"
 #include "common.h"
-#include "step2.h"
-#include "step3.h"
-#include "step4.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
 namespace screens {
 
+namespace {
+constexpr const char* kNoInstalment = QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Quota de ");
+constexpr const char* kInstalment = QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Quota de %1 € ");
+
+std::string translated(const char* source) {
+    return calc::translate("Quotamira", source);
+}
+} // namespace
+
+std::string instalmentCaption() {
+    return translated(kNoInstalment);
+}
+
+std::string instalmentCaption(double instalment) {
+    return calc::withArguments(translated(kInstalment), {calc::writeCents(instalment)});
+}
+
 void createPanelControls(core::Window& w, const PanelControls& m) {
     for (const char* name : {m.base, m.additional, m.newAmount, m.terms, m.interest})
         if (!w.find(name)) w.addField(name);
-    if (!w.find(m.label)) w.addLabel(m.label, "Quota de ");
+    if (!w.find(m.label)) w.addLabel(m.label, instalmentCaption());
     if (!w.find(m.calculate)) w.addButton(m.calculate);
-    if (!w.find(m.detail)) w.addButton(m.detail, "Veure detall");
+    if (!w.find(m.detail))
+        w.addButton(m.detail, translated(QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Veure detall")));
     if (!w.find(m.grid)) w.addGrid(m.grid);
     for (const char* name : {m.chart, m.print, m.pdf})
         if (!w.find(name))
-            w.addButton(name, name == m.chart   ? kChartCaption
-                              : name == m.print ? kPrintCaption
-                                                : kPdfCaption);
-    w.field(m.newAmount).withLabel("Import nou");
-    w.field(m.terms).withLabel("Terminis");
-    w.field(m.interest).withLabel("% Interès");
+            w.addButton(name, translated(name == m.chart   ? kChartCaption
+                                         : name == m.print ? kPrintCaption
+                                                           : kPdfCaption));
+    w.field(m.newAmount).withLabel(translated(panelText::kNewAmount));
+    w.field(m.terms).withLabel(translated(panelText::kTerms));
+    w.field(m.interest).withLabel(translated(panelText::kRate));
 }
 
-SimulationPanel::SimulationPanel(core::Window& screen, PanelControls members,
-                                 double calc::Module1::*instalment, const std::string& calculateTooltip)
+SimulationPanel::SimulationPanel(core::Window& screen, const Simulation& simulation)
     : m_screen(screen)
-    , m_m(members)
-    , m_instalment(instalment) {
+    , m_simulation(simulation)
+    , m_m(simulation.controls) {
     newAmount().lock();
-    label().setCaption("Quota de ");
+    label().setCaption(instalmentCaption());
     grid().setVisible(false);
     core::Button& calculate = screen.button(m_m.calculate);
-    calculate.setTooltip(calculateTooltip);
+    calculate.setTooltip(calc::translate(simulation.window, simulation.calculateTooltip));
     calculate.onClick = [this] { CalcularCuota(); };
     screen.button(m_m.detail).onClick = [this] { AlternarDetalle(); };
-    screen.button(m_m.chart).setTooltip("Gràfic del capital pendent i del que es paga cada any");
-    screen.button(m_m.print).setTooltip("Imprimeix les dades i el quadre d'amortització");
-    screen.button(m_m.pdf).setTooltip("Desa les dades i el quadre d'amortització en un fitxer PDF");
+    screen.button(m_m.chart).setTooltip(translated(
+        QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Gràfic del capital pendent i del que es paga cada any")));
+    screen.button(m_m.print).setTooltip(
+        translated(QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Imprimeix les dades i el quadre d'amortització")));
+    screen.button(m_m.pdf).setTooltip(translated(
+        QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Desa les dades i el quadre d'amortització en un fitxer PDF")));
     screen.button(m_m.chart).onClick = [this] { paper(core::App::PaperCommand::Chart); };
     screen.button(m_m.print).onClick = [this] { paper(core::App::PaperCommand::Print); };
     screen.button(m_m.pdf).onClick = [this] { paper(core::App::PaperCommand::Pdf); };
@@ -65,15 +83,15 @@ SimulationPanel::SimulationPanel(core::Window& screen, PanelControls members,
 
 namespace {
 
-void messageAndFocus(core::App& app, core::Field& box, const std::string& text) {
-    app.pointer(core::Pointer::Normal);
-    app.inform(text);
-    app.platform().focus(box);
-}
-
 // The name the user knows a box by.
 std::string nameOf(const core::Field& box) {
     return box.label().empty() ? box.name() : box.label();
+}
+
+void messageAndFocus(core::App& app, core::Field& box, const std::string& message) {
+    app.pointer(core::Pointer::Normal);
+    app.inform(message);
+    app.platform().focus(box);
 }
 
 // A loan of a negative amount would give a negative instalment: told like an unreadable box.
@@ -81,8 +99,8 @@ bool refusedAsNegative(core::Field& box) {
     const std::optional<double> v = box.text().empty() ? std::nullopt : calc::tryLeerImporte(box.text());
     if (!v || !(*v < 0)) return false;
     messageAndFocus(box.window().app(), box,
-                    "La casella \"" + nameOf(box) + "\" conté un import negatiu: \"" +
-                        box.text().substr(0, 40) + "\". Una simulació parteix d'un import de 0 o més.");
+                    calc::withArguments(translated(panelText::kNegativeAmount),
+                                        {nameOf(box), box.text().substr(0, panelText::kQuotedLength)}));
     return true;
 }
 
@@ -96,10 +114,9 @@ void SimulationPanel::CalcularImporteNuevo(core::Field& changed) {
     // changed is the one to blame, and the new amount keeps its last figure.
     std::string text = calc::EscribirImporte(s);
     if (!calc::tryLeerImporte(text)) {
-        return messageAndFocus(m_screen.app(), changed,
-                               "Amb l'import de la casella \"" + nameOf(changed) +
-                                   "\", l'import nou és massa gran per "
-                                   "escriure'l. Introdueixi-hi un import més petit.");
+        return messageAndFocus(
+            m_screen.app(), changed,
+            calc::withArguments(translated(panelText::kNewAmountTooLarge), {nameOf(changed)}));
     }
     newAmount().setText(std::move(text));
     m_screen.app().pointer(core::Pointer::Normal);
@@ -108,12 +125,12 @@ void SimulationPanel::CalcularImporteNuevo(core::Field& changed) {
 void SimulationPanel::CalcularCuota() {
     core::App& app = m_screen.app();
     // The checks stop the calculation before anything changes.
-    if (base().text().empty()) return messageAndFocus(app, base(), "Introdueixi un import");
+    if (base().text().empty()) return messageAndFocus(app, base(), translated(panelText::kNoAmount));
     if (!(calc::readLeadingNumber(terms().text()) > 0))
-        return messageAndFocus(app, terms(), "Introdueixi el nombre de terminis");
+        return messageAndFocus(app, terms(), translated(panelText::kNoTerms));
     // Any rate above 0 is a rate, 0,75 % included.
     if (!(calc::ValorImporte(interest().text()) > 0))
-        return messageAndFocus(app, interest(), "Introdueixi el tipus d'interès anual (%)");
+        return messageAndFocus(app, interest(), translated(panelText::kNoRate));
 
     // An unreadable base or additional amount counts 0 in the new amount: the calculation stops
     // at that box instead of computing from a figure the user did not give.
@@ -127,14 +144,14 @@ void SimulationPanel::CalcularCuota() {
     if (!rate) return;
     // The rate is taken to two decimals: one that rounds to 0 is no rate.
     const double r = calc::Redondear(*rate, 2);
-    if (!(r > 0)) return messageAndFocus(app, interest(), "Introdueixi el tipus d'interès anual (%)");
+    if (!(r > 0)) return messageAndFocus(app, interest(), translated(panelText::kNoRate));
     auto termsRead = readForCalculation(terms());
     if (!termsRead) return;
     const double nReal = calc::roundHalfEven(*termsRead);
     if (!(nReal >= 1 && nReal <= calc::kMaxTerms))
-        return messageAndFocus(app, terms(),
-                               "Introdueixi el nombre de terminis (d'1 a " + std::to_string(calc::kMaxTerms) +
-                                   ")");
+        return messageAndFocus(
+            app, terms(),
+            calc::withArguments(translated(panelText::kTermsOutOfRange), {std::to_string(calc::kMaxTerms)}));
     auto capital = readForCalculation(newAmount());
     if (!capital) return;
     // A mend over the described calculation, which would work a negative amount out into a
@@ -144,10 +161,8 @@ void SimulationPanel::CalcularCuota() {
     // Nor from a base amount larger than any the new amount box can show: that box still holds
     // an earlier figure.
     if (!calc::tryLeerImporte(calc::EscribirImporte(readForSum(base()))))
-        return messageAndFocus(
-            app, base(),
-            "L'import de la casella \"" + nameOf(base()) +
-                "\" és massa gran per calcular-ne la quota. Introdueixi-hi un import més petit.");
+        return messageAndFocus(app, base(),
+                               calc::withArguments(translated(panelText::kBaseTooLarge), {nameOf(base())}));
     calculateFrom(*capital, r, int(nReal), boxInputs());
 }
 
@@ -158,19 +173,17 @@ void SimulationPanel::calculateFrom(double P, double r, int n, PanelInputs input
     calc::CuadroAmortizacion(P, c.i, c.q, n, m_scratch);
     if (!std::isfinite(c.q) || !std::isfinite(m_scratch.totalRepaid) ||
         !std::isfinite(m_scratch.totalInterest))
-        throw calc::AppError(
-            calc::errnum::kOverflow,
-            "Desbordament: amb aquests terminis i aquest interès la quota no es pot calcular.");
+        throw calc::AppError(calc::errnum::kOverflow, translated(panelText::kOverflow));
     std::swap(m_schedule, m_scratch);
     ++m_calculations;
 
     // The grid is built whole and then handed over: the view is told once.
     std::vector<core::GridRow> rows = grid().take();
     rows.assign(std::size_t(n) + 10, core::GridRow{});
-    static constexpr const char* kHeaders[] = {"TERMINI", "QUOTA", nullptr, "INTERESSOS", "CAP.PENDT."};
+    std::array<std::string, 5> headings = scheduleHeadings(m_m);
     for (std::size_t col = 0; col < 5; ++col) {
         rows[0][col].color = kOrange;
-        rows[0][col].text = kHeaders[col] ? kHeaders[col] : m_m.column2Header;
+        rows[0][col].text = std::move(headings[col]);
     }
     for (std::size_t col = 0; col < 5; ++col) {
         rows[1][col].color = kYellow;
@@ -191,8 +204,8 @@ void SimulationPanel::calculateFrom(double P, double r, int n, PanelInputs input
         row[4].text.assign(buf, calc::writeCents(q.outstanding, buf));
     }
     core::GridRow& titles = rows[std::size_t(n) + 5];
-    titles[2] = {"Total Amortitzat", kYellow};
-    titles[3] = {"Total Interessos", kYellow};
+    titles[2] = {translated(QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Total Amortitzat")), kYellow};
+    titles[3] = {translated(QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Total Interessos")), kYellow};
     core::GridRow& totals = rows[std::size_t(n) + 6];
     totals[2] = {calc::writeCents(m_schedule.totalRepaid), kOrange};
     totals[3] = {calc::writeCents(m_schedule.totalInterest), kOrange};
@@ -200,16 +213,16 @@ void SimulationPanel::calculateFrom(double P, double r, int n, PanelInputs input
     core::Grid& g = grid();
     g.setWidths({600, 1000, 1300, 1300, 1300});
     g.fill(std::move(rows), n);
-    app.module1().*m_instalment = c.q;
+    app.module1().*m_simulation.shared = c.q;
     app.markChanged();
     if (!base) {
         base = Base{readForSum(this->base()), 0};
-        for (const std::string& name : m_expenseBoxes)
-            base->expenses = base->expenses + readForSum(m_screen.field(name));
+        for (const char* name : m_simulation.expenses)
+            if (name) base->expenses = base->expenses + readForSum(m_screen.field(name));
     }
     const bool outOfDate = inputs != boxInputs();
     m_last = PanelFigures{outOfDate, P, base->amount, base->expenses, n, r, c.q, std::move(inputs)};
-    label().setCaption("Quota de " + instalmentText + " € ");
+    label().setCaption(instalmentCaption(c.q));
     label().setVisible(true);
     showOutOfDate();
     app.pointer(core::Pointer::Normal);
@@ -217,9 +230,7 @@ void SimulationPanel::calculateFrom(double P, double r, int n, PanelInputs input
 
 void SimulationPanel::paper(core::App::PaperCommand command) {
     core::App& app = m_screen.app();
-    if (!m_last)
-        return app.inform("Encara no s'ha calculat la quota d'aquesta simulació: premi primer el botó de "
-                          "calcular.");
+    if (!m_last) return app.inform(translated(panelText::kNotCalculated));
     if (app.paper) app.paper(m_screen, m_m.calculate, command);
 }
 
@@ -256,10 +267,25 @@ void showWorkbookButtons(core::Window& screen, bool visible) {
     screen.button(simulationPanel::cmdSaveWorkbook).setVisible(visible);
 }
 
+void SimulationScreen::addSimulationPanels() {
+    std::vector<const Simulation*> mine;
+    for (const Simulation& s : kSimulations)
+        if (name() == s.window) mine.push_back(&s);
+    for (const Simulation* s : mine)
+        createPanelControls(*this, s->controls);
+    for (const Simulation* s : mine)
+        m_panels.push_back(std::make_unique<SimulationPanel>(*this, *s));
+    for (const auto& panel : m_panels) {
+        m_panelList.push_back(panel.get());
+        const std::size_t other = panel->simulation().other;
+        for (const auto& candidate : m_panels)
+            if (candidate != panel && &candidate->simulation() == &kSimulations[other])
+                panel->setOther(candidate.get());
+    }
+}
+
 std::vector<SimulationPanel*> simulationPanels(core::Window& w) {
-    if (auto* step2 = dynamic_cast<FrmPaso2*>(&w)) return {&step2->renewal(), &step2->newLoan()};
-    if (auto* step3 = dynamic_cast<FrmPaso3*>(&w)) return {&step3->panel()};
-    if (auto* step4 = dynamic_cast<FrmPaso4*>(&w)) return {&step4->renewal(), &step4->newLoan()};
+    if (auto* screen = dynamic_cast<SimulationScreen*>(&w)) return screen->panels();
     return {};
 }
 

@@ -10,50 +10,59 @@
 #include "calc/translate.h"
 #include "core/app.h"
 #include "panel_names.h"
+#include "simulations.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace screens {
 
-struct PanelControls {
-    const char* base;
-    const char* additional;
-    const char* newAmount;
-    const char* terms;
-    const char* interest;
-    const char* calculate;
-    const char* label;
-    const char* detail;
-    const char* grid;
-    const char* column2Header;
-    // Our own buttons beside the detail button: the chart, printing and the PDF of the schedule.
-    const char* chart;
-    const char* print;
-    const char* pdf;
-};
-
-inline constexpr PanelControls kFirstPanel = {simulationPanel::txtImp,    simulationPanel::txtGastos1,
-                                              simulationPanel::txtTotal1, simulationPanel::txtPlazos,
-                                              simulationPanel::txtInt,    simulationPanel::Image9,
-                                              simulationPanel::Label20,   simulationPanel::Command9,
-                                              simulationPanel::Grid1,     "CAP.AMORTIZ.",
-                                              simulationPanel::cmdChart1, simulationPanel::cmdPrint1,
-                                              simulationPanel::cmdPdf1};
-inline constexpr PanelControls kSecondPanel = {simulationPanel::txtImp2,   simulationPanel::txtGastos2,
-                                               simulationPanel::txtTotal2, simulationPanel::txtPlazos2,
-                                               simulationPanel::txtInt2,   simulationPanel::Image10,
-                                               simulationPanel::Label68,   simulationPanel::Command13,
-                                               simulationPanel::Grid2,     "CAP.AMORTITZ.",
-                                               simulationPanel::cmdChart2, simulationPanel::cmdPrint2,
-                                               simulationPanel::cmdPdf2};
-
 // Captions of the chart, print and PDF buttons, of the panels and of the comparison.
 inline constexpr const char* kChartCaption = QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Gràfic");
 inline constexpr const char* kPrintCaption = QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Imprimeix...");
 inline constexpr const char* kPdfCaption = QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Desa en PDF...");
+
+// What a panel shows and tells, the same on every screen (context "Quotamira"): the names its
+// boxes go by in messages, and the messages that stop a calculation.
+namespace panelText {
+inline constexpr const char* kNewAmount = QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Import nou");
+inline constexpr const char* kTerms = QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Terminis");
+inline constexpr const char* kRate = QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "% Interès");
+inline constexpr const char* kNoAmount = QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Introdueixi un import");
+inline constexpr const char* kNoTerms =
+    QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Introdueixi el nombre de terminis");
+inline constexpr const char* kNoRate =
+    QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Introdueixi el tipus d'interès anual (%)");
+// %1 the largest number of terms.
+inline constexpr const char* kTermsOutOfRange =
+    QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Introdueixi el nombre de terminis (d'1 a %1)");
+// %1 the box's name, %2 the start of its text (kQuotedLength bytes at most).
+inline constexpr const char* kNegativeAmount =
+    QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "La casella \"%1\" conté un import negatiu: \"%2\". Una simulació "
+                                          "parteix d'un import de 0 o més.");
+// %1 the name of the base or additional box that changed.
+inline constexpr const char* kNewAmountTooLarge =
+    QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Amb l'import de la casella \"%1\", l'import nou és massa gran per "
+                                          "escriure'l. Introdueixi-hi un import més petit.");
+// %1 the base amount box's name.
+inline constexpr const char* kBaseTooLarge =
+    QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "L'import de la casella \"%1\" és massa gran per calcular-ne la "
+                                          "quota. Introdueixi-hi un import més petit.");
+inline constexpr const char* kOverflow = QUOTAMIRA_TRANSLATE_NOOP(
+    "Quotamira", "Desbordament: amb aquests terminis i aquest interès la quota no es pot calcular.");
+inline constexpr const char* kNotCalculated = QUOTAMIRA_TRANSLATE_NOOP(
+    "Quotamira", "Encara no s'ha calculat la quota d'aquesta simulació: premi primer el botó de calcular.");
+// The most of a box's text a message repeats, in bytes.
+inline constexpr std::size_t kQuotedLength = 40;
+} // namespace panelText
+
+// The instalment label: "Quota de " until the first calculation, then with its figure to the
+// cent ("Quota de 760,03 € ").
+std::string instalmentCaption();
+std::string instalmentCaption(double instalment);
 
 // Creates those of the panel's controls that the screen has not created yet: boxes right-aligned
 // and filtered with no length limit, the label, the two buttons and the hidden grid.
@@ -88,11 +97,9 @@ public:
     // Gives the roles to controls the screen has already created (in its own tab order), wires the
     // calculate and detail buttons and has the base and additional boxes recompute the new amount.
     // The screen names its other panel with setOther.
-    SimulationPanel(core::Window& screen, PanelControls members, double calc::Module1::*instalment,
-                    const std::string& calculateTooltip);
+    SimulationPanel(core::Window& screen, const Simulation& simulation);
     void setOther(SimulationPanel* other) { m_other = other; }
-    // The screen's boxes (read as for a sum) whose total is the expenses the base amount carries.
-    void setExpenseBoxes(std::vector<std::string> boxes) { m_expenseBoxes = std::move(boxes); }
+    const Simulation& simulation() const { return m_simulation; }
     // The last calculation that filled the grid; empty until the first.
     const std::optional<PanelFigures>& lastCalculation() const { return m_last; }
     // Its schedule (no rows before the first).
@@ -136,14 +143,13 @@ public:
 
 private:
     core::Window& m_screen;
-    PanelControls m_m;
-    double calc::Module1::*m_instalment;
+    const Simulation& m_simulation;
+    const PanelControls& m_m;
     SimulationPanel* m_other = nullptr;
     void paper(core::App::PaperCommand command);
 
     calc::Schedule m_schedule; // the last calculation's
     calc::Schedule m_scratch;  // the next one's, until it has been worked out whole
-    std::vector<std::string> m_expenseBoxes;
     std::optional<PanelFigures> m_last;
     unsigned m_calculations = 0;
 };
@@ -151,8 +157,24 @@ private:
 // A simulation screen's two workbook buttons, shown while a schedule is.
 void showWorkbookButtons(core::Window& screen, bool visible);
 
-// The simulation panels of a step window, in the order the screen shows them (renewal first); none
-// for a window without panels.
+// A step window with simulation panels: those the table places on it.
+class SimulationScreen : public core::Window {
+public:
+    using core::Window::Window;
+    const std::vector<SimulationPanel*>& panels() const { return m_panelList; }
+
+protected:
+    // Makes the window's panels of the table, in its order, over the controls the screen has
+    // created so far (the rest are created here), and pairs those of a screen with two.
+    void addSimulationPanels();
+
+private:
+    std::vector<std::unique_ptr<SimulationPanel>> m_panels;
+    std::vector<SimulationPanel*> m_panelList;
+};
+
+// The simulation panels of a step window, in the table's order (renewal first); none for a
+// window without panels.
 std::vector<SimulationPanel*> simulationPanels(core::Window& w);
 
 } // namespace screens

@@ -9,9 +9,10 @@
 namespace screens {
 
 FrmPaso2::FrmPaso2(core::App& application)
-    : core::Window(application, frmPaso2::kWindow,
-                   calc::translate("frmPaso2", "2 Despeses i Rendalix: Quant em costaria demanar una nova "
-                                               "hipoteca o renovar l´actual?")) {
+    : SimulationScreen(application, frmPaso2::kWindow,
+                       calc::translate("frmPaso2",
+                                       "2 Despeses i Rendalix: Quant em costaria demanar una nova "
+                                       "hipoteca o renovar l´actual?")) {
     fileMark = FileMark::WhenUnsaved;
     positionTwips = {{1120, 1820}};
     background = core::rgb(253, 234, 243);
@@ -71,15 +72,7 @@ FrmPaso2::FrmPaso2(core::App& application)
     addField(frmPaso2::txtImp2).lock().withLabel(base);
     addField(frmPaso2::txtGastos2).limit(7).withLabel(additional);
     addField(frmPaso2::txtTotal2).filter(false);
-    createPanelControls(*this, kFirstPanel);
-    createPanelControls(*this, kSecondPanel);
-    const std::string calculate = calc::translate("frmPaso2", "Calcular Hipoteca");
-    m_renewal =
-        std::make_unique<SimulationPanel>(*this, kFirstPanel, &calc::Module1::CuotaPaso2Renovar, calculate);
-    m_newLoan =
-        std::make_unique<SimulationPanel>(*this, kSecondPanel, &calc::Module1::CuotaPaso2Nueva, calculate);
-    m_renewal->setOther(m_newLoan.get());
-    m_newLoan->setOther(m_renewal.get());
+    addSimulationPanels();
 
     m_renewGroup.total = frmPaso2::Text11;
     m_renewGroup.base = frmPaso2::txtImp;
@@ -87,8 +80,6 @@ FrmPaso2::FrmPaso2(core::App& application)
     m_newGroup.total = frmPaso2::Text12;
     m_newGroup.base = frmPaso2::txtImp2;
     m_newGroup.capital = &FrmPaso2::CapitalNueva;
-    m_renewal->setExpenseBoxes({m_renewGroup.total});
-    m_newLoan->setExpenseBoxes({m_newGroup.total});
 
     addWorkbookButtons(*this, frmPaso2::cmdExcell, frmPaso2::cmdSaveWorkbook);
     showWorkbookButtons(*this, false);

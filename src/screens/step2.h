@@ -5,11 +5,9 @@
 
 #include "panel.h"
 
-#include <memory>
-
 namespace screens {
 
-class FrmPaso2 : public core::Window {
+class FrmPaso2 : public SimulationScreen {
 public:
     explicit FrmPaso2(core::App& application);
     void load() override;     // CargarPaso2
@@ -17,9 +15,6 @@ public:
 
     double CapitalRenovar = 0;
     double CapitalNueva = 0;
-
-    SimulationPanel& renewal() { return *m_renewal; }
-    SimulationPanel& newLoan() { return *m_newLoan; }
 
 private:
     struct ExpenseGroup {
@@ -34,8 +29,6 @@ private:
 
     ExpenseGroup m_renewGroup;
     ExpenseGroup m_newGroup;
-    std::unique_ptr<SimulationPanel> m_renewal;
-    std::unique_ptr<SimulationPanel> m_newLoan;
 };
 
 } // namespace screens

@@ -10,9 +10,10 @@
 namespace screens {
 
 FrmPaso3::FrmPaso3(core::App& application)
-    : core::Window(application, frmPaso3::kWindow,
-                   calc::translate("frmPaso3",
-                                   "3 Altres Préstecs: Quant em costaria demandar un préstec personal ?")) {
+    : SimulationScreen(
+          application, frmPaso3::kWindow,
+          calc::translate("frmPaso3",
+                          "3 Altres Préstecs: Quant em costaria demandar un préstec personal ?")) {
     fileMark = FileMark::WhenUnsaved;
     positionTwips = {{1320, 1820}};
     background = core::rgb(255, 255, 192);
@@ -55,10 +56,7 @@ FrmPaso3::FrmPaso3(core::App& application)
     addField(frmPaso3::Text12).lock().filter(false).align(core::TextAlign::Centre);
     addField(frmPaso3::txtImp2).lock().filter(false).withLabel(calc::translate("frmPaso3", "Total despeses"));
     addField(frmPaso3::txtTotal2).filter(false);
-    createPanelControls(*this, kSecondPanel);
-    m_panel = std::make_unique<SimulationPanel>(*this, kSecondPanel, &calc::Module1::CuotaPaso3,
-                                                calc::translate("frmPaso3", "Calcular préstecs"));
-    m_panel->setExpenseBoxes({frmPaso3::Text11, frmPaso3::Text12});
+    addSimulationPanels();
 
     field(frmPaso3::Text11).onChange.push_back([this] { SumarTotalDespeses(); });
     field(frmPaso3::Text12).onChange.push_back([this] { SumarTotalDespeses(); });

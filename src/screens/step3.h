@@ -5,17 +5,13 @@
 
 #include "panel.h"
 
-#include <memory>
-
 namespace screens {
 
-class FrmPaso3 : public core::Window {
+class FrmPaso3 : public SimulationScreen {
 public:
     explicit FrmPaso3(core::App& application);
     void load() override;     // CargarPaso3
     void activate() override; // ActivarPaso3
-
-    SimulationPanel& panel() { return *m_panel; }
 
 private:
     void refresh();
@@ -25,7 +21,6 @@ private:
 
     std::vector<const core::Field*> m_cancellation;
     std::vector<const core::Field*> m_newExpenses;
-    std::unique_ptr<SimulationPanel> m_panel;
 };
 
 } // namespace screens

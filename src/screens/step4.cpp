@@ -12,10 +12,10 @@
 namespace screens {
 
 FrmPaso4::FrmPaso4(core::App& application)
-    : core::Window(application, frmPaso4::kWindow,
-                   calc::translate("frmPaso4",
-                                   "4 Reagrupament: Quant em costaria reagrupar tots els deutes en "
-                                   "un préstec hipotecari ?")) {
+    : SimulationScreen(application, frmPaso4::kWindow,
+                       calc::translate("frmPaso4",
+                                       "4 Reagrupament: Quant em costaria reagrupar tots els deutes en "
+                                       "un préstec hipotecari ?")) {
     fileMark = FileMark::WhenUnsaved;
     positionTwips = {{1320, 1820}};
     background = core::rgb(192, 255, 255);
@@ -45,17 +45,7 @@ FrmPaso4::FrmPaso4(core::App& application)
     addField(frmPaso4::txtTotal1).filter(false);
     addField(frmPaso4::txtImp2).lock().filter(false).withLabel(base);
     addField(frmPaso4::txtTotal2).filter(false);
-    createPanelControls(*this, kFirstPanel);
-    createPanelControls(*this, kSecondPanel);
-    const std::string calculate = calc::translate("frmPaso4", "Calcular Hipoteca");
-    m_renewal =
-        std::make_unique<SimulationPanel>(*this, kFirstPanel, &calc::Module1::CuotaPaso4Renovar, calculate);
-    m_newLoan =
-        std::make_unique<SimulationPanel>(*this, kSecondPanel, &calc::Module1::CuotaPaso4Nueva, calculate);
-    m_renewal->setOther(m_newLoan.get());
-    m_renewal->setExpenseBoxes({frmPaso4::Text1(3)});
-    m_newLoan->setExpenseBoxes({frmPaso4::Text2(3)});
-    m_newLoan->setOther(m_renewal.get());
+    addSimulationPanels();
 
     addWorkbookButtons(*this, frmPaso4::cmdExcell, frmPaso4::cmdSaveWorkbook);
     addButton(frmPaso4::Image1, "", calc::translate("frmPaso4", "Ajuda PAS 4")).onClick = [this] {

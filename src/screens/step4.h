@@ -4,23 +4,15 @@
 
 #include "panel.h"
 
-#include <memory>
-
 namespace screens {
 
-class FrmPaso4 : public core::Window {
+class FrmPaso4 : public SimulationScreen {
 public:
     explicit FrmPaso4(core::App& application);
     void load() override;
     void activate() override;
 
     void ResumenReagrupamiento();
-    SimulationPanel& renewal() { return *m_renewal; }
-    SimulationPanel& newLoan() { return *m_newLoan; }
-
-private:
-    std::unique_ptr<SimulationPanel> m_renewal;
-    std::unique_ptr<SimulationPanel> m_newLoan;
 };
 
 } // namespace screens

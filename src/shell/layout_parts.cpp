@@ -4,7 +4,7 @@
 #include "pictures.h"
 #include "schedule_view.h"
 #include "screens/panel_names.h"
-#include "screens/step3_names.h"
+#include "screens/simulations.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -174,10 +174,8 @@ QWidget* decorationFor(const core::Window& window, const char* name, const char*
 }
 
 QString panelTitle(const core::Window& window, const screens::PanelControls& m) {
-    if (window.name() == frmPaso3::kWindow) return QStringLiteral("DEMANAR PRÉSTEC NOU");
-    return std::string_view(m.calculate) == screens::kFirstPanel.calculate
-               ? QStringLiteral("RENOVAR HIPOTECA ACTUAL")
-               : QStringLiteral("DEMANAR HIPOTECA NOVA");
+    const screens::Simulation* s = screens::findSimulation(window.name(), m.calculate);
+    return s ? QString::fromStdString(screens::panelTitle(*s)) : QString();
 }
 
 QTableView* scheduleGrid(const core::Window& window, const char* name, const QString& panel, QWidget* host) {

@@ -25,14 +25,10 @@ screens::SimulationPanel* findPanel(core::Window& window, const std::string& cal
     return nullptr;
 }
 
-// "Pantalla 2" for frmPaso2.
-QString screenName(const core::Window& window) {
-    const std::string& name = window.name();
-    return QStringLiteral("Pantalla ") + toQt(name.substr(name.size() - 1));
-}
-
-QString panelPlace(const core::Window& window, const screens::SimulationPanel& panel) {
-    return screenName(window) + QStringLiteral(" · ") + parts::panelTitle(window, panel.controls());
+// "Pantalla 2 · RENOVAR HIPOTECA ACTUAL".
+QString panelPlace(const screens::SimulationPanel& panel) {
+    return toQt(screens::screenName(panel.simulation())) + QStringLiteral(" · ") +
+           toQt(screens::panelTitle(panel.simulation()));
 }
 
 // A file name to offer: the place in plain lower-case words.
@@ -56,10 +52,10 @@ paper::PrintHeading heading(const QString& place) {
     return {toQt(std::string(calc::kAppTitle)), place, QDate::currentDate()};
 }
 
-paper::ScheduleReport scheduleReport(const core::Window& window, const screens::SimulationPanel& panel) {
+paper::ScheduleReport scheduleReport(const screens::SimulationPanel& panel) {
     const screens::PanelFigures& f = *panel.lastCalculation();
     paper::ScheduleReport report;
-    report.heading = heading(panelPlace(window, panel));
+    report.heading = heading(panelPlace(panel));
     report.figures = {
         {QStringLiteral("Import de partida"), euros(f.baseAmount)},
         {QStringLiteral("Despeses (incloses a l'import de partida)"), euros(f.expenses)},
@@ -79,7 +75,8 @@ paper::ScheduleReport scheduleReport(const core::Window& window, const screens::
         report.effectiveAnnualCost +=
             QStringLiteral(" Atenció: les caselles d'aquesta simulació han canviat després d'aquest càlcul; "
                            "aquí es mostra l'últim càlcul.");
-    report.column2Heading = toQt(panel.controls().column2Header);
+    for (const std::string& h : screens::scheduleHeadings(panel.controls()))
+        report.headings.append(toQt(h));
     report.schedule = panel.schedule();
     return report;
 }
@@ -163,7 +160,7 @@ std::optional<paper::Report> PaperCommands::report(core::Window& window, const s
     }
     const screens::SimulationPanel* p = findPanel(window, panel);
     if (!p || !p->lastCalculation()) return std::nullopt;
-    return scheduleReport(window, *p);
+    return scheduleReport(*p);
 }
 
 QWidget* PaperCommands::chartWindow(const std::string& window, const std::string& panel) const {
@@ -199,7 +196,7 @@ void PaperCommands::showChart(core::Window& window, const std::string& panel) {
         } else {
             screens::SimulationPanel* p = findPanel(window, panel);
             if (!p) return;
-            slot = paper::newScheduleWindow(QStringLiteral("Gràfic · ") + panelPlace(window, *p), owner);
+            slot = paper::newScheduleWindow(QStringLiteral("Gràfic · ") + panelPlace(*p), owner);
             QPointer<QWidget> shown(slot);
             // The last calculation drawn, by its number: a new one redraws, a new mark only marks.
             auto drawn = std::make_shared<unsigned>(0);

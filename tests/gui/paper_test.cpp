@@ -50,6 +50,8 @@ ScheduleReport report(double P, double r, int n) {
         {QStringLiteral("Interès anual"), QString::number(r).replace(u'.', u',') + QStringLiteral(" %")}};
     report.instalment = calc::CuotaMensual(P, r, n).q;
     report.effectiveAnnualCost = QStringLiteral("Cost efectiu anual (TAE): 12,68 % · préstec d'exemple");
+    report.headings = {QStringLiteral("TERMINI"), QStringLiteral("QUOTA"), QStringLiteral("CAP.AMORTIZ."),
+                       QStringLiteral("INTERESSOS"), QStringLiteral("CAP.PENDT.")};
     report.schedule = schedule(P, r, n);
     return report;
 }

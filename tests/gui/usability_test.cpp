@@ -6,6 +6,7 @@
 #include "screens/info_windows_names.h"
 #include "screens/menu_names.h"
 #include "screens/panel.h"
+#include "screens/simulations.h"
 #include "screens/step1_names.h"
 #include "screens/step2_names.h"
 #include "screens/step3_names.h"
@@ -19,7 +20,6 @@
 #include "shell/paper/comparison_chart.h"
 #include "shell/paper/schedule_chart.h"
 #include "shell/schedule_view.h"
-#include "support/panels.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -231,7 +231,9 @@ void UsabilityTest::resultsReadAtAaContrast() {
     p->app().open(frmPaso1::kWindow);
     typeInto(*p, frmPaso1::kWindow, frmPaso1::Text7, "150000");
     typeInto(*p, frmPaso1::kWindow, frmPaso1::Text20, "8000");
-    for (const auto& [window, controls] : testsupport::kPanels) {
+    for (const screens::Simulation& s : screens::kSimulations) {
+        const char* window = s.window;
+        const screens::PanelControls& controls = s.controls;
         p->app().open(window);
         typeInto(*p, window, controls.terms, "360");
         typeInto(*p, window, controls.interest, "4,5");

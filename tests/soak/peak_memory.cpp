@@ -8,11 +8,11 @@
 // Built with the sanitizers the figures are the sanitizer's (shadow memory, quarantine): they
 // are printed, not judged.
 #include "scenario_runner.h"
+#include "screens/simulations.h"
 #include "screens/step2_names.h"
 #include "screens/step3_names.h"
 #include "screens/step4_names.h"
 #include "shell/application.h"
-#include "support/panels.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -69,7 +69,7 @@ int main(int argc, char* argv[]) {
     // Each panel: the largest schedule the grid shows in full, its grid shown.
     for (const char* screen : {frmPaso2::kWindow, frmPaso3::kWindow, frmPaso4::kWindow})
         if (!run(std::string("open ") + screen)) return 2;
-    for (const testsupport::PanelOnScreen& p : testsupport::kPanels) {
+    for (const screens::Simulation& p : screens::kSimulations) {
         const std::string box = std::string(p.window) + ".";
         if (!run("paste " + box + p.controls.terms + " 32767") ||
             !run("paste " + box + p.controls.interest + " 4,5") || !run("click " + box + p.controls.detail))
@@ -78,7 +78,7 @@ int main(int argc, char* argv[]) {
 
     std::vector<long> peaks;
     for (int r = 1; r <= rounds; ++r) {
-        for (const testsupport::PanelOnScreen& p : testsupport::kPanels) {
+        for (const screens::Simulation& p : screens::kSimulations) {
             const std::string box = std::string(p.window) + ".";
             // Another amount each round: new figures, texts of the same lengths.
             if (!run("paste " + box + p.controls.additional + " " + std::to_string(150000 + r * 7)) ||
@@ -87,7 +87,7 @@ int main(int argc, char* argv[]) {
         }
         // Measured only where every grid holds the whole schedule.
         if (r == 1)
-            for (const testsupport::PanelOnScreen& p : testsupport::kPanels)
+            for (const screens::Simulation& p : screens::kSimulations)
                 if (!run(std::string("expect ") + p.window + "." + p.controls.grid + " rows = 32777"))
                     return 2;
         peaks.push_back(peakKiB());

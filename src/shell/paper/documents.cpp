@@ -35,8 +35,7 @@ PrintDocument scheduleDocument(ScheduleReport report) {
     auto rows = std::make_shared<const calc::Schedule>(std::move(report.schedule));
     const QString instalment = amount(report.instalment);
     PrintTable table;
-    table.headings = {QStringLiteral("TERMINI"), QStringLiteral("QUOTA"), report.column2Heading,
-                      QStringLiteral("INTERESSOS"), QStringLiteral("CAP.PENDT.")};
+    table.headings = report.headings;
     table.widths = {600, 1000, 1300, 1300, 1300}; // as the grid's columns, in twips
     table.alignment = {Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight};
     table.rows = int(rows->rows.size());

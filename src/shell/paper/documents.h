@@ -13,7 +13,7 @@ struct ScheduleReport {
     QList<QPair<QString, QString>> figures;
     double instalment = 0;
     QString effectiveAnnualCost; // a sentence, printed as given; empty leaves it out
-    QString column2Heading = QStringLiteral("CAP.AMORTIZ.");
+    QStringList headings;        // the schedule grid's five
     calc::Schedule schedule;
 };
 
