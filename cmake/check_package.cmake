@@ -2,7 +2,7 @@
 #   cmake -DCPACK_CONFIG=<build>/CPackConfig.cmake -DWORK=<folder> -DMETAINFO=<file>
 #         -DSCREENSHOTS=<folder> -DXLSXWRITER_SONAME=<name> -P check_package.cmake
 # - /usr/share/doc/quotamira/copyright in the machine-readable format;
-# - the program's manual page, gzipped;
+# - the program's manual pages in Catalan, Spanish and English, gzipped;
 # - the program stripped of its symbols;
 # - the library loaded on demand declared, and a spreadsheet program recommended;
 # - every screenshot the metainfo names, in each language, exists with the width and height it
@@ -39,15 +39,18 @@ if(NOT first STREQUAL "Format: https://www.debian.org/doc/packaging-manuals/copy
   fail("copyright is not in the machine-readable format: ${first}")
 endif()
 
-# Every program on the path has its manual page, gzipped.
-set(man_page "${WORK}/root/usr/share/man/man1/quotamira.1.gz")
-if(NOT EXISTS "${man_page}")
-  fail("no /usr/share/man/man1/quotamira.1.gz")
-endif()
-execute_process(COMMAND file -b "${man_page}" OUTPUT_VARIABLE kind)
-if(NOT kind MATCHES "^gzip compressed")
-  fail("quotamira.1.gz is not gzipped: ${kind}")
-endif()
+# Every program on the path has its manual page, gzipped: the Catalan one by default, the Spanish
+# and English ones where man looks for them in those languages.
+foreach(folder "" "es/" "en/")
+  set(man_page "/usr/share/man/${folder}man1/quotamira.1.gz")
+  if(NOT EXISTS "${WORK}/root${man_page}")
+    fail("no ${man_page}")
+  endif()
+  execute_process(COMMAND file -b "${WORK}/root${man_page}" OUTPUT_VARIABLE kind)
+  if(NOT kind MATCHES "^gzip compressed")
+    fail("${man_page} is not gzipped: ${kind}")
+  endif()
+endforeach()
 
 execute_process(COMMAND file -b "${WORK}/root/usr/bin/quotamira" OUTPUT_VARIABLE kind)
 if(NOT kind MATCHES ", stripped")
