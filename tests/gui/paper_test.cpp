@@ -3,6 +3,7 @@
 // numbers), a cancelled or failed PDF leaving nothing, and the same PDF under another locale.
 #include "calc/figure_text.h"
 #include "calc/loan.h"
+#include "screens/simulations.h"
 #include "shell/paper/chart_window.h"
 #include "shell/paper/comparison_chart.h"
 #include "shell/paper/documents.h"
@@ -81,12 +82,11 @@ int pdfPages(const QString& file) {
 // The six options of a household that simulated everything, the longest names the comparison
 // gives, the cheapest fourth; debts of nearly the same shape, as such options often are.
 std::vector<ComparisonOption> sixOptions() {
-    const char* names[] = {"Situació actual",
-                           "Renovar hipoteca (pantalla 2) (desfasada)",
-                           "Hipoteca nova (pantalla 2)",
-                           "Préstec personal nou (pantalla 3)",
-                           "Reagrupar renovant (pantalla 4)",
-                           "Reagrupar amb hipoteca nova (pantalla 4) (desfasada)"};
+    QStringList names = {QString::fromUtf8(screens::kCurrentSituation)};
+    for (const screens::Simulation& s : screens::kSimulations)
+        names.append(QString::fromUtf8(s.option));
+    for (qsizetype k : {1, 5})
+        names[k] += QStringLiteral(" (desfasada)");
     const double totals[] = {139189.46, 139688.06, 168321.60, 135122.90, 160959.00, 137149.44};
     const int months[] = {180, 240, 300, 175, 360, 300};
     std::vector<ComparisonOption> options;
@@ -94,7 +94,7 @@ std::vector<ComparisonOption> sixOptions() {
         std::vector<double> debt(std::size_t(months[k]) + 1);
         for (std::size_t m = 0; m < debt.size(); ++m)
             debt[m] = 110000.0 * double(debt.size() - 1 - m) / double(debt.size() - 1);
-        options.push_back({QString::fromUtf8(names[k]), std::move(debt), totals[k]});
+        options.push_back({names[qsizetype(k)], std::move(debt), totals[k]});
     }
     return options;
 }

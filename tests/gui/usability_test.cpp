@@ -502,10 +502,11 @@ void UsabilityTest::chartFollowsItsPanel() {
     QVERIFY(comparison);
     QCOMPARE(comparison->debtLines().size(), 1);
     // Said in words, with the plurals right for one option.
-    QVERIFY2(comparison->accessibleDescription().startsWith(
-                 QStringLiteral("Comparació d'una sola opció. Renovar hipoteca (pantalla 2): ")),
+    const QString renewal = QString::fromStdString(screens::optionName(1));
+    QVERIFY2(comparison->accessibleDescription().startsWith(QStringLiteral("Comparació d'una sola opció. ") +
+                                                            renewal + QStringLiteral(": ")),
              qPrintable(comparison->accessibleDescription()));
-    QCOMPARE(comparison->debtLines()[0]->name(), QStringLiteral("Renovar hipoteca (pantalla 2)"));
+    QCOMPARE(comparison->debtLines()[0]->name(), renewal);
     QCOMPARE(comparison->debtLines()[0]->points().back(),
              QPointF(double(panel.schedule().rows.size()), panel.schedule().rows.back().outstanding));
     QCOMPARE(comparison->totalBars()->at(0), 360 * panel.lastCalculation()->instalment);
