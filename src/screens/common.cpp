@@ -28,17 +28,17 @@ std::optional<double> readForCalculation(core::Field& box) {
     if (v) return v;
     core::App& app = box.window().app();
     app.pointer(core::Pointer::Normal);
-    const std::string name = box.label().empty() ? box.name() : box.label();
     if (box.text().empty())
-        app.inform(calc::withArguments(
-            calc::translate("Quotamira", "La casella \"%1\" és buida. Introdueixi-hi un import."), {name}));
+        app.inform(calc::withArguments(calc::translate("Quotamira", kEmptyBoxMessage), {boxName(box)}));
     else
-        app.inform(calc::withArguments(
-            calc::translate("Quotamira", "La casella \"%1\" no conté un nombre vàlid: \"%2\". Escrigui "
-                                         "només xifres i una coma per als decimals."),
-            {name, box.text().substr(0, 40)}));
+        app.inform(calc::withArguments(calc::translate("Quotamira", kUnreadableBoxMessage),
+                                       {boxName(box), box.text().substr(0, kQuotedLength)}));
     app.platform().focus(box);
     return std::nullopt;
+}
+
+std::string boxName(const core::Field& box) {
+    return box.label().empty() ? box.name() : box.label();
 }
 
 void addWorkbookButtons(core::Window& screen, const char* open, const char* saveAs) {

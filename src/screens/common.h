@@ -1,6 +1,7 @@
 // What the screens share: reading boxes for sums and calculations, and the colours they paint.
 #pragma once
 
+#include "calc/translate.h"
 #include "core/app.h"
 
 #include <initializer_list>
@@ -27,6 +28,16 @@ void writeAmount(core::Field& box, double value);
 // A figure a calculation needs. When the box is empty or its text is not a number, the user is
 // told which box, the focus goes to it and the result is empty: the calculation stops there.
 std::optional<double> readForCalculation(core::Field& box);
+// What it tells (context "Quotamira"): %1 the box's name, %2 the start of its text.
+inline constexpr const char* kEmptyBoxMessage =
+    QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "La casella \"%1\" és buida. Introdueixi-hi un import.");
+inline constexpr const char* kUnreadableBoxMessage = QUOTAMIRA_TRANSLATE_NOOP(
+    "Quotamira", "La casella \"%1\" no conté un nombre vàlid: \"%2\". Escrigui només "
+                 "xifres i una coma per als decimals.");
+// The most of a box's text a message repeats, in bytes.
+inline constexpr std::size_t kQuotedLength = 40;
+// The name the user knows a box by: its caption, or its control's name when it has none.
+std::string boxName(const core::Field& box);
 
 // A screen's two workbook buttons: "Generar full de càlcul" (open, the described export) hands
 // the workbook to the desktop's spreadsheet program; "Desa el full de càlcul com a..." (saveAs)

@@ -83,11 +83,6 @@ SimulationPanel::SimulationPanel(core::Window& screen, const Simulation& simulat
 
 namespace {
 
-// The name the user knows a box by.
-std::string nameOf(const core::Field& box) {
-    return box.label().empty() ? box.name() : box.label();
-}
-
 void messageAndFocus(core::App& app, core::Field& box, const std::string& message) {
     app.pointer(core::Pointer::Normal);
     app.inform(message);
@@ -100,7 +95,7 @@ bool refusedAsNegative(core::Field& box) {
     if (!v || !(*v < 0)) return false;
     messageAndFocus(box.window().app(), box,
                     calc::withArguments(translated(panelText::kNegativeAmount),
-                                        {nameOf(box), box.text().substr(0, panelText::kQuotedLength)}));
+                                        {boxName(box), box.text().substr(0, kQuotedLength)}));
     return true;
 }
 
@@ -116,7 +111,7 @@ void SimulationPanel::CalcularImporteNuevo(core::Field& changed) {
     if (!calc::tryLeerImporte(text)) {
         return messageAndFocus(
             m_screen.app(), changed,
-            calc::withArguments(translated(panelText::kNewAmountTooLarge), {nameOf(changed)}));
+            calc::withArguments(translated(panelText::kNewAmountTooLarge), {boxName(changed)}));
     }
     newAmount().setText(std::move(text));
     m_screen.app().pointer(core::Pointer::Normal);
@@ -162,7 +157,7 @@ void SimulationPanel::CalcularCuota() {
     // an earlier figure.
     if (!calc::tryLeerImporte(calc::EscribirImporte(readForSum(base()))))
         return messageAndFocus(app, base(),
-                               calc::withArguments(translated(panelText::kBaseTooLarge), {nameOf(base())}));
+                               calc::withArguments(translated(panelText::kBaseTooLarge), {boxName(base())}));
     calculateFrom(*capital, r, int(nReal), boxInputs());
 }
 

@@ -39,7 +39,7 @@ inline constexpr const char* kNoRate =
 // %1 the largest number of terms.
 inline constexpr const char* kTermsOutOfRange =
     QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Introdueixi el nombre de terminis (d'1 a %1)");
-// %1 the box's name, %2 the start of its text (kQuotedLength bytes at most).
+// %1 the box's name, %2 the start of its text (kQuotedLength bytes at most, common.h).
 inline constexpr const char* kNegativeAmount =
     QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "La casella \"%1\" conté un import negatiu: \"%2\". Una simulació "
                                           "parteix d'un import de 0 o més.");
@@ -55,8 +55,6 @@ inline constexpr const char* kOverflow = QUOTAMIRA_TRANSLATE_NOOP(
     "Quotamira", "Desbordament: amb aquests terminis i aquest interès la quota no es pot calcular.");
 inline constexpr const char* kNotCalculated = QUOTAMIRA_TRANSLATE_NOOP(
     "Quotamira", "Encara no s'ha calculat la quota d'aquesta simulació: premi primer el botó de calcular.");
-// The most of a box's text a message repeats, in bytes.
-inline constexpr std::size_t kQuotedLength = 40;
 } // namespace panelText
 
 // The instalment label: "Quota de " until the first calculation, then with its figure to the

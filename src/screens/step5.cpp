@@ -42,10 +42,7 @@ constexpr WholeShare kWholeShares[] = {{frmPaso5::txtAllRenew2, frmPaso5::txtAll
                                        {frmPaso5::txtAllNew2, frmPaso5::txtAllMonthlyNew2, 2},
                                        {frmPaso5::txtAllRenew4, frmPaso5::txtAllMonthlyRenew4, 4},
                                        {frmPaso5::txtAllNew4, frmPaso5::txtAllMonthlyNew4, 5}};
-constexpr std::pair<const char*, const char*> kPairs[] = {
-    {frmPaso5::Text1(3), frmPaso5::Text1(4)}, {frmPaso5::Text2(0), frmPaso5::Text2(1)},
-    {frmPaso5::Text3(0), frmPaso5::Text3(1)}, {frmPaso5::Text4(2), frmPaso5::Text4(3)},
-    {frmPaso5::Text2(5), frmPaso5::Text2(4)}, {frmPaso5::Text3(5), frmPaso5::Text3(4)}};
+constexpr const auto& kPairs = FrmPaso5::kPercentagePairs;
 
 // Every figure and the share worked out from it: the six pairs, then the whole shares.
 const std::vector<std::pair<const char*, const char*>>& sharesOfFigures() {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace screens {
@@ -24,6 +25,11 @@ public:
     std::optional<household::PercentageCalculation> lastCalculation;
     // The figures the percentages divide, by box name.
     static const std::vector<const char*>& figureBoxes();
+    // Each instalment and the box of the percentage of the income worked out from it.
+    static constexpr std::pair<const char*, const char*> kPercentagePairs[] = {
+        {frmPaso5::Text1(3), frmPaso5::Text1(4)}, {frmPaso5::Text2(0), frmPaso5::Text2(1)},
+        {frmPaso5::Text3(0), frmPaso5::Text3(1)}, {frmPaso5::Text4(2), frmPaso5::Text4(3)},
+        {frmPaso5::Text2(5), frmPaso5::Text2(4)}, {frmPaso5::Text3(5), frmPaso5::Text3(4)}};
     // The monthly income box.
     static constexpr const char* kIncomeBox = frmPaso5::txtIngMensu;
     // Whether a result box holds a percentage of the income (painted in its risk band).

@@ -28,16 +28,11 @@ const char* const kMenuWindows[] = {frmPresentacion2::kWindow, frmPaso1::kWindow
 // the run of actions it had before the comparison existed.
 constexpr long kComparisonEvery = 40;
 
-// How often a button is pressed, against 1 for an ordinary one.
-bool isPanelScreen(const std::string& window) {
-    return window == frmPaso2::kWindow || window == frmPaso3::kWindow || window == frmPaso4::kWindow;
-}
-
 bool isPanelCalculateButton(const std::string& window, const std::string& control) {
-    return isPanelScreen(window) &&
-           (control == simulationPanel::Image9 || control == simulationPanel::Image10);
+    return screens::findSimulation(window, control) != nullptr;
 }
 
+// How often a button is pressed, against 1 for an ordinary one.
 double buttonWeight(const std::string& window, const std::string& control) {
     if (isPanelCalculateButton(window, control)) return 6;
     if (window == frmPaso5::kWindow && control == frmPaso5::Image10) return 5;
@@ -61,8 +56,9 @@ bool isPaperButton(const std::string& control) {
     if (control == simulationPanel::cmdSaveWorkbook || control == frmPaso1::cmdSaveWorkbook ||
         control == frmComparativa::cmdSaveWorkbook)
         return true;
-    for (const screens::PanelControls& m : {screens::kFirstPanel, screens::kSecondPanel})
-        if (control == m.chart || control == m.print || control == m.pdf) return true;
+    for (const screens::Simulation& s : screens::kSimulations)
+        if (control == s.controls.chart || control == s.controls.print || control == s.controls.pdf)
+            return true;
     return control == screens::FrmComparativa::kChartButton ||
            control == screens::FrmComparativa::kPrintButton || control == screens::FrmComparativa::kPdfButton;
 }
@@ -197,18 +193,17 @@ void Generator::planCalculation(const std::string& window, const std::string& ca
             const core::Window* w = m_program->app().existing(frmPaso5::kWindow);
             const double instalments = w ? calc::ValorImporte(w->text(frmPaso5::Text1(3))) : 0;
             const std::string income = calc::EscribirImporte(instalments * (chance(0.5) ? 2.5 : 10.0 / 3.0));
-            if (instalments > 0 && income.size() <= 10) paste(frmPaso5::txtIngMensu, income);
+            // Pasted whole: no longer than the box takes.
+            if (instalments > 0 && income.size() <= std::size_t(w->field(frmPaso5::txtIngMensu).maxLength()))
+                paste(frmPaso5::txtIngMensu, income);
         } else if (chance(0.6)) {
             paste(frmPaso5::txtIngMensu, chance(0.7) ? std::to_string(500 + pick(4000)) : amountText());
         }
     } else {
-        // A panel of Steps 2 to 4: the second panel's boxes end in 2.
-        const bool second = calculate == simulationPanel::Image10;
-        if (chance(0.7))
-            paste(second ? simulationPanel::txtPlazos2 : simulationPanel::txtPlazos, termsText());
-        if (chance(0.7)) paste(second ? simulationPanel::txtInt2 : simulationPanel::txtInt, rateText());
-        if (chance(0.25))
-            paste(second ? simulationPanel::txtGastos2 : simulationPanel::txtGastos1, amountText());
+        const screens::PanelControls& m = screens::findSimulation(window, calculate)->controls;
+        if (chance(0.7)) paste(m.terms, termsText());
+        if (chance(0.7)) paste(m.interest, rateText());
+        if (chance(0.25)) paste(m.additional, amountText());
     }
     Action click;
     click.verb = Verb::Click;

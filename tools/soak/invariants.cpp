@@ -1,6 +1,7 @@
 #include "invariants.h"
 
 #include "calc/amounts.h"
+#include "calc/errors.h"
 #include "calc/figure_text.h"
 #include "calc/total_cost.h"
 #include "screens/common.h"
@@ -39,27 +40,14 @@ using screens::FrmPaso1;
 // ---------------------------------------------------------------------------------------------
 // Tables
 
-struct Panel {
-    const char* window;
-    screens::PanelControls m;
-    double calc::Module1::*shared;
-    int other; // the screen's other panel, itself on Step 3
-};
+// The simulation panels, as the screens list them; State and Before keep theirs in this order.
+using Panel = screens::Simulation;
+using screens::kSimulations;
+constexpr int kPanels = int(kSimulations.size());
 
-const Panel kPanels[] = {
-    {frmPaso2::kWindow, screens::kFirstPanel, &calc::Module1::CuotaPaso2Renovar, 1},
-    {frmPaso2::kWindow, screens::kSecondPanel, &calc::Module1::CuotaPaso2Nueva, 0},
-    {frmPaso3::kWindow, screens::kSecondPanel, &calc::Module1::CuotaPaso3, 2},
-    {frmPaso4::kWindow, screens::kFirstPanel, &calc::Module1::CuotaPaso4Renovar, 4},
-    {frmPaso4::kWindow, screens::kSecondPanel, &calc::Module1::CuotaPaso4Nueva, 3},
-};
-
-// The boxes on each panel's screen whose total is the expenses its base amount carries.
-const char* const kPanelExpenses[][2] = {{frmPaso2::Text11, nullptr},
-                                         {frmPaso2::Text12, nullptr},
-                                         {frmPaso3::Text11, frmPaso3::Text12},
-                                         {frmPaso4::Text1(3), nullptr},
-                                         {frmPaso4::Text2(3), nullptr}};
+const Panel& panel(int k) {
+    return kSimulations[std::size_t(k)];
+}
 
 // Step 1 columns with totals: index into State::step1Dirty, column, totals over all rows and
 // over the rows without the mortgage.
@@ -77,10 +65,7 @@ const Step1Column kStep1Columns[] = {
 };
 
 // Step 5: the percentages and the boxes they are computed from.
-const std::pair<const char*, const char*> kStep5Pairs[] = {
-    {frmPaso5::Text1(3), frmPaso5::Text1(4)}, {frmPaso5::Text2(0), frmPaso5::Text2(1)},
-    {frmPaso5::Text3(0), frmPaso5::Text3(1)}, {frmPaso5::Text4(2), frmPaso5::Text4(3)},
-    {frmPaso5::Text2(5), frmPaso5::Text2(4)}, {frmPaso5::Text3(5), frmPaso5::Text3(4)}};
+constexpr const auto& kStep5Pairs = screens::FrmPaso5::kPercentagePairs;
 
 const char* const kExitQuestion = screens::Form2::kExitQuestion;
 
@@ -110,10 +95,6 @@ double sumOf(const std::vector<std::string>& texts) {
 
 std::string written(double v) {
     return calc::EscribirImporte(v);
-}
-
-std::string instalmentLabel(double q) {
-    return "Quota de " + calc::writeCents(q) + " € ";
 }
 
 // A figure rounded to the cent as the screens write it: no trailing zeros, no "-0". From 10 to
@@ -232,8 +213,8 @@ using Result = std::optional<Failure>;
 // A panel's calculation: is the action its calculate button?
 int calculatedPanel(const Unit& u) {
     if (u.action.verb != Verb::Click) return -1;
-    for (int k = 0; k < 5; ++k)
-        if (u.action.window == kPanels[k].window && u.action.control == kPanels[k].m.calculate) return k;
+    for (int k = 0; k < kPanels; ++k)
+        if (u.action.window == panel(k).window && u.action.control == panel(k).controls.calculate) return k;
     return -1;
 }
 
@@ -245,8 +226,8 @@ bool isWorkbookClick(const Unit& u) {
 
 int detailPanel(const Unit& u) {
     if (u.action.verb != Verb::Click) return -1;
-    for (int k = 0; k < 5; ++k)
-        if (u.action.window == kPanels[k].window && u.action.control == kPanels[k].m.detail) return k;
+    for (int k = 0; k < kPanels; ++k)
+        if (u.action.window == panel(k).window && u.action.control == panel(k).controls.detail) return k;
     return -1;
 }
 
@@ -319,19 +300,20 @@ Result step1RowQuotaFollowsInterestAndCapital(const Check& c) {
 // Whether a panel's base plus additional amount has no amount text (1E+15): its new amount is
 // never written, and the box that changed says so.
 bool sumNotWritable(const core::Window& w, const Panel& p) {
-    return !calc::tryLeerImporte(written(sumOf({w.text(p.m.base), w.text(p.m.additional)}))).has_value();
+    return !calc::tryLeerImporte(written(sumOf({w.text(p.controls.base), w.text(p.controls.additional)})))
+                .has_value();
 }
 
 Result newAmountIsBasePlusAdditional(const Check& c) {
-    for (const Panel& p : kPanels) {
+    for (const Panel& p : kSimulations) {
         const core::Window* w = c.window(p.window);
         if (!w) continue;
-        const std::string want = written(sumOf({w->text(p.m.base), w->text(p.m.additional)}));
-        const std::string& got = w->text(p.m.newAmount);
+        const std::string want = written(sumOf({w->text(p.controls.base), w->text(p.controls.additional)}));
+        const std::string& got = w->text(p.controls.newAmount);
         if (got == want || sumNotWritable(*w, p)) continue;
-        return Check::wrongText("newAmountIsBasePlusAdditional", p.window, p.m.newAmount, got,
-                                "base " + inQuotes(w->text(p.m.base)) + " plus additional " +
-                                    inQuotes(w->text(p.m.additional)) + " make " + inQuotes(want),
+        return Check::wrongText("newAmountIsBasePlusAdditional", p.window, p.controls.newAmount, got,
+                                "base " + inQuotes(w->text(p.controls.base)) + " plus additional " +
+                                    inQuotes(w->text(p.controls.additional)) + " make " + inQuotes(want),
                                 want);
     }
     return {};
@@ -445,30 +427,31 @@ Result step4SummaryFollowsEarlierSteps(const Check& c) {
 Result calculationOutcome(const Check& c) {
     const int k = calculatedPanel(c.u);
     if (k < 0) return {};
-    const Panel& p = kPanels[k];
+    const Panel& p = panel(k);
     const PanelBefore& before = c.u.before.panels[std::size_t(k)];
     const core::Window* w = c.window(p.window);
     if (!w || !before.exists) return {};
     const Prediction want = predictCalculation(before);
-    const core::Grid& grid = w->grid(p.m.grid);
-    const std::string& label = w->label(p.m.label).caption();
+    const core::Grid& grid = w->grid(p.controls.grid);
+    const std::string& label = w->label(p.controls.label).caption();
     const double shared = c.app.module1().*p.shared;
-    const std::string where = std::string(p.window) + "." + p.m.calculate;
+    const std::string where = std::string(p.window) + "." + p.controls.calculate;
     if (want.kind == Prediction::Computed) {
         if (c.actionMessages() != 0)
             return Check::fail("calculationOutcome",
                                where + " with terms " + inQuotes(before.terms) + ", rate " +
                                    inQuotes(before.rate) + ", amount " + inQuotes(before.amount) + " told " +
                                    inQuotes(c.messages().back().text) + " instead of computing");
-        const std::string wantLabel = instalmentLabel(want.instalment.q);
+        const std::string wantLabel = screens::instalmentCaption(want.instalment.q);
         if (grid.rows() != want.n + 10 || label != wantLabel || !(shared == want.instalment.q))
-            return Check::fail("calculationOutcome",
-                               where + ": " + std::to_string(grid.rows()) + " rows, label " +
-                                   inQuotes(label) + "; " + std::to_string(want.n) + " terms give " +
-                                   std::to_string(want.n + 10) + " rows and " + inQuotes(wantLabel),
-                               {std::string("expect ") + p.window + "." + p.m.grid +
-                                    " rows = " + std::to_string(want.n + 10),
-                                std::string("expect ") + p.window + "." + p.m.label + " = " + wantLabel});
+            return Check::fail(
+                "calculationOutcome",
+                where + ": " + std::to_string(grid.rows()) + " rows, label " + inQuotes(label) + "; " +
+                    std::to_string(want.n) + " terms give " + std::to_string(want.n + 10) + " rows and " +
+                    inQuotes(wantLabel),
+                {std::string("expect ") + p.window + "." + p.controls.grid +
+                     " rows = " + std::to_string(want.n + 10),
+                 std::string("expect ") + p.window + "." + p.controls.label + " = " + wantLabel});
         return {};
     }
     if (c.actionMessages() != 1)
@@ -478,8 +461,9 @@ Result calculationOutcome(const Check& c) {
                                std::to_string(c.actionMessages()) +
                                " message boxes, expected one containing " + inQuotes(want.message));
     const std::string& told = c.messages().back().text;
-    const bool toldIt = want.kind == Prediction::StandardError ? standardErrorNumber(told) == 6
-                                                               : told.find(want.message) != std::string::npos;
+    const bool toldIt = want.kind == Prediction::StandardError
+                            ? standardErrorNumber(told) == calc::errnum::kOverflow
+                            : told.find(want.message) != std::string::npos;
     if (!toldIt)
         return Check::fail("calculationOutcome", where + " told " + inQuotes(told) +
                                                      ", expected a message containing " +
@@ -488,8 +472,9 @@ Result calculationOutcome(const Check& c) {
         return Check::fail(
             "calculationOutcome",
             where + " stopped with " + inQuotes(told) + " but changed the grid, label or shared value",
-            {std::string("expect ") + p.window + "." + p.m.grid + " rows = " + std::to_string(before.rows),
-             std::string("expect ") + p.window + "." + p.m.label + " = " + before.label});
+            {std::string("expect ") + p.window + "." + p.controls.grid +
+                 " rows = " + std::to_string(before.rows),
+             std::string("expect ") + p.window + "." + p.controls.label + " = " + before.label});
     return {};
 }
 
@@ -497,22 +482,22 @@ Result calculationOutcome(const Check& c) {
 Result scheduleWrittenToTheCent(const Check& c) {
     const int k = calculatedPanel(c.u);
     if (k < 0) return {};
-    const Panel& p = kPanels[k];
+    const Panel& p = panel(k);
     const core::Window* w = c.window(p.window);
     const Prediction want = predictCalculation(c.u.before.panels[std::size_t(k)]);
     if (!w || want.kind != Prediction::Computed) return {};
-    const core::Grid& g = w->grid(p.m.grid);
+    const core::Grid& g = w->grid(p.controls.grid);
     if (g.rows() != want.n + 10) return {}; // told by calculationOutcome
-    const calc::Schedule schedule = calc::CuadroAmortizacion(readOrZero(w->text(p.m.newAmount)),
+    const calc::Schedule schedule = calc::CuadroAmortizacion(readOrZero(w->text(p.controls.newAmount)),
                                                              want.instalment.i, want.instalment.q, want.n);
     const std::string instalment = calc::writeCents(want.instalment.q);
     auto cellFail = [&](int row, int col, const std::string& wantText) {
         return Check::fail("scheduleWrittenToTheCent",
-                           std::string(p.window) + "." + p.m.grid + "[" + std::to_string(row) + "," +
+                           std::string(p.window) + "." + p.controls.grid + "[" + std::to_string(row) + "," +
                                std::to_string(col) + "] shows " + inQuotes(g.cell(row, col).text) +
                                ", expected " + inQuotes(wantText),
-                           {std::string("expect ") + p.window + "." + p.m.grid + "[" + std::to_string(row) +
-                            "," + std::to_string(col) + "] = " + wantText});
+                           {std::string("expect ") + p.window + "." + p.controls.grid + "[" +
+                            std::to_string(row) + "," + std::to_string(col) + "] = " + wantText});
     };
     for (int t = 1; t <= want.n; ++t) {
         const int row = t + 2;
@@ -537,23 +522,23 @@ Result scheduleWrittenToTheCent(const Check& c) {
 
 // Between calculations a panel keeps showing the last one: n + 10 rows and its instalment.
 Result panelShowsLastCalculation(const Check& c) {
-    for (int k = 0; k < 5; ++k) {
-        const Panel& p = kPanels[k];
+    for (int k = 0; k < kPanels; ++k) {
+        const Panel& p = panel(k);
         const core::Window* w = c.window(p.window);
         if (!w) continue;
         const auto& last = c.s.lastCalculation[std::size_t(k)];
         const int rows = last ? last->n + 10 : 0;
-        const std::string label = last ? instalmentLabel(last->q) : "Quota de ";
-        const int gotRows = w->grid(p.m.grid).rows();
-        const std::string& gotLabel = w->label(p.m.label).caption();
+        const std::string label = last ? screens::instalmentCaption(last->q) : screens::instalmentCaption();
+        const int gotRows = w->grid(p.controls.grid).rows();
+        const std::string& gotLabel = w->label(p.controls.label).caption();
         if (gotRows == rows && gotLabel == label) continue;
         return Check::fail(
             "panelShowsLastCalculation",
-            std::string(p.window) + "." + p.m.grid + " has " + std::to_string(gotRows) + " rows and " +
-                p.m.label + " " + inQuotes(gotLabel) + "; the last calculation gives " +
+            std::string(p.window) + "." + p.controls.grid + " has " + std::to_string(gotRows) + " rows and " +
+                p.controls.label + " " + inQuotes(gotLabel) + "; the last calculation gives " +
                 std::to_string(rows) + " rows and " + inQuotes(label),
-            {std::string("expect ") + p.window + "." + p.m.grid + " rows = " + std::to_string(rows),
-             std::string("expect ") + p.window + "." + p.m.label + " = " + label});
+            {std::string("expect ") + p.window + "." + p.controls.grid + " rows = " + std::to_string(rows),
+             std::string("expect ") + p.window + "." + p.controls.label + " = " + label});
     }
     return {};
 }
@@ -563,21 +548,21 @@ Result panelShowsLastCalculation(const Check& c) {
 Result detailButtonTogglesGrid(const Check& c) {
     const int k = detailPanel(c.u);
     if (k < 0) return {};
-    const Panel& p = kPanels[k];
+    const Panel& p = panel(k);
     const core::Window* w = c.window(p.window);
     const PanelBefore& before = c.u.before.panels[std::size_t(k)];
     if (!w || !before.exists) return {};
-    const bool grid = w->grid(p.m.grid).visible();
-    const bool other = w->grid(kPanels[p.other].m.grid).visible();
+    const bool grid = w->grid(p.controls.grid).visible();
+    const bool other = w->grid(kSimulations[p.other].controls.grid).visible();
     const bool excel = w->button(simulationPanel::cmdExcell).visible();
     const bool wantExcel = grid || (other && before.excelVisible);
     if (grid != !before.gridVisible || excel != wantExcel)
         return Check::fail("detailButtonTogglesGrid",
-                           std::string(p.window) + "." + p.m.detail + ": grid " +
+                           std::string(p.window) + "." + p.controls.detail + ": grid " +
                                (grid ? "shown" : "hidden") + " (was " +
                                (before.gridVisible ? "shown" : "hidden") + "), " +
                                simulationPanel::cmdExcell + " " + (excel ? "shown" : "hidden"),
-                           {std::string("expect ") + p.window + "." + p.m.grid +
+                           {std::string("expect ") + p.window + "." + p.controls.grid +
                                 " visible = " + (before.gridVisible ? "no" : "yes"),
                             std::string("expect ") + qualified(p.window, simulationPanel::cmdExcell) +
                                 " visible = " + (wantExcel ? "yes" : "no")});
@@ -738,12 +723,8 @@ std::map<std::string, std::string> householdView(core::App& app) {
             }
         }
     }
-    const calc::Module1& m = app.module1();
-    view["CuotaPaso2Renovar"] = calc::EscribirImporte(m.CuotaPaso2Renovar);
-    view["CuotaPaso2Nueva"] = calc::EscribirImporte(m.CuotaPaso2Nueva);
-    view["CuotaPaso3"] = calc::EscribirImporte(m.CuotaPaso3);
-    view["CuotaPaso4Renovar"] = calc::EscribirImporte(m.CuotaPaso4Renovar);
-    view["CuotaPaso4Nueva"] = calc::EscribirImporte(m.CuotaPaso4Nueva);
+    for (const Panel& p : kSimulations)
+        view[p.sharedName] = calc::EscribirImporte(app.module1().*p.shared);
     return view;
 }
 
@@ -826,16 +807,23 @@ Result editingShowsNoMessage(const Check& c) {
     if (!c.u.action.editsBox() && c.u.action.verb != Verb::Activate) return {};
     if (c.unitMessageCount() == 0) return {};
     bool tooLarge = false;
-    for (const Panel& p : kPanels) {
-        if (const core::Window* w = c.window(p.window)) tooLarge = tooLarge || sumNotWritable(*w, p);
+    std::set<std::string> tooLargeMessages; // naming either box of any panel
+    for (const Panel& p : kSimulations) {
+        const core::Window* w = c.window(p.window);
+        if (w) tooLarge = tooLarge || sumNotWritable(*w, p);
         // Typed key by key, the sum may have been too large at a key before the last one.
-        tooLarge = tooLarge || (c.u.action.verb == Verb::Type && c.u.action.window == p.window &&
-                                (c.u.action.control == p.m.base || c.u.action.control == p.m.additional));
+        tooLarge = tooLarge ||
+                   (c.u.action.verb == Verb::Type && c.u.action.window == p.window &&
+                    (c.u.action.control == p.controls.base || c.u.action.control == p.controls.additional));
+        for (const char* box : {p.controls.base, p.controls.additional})
+            if (const core::Field* f = c.box(w, box))
+                tooLargeMessages.insert(
+                    calc::withArguments(calc::translate("Quotamira", screens::panelText::kNewAmountTooLarge),
+                                        {screens::boxName(*f)}));
     }
     bool allTooLarge = true;
     for (std::size_t k = c.u.unitMessages; k < c.messages().size(); ++k)
-        allTooLarge =
-            allTooLarge && c.messages()[k].text.find("l'import nou és massa gran") != std::string::npos;
+        allTooLarge = allTooLarge && tooLargeMessages.contains(c.messages()[k].text);
     if (tooLarge && allTooLarge) return {};
     return Check::fail("editingShowsNoMessage",
                        c.u.action.line().substr(0, 80) + " showed " + inQuotes(c.messages().back().text),
@@ -879,15 +867,10 @@ Result workbookWritten(const Check& c) {
 }
 
 Result sharedValuesFinite(const Check& c) {
-    const calc::Module1& m = c.app.module1();
-    const std::pair<const char*, double> values[] = {{"CuotaPaso2Renovar", m.CuotaPaso2Renovar},
-                                                     {"CuotaPaso2Nueva", m.CuotaPaso2Nueva},
-                                                     {"CuotaPaso3", m.CuotaPaso3},
-                                                     {"CuotaPaso4Renovar", m.CuotaPaso4Renovar},
-                                                     {"CuotaPaso4Nueva", m.CuotaPaso4Nueva}};
-    for (const auto& [name, value] : values)
-        if (!std::isfinite(value))
-            return Check::fail("sharedValuesFinite", std::string(name) + " is " + std::to_string(value));
+    for (const Panel& p : kSimulations)
+        if (const double value = c.app.module1().*p.shared; !std::isfinite(value))
+            return Check::fail("sharedValuesFinite",
+                               std::string(p.sharedName) + " is " + std::to_string(value));
     return {};
 }
 
@@ -1144,34 +1127,49 @@ std::weak_ptr<const void> ChangeCounter::token(const core::Field& f) const {
 }
 
 Prediction predictCalculation(const PanelBefore& p) {
+    namespace text = screens::panelText;
     Prediction r;
-    if (p.base.empty()) return r.message = "Introdueixi un import", r;
-    if (!(calc::readLeadingNumber(p.terms) > 0)) return r.message = "Introdueixi el nombre de terminis", r;
-    if (!(calc::ValorImporte(p.rate) > 0)) return r.message = "Introdueixi el tipus d'interès anual (%)", r;
-    for (const std::string* amount : {&p.base, &p.additional})
-        if (!amount->empty() && !calc::tryLeerImporte(*amount))
-            return r.message = "no conté un nombre vàlid: \"" + amount->substr(0, 40) + "\"", r;
+    auto tells = [&r](const char* message, std::initializer_list<std::string_view> arguments = {}) {
+        r.message = calc::withArguments(calc::translate("Quotamira", message), arguments);
+        return r;
+    };
+    auto unreadable = [&tells](const std::string& name, const std::string& box) {
+        if (box.empty()) return tells(screens::kEmptyBoxMessage, {name});
+        return tells(screens::kUnreadableBoxMessage, {name, box.substr(0, screens::kQuotedLength)});
+    };
+    auto named = [](const char* name) { return calc::translate("Quotamira", name); };
+    if (p.base.empty()) return tells(text::kNoAmount);
+    if (!(calc::readLeadingNumber(p.terms) > 0)) return tells(text::kNoTerms);
+    if (!(calc::ValorImporte(p.rate) > 0)) return tells(text::kNoRate);
+    if (!calc::tryLeerImporte(p.base)) return unreadable(p.baseName, p.base);
+    if (!p.additional.empty() && !calc::tryLeerImporte(p.additional))
+        return unreadable(p.additionalName, p.additional);
     const auto rate = calc::tryLeerImporte(p.rate);
-    if (!rate) return r.message = "\"% Interès\"", r;
-    if (!(calc::Redondear(*rate, 2) > 0)) return r.message = "Introdueixi el tipus d'interès anual (%)", r;
+    if (!rate) return unreadable(named(text::kRate), p.rate);
+    if (!(calc::Redondear(*rate, 2) > 0)) return tells(text::kNoRate);
     const auto terms = calc::tryLeerImporte(p.terms);
-    if (!terms) return r.message = "\"Terminis\"", r;
+    if (!terms) return unreadable(named(text::kTerms), p.terms);
     const double n = calc::roundHalfEven(*terms);
-    if (!(n >= 1 && n <= 32767)) return r.message = "(d'1 a 32767)", r;
+    if (!(n >= 1 && n <= calc::kMaxTerms))
+        return tells(text::kTermsOutOfRange, {std::to_string(calc::kMaxTerms)});
     const auto amount = p.amount.empty() ? std::nullopt : calc::tryLeerImporte(p.amount);
-    if (!amount) return r.message = "\"Import nou\"", r;
+    if (!amount) return unreadable(named(text::kNewAmount), p.amount);
     // No loan of a negative amount, nor from a base amount the new amount box cannot show.
     const auto base = calc::tryLeerImporte(p.base);
-    if (base && *base < 0) return r.message = "conté un import negatiu", r;
-    if (*amount < 0) return r.message = "\"Import nou\" conté un import negatiu", r;
+    if (base && *base < 0)
+        return tells(text::kNegativeAmount, {p.baseName, p.base.substr(0, screens::kQuotedLength)});
+    if (*amount < 0)
+        return tells(text::kNegativeAmount,
+                     {named(text::kNewAmount), p.amount.substr(0, screens::kQuotedLength)});
     if (base && !calc::tryLeerImporte(calc::EscribirImporte(*base)))
-        return r.message = "és massa gran per calcular-ne la quota", r;
+        return tells(text::kBaseTooLarge, {p.baseName});
     r.n = int(n);
     r.instalment = calc::CuotaMensual(*amount, calc::Redondear(*rate, 2), r.n);
     const calc::Schedule q = calc::CuadroAmortizacion(*amount, r.instalment.i, r.instalment.q, r.n);
     if (!std::isfinite(r.instalment.q) || !std::isfinite(q.totalRepaid) || !std::isfinite(q.totalInterest)) {
         r.kind = Prediction::StandardError;
-        r.message = "Error # 6";
+        r.message = calc::standardErrorMessage(calc::errnum::kOverflow, calc::kErrorSource,
+                                               calc::translate("Quotamira", text::kOverflow));
         return r;
     }
     r.kind = Prediction::Computed;
@@ -1184,19 +1182,21 @@ Before snapshot(shell::Application& program) {
     b.messages = program.platform().log().messages.size();
     b.workbooks = program.platform().log().workbooks.size();
     b.beeps = program.platform().log().beeps;
-    for (const Panel& p : kPanels) {
+    for (const Panel& p : kSimulations) {
         PanelBefore pb;
         if (const core::Window* w = app.existing(p.window)) {
             pb.exists = true;
-            pb.base = w->text(p.m.base);
-            pb.additional = w->text(p.m.additional);
-            pb.amount = w->text(p.m.newAmount);
-            pb.terms = w->text(p.m.terms);
-            pb.rate = w->text(p.m.interest);
-            pb.label = w->label(p.m.label).caption();
-            pb.rows = w->grid(p.m.grid).rows();
-            pb.gridVisible = w->grid(p.m.grid).visible();
-            pb.otherGridVisible = w->grid(kPanels[p.other].m.grid).visible();
+            pb.base = w->text(p.controls.base);
+            pb.baseName = screens::boxName(w->field(p.controls.base));
+            pb.additionalName = screens::boxName(w->field(p.controls.additional));
+            pb.additional = w->text(p.controls.additional);
+            pb.amount = w->text(p.controls.newAmount);
+            pb.terms = w->text(p.controls.terms);
+            pb.rate = w->text(p.controls.interest);
+            pb.label = w->label(p.controls.label).caption();
+            pb.rows = w->grid(p.controls.grid).rows();
+            pb.gridVisible = w->grid(p.controls.grid).visible();
+            pb.otherGridVisible = w->grid(kSimulations[p.other].controls.grid).visible();
             pb.excelVisible = w->button(simulationPanel::cmdExcell).visible();
             pb.shared = app.module1().*p.shared;
         }
@@ -1233,8 +1233,8 @@ void beforeChecks(State& state, const Unit& unit) {
         const bool same = !known.owner_before(token) && !token.owner_before(known) && !known.expired();
         if (same) continue;
         known = token;
-        for (int k = 0; k < 5; ++k)
-            if (name == kPanels[k].window) state.lastCalculation[std::size_t(k)].reset();
+        for (int k = 0; k < kPanels; ++k)
+            if (name == panel(k).window) state.lastCalculation[std::size_t(k)].reset();
         if (name == frmPaso2::kWindow) state.step2Capital[0] = state.step2Capital[1] = 0;
         if (name == frmPaso1::kWindow) state.step1Cleared.reset();
     }
@@ -1303,11 +1303,11 @@ void beforeChecks(State& state, const Unit& unit) {
         const Prediction p = predictCalculation(unit.before.panels[std::size_t(k)]);
         if (p.kind == Prediction::Computed) {
             State::Calculation calculation{p.n, p.instalment.q, {}, 0};
-            if (const core::Window* w = app.existing(kPanels[k].window)) {
-                const screens::PanelControls& m = kPanels[k].m;
+            if (const core::Window* w = app.existing(panel(k).window)) {
+                const screens::PanelControls& m = panel(k).controls;
                 calculation.boxes = {w->text(m.base), w->text(m.additional), w->text(m.newAmount),
                                      w->text(m.terms), w->text(m.interest)};
-                for (const char* box : kPanelExpenses[k])
+                for (const char* box : panel(k).expenses)
                     if (box) calculation.expenses += readOrZero(w->text(box));
             }
             state.lastCalculation[std::size_t(k)] = calculation;
@@ -1346,14 +1346,22 @@ Result comparisonFollowsScreens(const Check& c) {
             if (rest) total += rest->total, months = std::max(months, rest->months);
         }
     };
-    Loans all, others, mortgage;
+    // What the household pays for the current loans an option keeps.
+    std::vector<std::pair<double, std::optional<calc::Payoff>>> current;
     for (int f = 0; f < FrmPaso1::kRows; ++f) {
         auto read = [&](int column) { return readOrZero(step1->text(FrmPaso1::boxName(f, column))); };
         const double q = read(FrmPaso1::Instalment);
-        const auto rest = calc::RemainingPayments(read(FrmPaso1::Rate), q, read(FrmPaso1::Outstanding));
-        all.add(q, rest);
-        (f == 0 ? mortgage : others).add(q, rest);
+        current.emplace_back(q,
+                             calc::RemainingPayments(read(FrmPaso1::Rate), q, read(FrmPaso1::Outstanding)));
     }
+    auto keptLoans = [&](screens::KeptLoans kept) {
+        Loans loans;
+        for (int f = 0; f < FrmPaso1::kRows; ++f)
+            if (screens::keepsLoan(kept, f))
+                loans.add(current[std::size_t(f)].first, current[std::size_t(f)].second);
+        return loans;
+    };
+    const Loans all = keptLoans(screens::KeptLoans::All);
     std::optional<double> income;
     if (const core::Window* step5 = c.window(frmPaso5::kWindow))
         if (const double v = readOrZero(step5->text(frmPaso5::txtIngMensu)); v > 0) income = v;
@@ -1366,7 +1374,7 @@ Result comparisonFollowsScreens(const Check& c) {
         const State::Calculation* calculation = nullptr;
         int panel = -1;
     };
-    Row rows[6];
+    Row rows[screens::kOptions];
     rows[0] = {true,
                all.monthly,
                all.ends ? std::optional(all.total) : std::nullopt,
@@ -1376,14 +1384,14 @@ Result comparisonFollowsScreens(const Check& c) {
                "",
                nullptr,
                -1};
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < kPanels; ++k) {
         Row& r = rows[k + 1];
         r.panel = k;
         const auto& calculation = c.s.lastCalculation[std::size_t(k)];
         if (!calculation || calculation->boxes.size() != 5) continue;
         r.calculated = true;
         r.calculation = &*calculation;
-        Loans kept = k <= 1 ? others : k == 2 ? mortgage : Loans{};
+        Loans kept = keptLoans(panel(k).kept);
         kept.add(calculation->q, calc::Payoff{calculation->n * calculation->q, calculation->n});
         r.monthly = kept.monthly;
         if (kept.ends) r.total = kept.total, r.months = kept.months;
@@ -1394,13 +1402,14 @@ Result comparisonFollowsScreens(const Check& c) {
         r.cost = cost ? calc::WritePercent(*cost * 100) : none;
     }
 
-    if (g.rows() != 7 || g.columns() != 10)
-        return Check::fail(
-            "comparisonFollowsScreens",
-            "the table has " + std::to_string(g.rows()) + " rows of " + std::to_string(g.columns()) +
-                " columns",
-            {"expect " + qualified(frmComparativa::kWindow, frmComparativa::GridComparativa) + " rows = 7"});
-    for (int k = 0; k < 6; ++k) {
+    const int tableRows = int(screens::kOptions) + 1; // the headings, then an option a row
+    if (g.rows() != tableRows || g.columns() != 10)
+        return Check::fail("comparisonFollowsScreens",
+                           "the table has " + std::to_string(g.rows()) + " rows of " +
+                               std::to_string(g.columns()) + " columns",
+                           {"expect " + qualified(frmComparativa::kWindow, frmComparativa::GridComparativa) +
+                            " rows = " + std::to_string(tableRows)});
+    for (int k = 0; k < int(screens::kOptions); ++k) {
         const Row& r = rows[k];
         std::string want[10];
         auto cell = [&](int col) { return g.cell(k + 1, col).text; };
@@ -1430,8 +1439,8 @@ Result comparisonFollowsScreens(const Check& c) {
         }
         // A panel whose boxes changed since its calculation is marked out of date.
         if (r.calculation && r.panel >= 0) {
-            const core::Window* screen = c.window(kPanels[r.panel].window);
-            const screens::PanelControls& m = kPanels[r.panel].m;
+            const core::Window* screen = c.window(panel(r.panel).window);
+            const screens::PanelControls& m = panel(r.panel).controls;
             const bool changed =
                 screen && (std::vector<std::string>{screen->text(m.base), screen->text(m.additional),
                                                     screen->text(m.newAmount), screen->text(m.terms),

@@ -89,6 +89,7 @@ private:
 struct PanelBefore {
     bool exists = false;
     std::string base, additional, amount, terms, rate, label;
+    std::string baseName, additionalName; // the names its messages give those boxes
     int rows = 0;
     bool gridVisible = false, otherGridVisible = false, excelVisible = false;
     double shared = 0;
@@ -164,7 +165,7 @@ Before snapshot(shell::Application& program);
 // The figures of one calculation as the rules give them, or why it stops.
 struct Prediction {
     enum Kind { Message, StandardError, Computed } kind = Message;
-    std::string message; // a part of the message text
+    std::string message; // the message's text
     int n = 0;
     calc::Instalment instalment{};
 };
