@@ -140,6 +140,12 @@ QSize pngSize(const QString& path) {
     return {word(16), word(20)};
 }
 
+// `@KEY@` in a template line.
+const QRegularExpression& placeholder() {
+    static const QRegularExpression pattern(QStringLiteral("@([A-Z0-9_]+)@"));
+    return pattern;
+}
+
 struct Template {
     QString input;
     QString output;
@@ -155,13 +161,12 @@ public:
         const bool xml = !path.endsWith(u".desktop.in");
         const QStringList lines = QString::fromUtf8(readFile(path)).split(u'\n');
         QStringList out;
-        static const QRegularExpression placeholder(QStringLiteral("@([A-Z0-9_]+)@"));
         for (const auto& line : lines) {
             if (line.trimmed() == u"@RELEASES@") {
                 out << releases(line.left(line.indexOf(u'@')));
                 continue;
             }
-            if (!placeholder.match(line).hasMatch()) {
+            if (!placeholder().match(line).hasMatch()) {
                 out << line;
                 continue;
             }
@@ -173,10 +178,9 @@ public:
 
 private:
     QString localised(const QString& line, const Language& language, bool xml) const {
-        static const QRegularExpression placeholder(QStringLiteral("@([A-Z0-9_]+)@"));
         QString result;
         qsizetype done = 0;
-        for (auto it = placeholder.globalMatch(line); it.hasNext();) {
+        for (auto it = placeholder().globalMatch(line); it.hasNext();) {
             const auto match = it.next();
             result += line.mid(done, match.capturedStart() - done);
             const QString key = match.captured(1);
