@@ -10,6 +10,8 @@
 #include "actions.h"
 #include "calc/loan.h"
 #include "core/app.h"
+#include "screens/simulations.h"
+#include "screens/step1.h"
 
 #include <map>
 #include <memory>
@@ -110,8 +112,9 @@ struct Before {
 // What the soak remembers between actions about one running instance.
 struct State {
     ChangeCounter counter;
-    bool step1Dirty[5] = {};  // a box of the column changed since the screen was last cleared
-    bool step1Linked[9] = {}; // the row's interest or capital changed after its quota was typed
+    bool step1Dirty[5] = {}; // a box of the column changed since the screen was last cleared
+    // The row's interest or capital changed after its quota was typed.
+    bool step1Linked[screens::FrmPaso1::kRows] = {};
     struct Calculation {
         int n = 0;
         double q = 0;
@@ -120,7 +123,8 @@ struct State {
         std::vector<std::string> boxes;
         double expenses = 0;
     };
-    std::vector<std::optional<Calculation>> lastCalculation = std::vector<std::optional<Calculation>>(5);
+    std::vector<std::optional<Calculation>> lastCalculation =
+        std::vector<std::optional<Calculation>>(screens::kSimulations.size());
     std::map<std::string, std::weak_ptr<const void>> instances; // per window, its first box
     double step2Capital[2] = {};
     struct Typed {
@@ -132,7 +136,7 @@ struct State {
     struct Step1Cleared {
         std::vector<std::string> texts;
         bool dirty[5] = {};
-        bool linked[9] = {};
+        bool linked[screens::FrmPaso1::kRows] = {};
     };
     std::optional<Step1Cleared> step1Cleared;
     // Every box, label, grid cell and shared value of Steps 1 to 5 when the household was saved,
