@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -161,6 +162,13 @@ inline constexpr std::array<Simulation, 5> kSimulations = {{
 inline constexpr const char* kCurrentSituation =
     QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "Situació actual");
 inline constexpr std::size_t kOptions = kSimulations.size() + 1;
+
+// The comparison's option of a window's panel, by the panel's calculate button.
+constexpr std::size_t optionOf(std::string_view window, std::string_view calculate) {
+    for (std::size_t k = 0; k < kSimulations.size(); ++k)
+        if (window == kSimulations[k].window && calculate == kSimulations[k].controls.calculate) return k + 1;
+    throw std::out_of_range("no simulation panel there");
+}
 
 // The simulation of a window's panel, by the panel's calculate button; nullptr for none.
 const Simulation* findSimulation(std::string_view window, std::string_view calculate);

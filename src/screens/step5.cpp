@@ -38,10 +38,11 @@ struct WholeShare {
     const char* monthly; // its figure, kept like the instalment boxes of the other pairs
     std::size_t option;
 };
-constexpr WholeShare kWholeShares[] = {{frmPaso5::txtAllRenew2, frmPaso5::txtAllMonthlyRenew2, 1},
-                                       {frmPaso5::txtAllNew2, frmPaso5::txtAllMonthlyNew2, 2},
-                                       {frmPaso5::txtAllRenew4, frmPaso5::txtAllMonthlyRenew4, 4},
-                                       {frmPaso5::txtAllNew4, frmPaso5::txtAllMonthlyNew4, 5}};
+constexpr WholeShare kWholeShares[] = {
+    {frmPaso5::txtAllRenew2, frmPaso5::txtAllMonthlyRenew2, optionOf(frmPaso2::kWindow, frmPaso2::Image9)},
+    {frmPaso5::txtAllNew2, frmPaso5::txtAllMonthlyNew2, optionOf(frmPaso2::kWindow, frmPaso2::Image10)},
+    {frmPaso5::txtAllRenew4, frmPaso5::txtAllMonthlyRenew4, optionOf(frmPaso4::kWindow, frmPaso4::Image9)},
+    {frmPaso5::txtAllNew4, frmPaso5::txtAllMonthlyNew4, optionOf(frmPaso4::kWindow, frmPaso4::Image10)}};
 constexpr const auto& kPairs = FrmPaso5::kPercentagePairs;
 
 // Every figure and the share worked out from it: the six pairs, then the whole shares.
