@@ -54,10 +54,17 @@ def literals(text):
             i += 1
 
 
-def call_of(text, offset):
-    """The name of the call whose argument list the literal at offset stands in, if any."""
+def call_of(text, offset, starts):
+    """The name of the call whose argument list the literal at offset stands in, if any. starts
+    maps the offset just past each literal's closing quote to its opening quote: brackets inside
+    the literals on the way ("(l'import ") are text, not code."""
     depth = 0
-    for k in range(offset - 1, max(offset - 4000, 0) - 1, -1):
+    k = offset
+    while k > max(offset - 4000, 0):
+        k -= 1
+        if k + 1 in starts:
+            k = starts[k + 1]
+            continue
         c = text[k]
         if c == ")":
             depth += 1
@@ -88,12 +95,14 @@ def main(dirs):
                 continue
             text = path.read_text(encoding="utf-8")
             lines = text.split("\n")
-            for offset, value in literals(text):
+            found_literals = list(literals(text))
+            starts = {offset + len(value) + 2: offset for offset, value in found_literals}
+            for offset, value in found_literals:
                 line_no = text.count("\n", 0, offset)
                 line = lines[line_no]
                 if line.lstrip().startswith("#include") or EXEMPT in line:
                     continue
-                if not looks_like_text(value) or CALLS.search(call_of(text, offset)):
+                if not looks_like_text(value) or CALLS.search(call_of(text, offset, starts)):
                     continue
                 print(f"{path}:{line_no + 1}: \"{value}\"")
                 found += 1

@@ -9,5 +9,7 @@ void texts() {
     show(QStringLiteral("Text47"), "frmPaso1", "%1 %2", "1.234,56"); // names and formats
     setStyleSheet(QStringLiteral("QLabel { color: #000; padding: 2px; }"));
     throw std::logic_error("no such control"); // untranslated: for the programmer
+    show(QCoreApplication::translate("Quotamira", "Una frase (que segueix "
+                                                  "a la línia següent)."));
     /* "a commented sentence" */
 }
