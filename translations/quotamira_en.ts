@@ -377,6 +377,546 @@
         <source>Pantalla 4</source>
         <translation>Screen 4</translation>
     </message>
+    <message>
+        <source>L&apos;import «%1» no és un nombre vàlid</source>
+        <translation>The amount «%1» is not a valid number</translation>
+    </message>
+    <message>
+        <source>Error # %1 se generó por %2</source>
+        <translation>Error # %1 raised by %2</translation>
+    </message>
+    <message>
+        <source>Valor de fila no vàlid</source>
+        <translation>Invalid row value</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut desar el full de càlcul.</source>
+        <translation>The spreadsheet could not be saved.</translation>
+    </message>
+    <message>
+        <source>%1 — * sense desar</source>
+        <translation>%1 — * not saved</translation>
+    </message>
+    <message>
+        <source>La carpeta no existeix.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>No hi té permís.</source>
+        <translation>You do not have permission.</translation>
+    </message>
+    <message>
+        <source>El disc és ple.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>El fitxer no hi cap.</source>
+        <translation>The file does not fit.</translation>
+    </message>
+    <message>
+        <source>El disc és només de lectura.</source>
+        <translation>The disk is read-only.</translation>
+    </message>
+    <message>
+        <source>Ja hi ha una carpeta amb aquest nom.</source>
+        <translation>There is already a folder with this name.</translation>
+    </message>
+    <message>
+        <source>Una part del camí no és una carpeta.</source>
+        <translation>Part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>El nom és massa llarg.</source>
+        <translation>The name is too long.</translation>
+    </message>
+    <message>
+        <source>El camí passa per massa enllaços simbòlics.</source>
+        <translation>The path goes through too many symbolic links.</translation>
+    </message>
+    <message>
+        <source>El disc ha donat un error de lectura o escriptura.</source>
+        <translation>The disk gave a read or write error.</translation>
+    </message>
+    <message>
+        <source>El fitxer o la carpeta ja tenen massa enllaços.</source>
+        <translation>The file or the folder already has too many links.</translation>
+    </message>
+    <message>
+        <source>Hi ha massa fitxers oberts alhora; tanqui&apos;n algun i torni-ho a provar.</source>
+        <translation>Too many files are open at once; close some and try again.</translation>
+    </message>
+    <message>
+        <source>El fitxer està en ús.</source>
+        <translation>The file is in use.</translation>
+    </message>
+    <message>
+        <source>Ja hi ha un fitxer amb aquest nom.</source>
+        <translation>There is already a file with this name.</translation>
+    </message>
+    <message>
+        <source>El sistema ha donat l&apos;error número %1.</source>
+        <translation>The system gave error number %1.</translation>
+    </message>
+    <message>
+        <source>«%1» és un enllaç simbòlic d&apos;un altre usuari en una carpeta compartida: no se segueix, perquè podria fer sobreescriure un altre fitxer.</source>
+        <translation>«%1» is another user&apos;s symbolic link in a shared folder: it is not followed, because it could make another file be overwritten.</translation>
+    </message>
+    <message>
+        <source>Ja hi ha un fitxer especial amb aquest nom.</source>
+        <translation>There is already a special file with this name.</translation>
+    </message>
+    <message>
+        <source>El fitxer és només de lectura.</source>
+        <translation>The file is read-only.</translation>
+    </message>
+    <message>
+        <source>El camí ha canviat mentre es desava.</source>
+        <translation>The path changed while saving.</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut escriure al disc.</source>
+        <translation>Could not write to the disk.</translation>
+    </message>
+    <message>
+        <source>Cal un nom de fitxer.</source>
+        <translation>A file name is needed.</translation>
+    </message>
+    <message>
+        <source>%1 no és text UTF-8 vàlid.</source>
+        <translation>%1 is not valid UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>%1 conté un caràcter de control (U+%2), que una casella no pot tenir.</source>
+        <translation>%1 contains a control character (U+%2), which a box cannot hold.</translation>
+    </message>
+    <message>
+        <source>%1 és massa llarg (més de %2 caràcters).</source>
+        <translation>%1 is too long (more than %2 characters).</translation>
+    </message>
+    <message>
+        <source>El text de la casella %1 de la pantalla %2</source>
+        <translation>The text of box %1 on screen %2</translation>
+    </message>
+    <message>
+        <source>%1 no és un import que el programa pugui mostrar.</source>
+        <translation>%1 is not an amount the program can show.</translation>
+    </message>
+    <message>
+        <source>%1 és negatiu.</source>
+        <translation>%1 is negative.</translation>
+    </message>
+    <message>
+        <source>El camp %1 del càlcul del panell %2</source>
+        <translation>The field %1 of the calculation of panel %2</translation>
+    </message>
+    <message>
+        <source>El càlcul del panell %1 parteix d&apos;un import nou que no és un import (%2).</source>
+        <translation>The calculation of panel %1 starts from a new amount that is not an amount (%2).</translation>
+    </message>
+    <message>
+        <source>El càlcul del panell %1 té un nombre de terminis fora de l&apos;interval d&apos;1 a %2 (%3).</source>
+        <translation>The calculation of panel %1 has a number of instalments outside the range 1 to %2 (%3).</translation>
+    </message>
+    <message>
+        <source>El càlcul del panell %1 té un tipus d&apos;interès que no és un nombre positiu (%2).</source>
+        <translation>The calculation of panel %1 has an interest rate that is not a positive number (%2).</translation>
+    </message>
+    <message>
+        <source>El càlcul del panell %1 té un tipus d&apos;interès que, arrodonit a dos decimals, és 0 (%2).</source>
+        <translation>The calculation of panel %1 has an interest rate that, rounded to two decimals, is 0 (%2).</translation>
+    </message>
+    <message>
+        <source>La pantalla %1 no té cap casella %2 on es pugui escriure.</source>
+        <translation>Screen %1 has no box %2 that can be typed into.</translation>
+    </message>
+    <message>
+        <source>La pantalla %1 no té cap casella %2 que el programa calculi.</source>
+        <translation>Screen %1 has no box %2 that the program works out.</translation>
+    </message>
+    <message>
+        <source>Parla d&apos;una pantalla que aquest programa no té: %1.</source>
+        <translation>It mentions a screen this program does not have: %1.</translation>
+    </message>
+    <message>
+        <source>Marca desfasada una casella calculada que la pantalla %1 no té: %2.</source>
+        <translation>It marks as out of date a computed box that screen %1 does not have: %2.</translation>
+    </message>
+    <message>
+        <source>Parla d&apos;un valor de pantalla que aquest programa no té: %1.</source>
+        <translation>It mentions a screen value this program does not have: %1.</translation>
+    </message>
+    <message>
+        <source>El valor de pantalla %1 no és un import.</source>
+        <translation>The screen value %1 is not an amount.</translation>
+    </message>
+    <message>
+        <source>Parla d&apos;un panell de càlcul que aquest programa no té: %1.</source>
+        <translation>It mentions a calculation panel this program does not have: %1.</translation>
+    </message>
+    <message>
+        <source>L&apos;import d&apos;ingressos del càlcul de percentatges</source>
+        <translation>The income amount of the percentage calculation</translation>
+    </message>
+    <message>
+        <source>El càlcul de percentatges parteix d&apos;uns ingressos que no són un import positiu (%1).</source>
+        <translation>The percentage calculation starts from an income that is not a positive amount (%1).</translation>
+    </message>
+    <message>
+        <source>El càlcul de percentatges parla d&apos;una casella que no coneix: %1.</source>
+        <translation>The percentage calculation mentions a box it does not know: %1.</translation>
+    </message>
+    <message>
+        <source>El text de la casella %1 del càlcul de percentatges</source>
+        <translation>The text of box %1 of the percentage calculation</translation>
+    </message>
+    <message>
+        <source>El camp %1 hauria de ser un objecte.</source>
+        <translation>The field %1 should be an object.</translation>
+    </message>
+    <message>
+        <source>Hi falta el camp %1.</source>
+        <translation>The field %1 is missing.</translation>
+    </message>
+    <message>
+        <source>El camp %1 hauria de ser un text.</source>
+        <translation>The field %1 should be a text.</translation>
+    </message>
+    <message>
+        <source>El camp %1 no és text vàlid.</source>
+        <translation>The field %1 is not valid text.</translation>
+    </message>
+    <message>
+        <source>El camp %1 hauria de ser un nombre.</source>
+        <translation>The field %1 should be a number.</translation>
+    </message>
+    <message>
+        <source>El camp %1 hauria de ser cert o fals.</source>
+        <translation>The field %1 should be true or false.</translation>
+    </message>
+    <message>
+        <source>El fitxer no és un fitxer de Quotamira: no és JSON vàlid (%1 al byte %2).</source>
+        <translation>The file is not a Quotamira file: it is not valid JSON (%1 at byte %2).</translation>
+    </message>
+    <message>
+        <source>una seqüència d&apos;escapament que JSON no té, %1</source>
+        <translation>an escape sequence JSON does not have, %1</translation>
+    </message>
+    <message>
+        <source>un nombre mal escrit, %1</source>
+        <translation>a badly written number, %1</translation>
+    </message>
+    <message>
+        <source>El fitxer és massa gran (més d&apos;1 MiB); un fitxer de Quotamira no en fa mai tant.</source>
+        <translation>The file is too large (more than 1 MiB); a Quotamira file is never that big.</translation>
+    </message>
+    <message>
+        <source>El fitxer és buit.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>El fitxer està incomplet: s&apos;acaba a mitges, potser perquè es va tallar en copiar-lo.</source>
+        <translation>The file is incomplete: it ends halfway, perhaps because it was cut off while being copied.</translation>
+    </message>
+    <message>
+        <source>El fitxer no és un fitxer de Quotamira: no és text UTF-8.</source>
+        <translation>The file is not a Quotamira file: it is not UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>El fitxer no és un fitxer de Quotamira: no és JSON vàlid (error al byte %1).</source>
+        <translation>The file is not a Quotamira file: it is not valid JSON (error at byte %1).</translation>
+    </message>
+    <message>
+        <source>El fitxer no és un fitxer de Quotamira: és JSON, però no hi diu %1.</source>
+        <translation>The file is not a Quotamira file: it is JSON, but it does not say %1.</translation>
+    </message>
+    <message>
+        <source>El fitxer no diu de quina versió del format és (camp %1).</source>
+        <translation>The file does not say which version of the format it is (field %1).</translation>
+    </message>
+    <message>
+        <source>El fitxer és de la versió %1 del format, més nova que la que aquest programa sap llegir (%2.x). Obri&apos;l amb una versió més nova de Quotamira.</source>
+        <translation>The file is in version %1 of the format, newer than this program can read (%2.x). Open it with a newer version of Quotamira.</translation>
+    </message>
+    <message>
+        <source>El fitxer és de la versió %1 del format, que aquest programa no sap llegir (llegeix la %2.x).</source>
+        <translation>The file is in version %1 of the format, which this program cannot read (it reads %2.x).</translation>
+    </message>
+    <message>
+        <source>El camp %1 hauria de ser una llista de noms de casella.</source>
+        <translation>The field %1 should be a list of box names.</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut desar el fitxer %1. %2</source>
+        <translation>The file %1 could not be saved. %2</translation>
+    </message>
+    <message>
+        <source>No es pot obrir el fitxer %1. %2</source>
+        <translation>The file %1 cannot be opened. %2</translation>
+    </message>
+    <message>
+        <source>El fitxer no existeix.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>No té permís per llegir-lo.</source>
+        <translation>You do not have permission to read it.</translation>
+    </message>
+    <message>
+        <source>És una carpeta, no un fitxer.</source>
+        <translation>It is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>No és un fitxer normal.</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Les dades farien un fitxer de més d&apos;1 MiB.</source>
+        <translation>The figures would make a file of more than 1 MiB.</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha trobat cap aplicació per obrir el full de càlcul. El fitxer és a: %1</source>
+        <translation>No application was found to open the spreadsheet. The file is at: %1</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut obrir el full de càlcul. El fitxer és a: %1</source>
+        <translation>The spreadsheet could not be opened. The file is at: %1</translation>
+    </message>
+    <message>
+        <source>Aquesta pantalla no té full de càlcul.</source>
+        <translation>This screen has no spreadsheet.</translation>
+    </message>
+    <message>
+        <source>Desitja desar el full de càlcul en una altra carpeta?</source>
+        <translation>Do you want to save the spreadsheet in another folder?</translation>
+    </message>
+    <message>
+        <source>El rang %1 és massa gran.</source>
+        <translation>The range %1 is too large.</translation>
+    </message>
+    <message>
+        <source>La fila %1 és fora del full.</source>
+        <translation>Row %1 is outside the sheet.</translation>
+    </message>
+    <message>
+        <source>La columna %1 és fora del full.</source>
+        <translation>Column %1 is outside the sheet.</translation>
+    </message>
+    <message>
+        <source>El valor de %1 no pot ser de tipus booleà.</source>
+        <translation>The value of %1 cannot be of type boolean.</translation>
+    </message>
+    <message>
+        <source>El valor de %1 no pot ser de tipus nombre.</source>
+        <translation>The value of %1 cannot be of type number.</translation>
+    </message>
+    <message>
+        <source>El valor de %1 no pot ser de tipus text.</source>
+        <translation>The value of %1 cannot be of type text.</translation>
+    </message>
+    <message>
+        <source>L&apos;adreça &quot;%1&quot; no és vàlida.</source>
+        <translation>The address &quot;%1&quot; is not valid.</translation>
+    </message>
+    <message>
+        <source>No es poden combinar files o columnes senceres.</source>
+        <translation>Whole rows or columns cannot be merged.</translation>
+    </message>
+    <message>
+        <source>No es pot posar un valor a una fila o columna sencera.</source>
+        <translation>A value cannot be put in a whole row or column.</translation>
+    </message>
+    <message>
+        <source>Una fila no té amplada de columna.</source>
+        <translation>A row has no column width.</translation>
+    </message>
+    <message>
+        <source>El valor %1 no és vàlid per a %2.</source>
+        <translation>The value %1 is not valid for %2.</translation>
+    </message>
+    <message>
+        <source>No es pot fer servir la carpeta %1 per als fulls de càlcul: %2.</source>
+        <translation>The folder %1 cannot be used for spreadsheets: %2.</translation>
+    </message>
+    <message>
+        <source>no s&apos;hi pot accedir</source>
+        <translation>it cannot be accessed</translation>
+    </message>
+    <message>
+        <source>és un enllaç simbòlic</source>
+        <translation>it is a symbolic link</translation>
+    </message>
+    <message>
+        <source>no és una carpeta</source>
+        <translation>it is not a folder</translation>
+    </message>
+    <message>
+        <source>és d&apos;un altre usuari</source>
+        <translation>it belongs to another user</translation>
+    </message>
+    <message>
+        <source>altres usuaris hi tenen accés</source>
+        <translation>other users have access to it</translation>
+    </message>
+    <message>
+        <source>no se&apos;n poden posar els permisos</source>
+        <translation>its permissions cannot be set</translation>
+    </message>
+    <message>
+        <source>no hi ha permís per crear-la</source>
+        <translation>there is no permission to create it</translation>
+    </message>
+    <message>
+        <source>no s&apos;ha pogut crear</source>
+        <translation>it could not be created</translation>
+    </message>
+    <message>
+        <source>no hi ha permís per crear-hi una carpeta</source>
+        <translation>there is no permission to create a folder in it</translation>
+    </message>
+    <message>
+        <source>no s&apos;hi ha pogut crear una carpeta</source>
+        <translation>a folder could not be created in it</translation>
+    </message>
+    <message>
+        <source>DETALLS SITUACIÓ ACTUAL</source>
+        <translation>DETAILS OF THE CURRENT SITUATION</translation>
+    </message>
+    <message>
+        <source>% TIPUS</source>
+        <translation>% RATE</translation>
+    </message>
+    <message>
+        <source>CAP. INICIAL</source>
+        <translation>INITIAL CAP.</translation>
+    </message>
+    <message>
+        <source>TERMINIS</source>
+        <translation>TERMS</translation>
+    </message>
+    <message>
+        <source>INTERESSOS ACTUAL</source>
+        <translation>CURRENT INTEREST</translation>
+    </message>
+    <message>
+        <source>CAP. AMORTITZAT.</source>
+        <translation>CAP. REPAID.</translation>
+    </message>
+    <message>
+        <source>QUOTA ACTUAL</source>
+        <translation>CURRENT INSTALMENT</translation>
+    </message>
+    <message>
+        <source>CAP. PENDENT</source>
+        <translation>CAP. OUTSTANDING</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>DETALLS RENOVAR HIPOTECA</source>
+        <translation>DETAILS OF RENEWING THE MORTGAGE</translation>
+    </message>
+    <message>
+        <source>DETALLS DEMANANDAR NOVA HIPOTECA</source>
+        <translation>DETAILS OF TAKING A NEW MORTGAGE</translation>
+    </message>
+    <message>
+        <source>RENOVANT HIPOTECA ACTUAL</source>
+        <translation>RENEWING THE CURRENT MORTGAGE</translation>
+    </message>
+    <message>
+        <source>DEMANANT NOVA HIPOTECA</source>
+        <translation>TAKING A NEW MORTGAGE</translation>
+    </message>
+    <message>
+        <source>DEMANAR NOU PRÉSTEC</source>
+        <translation>TAKING A NEW LOAN</translation>
+    </message>
+    <message>
+        <source>no hi ha permís per escriure-hi</source>
+        <translation>there is no permission to write there</translation>
+    </message>
+    <message>
+        <source>el disc és ple</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>el disc només es pot llegir</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>la carpeta no existeix</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>ja hi ha un fitxer amb aquest nom</source>
+        <translation>there is already a file with this name</translation>
+    </message>
+    <message>
+        <source>no hi ha prou memòria</source>
+        <translation>there is not enough memory</translation>
+    </message>
+    <message>
+        <source>error de lectura o escriptura al disc</source>
+        <translation>read or write error on the disk</translation>
+    </message>
+    <message>
+        <source>error del sistema %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>no s&apos;ha pogut crear el fitxer</source>
+        <translation>the file could not be created</translation>
+    </message>
+    <message>
+        <source>no s&apos;ha pogut fer servir un fitxer temporal</source>
+        <translation>a temporary file could not be used</translation>
+    </message>
+    <message>
+        <source>no s&apos;ha pogut escriure al disc (potser és ple)</source>
+        <translation>could not write to the disk (it may be full)</translation>
+    </message>
+    <message>
+        <source>error intern de l&apos;escriptor de fulls (%1)</source>
+        <translation>internal error of the spreadsheet writer (%1)</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut desar el full de càlcul %1: %2.</source>
+        <translation>The spreadsheet %1 could not be saved: %2.</translation>
+    </message>
+    <message>
+        <source>Full1</source>
+        <translation>Sheet1</translation>
+    </message>
+    <message>
+        <source>no s&apos;ha pogut afegir el full</source>
+        <translation>the sheet could not be added</translation>
+    </message>
+    <message>
+        <source>Aquesta aplicació ja té un llibre.</source>
+        <translation>This application already has a workbook.</translation>
+    </message>
+    <message>
+        <source>El llibre ja s&apos;ha lliurat.</source>
+        <translation>The workbook has already been handed over.</translation>
+    </message>
+    <message>
+        <source>El text és massa llarg per a una cel·la (%1 caràcters com a màxim).</source>
+        <translation>The text is too long for a cell (%1 characters at most).</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut carregar la biblioteca dels fulls de càlcul (%1): %2.</source>
+        <translation>The spreadsheet library could not be loaded (%1): %2.</translation>
+    </message>
+    <message>
+        <source>no es troba</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>La biblioteca dels fulls de càlcul no té %1: potser no és la versió esperada.</source>
+        <translation>The spreadsheet library has no %1: it may not be the expected version.</translation>
+    </message>
 </context>
 <context>
     <name>frmAyuda</name>

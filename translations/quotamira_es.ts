@@ -377,6 +377,546 @@
         <source>Pantalla 4</source>
         <translation>Pantalla 4</translation>
     </message>
+    <message>
+        <source>L&apos;import «%1» no és un nombre vàlid</source>
+        <translation>El importe «%1» no es un número válido</translation>
+    </message>
+    <message>
+        <source>Error # %1 se generó por %2</source>
+        <translation>Error # %1 se generó por %2</translation>
+    </message>
+    <message>
+        <source>Valor de fila no vàlid</source>
+        <translation>Valor de fila no válido</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut desar el full de càlcul.</source>
+        <translation>No se ha podido guardar la hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>%1 — * sense desar</source>
+        <translation>%1 — * sin guardar</translation>
+    </message>
+    <message>
+        <source>La carpeta no existeix.</source>
+        <translation>La carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>No hi té permís.</source>
+        <translation>No tiene permiso.</translation>
+    </message>
+    <message>
+        <source>El disc és ple.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>El fitxer no hi cap.</source>
+        <translation>El archivo no cabe.</translation>
+    </message>
+    <message>
+        <source>El disc és només de lectura.</source>
+        <translation>El disco es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Ja hi ha una carpeta amb aquest nom.</source>
+        <translation>Ya hay una carpeta con este nombre.</translation>
+    </message>
+    <message>
+        <source>Una part del camí no és una carpeta.</source>
+        <translation>Una parte de la ruta no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>El nom és massa llarg.</source>
+        <translation>El nombre es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>El camí passa per massa enllaços simbòlics.</source>
+        <translation>La ruta pasa por demasiados enlaces simbólicos.</translation>
+    </message>
+    <message>
+        <source>El disc ha donat un error de lectura o escriptura.</source>
+        <translation>El disco ha dado un error de lectura o escritura.</translation>
+    </message>
+    <message>
+        <source>El fitxer o la carpeta ja tenen massa enllaços.</source>
+        <translation>El archivo o la carpeta ya tienen demasiados enlaces.</translation>
+    </message>
+    <message>
+        <source>Hi ha massa fitxers oberts alhora; tanqui&apos;n algun i torni-ho a provar.</source>
+        <translation>Hay demasiados archivos abiertos a la vez; cierre alguno y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>El fitxer està en ús.</source>
+        <translation>El archivo está en uso.</translation>
+    </message>
+    <message>
+        <source>Ja hi ha un fitxer amb aquest nom.</source>
+        <translation>Ya hay un archivo con este nombre.</translation>
+    </message>
+    <message>
+        <source>El sistema ha donat l&apos;error número %1.</source>
+        <translation>El sistema ha dado el error número %1.</translation>
+    </message>
+    <message>
+        <source>«%1» és un enllaç simbòlic d&apos;un altre usuari en una carpeta compartida: no se segueix, perquè podria fer sobreescriure un altre fitxer.</source>
+        <translation>«%1» es un enlace simbólico de otro usuario en una carpeta compartida: no se sigue, porque podría hacer sobrescribir otro archivo.</translation>
+    </message>
+    <message>
+        <source>Ja hi ha un fitxer especial amb aquest nom.</source>
+        <translation>Ya hay un archivo especial con este nombre.</translation>
+    </message>
+    <message>
+        <source>El fitxer és només de lectura.</source>
+        <translation>El archivo es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>El camí ha canviat mentre es desava.</source>
+        <translation>La ruta ha cambiado mientras se guardaba.</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut escriure al disc.</source>
+        <translation>No se ha podido escribir en el disco.</translation>
+    </message>
+    <message>
+        <source>Cal un nom de fitxer.</source>
+        <translation>Hace falta un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>%1 no és text UTF-8 vàlid.</source>
+        <translation>%1 no es texto UTF-8 válido.</translation>
+    </message>
+    <message>
+        <source>%1 conté un caràcter de control (U+%2), que una casella no pot tenir.</source>
+        <translation>%1 contiene un carácter de control (U+%2), que una casilla no puede tener.</translation>
+    </message>
+    <message>
+        <source>%1 és massa llarg (més de %2 caràcters).</source>
+        <translation>%1 es demasiado largo (más de %2 caracteres).</translation>
+    </message>
+    <message>
+        <source>El text de la casella %1 de la pantalla %2</source>
+        <translation>El texto de la casilla %1 de la pantalla %2</translation>
+    </message>
+    <message>
+        <source>%1 no és un import que el programa pugui mostrar.</source>
+        <translation>%1 no es un importe que el programa pueda mostrar.</translation>
+    </message>
+    <message>
+        <source>%1 és negatiu.</source>
+        <translation>%1 es negativo.</translation>
+    </message>
+    <message>
+        <source>El camp %1 del càlcul del panell %2</source>
+        <translation>El campo %1 del cálculo del panel %2</translation>
+    </message>
+    <message>
+        <source>El càlcul del panell %1 parteix d&apos;un import nou que no és un import (%2).</source>
+        <translation>El cálculo del panel %1 parte de un importe nuevo que no es un importe (%2).</translation>
+    </message>
+    <message>
+        <source>El càlcul del panell %1 té un nombre de terminis fora de l&apos;interval d&apos;1 a %2 (%3).</source>
+        <translation>El cálculo del panel %1 tiene un número de plazos fuera del intervalo de 1 a %2 (%3).</translation>
+    </message>
+    <message>
+        <source>El càlcul del panell %1 té un tipus d&apos;interès que no és un nombre positiu (%2).</source>
+        <translation>El cálculo del panel %1 tiene un tipo de interés que no es un número positivo (%2).</translation>
+    </message>
+    <message>
+        <source>El càlcul del panell %1 té un tipus d&apos;interès que, arrodonit a dos decimals, és 0 (%2).</source>
+        <translation>El cálculo del panel %1 tiene un tipo de interés que, redondeado a dos decimales, es 0 (%2).</translation>
+    </message>
+    <message>
+        <source>La pantalla %1 no té cap casella %2 on es pugui escriure.</source>
+        <translation>La pantalla %1 no tiene ninguna casilla %2 en la que se pueda escribir.</translation>
+    </message>
+    <message>
+        <source>La pantalla %1 no té cap casella %2 que el programa calculi.</source>
+        <translation>La pantalla %1 no tiene ninguna casilla %2 que calcule el programa.</translation>
+    </message>
+    <message>
+        <source>Parla d&apos;una pantalla que aquest programa no té: %1.</source>
+        <translation>Habla de una pantalla que este programa no tiene: %1.</translation>
+    </message>
+    <message>
+        <source>Marca desfasada una casella calculada que la pantalla %1 no té: %2.</source>
+        <translation>Marca como desfasada una casilla calculada que la pantalla %1 no tiene: %2.</translation>
+    </message>
+    <message>
+        <source>Parla d&apos;un valor de pantalla que aquest programa no té: %1.</source>
+        <translation>Habla de un valor de pantalla que este programa no tiene: %1.</translation>
+    </message>
+    <message>
+        <source>El valor de pantalla %1 no és un import.</source>
+        <translation>El valor de pantalla %1 no es un importe.</translation>
+    </message>
+    <message>
+        <source>Parla d&apos;un panell de càlcul que aquest programa no té: %1.</source>
+        <translation>Habla de un panel de cálculo que este programa no tiene: %1.</translation>
+    </message>
+    <message>
+        <source>L&apos;import d&apos;ingressos del càlcul de percentatges</source>
+        <translation>El importe de ingresos del cálculo de porcentajes</translation>
+    </message>
+    <message>
+        <source>El càlcul de percentatges parteix d&apos;uns ingressos que no són un import positiu (%1).</source>
+        <translation>El cálculo de porcentajes parte de unos ingresos que no son un importe positivo (%1).</translation>
+    </message>
+    <message>
+        <source>El càlcul de percentatges parla d&apos;una casella que no coneix: %1.</source>
+        <translation>El cálculo de porcentajes habla de una casilla que no conoce: %1.</translation>
+    </message>
+    <message>
+        <source>El text de la casella %1 del càlcul de percentatges</source>
+        <translation>El texto de la casilla %1 del cálculo de porcentajes</translation>
+    </message>
+    <message>
+        <source>El camp %1 hauria de ser un objecte.</source>
+        <translation>El campo %1 debería ser un objeto.</translation>
+    </message>
+    <message>
+        <source>Hi falta el camp %1.</source>
+        <translation>Falta el campo %1.</translation>
+    </message>
+    <message>
+        <source>El camp %1 hauria de ser un text.</source>
+        <translation>El campo %1 debería ser un texto.</translation>
+    </message>
+    <message>
+        <source>El camp %1 no és text vàlid.</source>
+        <translation>El campo %1 no es texto válido.</translation>
+    </message>
+    <message>
+        <source>El camp %1 hauria de ser un nombre.</source>
+        <translation>El campo %1 debería ser un número.</translation>
+    </message>
+    <message>
+        <source>El camp %1 hauria de ser cert o fals.</source>
+        <translation>El campo %1 debería ser verdadero o falso.</translation>
+    </message>
+    <message>
+        <source>El fitxer no és un fitxer de Quotamira: no és JSON vàlid (%1 al byte %2).</source>
+        <translation>El archivo no es un archivo de Quotamira: no es JSON válido (%1 en el byte %2).</translation>
+    </message>
+    <message>
+        <source>una seqüència d&apos;escapament que JSON no té, %1</source>
+        <translation>una secuencia de escape que JSON no tiene, %1</translation>
+    </message>
+    <message>
+        <source>un nombre mal escrit, %1</source>
+        <translation>un número mal escrito, %1</translation>
+    </message>
+    <message>
+        <source>El fitxer és massa gran (més d&apos;1 MiB); un fitxer de Quotamira no en fa mai tant.</source>
+        <translation>El archivo es demasiado grande (más de 1 MiB); un archivo de Quotamira nunca ocupa tanto.</translation>
+    </message>
+    <message>
+        <source>El fitxer és buit.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>El fitxer està incomplet: s&apos;acaba a mitges, potser perquè es va tallar en copiar-lo.</source>
+        <translation>El archivo está incompleto: se acaba a medias, quizá porque se cortó al copiarlo.</translation>
+    </message>
+    <message>
+        <source>El fitxer no és un fitxer de Quotamira: no és text UTF-8.</source>
+        <translation>El archivo no es un archivo de Quotamira: no es texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>El fitxer no és un fitxer de Quotamira: no és JSON vàlid (error al byte %1).</source>
+        <translation>El archivo no es un archivo de Quotamira: no es JSON válido (error en el byte %1).</translation>
+    </message>
+    <message>
+        <source>El fitxer no és un fitxer de Quotamira: és JSON, però no hi diu %1.</source>
+        <translation>El archivo no es un archivo de Quotamira: es JSON, pero no dice %1.</translation>
+    </message>
+    <message>
+        <source>El fitxer no diu de quina versió del format és (camp %1).</source>
+        <translation>El archivo no dice de qué versión del formato es (campo %1).</translation>
+    </message>
+    <message>
+        <source>El fitxer és de la versió %1 del format, més nova que la que aquest programa sap llegir (%2.x). Obri&apos;l amb una versió més nova de Quotamira.</source>
+        <translation>El archivo es de la versión %1 del formato, más nueva que la que este programa sabe leer (%2.x). Ábralo con una versión más nueva de Quotamira.</translation>
+    </message>
+    <message>
+        <source>El fitxer és de la versió %1 del format, que aquest programa no sap llegir (llegeix la %2.x).</source>
+        <translation>El archivo es de la versión %1 del formato, que este programa no sabe leer (lee la %2.x).</translation>
+    </message>
+    <message>
+        <source>El camp %1 hauria de ser una llista de noms de casella.</source>
+        <translation>El campo %1 debería ser una lista de nombres de casilla.</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut desar el fitxer %1. %2</source>
+        <translation>No se ha podido guardar el archivo %1. %2</translation>
+    </message>
+    <message>
+        <source>No es pot obrir el fitxer %1. %2</source>
+        <translation>No se puede abrir el archivo %1. %2</translation>
+    </message>
+    <message>
+        <source>El fitxer no existeix.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>No té permís per llegir-lo.</source>
+        <translation>No tiene permiso para leerlo.</translation>
+    </message>
+    <message>
+        <source>És una carpeta, no un fitxer.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>No és un fitxer normal.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Les dades farien un fitxer de més d&apos;1 MiB.</source>
+        <translation>Los datos harían un archivo de más de 1 MiB.</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha trobat cap aplicació per obrir el full de càlcul. El fitxer és a: %1</source>
+        <translation>No se ha encontrado ninguna aplicación para abrir la hoja de cálculo. El archivo está en: %1</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut obrir el full de càlcul. El fitxer és a: %1</source>
+        <translation>No se ha podido abrir la hoja de cálculo. El archivo está en: %1</translation>
+    </message>
+    <message>
+        <source>Aquesta pantalla no té full de càlcul.</source>
+        <translation>Esta pantalla no tiene hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>Desitja desar el full de càlcul en una altra carpeta?</source>
+        <translation>¿Desea guardar la hoja de cálculo en otra carpeta?</translation>
+    </message>
+    <message>
+        <source>El rang %1 és massa gran.</source>
+        <translation>El rango %1 es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>La fila %1 és fora del full.</source>
+        <translation>La fila %1 está fuera de la hoja.</translation>
+    </message>
+    <message>
+        <source>La columna %1 és fora del full.</source>
+        <translation>La columna %1 está fuera de la hoja.</translation>
+    </message>
+    <message>
+        <source>El valor de %1 no pot ser de tipus booleà.</source>
+        <translation>El valor de %1 no puede ser de tipo booleano.</translation>
+    </message>
+    <message>
+        <source>El valor de %1 no pot ser de tipus nombre.</source>
+        <translation>El valor de %1 no puede ser de tipo número.</translation>
+    </message>
+    <message>
+        <source>El valor de %1 no pot ser de tipus text.</source>
+        <translation>El valor de %1 no puede ser de tipo texto.</translation>
+    </message>
+    <message>
+        <source>L&apos;adreça &quot;%1&quot; no és vàlida.</source>
+        <translation>La dirección &quot;%1&quot; no es válida.</translation>
+    </message>
+    <message>
+        <source>No es poden combinar files o columnes senceres.</source>
+        <translation>No se pueden combinar filas o columnas enteras.</translation>
+    </message>
+    <message>
+        <source>No es pot posar un valor a una fila o columna sencera.</source>
+        <translation>No se puede poner un valor en una fila o columna entera.</translation>
+    </message>
+    <message>
+        <source>Una fila no té amplada de columna.</source>
+        <translation>Una fila no tiene ancho de columna.</translation>
+    </message>
+    <message>
+        <source>El valor %1 no és vàlid per a %2.</source>
+        <translation>El valor %1 no es válido para %2.</translation>
+    </message>
+    <message>
+        <source>No es pot fer servir la carpeta %1 per als fulls de càlcul: %2.</source>
+        <translation>No se puede usar la carpeta %1 para las hojas de cálculo: %2.</translation>
+    </message>
+    <message>
+        <source>no s&apos;hi pot accedir</source>
+        <translation>no se puede acceder a ella</translation>
+    </message>
+    <message>
+        <source>és un enllaç simbòlic</source>
+        <translation>es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>no és una carpeta</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>és d&apos;un altre usuari</source>
+        <translation>es de otro usuario</translation>
+    </message>
+    <message>
+        <source>altres usuaris hi tenen accés</source>
+        <translation>otros usuarios tienen acceso a ella</translation>
+    </message>
+    <message>
+        <source>no se&apos;n poden posar els permisos</source>
+        <translation>no se le pueden poner los permisos</translation>
+    </message>
+    <message>
+        <source>no hi ha permís per crear-la</source>
+        <translation>no hay permiso para crearla</translation>
+    </message>
+    <message>
+        <source>no s&apos;ha pogut crear</source>
+        <translation>no se ha podido crear</translation>
+    </message>
+    <message>
+        <source>no hi ha permís per crear-hi una carpeta</source>
+        <translation>no hay permiso para crear una carpeta en ella</translation>
+    </message>
+    <message>
+        <source>no s&apos;hi ha pogut crear una carpeta</source>
+        <translation>no se ha podido crear una carpeta en ella</translation>
+    </message>
+    <message>
+        <source>DETALLS SITUACIÓ ACTUAL</source>
+        <translation>DETALLES SITUACIÓN ACTUAL</translation>
+    </message>
+    <message>
+        <source>% TIPUS</source>
+        <translation>% TIPO</translation>
+    </message>
+    <message>
+        <source>CAP. INICIAL</source>
+        <translation>CAP. INICIAL</translation>
+    </message>
+    <message>
+        <source>TERMINIS</source>
+        <translation>PLAZOS</translation>
+    </message>
+    <message>
+        <source>INTERESSOS ACTUAL</source>
+        <translation>INTERESES ACTUAL</translation>
+    </message>
+    <message>
+        <source>CAP. AMORTITZAT.</source>
+        <translation>CAP. AMORTIZADO.</translation>
+    </message>
+    <message>
+        <source>QUOTA ACTUAL</source>
+        <translation>CUOTA ACTUAL</translation>
+    </message>
+    <message>
+        <source>CAP. PENDENT</source>
+        <translation>CAP. PENDIENTE</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>DETALLS RENOVAR HIPOTECA</source>
+        <translation>DETALLES RENOVAR HIPOTECA</translation>
+    </message>
+    <message>
+        <source>DETALLS DEMANANDAR NOVA HIPOTECA</source>
+        <translation>DETALLES PEDIR NUEVA HIPOTECA</translation>
+    </message>
+    <message>
+        <source>RENOVANT HIPOTECA ACTUAL</source>
+        <translation>RENOVANDO HIPOTECA ACTUAL</translation>
+    </message>
+    <message>
+        <source>DEMANANT NOVA HIPOTECA</source>
+        <translation>PIDIENDO NUEVA HIPOTECA</translation>
+    </message>
+    <message>
+        <source>DEMANAR NOU PRÉSTEC</source>
+        <translation>PEDIR NUEVO PRÉSTAMO</translation>
+    </message>
+    <message>
+        <source>no hi ha permís per escriure-hi</source>
+        <translation>no hay permiso para escribir en ella</translation>
+    </message>
+    <message>
+        <source>el disc és ple</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>el disc només es pot llegir</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>la carpeta no existeix</source>
+        <translation>la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>ja hi ha un fitxer amb aquest nom</source>
+        <translation>ya hay un archivo con este nombre</translation>
+    </message>
+    <message>
+        <source>no hi ha prou memòria</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>error de lectura o escriptura al disc</source>
+        <translation>error de lectura o escritura en el disco</translation>
+    </message>
+    <message>
+        <source>error del sistema %1</source>
+        <translation>error del sistema %1</translation>
+    </message>
+    <message>
+        <source>no s&apos;ha pogut crear el fitxer</source>
+        <translation>no se ha podido crear el archivo</translation>
+    </message>
+    <message>
+        <source>no s&apos;ha pogut fer servir un fitxer temporal</source>
+        <translation>no se ha podido usar un archivo temporal</translation>
+    </message>
+    <message>
+        <source>no s&apos;ha pogut escriure al disc (potser és ple)</source>
+        <translation>no se ha podido escribir en el disco (quizá está lleno)</translation>
+    </message>
+    <message>
+        <source>error intern de l&apos;escriptor de fulls (%1)</source>
+        <translation>error interno del escritor de hojas (%1)</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut desar el full de càlcul %1: %2.</source>
+        <translation>No se ha podido guardar la hoja de cálculo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Full1</source>
+        <translation>Hoja1</translation>
+    </message>
+    <message>
+        <source>no s&apos;ha pogut afegir el full</source>
+        <translation>no se ha podido añadir la hoja</translation>
+    </message>
+    <message>
+        <source>Aquesta aplicació ja té un llibre.</source>
+        <translation>Esta aplicación ya tiene un libro.</translation>
+    </message>
+    <message>
+        <source>El llibre ja s&apos;ha lliurat.</source>
+        <translation>El libro ya se ha entregado.</translation>
+    </message>
+    <message>
+        <source>El text és massa llarg per a una cel·la (%1 caràcters com a màxim).</source>
+        <translation>El texto es demasiado largo para una celda (%1 caracteres como máximo).</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut carregar la biblioteca dels fulls de càlcul (%1): %2.</source>
+        <translation>No se ha podido cargar la biblioteca de las hojas de cálculo (%1): %2.</translation>
+    </message>
+    <message>
+        <source>no es troba</source>
+        <translation>no se encuentra</translation>
+    </message>
+    <message>
+        <source>La biblioteca dels fulls de càlcul no té %1: potser no és la versió esperada.</source>
+        <translation>La biblioteca de las hojas de cálculo no tiene %1: quizá no es la versión esperada.</translation>
+    </message>
 </context>
 <context>
     <name>frmAyuda</name>

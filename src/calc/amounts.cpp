@@ -1,5 +1,7 @@
 #include "amounts.h"
 
+#include "translate.h"
+
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -10,7 +12,8 @@
 namespace calc {
 
 InvalidAmount::InvalidAmount(std::string_view text)
-    : std::runtime_error("L'import «" + std::string(text.substr(0, 40)) + "» no és un nombre vàlid") {}
+    : std::runtime_error(withArguments(translate("Quotamira", "L'import «%1» no és un nombre vàlid"),
+                                       {text.substr(0, 40)})) {}
 
 namespace {
 

@@ -33,11 +33,10 @@ Failure describeCurrentException() {
 }
 
 std::string standardErrorMessage(int number, std::string_view source, std::string_view description) {
-    std::string t = "Error # ";
-    if (number >= 0) t += ' ';
-    t += std::to_string(number);
-    t += " se generó por ";
-    t += source;
+    // A number not below 0 is written with a blank before it, where a minus sign would be.
+    const std::string shownNumber = (number >= 0 ? " " : "") + std::to_string(number);
+    std::string t =
+        withArguments(translate("Quotamira", "Error # %1 se generó por %2"), {shownNumber, source});
     t += '\r';
     t += description;
     return t;

@@ -43,7 +43,7 @@ Window* App::existing(const std::string& name) const {
 Window& App::window(const std::string& name) {
     if (Window* w = existing(name)) return *w;
     std::unique_ptr<Window> created = m_factory(*this, name);
-    if (!created) throw std::logic_error("finestra desconeguda: " + name);
+    if (!created) throw std::logic_error("finestra desconeguda: " + name); // untranslated: programmer's error
     Window& w = *created;
     m_windows.emplace(name, std::move(created));
     if (m_observer) m_observer->windowCreated(w);

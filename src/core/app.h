@@ -145,7 +145,7 @@ public:
     void setFileName(std::string name);
 
     // Before the figures on screen give way (leaving, opening another file): with unsaved
-    // figures, asks question with "Desa", "No desis" and "Cancel·la". True when the figures were
+    // figures, asks question with Save, Discard and Cancel. True when the figures were
     // saved, or there was nothing to save, or the user lets them go; false when the user cancels
     // or the save did not happen (failed, or its file dialog cancelled).
     bool settleUnsaved(const std::string& question);

@@ -1,4 +1,5 @@
 #include "controls.h"
+#include "calc/translate.h"
 
 #include "app.h"
 #include "calc/amounts.h"
@@ -135,7 +136,8 @@ void Grid::fill(std::vector<GridRow>&& rows, int scheduleTerms) {
 }
 
 void Grid::fill(int columns, std::vector<Cell>&& cells) {
-    if (columns < 1 || cells.size() % std::size_t(columns) != 0) throw std::invalid_argument("grid shape");
+    if (columns < 1 || cells.size() % std::size_t(columns) != 0)
+        throw std::invalid_argument("grid shape"); // untranslated: programmer's error
     if (columns == kScheduleColumns) {
         std::vector<GridRow> rows(cells.size() / kScheduleColumns);
         for (std::size_t k = 0; k < cells.size(); ++k)
@@ -163,7 +165,9 @@ void Grid::setWidths(std::vector<int> a) {
 }
 
 void Grid::setCurrentRow(int row) {
-    if (row < 0 || row >= rows()) throw calc::AppError(calc::errnum::kInvalidRow, "Valor de fila no vàlid");
+    if (row < 0 || row >= rows())
+        throw calc::AppError(calc::errnum::kInvalidRow,
+                             calc::translate("Quotamira", "Valor de fila no vàlid"));
     m_currentRow = row;
 }
 

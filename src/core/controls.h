@@ -204,7 +204,8 @@ public:
     }
     int columns() const { return m_columns; }
     const Cell& cell(int row, int column) const {
-        if (column < 0 || column >= m_columns) throw std::out_of_range("grid column");
+        if (column < 0 || column >= m_columns)
+            throw std::out_of_range("grid column"); // untranslated: programmer's error
         if (m_columns == kScheduleColumns) return m_rows.at(std::size_t(row))[std::size_t(column)];
         return m_cells.at(std::size_t(row) * std::size_t(m_columns) + std::size_t(column));
     }

@@ -3,6 +3,8 @@
 // the scenario runner answer message boxes from a script so that nothing ever blocks.
 #pragma once
 
+#include "calc/translate.h"
+
 #include <functional>
 #include <string>
 
@@ -11,7 +13,7 @@ namespace core {
 class Window;
 class Field;
 
-// SaveDiscardCancel: the question before unsaved figures give way ("Desa", "No desis", "Cancel·la").
+// SaveDiscardCancel: the question before unsaved figures give way (Save, Discard, Cancel).
 enum class MessageButtons { Ok, YesNo, SaveDiscardCancel };
 enum class MessageIcon { None, Information, Question };
 enum class Reply { Ok, Yes, No, Save, Discard, Cancel };
@@ -99,7 +101,7 @@ public:
     virtual std::string copyWorkbook(const std::string& from, const std::string& to) {
         (void)from;
         (void)to;
-        return "No s'ha pogut desar el full de càlcul.";
+        return calc::translate("Quotamira", "No s'ha pogut desar el full de càlcul.");
     }
     // The desktop's save dialog for a PDF, offering `suggested` as the name: the path chosen,
     // empty when cancelled.

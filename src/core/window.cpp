@@ -1,4 +1,5 @@
 #include "window.h"
+#include "calc/translate.h"
 
 #include "app.h"
 
@@ -18,29 +19,21 @@ Window::~Window() = default;
 namespace {
 
 // The title's forms, each whole: %1 the caption, %2 the open file's name.
-constexpr std::string_view kTitleUnsaved = "%1 — * sense desar";
+constexpr const char* kTitleUnsaved = QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "%1 — * sense desar");
 constexpr std::string_view kTitleFileUnsaved = "%1 — *%2";
 constexpr std::string_view kTitleFile = "%1 — %2";
-
-std::string fill(std::string_view form, const std::string& caption, const std::string& file) {
-    std::string out;
-    for (std::size_t i = 0; i < form.size(); ++i) {
-        if (form[i] == '%' && i + 1 < form.size() && (form[i + 1] == '1' || form[i + 1] == '2')) {
-            out += form[++i] == '1' ? caption : file;
-        } else {
-            out += form[i];
-        }
-    }
-    return out;
-}
 
 } // namespace
 
 std::string Window::title() const {
     if (fileMark == FileMark::None) return m_caption;
     const std::string& file = m_app.fileName();
-    if (m_app.unsaved()) return fill(file.empty() ? kTitleUnsaved : kTitleFileUnsaved, m_caption, file);
-    if (fileMark == FileMark::FileName && !file.empty()) return fill(kTitleFile, m_caption, file);
+    if (m_app.unsaved())
+        return calc::withArguments(file.empty() ? calc::translate("Quotamira", kTitleUnsaved)
+                                                : std::string(kTitleFileUnsaved),
+                                   {m_caption, file});
+    if (fileMark == FileMark::FileName && !file.empty())
+        return calc::withArguments(kTitleFile, {m_caption, file});
     return m_caption;
 }
 
@@ -54,7 +47,8 @@ template <class T, class... A> T& Window::add(const std::string& name, A&&... ar
     auto c = std::make_unique<T>(*this, name, std::forward<A>(args)...);
     T& ref = *c;
     auto [it, inserted] = m_controls.emplace(name, std::move(c));
-    if (!inserted) throw std::logic_error("control repetit: " + m_name + "." + name);
+    if (!inserted)
+        throw std::logic_error("control repetit: " + m_name + "." + name); // untranslated: programmer's error
     m_order.push_back(&ref);
     return ref;
 }
@@ -64,8 +58,9 @@ void Window::setTabOrder(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         const Control* c = find(name);
         if (!c)
-            throw std::logic_error("ordre de tabulació amb un control que no existeix: " + m_name + "." +
-                                   name);
+            throw std::logic_error(
+                "ordre de tabulació amb un control que no existeix: " + // untranslated: programmer's error
+                m_name + "." + name);
         m_tabFirst.push_back(c);
     }
 }
@@ -104,7 +99,9 @@ Control* Window::find(const std::string& name) const {
 
 namespace {
 template <class T> T& check(Control* c, ControlKind t, const std::string& window, const std::string& name) {
-    if (!c || c->kind() != t) throw std::logic_error("no existeix el control " + window + "." + name);
+    if (!c || c->kind() != t)
+        throw std::logic_error("no existeix el control " + // untranslated: programmer's error
+                               window + "." + name);
     return static_cast<T&>(*c);
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "safe_save.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -22,39 +23,40 @@ namespace files {
 QString reasonOf(int error) {
     switch (error) {
     case ENOENT:
-        return QStringLiteral("La carpeta no existeix.");
+        return QCoreApplication::translate("Quotamira", "La carpeta no existeix.");
     case EACCES:
     case EPERM:
-        return QStringLiteral("No hi té permís.");
+        return QCoreApplication::translate("Quotamira", "No hi té permís.");
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("El disc és ple.");
+        return QCoreApplication::translate("Quotamira", "El disc és ple.");
     case EFBIG:
-        return QStringLiteral("El fitxer no hi cap.");
+        return QCoreApplication::translate("Quotamira", "El fitxer no hi cap.");
     case EROFS:
-        return QStringLiteral("El disc és només de lectura.");
+        return QCoreApplication::translate("Quotamira", "El disc és només de lectura.");
     case EISDIR:
-        return QStringLiteral("Ja hi ha una carpeta amb aquest nom.");
+        return QCoreApplication::translate("Quotamira", "Ja hi ha una carpeta amb aquest nom.");
     case ENOTDIR:
-        return QStringLiteral("Una part del camí no és una carpeta.");
+        return QCoreApplication::translate("Quotamira", "Una part del camí no és una carpeta.");
     case ENAMETOOLONG:
-        return QStringLiteral("El nom és massa llarg.");
+        return QCoreApplication::translate("Quotamira", "El nom és massa llarg.");
     case ELOOP:
-        return QStringLiteral("El camí passa per massa enllaços simbòlics.");
+        return QCoreApplication::translate("Quotamira", "El camí passa per massa enllaços simbòlics.");
     case EIO:
-        return QStringLiteral("El disc ha donat un error de lectura o escriptura.");
+        return QCoreApplication::translate("Quotamira", "El disc ha donat un error de lectura o escriptura.");
     case EMLINK:
-        return QStringLiteral("El fitxer o la carpeta ja tenen massa enllaços.");
+        return QCoreApplication::translate("Quotamira", "El fitxer o la carpeta ja tenen massa enllaços.");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("Hi ha massa fitxers oberts alhora; tanqui'n algun i torni-ho a provar.");
+        return QCoreApplication::translate(
+            "Quotamira", "Hi ha massa fitxers oberts alhora; tanqui'n algun i torni-ho a provar.");
     case EBUSY:
     case ETXTBSY:
-        return QStringLiteral("El fitxer està en ús.");
+        return QCoreApplication::translate("Quotamira", "El fitxer està en ús.");
     case EEXIST:
-        return QStringLiteral("Ja hi ha un fitxer amb aquest nom.");
+        return QCoreApplication::translate("Quotamira", "Ja hi ha un fitxer amb aquest nom.");
     default:
-        return QStringLiteral("El sistema ha donat l'error número %1.").arg(error);
+        return QCoreApplication::translate("Quotamira", "El sistema ha donat l'error número %1.").arg(error);
     }
 }
 
@@ -89,8 +91,9 @@ bool mayFollow(const struct stat& link, const struct stat& folder) {
 }
 
 QString refusedLink(const QByteArray& link) {
-    return QStringLiteral("«%1» és un enllaç simbòlic d'un altre usuari en una carpeta compartida: no "
-                          "se segueix, perquè podria fer sobreescriure un altre fitxer.")
+    return QCoreApplication::translate(
+               "Quotamira", "«%1» és un enllaç simbòlic d'un altre usuari en una carpeta compartida: no "
+                            "se segueix, perquè podria fer sobreescriure un altre fitxer.")
         .arg(QFile::decodeName(link));
 }
 
@@ -158,9 +161,12 @@ QString problemWith(const QByteArray& path) {
     struct stat info {};
     if (::stat(path.constData(), &info) == 0) {
         if (S_ISDIR(info.st_mode)) return reasonOf(EISDIR);
-        if (!S_ISREG(info.st_mode)) return QStringLiteral("Ja hi ha un fitxer especial amb aquest nom.");
+        if (!S_ISREG(info.st_mode))
+            return QCoreApplication::translate("Quotamira", "Ja hi ha un fitxer especial amb aquest nom.");
         if (::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0)
-            return errno == EACCES ? QStringLiteral("El fitxer és només de lectura.") : reasonOf(errno);
+            return errno == EACCES
+                       ? QCoreApplication::translate("Quotamira", "El fitxer és només de lectura.")
+                       : reasonOf(errno);
     } else if (errno != ENOENT) {
         return reasonOf(errno);
     }
@@ -254,7 +260,7 @@ private:
 };
 
 QString changedMeanwhile() {
-    return QStringLiteral("El camí ha canviat mentre es desava.");
+    return QCoreApplication::translate("Quotamira", "El camí ha canviat mentre es desava.");
 }
 
 // In a sticky folder everybody may write, a name that is free when we look could get another
@@ -307,7 +313,8 @@ private:
 };
 
 QString failureAfter(int error) {
-    return error != 0 ? reasonOf(error) : QStringLiteral("No s'ha pogut escriure al disc.");
+    return error != 0 ? reasonOf(error)
+                      : QCoreApplication::translate("Quotamira", "No s'ha pogut escriure al disc.");
 }
 
 } // namespace
@@ -315,7 +322,7 @@ QString failureAfter(int error) {
 SaveResult saveFile(const QString& path, const std::function<bool(QIODevice&)>& write) {
     auto failed = [](QString reason) { return SaveResult{false, std::move(reason)}; };
     if (path.isEmpty() || QFileInfo(path).fileName().isEmpty())
-        return failed(QStringLiteral("Cal un nom de fitxer."));
+        return failed(QCoreApplication::translate("Quotamira", "Cal un nom de fitxer."));
     const QByteArray name = QFile::encodeName(path);
     const Target target = resolve(name);
     if (!target.problem.isEmpty()) return failed(target.problem);

@@ -5,6 +5,7 @@
 #include "calc/utf8.h"
 #include "files/safe_save.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,7 +60,7 @@ QString textProblem(std::string_view text, const QString& what) {
     for (std::size_t at = 0; at < text.size() && !found && count <= kMaxTextCharacters;) {
         const calc::Utf8Character c = calc::decodeUtf8(text, at);
         if (c.status != calc::Utf8Status::Valid)
-            return QStringLiteral("%1 no és text UTF-8 vàlid.").arg(what);
+            return QCoreApplication::translate("Quotamira", "%1 no és text UTF-8 vàlid.").arg(what);
         if (isControl(c.codePoint)) {
             control = c.codePoint;
             found = true;
@@ -69,10 +70,13 @@ QString textProblem(std::string_view text, const QString& what) {
         at += c.length;
     }
     if (found)
-        return QStringLiteral("%1 conté un caràcter de control (U+%2), que una casella no pot tenir.")
+        return QCoreApplication::translate(
+                   "Quotamira", "%1 conté un caràcter de control (U+%2), que una casella no pot tenir.")
             .arg(what, QString::number(uint(control), 16).toUpper().rightJustified(4, QLatin1Char('0')));
     if (count > kMaxTextCharacters)
-        return QStringLiteral("%1 és massa llarg (més de %2 caràcters).").arg(what).arg(kMaxTextCharacters);
+        return QCoreApplication::translate("Quotamira", "%1 és massa llarg (més de %2 caràcters).")
+            .arg(what)
+            .arg(kMaxTextCharacters);
     return {};
 }
 
@@ -82,7 +86,8 @@ void checkText(std::string_view text, const QString& what) {
 }
 
 QString boxName(const std::string& window, const std::string& box) {
-    return QStringLiteral("El text de la casella %1 de la pantalla %2").arg(q(box), q(window));
+    return QCoreApplication::translate("Quotamira", "El text de la casella %1 de la pantalla %2")
+        .arg(q(box), q(window));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -92,14 +97,18 @@ QString boxName(const std::string& window, const std::string& box) {
 // program never writes a larger sum into a box); negative only where a box can be.
 void checkFigure(double figure, const QString& what, bool mayBeNegative) {
     if (!std::isfinite(figure) || !calc::tryLeerImporte(calc::EscribirImporte(figure)))
-        throw Problem{QStringLiteral("%1 no és un import que el programa pugui mostrar.").arg(what)};
-    if (!mayBeNegative && figure < 0) throw Problem{QStringLiteral("%1 és negatiu.").arg(what)};
+        throw Problem{
+            QCoreApplication::translate("Quotamira", "%1 no és un import que el programa pugui mostrar.")
+                .arg(what)};
+    if (!mayBeNegative && figure < 0)
+        throw Problem{QCoreApplication::translate("Quotamira", "%1 és negatiu.").arg(what)};
 }
 
 void checkPanel(const std::string& key, const PanelCalculation& c) {
     const QString panel = quoted(q(key));
     auto what = [&](const char* field) {
-        return QStringLiteral("El camp %1 del càlcul del panell %2").arg(QLatin1String(field), panel);
+        return QCoreApplication::translate("Quotamira", "El camp %1 del càlcul del panell %2")
+            .arg(QLatin1String(field), panel);
     };
     checkText(c.newAmount, what("newAmount"));
     checkText(c.terms, what("terms"));
@@ -110,26 +119,30 @@ void checkPanel(const std::string& key, const PanelCalculation& c) {
         c.newAmount.empty() ? std::nullopt : calc::tryLeerImporte(c.newAmount);
     if (!amount)
         throw Problem{
-            QStringLiteral("El càlcul del panell %1 parteix d'un import nou que no és un import (%2).")
+            QCoreApplication::translate(
+                "Quotamira", "El càlcul del panell %1 parteix d'un import nou que no és un import (%2).")
                 .arg(panel, quoted(q(c.newAmount)))};
     checkFigure(*amount, what("newAmount"), false);
     const std::optional<double> terms = c.terms.empty() ? std::nullopt : calc::tryLeerImporte(c.terms);
     const double n = terms ? calc::roundHalfEven(*terms) : 0;
     if (!(n >= 1 && n <= calc::kMaxTerms))
-        throw Problem{QStringLiteral("El càlcul del panell %1 té un nombre de terminis fora de l'interval "
-                                     "d'1 a %2 (%3).")
+        throw Problem{QCoreApplication::translate(
+                          "Quotamira", "El càlcul del panell %1 té un nombre de terminis fora de l'interval "
+                                       "d'1 a %2 (%3).")
                           .arg(panel)
                           .arg(calc::kMaxTerms)
                           .arg(quoted(q(c.terms)))};
     const std::optional<double> rate = c.rate.empty() ? std::nullopt : calc::tryLeerImporte(c.rate);
     if (!rate || !(*rate > 0))
-        throw Problem{QStringLiteral("El càlcul del panell %1 té un tipus d'interès que no és un nombre "
-                                     "positiu (%2).")
+        throw Problem{QCoreApplication::translate(
+                          "Quotamira", "El càlcul del panell %1 té un tipus d'interès que no és un nombre "
+                                       "positiu (%2).")
                           .arg(panel, quoted(q(c.rate)))};
     // The calculation takes the rate to two decimals: one that rounds to 0 is no rate.
     if (!(calc::Redondear(*rate, 2) > 0))
-        throw Problem{QStringLiteral("El càlcul del panell %1 té un tipus d'interès que, arrodonit a dos "
-                                     "decimals, és 0 (%2).")
+        throw Problem{QCoreApplication::translate(
+                          "Quotamira", "El càlcul del panell %1 té un tipus d'interès que, arrodonit a dos "
+                                       "decimals, és 0 (%2).")
                           .arg(panel, quoted(q(c.rate)))};
     checkFigure(c.instalment, what("instalment"), false);
     if (c.baseAmount) checkFigure(*c.baseAmount, what("baseAmount"), false);
@@ -138,18 +151,23 @@ void checkPanel(const std::string& key, const PanelCalculation& c) {
 
 void checkHousehold(const Household& h, const HouseholdSchema& schema) {
     // The boxes the user types into, then those the program works out.
-    for (auto [windows, known, kind] :
-         {std::tuple{&h.boxes, &schema.boxes, "on es pugui escriure"},
-          std::tuple{&h.computed, &schema.computedBoxes, "que el programa calculi"}}) {
+    for (auto [windows, known, unknownBox] :
+         {std::tuple{
+              &h.boxes, &schema.boxes,
+              QT_TRANSLATE_NOOP("Quotamira", "La pantalla %1 no té cap casella %2 on es pugui escriure.")},
+          std::tuple{&h.computed, &schema.computedBoxes,
+                     QT_TRANSLATE_NOOP("Quotamira",
+                                       "La pantalla %1 no té cap casella %2 que el programa calculi.")}}) {
         for (const auto& [window, boxes] : *windows) {
             const auto names = known->find(window);
             if (names == known->end())
-                throw Problem{QStringLiteral("Parla d'una pantalla que aquest programa no té: %1.")
+                throw Problem{QCoreApplication::translate(
+                                  "Quotamira", "Parla d'una pantalla que aquest programa no té: %1.")
                                   .arg(quoted(q(window)))};
             for (const auto& [box, text] : boxes) {
                 if (!names->second.contains(box))
-                    throw Problem{QStringLiteral("La pantalla %1 no té cap casella %2 %3.")
-                                      .arg(q(window), quoted(q(box)), QString::fromUtf8(kind))};
+                    throw Problem{
+                        QCoreApplication::translate("Quotamira", unknownBox).arg(q(window), quoted(q(box)))};
                 checkText(text, boxName(window, box));
             }
         }
@@ -159,39 +177,47 @@ void checkHousehold(const Household& h, const HouseholdSchema& schema) {
         for (const std::string& box : boxes)
             if (names == schema.computedBoxes.end() || !names->second.contains(box))
                 throw Problem{
-                    QStringLiteral("Marca desfasada una casella calculada que la pantalla %1 no té: %2.")
+                    QCoreApplication::translate(
+                        "Quotamira", "Marca desfasada una casella calculada que la pantalla %1 no té: %2.")
                         .arg(quoted(q(window)), quoted(q(box)))};
     }
     for (const auto& [name, value] : h.screenValues) {
         if (!schema.screenValues.contains(name))
-            throw Problem{QStringLiteral("Parla d'un valor de pantalla que aquest programa no té: %1.")
+            throw Problem{QCoreApplication::translate(
+                              "Quotamira", "Parla d'un valor de pantalla que aquest programa no té: %1.")
                               .arg(quoted(q(name)))};
         // Step 1's capital as read, which may be larger than any sum the program writes.
         if (!std::isfinite(value))
-            throw Problem{QStringLiteral("El valor de pantalla %1 no és un import.").arg(quoted(q(name)))};
+            throw Problem{QCoreApplication::translate("Quotamira", "El valor de pantalla %1 no és un import.")
+                              .arg(quoted(q(name)))};
     }
     for (const auto& [key, calculation] : h.panels) {
         if (!schema.panels.contains(key))
-            throw Problem{QStringLiteral("Parla d'un panell de càlcul que aquest programa no té: %1.")
+            throw Problem{QCoreApplication::translate(
+                              "Quotamira", "Parla d'un panell de càlcul que aquest programa no té: %1.")
                               .arg(quoted(q(key)))};
         checkPanel(key, calculation);
     }
     if (h.percentages) {
         const PercentageCalculation& p = *h.percentages;
-        checkText(p.income, QStringLiteral("L'import d'ingressos del càlcul de percentatges"));
+        checkText(p.income, QCoreApplication::translate("Quotamira",
+                                                        "L'import d'ingressos del càlcul de percentatges"));
         const std::optional<double> income = p.income.empty() ? std::nullopt : calc::tryLeerImporte(p.income);
         if (!income || !(*income > 0))
-            throw Problem{
-                QStringLiteral("El càlcul de percentatges parteix d'uns ingressos que no són un import "
-                               "positiu (%1).")
-                    .arg(quoted(q(p.income)))};
+            throw Problem{QCoreApplication::translate(
+                              "Quotamira",
+                              "El càlcul de percentatges parteix d'uns ingressos que no són un import "
+                              "positiu (%1).")
+                              .arg(quoted(q(p.income)))};
         for (const auto& [box, text] : p.figures) {
             if (!schema.percentageFigures.contains(box))
                 throw Problem{
-                    QStringLiteral("El càlcul de percentatges parla d'una casella que no coneix: %1.")
+                    QCoreApplication::translate(
+                        "Quotamira", "El càlcul de percentatges parla d'una casella que no coneix: %1.")
                         .arg(quoted(q(box)))};
-            checkText(text,
-                      QStringLiteral("El text de la casella %1 del càlcul de percentatges").arg(q(box)));
+            checkText(text, QCoreApplication::translate("Quotamira",
+                                                        "El text de la casella %1 del càlcul de percentatges")
+                                .arg(q(box)));
         }
     }
 }
@@ -218,25 +244,29 @@ constexpr char kBaseExpenses[] = "baseExpenses";
 constexpr char kIncome[] = "income";
 constexpr char kFigures[] = "figures";
 
-[[noreturn]] void wrongType(const QString& field, const char* expected) {
-    throw Problem{
-        QStringLiteral("El camp %1 hauria de ser %2.").arg(quoted(field), QString::fromUtf8(expected))};
+// sentence: a whole sentence marked with QT_TRANSLATE_NOOP, %1 the field.
+[[noreturn]] void wrongType(const QString& field, const char* sentence) {
+    throw Problem{QCoreApplication::translate("Quotamira", sentence).arg(quoted(field))};
 }
 
 QJsonObject objectAt(const QJsonObject& parent, const char* key, const QString& field) {
     const QJsonValue v = parent.value(QLatin1String(key));
     // Absent is empty; null is no object, as for every other field.
     if (v.isUndefined()) return {};
-    if (!v.isObject()) wrongType(field, "un objecte");
+    if (!v.isObject())
+        wrongType(field, QT_TRANSLATE_NOOP("Quotamira", "El camp %1 hauria de ser un objecte."));
     return v.toObject();
 }
 
 std::string textOf(const QJsonValue& v, const QString& field) {
-    if (v.isUndefined()) throw Problem{QStringLiteral("Hi falta el camp %1.").arg(quoted(field))};
-    if (!v.isString()) wrongType(field, "un text");
+    if (v.isUndefined())
+        throw Problem{QCoreApplication::translate("Quotamira", "Hi falta el camp %1.").arg(quoted(field))};
+    if (!v.isString()) wrongType(field, QT_TRANSLATE_NOOP("Quotamira", "El camp %1 hauria de ser un text."));
     const QString s = v.toString();
     // A lone surrogate escaped in the JSON (\ud800) is no character at all.
-    if (!s.isValidUtf16()) throw Problem{QStringLiteral("El camp %1 no és text vàlid.").arg(quoted(field))};
+    if (!s.isValidUtf16())
+        throw Problem{
+            QCoreApplication::translate("Quotamira", "El camp %1 no és text vàlid.").arg(quoted(field))};
     return s.toStdString();
 }
 
@@ -248,7 +278,8 @@ std::map<std::string, std::string> textsOf(const QJsonObject& o, const QString& 
 }
 
 PanelCalculation panelOf(const QJsonValue& v, const QString& field) {
-    if (!v.isObject()) wrongType(field, "un objecte");
+    if (!v.isObject())
+        wrongType(field, QT_TRANSLATE_NOOP("Quotamira", "El camp %1 hauria de ser un objecte."));
     const QJsonObject o = v.toObject();
     auto sub = [&](const char* key) { return field + QLatin1Char('.') + QLatin1String(key); };
     PanelCalculation c;
@@ -258,20 +289,25 @@ PanelCalculation panelOf(const QJsonValue& v, const QString& field) {
     c.expenses = textOf(o.value(QLatin1String(kExpenses)), sub(kExpenses));
     const QJsonValue instalment = o.value(QLatin1String(kInstalment));
     if (instalment.isUndefined())
-        throw Problem{QStringLiteral("Hi falta el camp %1.").arg(quoted(sub(kInstalment)))};
-    if (!instalment.isDouble()) wrongType(sub(kInstalment), "un nombre");
+        throw Problem{
+            QCoreApplication::translate("Quotamira", "Hi falta el camp %1.").arg(quoted(sub(kInstalment)))};
+    if (!instalment.isDouble())
+        wrongType(sub(kInstalment), QT_TRANSLATE_NOOP("Quotamira", "El camp %1 hauria de ser un nombre."));
     c.instalment = instalment.toDouble();
     // Since 1.1; a 1.0 file leaves them to the boxes as opened.
     for (auto [key, figure] :
          {std::pair{kBaseAmount, &c.baseAmount}, std::pair{kBaseExpenses, &c.baseExpenses}}) {
         const QJsonValue number = o.value(QLatin1String(key));
         if (number.isUndefined()) continue;
-        if (!number.isDouble()) wrongType(sub(key), "un nombre");
+        if (!number.isDouble())
+            wrongType(sub(key), QT_TRANSLATE_NOOP("Quotamira", "El camp %1 hauria de ser un nombre."));
         *figure = number.toDouble();
     }
     // Since 1.2.
     if (const QJsonValue mark = o.value(QLatin1String(kOutOfDate)); !mark.isUndefined()) {
-        if (!mark.isBool()) wrongType(sub(kOutOfDate), "cert o fals");
+        if (!mark.isBool())
+            wrongType(sub(kOutOfDate),
+                      QT_TRANSLATE_NOOP("Quotamira", "El camp %1 hauria de ser cert o fals."));
         c.outOfDate = mark.toBool();
     }
     return c;
@@ -331,8 +367,8 @@ bool isJsonNumber(QByteArrayView t) {
 // a number JSON does not write (0x10, 0005). Something cut by the end of the file is left to the
 // reader, which calls the file incomplete.
 void checkJsonTokens(QByteArrayView bytes) {
-    const QString invalid =
-        QStringLiteral("El fitxer no és un fitxer de Quotamira: no és JSON vàlid (%1 al byte %2).");
+    const QString invalid = QCoreApplication::translate(
+        "Quotamira", "El fitxer no és un fitxer de Quotamira: no és JSON vàlid (%1 al byte %2).");
     auto isHex = [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
     };
@@ -353,7 +389,8 @@ void checkJsonTokens(QByteArrayView bytes) {
                     valid = valid && isHex(escape[h]);
                 if (!valid)
                     throw Problem{invalid
-                                      .arg(QStringLiteral("una seqüència d'escapament que JSON no té, %1")
+                                      .arg(QCoreApplication::translate(
+                                               "Quotamira", "una seqüència d'escapament que JSON no té, %1")
                                                .arg(quoted(QString::fromUtf8(escape))))
                                       .arg(k)};
                 k += length - 1;
@@ -370,11 +407,10 @@ void checkJsonTokens(QByteArrayView bytes) {
             if (onlyBlanksFrom(bytes, end)) return;
             const QByteArrayView number = bytes.sliced(k, end - k);
             if (!isJsonNumber(number))
-                throw Problem{
-                    invalid
-                        .arg(
-                            QStringLiteral("un nombre mal escrit, %1").arg(quoted(QString::fromUtf8(number))))
-                        .arg(k)};
+                throw Problem{invalid
+                                  .arg(QCoreApplication::translate("Quotamira", "un nombre mal escrit, %1")
+                                           .arg(quoted(QString::fromUtf8(number))))
+                                  .arg(k)};
             k = end - 1;
         }
     }
@@ -396,21 +432,24 @@ bool endsInsideAWord(QByteArrayView bytes) {
 }
 
 QString tooLarge() {
-    return QStringLiteral("El fitxer és massa gran (més d'1 MiB); un fitxer de Quotamira no en fa mai tant.");
+    return QCoreApplication::translate(
+        "Quotamira", "El fitxer és massa gran (més d'1 MiB); un fitxer de Quotamira no en fa mai tant.");
 }
 
 Household householdOf(QByteArrayView bytes, const HouseholdSchema& schema) {
     if (bytes.size() > kMaxFileBytes) throw Problem{tooLarge()};
-    if (onlyBlanksFrom(bytes, 0)) throw Problem{QStringLiteral("El fitxer és buit.")};
+    if (onlyBlanksFrom(bytes, 0))
+        throw Problem{QCoreApplication::translate("Quotamira", "El fitxer és buit.")};
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3); // a byte order mark some editors add
 
     const calc::Utf8Status encoding =
         calc::checkUtf8(std::string_view(bytes.data(), std::size_t(bytes.size())));
-    const QString truncated = QStringLiteral(
-        "El fitxer està incomplet: s'acaba a mitges, potser perquè es va tallar en copiar-lo.");
+    const QString truncated = QCoreApplication::translate(
+        "Quotamira", "El fitxer està incomplet: s'acaba a mitges, potser perquè es va tallar en copiar-lo.");
     if (encoding == calc::Utf8Status::CutAtEnd) throw Problem{truncated};
     if (encoding == calc::Utf8Status::Invalid)
-        throw Problem{QStringLiteral("El fitxer no és un fitxer de Quotamira: no és text UTF-8.")};
+        throw Problem{QCoreApplication::translate(
+            "Quotamira", "El fitxer no és un fitxer de Quotamira: no és text UTF-8.")};
 
     checkJsonTokens(bytes);
     QJsonParseError error{};
@@ -422,31 +461,36 @@ Household householdOf(QByteArrayView bytes, const HouseholdSchema& schema) {
                          onlyBlanksFrom(bytes, error.offset) || endsInsideAWord(bytes);
         if (cut) throw Problem{truncated};
         throw Problem{
-            QStringLiteral("El fitxer no és un fitxer de Quotamira: no és JSON vàlid (error al byte %1).")
+            QCoreApplication::translate(
+                "Quotamira", "El fitxer no és un fitxer de Quotamira: no és JSON vàlid (error al byte %1).")
                 .arg(error.offset)};
     }
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(QLatin1String(kFormat)) != QLatin1String(kFormatName))
-        throw Problem{QStringLiteral("El fitxer no és un fitxer de Quotamira: és JSON, però no hi diu %1.")
+        throw Problem{QCoreApplication::translate(
+                          "Quotamira", "El fitxer no és un fitxer de Quotamira: és JSON, però no hi diu %1.")
                           .arg(quoted(QLatin1String(kFormatName)))};
 
     const QJsonValue versionValue = root.value(QLatin1String(kVersion));
     const auto version = versionOf(versionValue.toString());
     if (!versionValue.isString() || !version)
-        throw Problem{QStringLiteral("El fitxer no diu de quina versió del format és (camp %1).")
+        throw Problem{QCoreApplication::translate("Quotamira",
+                                                  "El fitxer no diu de quina versió del format és (camp %1).")
                           .arg(quoted(QLatin1String(kVersion)))};
     if (version->first > kVersionMajor)
-        throw Problem{
-            QStringLiteral("El fitxer és de la versió %1 del format, més nova que la que aquest programa "
-                           "sap llegir (%2.x). Obri'l amb una versió més nova de Quotamira.")
-                .arg(visibleText(versionValue.toString(), kExcerptCharacters))
-                .arg(kVersionMajor)};
+        throw Problem{QCoreApplication::translate(
+                          "Quotamira",
+                          "El fitxer és de la versió %1 del format, més nova que la que aquest programa "
+                          "sap llegir (%2.x). Obri'l amb una versió més nova de Quotamira.")
+                          .arg(visibleText(versionValue.toString(), kExcerptCharacters))
+                          .arg(kVersionMajor)};
     if (version->first < kVersionMajor)
-        throw Problem{
-            QStringLiteral("El fitxer és de la versió %1 del format, que aquest programa no sap llegir "
-                           "(llegeix la %2.x).")
-                .arg(visibleText(versionValue.toString(), kExcerptCharacters))
-                .arg(kVersionMajor)};
+        throw Problem{QCoreApplication::translate(
+                          "Quotamira",
+                          "El fitxer és de la versió %1 del format, que aquest programa no sap llegir "
+                          "(llegeix la %2.x).")
+                          .arg(visibleText(versionValue.toString(), kExcerptCharacters))
+                          .arg(kVersionMajor)};
 
     // Members not named here are ignored: a newer minor version may add them.
     Household h;
@@ -455,7 +499,8 @@ Household householdOf(QByteArrayView bytes, const HouseholdSchema& schema) {
         const QJsonObject windows = objectAt(root, key, boxesField);
         for (auto it = windows.begin(); it != windows.end(); ++it) {
             const QString field = boxesField + QLatin1Char('.') + it.key();
-            if (!it.value().isObject()) wrongType(field, "un objecte");
+            if (!it.value().isObject())
+                wrongType(field, QT_TRANSLATE_NOOP("Quotamira", "El camp %1 hauria de ser un objecte."));
             (*target)[it.key().toStdString()] = textsOf(it.value().toObject(), field);
         }
     }
@@ -463,17 +508,23 @@ Household householdOf(QByteArrayView bytes, const HouseholdSchema& schema) {
     const QJsonObject marks = objectAt(root, kComputedOutOfDate, marksField);
     for (auto it = marks.begin(); it != marks.end(); ++it) {
         const QString field = marksField + QLatin1Char('.') + it.key();
-        if (!it.value().isArray()) wrongType(field, "una llista de noms de casella");
+        if (!it.value().isArray())
+            wrongType(field, QT_TRANSLATE_NOOP("Quotamira",
+                                               "El camp %1 hauria de ser una llista de noms de casella."));
         auto& boxes = h.computedOutOfDate[it.key().toStdString()];
         for (const QJsonValue box : it.value().toArray()) {
-            if (!box.isString()) wrongType(field, "una llista de noms de casella");
+            if (!box.isString())
+                wrongType(field, QT_TRANSLATE_NOOP(
+                                     "Quotamira", "El camp %1 hauria de ser una llista de noms de casella."));
             boxes.insert(box.toString().toStdString());
         }
     }
     const QString valuesField = QLatin1String(kScreenValues);
     const QJsonObject values = objectAt(root, kScreenValues, valuesField);
     for (auto it = values.begin(); it != values.end(); ++it) {
-        if (!it.value().isDouble()) wrongType(valuesField + QLatin1Char('.') + it.key(), "un nombre");
+        if (!it.value().isDouble())
+            wrongType(valuesField + QLatin1Char('.') + it.key(),
+                      QT_TRANSLATE_NOOP("Quotamira", "El camp %1 hauria de ser un nombre."));
         h.screenValues[it.key().toStdString()] = it.value().toDouble();
     }
     const QString panelsField = QLatin1String(kPanels);
@@ -483,7 +534,8 @@ Household householdOf(QByteArrayView bytes, const HouseholdSchema& schema) {
     const QJsonValue percentages = root.value(QLatin1String(kPercentages));
     if (!percentages.isUndefined()) {
         const QString field = QLatin1String(kPercentages);
-        if (!percentages.isObject()) wrongType(field, "un objecte");
+        if (!percentages.isObject())
+            wrongType(field, QT_TRANSLATE_NOOP("Quotamira", "El camp %1 hauria de ser un objecte."));
         const QJsonObject o = percentages.toObject();
         PercentageCalculation p;
         p.income = textOf(o.value(QLatin1String(kIncome)), field + QLatin1Char('.') + QLatin1String(kIncome));
@@ -505,7 +557,8 @@ QString shown(const QString& path) {
 }
 
 QString writeProblem(const QString& path, const QString& problem) {
-    return QStringLiteral("No s'ha pogut desar el fitxer %1. %2").arg(shown(path), problem);
+    return QCoreApplication::translate("Quotamira", "No s'ha pogut desar el fitxer %1. %2")
+        .arg(shown(path), problem);
 }
 
 class Descriptor {
@@ -599,7 +652,8 @@ QString visibleText(const QString& s, qsizetype maxCharacters) {
 }
 
 QString cannotOpen(const QString& path, const QString& problem) {
-    return QStringLiteral("No es pot obrir el fitxer %1. %2").arg(shown(path), problem);
+    return QCoreApplication::translate("Quotamira", "No es pot obrir el fitxer %1. %2")
+        .arg(shown(path), problem);
 }
 
 ReadResult parseHousehold(QByteArrayView bytes, const HouseholdSchema& schema, const QString& fileName) {
@@ -616,17 +670,20 @@ ReadResult readHouseholdFile(const QString& path, const HouseholdSchema& schema)
     Descriptor fd(name.isEmpty() ? -1 : ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
         const int error = name.isEmpty() ? ENOENT : errno;
-        QString problem = error == ENOENT   ? QStringLiteral("El fitxer no existeix.")
-                          : error == EACCES ? QStringLiteral("No té permís per llegir-lo.")
-                                            : reasonOf(error);
+        QString problem = error == ENOENT ? QCoreApplication::translate("Quotamira", "El fitxer no existeix.")
+                          : error == EACCES
+                              ? QCoreApplication::translate("Quotamira", "No té permís per llegir-lo.")
+                              : reasonOf(error);
         return {std::nullopt, cannotOpen(path, problem)};
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) return {std::nullopt, cannotOpen(path, reasonOf(errno))};
     if (S_ISDIR(info.st_mode))
-        return {std::nullopt, cannotOpen(path, QStringLiteral("És una carpeta, no un fitxer."))};
+        return {std::nullopt,
+                cannotOpen(path, QCoreApplication::translate("Quotamira", "És una carpeta, no un fitxer."))};
     if (!S_ISREG(info.st_mode))
-        return {std::nullopt, cannotOpen(path, QStringLiteral("No és un fitxer normal."))};
+        return {std::nullopt,
+                cannotOpen(path, QCoreApplication::translate("Quotamira", "No és un fitxer normal."))};
     if (info.st_size > kMaxFileBytes) return {std::nullopt, cannotOpen(path, tooLarge())};
 
     // One byte beyond the limit is enough to know the file is too large.
@@ -710,7 +767,8 @@ QString writeHouseholdFile(const QString& path, const Household& household, cons
     if (!problem.isEmpty()) return writeProblem(path, problem);
     const QByteArray bytes = householdToJson(household);
     if (bytes.size() > kMaxFileBytes)
-        return writeProblem(path, QStringLiteral("Les dades farien un fitxer de més d'1 MiB."));
+        return writeProblem(
+            path, QCoreApplication::translate("Quotamira", "Les dades farien un fitxer de més d'1 MiB."));
 
     if (const QString why = files::saveBytes(path, bytes); !why.isEmpty()) return writeProblem(path, why);
     return {};

@@ -31,7 +31,8 @@ void RecordingApplication::apply(const Area& area, Member member, const SettingV
 }
 
 void RecordingApplication::setVisible(bool visible) {
-    record(std::string("Application.Visible = ") + (visible ? "true" : "false"));
+    record(std::string("Application.Visible = ") // untranslated: the recording's own notation
+           + (visible ? "true" : "false"));
     m_visible = visible;
 }
 

@@ -5,6 +5,7 @@
 
 #include "calc/amounts.h"
 #include "calc/errors.h"
+#include "calc/translate.h"
 #include "screens/comparison_names.h"
 #include "screens/step1_names.h"
 #include "screens/step2_names.h"
@@ -33,11 +34,15 @@ ApplicationFactory xlsxFactory() {
 }
 
 std::string noApplicationMessage(const std::string& file) {
-    return "No s'ha trobat cap aplicació per obrir el full de càlcul. El fitxer és a: " + file;
+    return calc::withArguments(
+        calc::translate("Quotamira",
+                        "No s'ha trobat cap aplicació per obrir el full de càlcul. El fitxer és a: %1"),
+        {file});
 }
 
 std::string notOpenedMessage(const std::string& file) {
-    return "No s'ha pogut obrir el full de càlcul. El fitxer és a: " + file;
+    return calc::withArguments(
+        calc::translate("Quotamira", "No s'ha pogut obrir el full de càlcul. El fitxer és a: %1"), {file});
 }
 
 void saveWorkbookElsewhere(core::App& app, const std::string& file) {
@@ -83,7 +88,7 @@ void runReport(core::App& app, const std::string& step, const SheetWriter& write
                                                                         f == core::OpenFailure::NoApplication
                                                                             ? noApplicationMessage(file)
                                                                             : notOpenedMessage(file)) +
-                                             "\r" + kSaveElsewhereQuestion;
+                                             "\r" + calc::translate("Quotamira", kSaveElsewhereQuestion);
                     const core::Reply r =
                         app.platform().message(text, std::string(calc::kErrorTitle),
                                                core::MessageButtons::YesNo, core::MessageIcon::None);
@@ -128,7 +133,7 @@ void generateReport(core::Window& screen, const ApplicationFactory& factory, Des
         // A screen without a workbook: a programming error, told like any other.
         try {
             app.standardError(calc::errnum::kInvalidCall, std::string(calc::kErrorSource),
-                              "Aquesta pantalla no té full de càlcul.");
+                              calc::translate("Quotamira", "Aquesta pantalla no té full de càlcul."));
         } catch (...) {
         }
         return;

@@ -11,6 +11,7 @@
 
 #include "spreadsheet.h"
 
+#include "calc/translate.h"
 #include "core/app.h"
 
 #include <functional>
@@ -44,8 +45,10 @@ void generateReport(core::Window& screen, const ApplicationFactory& factory = xl
 // when the desktop could not open it for another reason.
 std::string noApplicationMessage(const std::string& file);
 std::string notOpenedMessage(const std::string& file);
-// What follows either: the offer to keep the workbook where the user chooses.
-inline constexpr char kSaveElsewhereQuestion[] = "Desitja desar el full de càlcul en una altra carpeta?";
+// What follows either: the offer to keep the workbook where the user chooses (in Catalan; shown
+// through calc::translate).
+inline constexpr char kSaveElsewhereQuestion[] =
+    QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "Desitja desar el full de càlcul en una altra carpeta?");
 
 // The desktop's save dialog for the workbook written at file, and a safe copy there; a failure is
 // told. Nothing happens when the user cancels the dialog.

@@ -1,6 +1,7 @@
 #include "sheet_model.h"
 
 #include "calc/errors.h"
+#include "calc/translate.h"
 
 namespace reports {
 
@@ -67,7 +68,9 @@ void SheetModel::apply(const Area& o, Member member, const SettingValue& value) 
     const long long cells = static_cast<long long>(o.row2 - o.row1 + 1) * (o.column2 - o.column1 + 1);
     if (o.kind == Area::Kind::Range && cells > kMaxRangeCells && member != Member::MergeCells &&
         member != Member::ColumnWidth)
-        throw calc::AppError(kObjectDefinedError, "El rang " + areaText(o) + " és massa gran.");
+        throw calc::AppError(
+            kObjectDefinedError,
+            calc::withArguments(calc::translate("Quotamira", "El rang %1 és massa gran."), {areaText(o)}));
 
     switch (member) {
     case Member::Value:

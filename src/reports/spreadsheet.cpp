@@ -1,6 +1,7 @@
 #include "spreadsheet.h"
 
 #include "calc/errors.h"
+#include "calc/translate.h"
 
 #include <limits>
 
@@ -13,12 +14,15 @@ namespace {
 }
 
 void checkRow(int n) {
-    if (n < 1 || n > kMaxRows) objectDefinedError("La fila " + std::to_string(n) + " és fora del full.");
+    if (n < 1 || n > kMaxRows)
+        objectDefinedError(calc::withArguments(calc::translate("Quotamira", "La fila %1 és fora del full."),
+                                               {std::to_string(n)}));
 }
 
 void checkColumn(int n) {
     if (n < 1 || n > kMaxColumns)
-        objectDefinedError("La columna " + std::to_string(n) + " és fora del full.");
+        objectDefinedError(calc::withArguments(
+            calc::translate("Quotamira", "La columna %1 és fora del full."), {std::to_string(n)}));
 }
 
 bool isLetter(char c) {
@@ -49,14 +53,15 @@ bool readReference(std::string_view text, int& row, int& column) {
     return true;
 }
 
-const char* kindName(const SettingValue& v) {
+// The sentence that tells a value of v's kind does not fit: %1 the member.
+const char* wrongKindSentence(const SettingValue& v) {
     switch (v.index()) {
     case 0:
-        return "booleà";
+        return QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "El valor de %1 no pot ser de tipus booleà.");
     case 1:
-        return "nombre";
+        return QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "El valor de %1 no pot ser de tipus nombre.");
     default:
-        return "text";
+        return QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "El valor de %1 no pot ser de tipus text.");
     }
 }
 
@@ -68,7 +73,8 @@ Area parseAddress(std::string_view address) {
     std::string_view first = address.substr(0, two);
     std::string_view second = two == std::string_view::npos ? first : address.substr(two + 1);
     if (!readReference(first, o.row1, o.column1) || !readReference(second, o.row2, o.column2))
-        objectDefinedError("L'adreça \"" + std::string(address) + "\" no és vàlida.");
+        objectDefinedError(
+            calc::withArguments(calc::translate("Quotamira", "L'adreça \"%1\" no és vàlida."), {address}));
     if (o.row1 > o.row2) std::swap(o.row1, o.row2);
     if (o.column1 > o.column2) std::swap(o.column1, o.column2);
     return o;
@@ -155,11 +161,15 @@ void Target::set(Member member, const SettingValue& value) {
     switch (member) {
     case Member::MergeCells:
         kind = 0;
-        if (whole) objectDefinedError("No es poden combinar files o columnes senceres.");
+        if (whole)
+            objectDefinedError(
+                calc::translate("Quotamira", "No es poden combinar files o columnes senceres."));
         break;
     case Member::Value:
         kind = 2;
-        if (whole) objectDefinedError("No es pot posar un valor a una fila o columna sencera.");
+        if (whole)
+            objectDefinedError(
+                calc::translate("Quotamira", "No es pot posar un valor a una fila o columna sencera."));
         break;
     case Member::FontBold:
         kind = 0;
@@ -176,16 +186,18 @@ void Target::set(Member member, const SettingValue& value) {
         break;
     case Member::ColumnWidth:
         maximum = 255;
-        if (m_area.kind == Area::Kind::Row) objectDefinedError("Una fila no té amplada de columna.");
+        if (m_area.kind == Area::Kind::Row)
+            objectDefinedError(calc::translate("Quotamira", "Una fila no té amplada de columna."));
         break;
     }
     if (value.index() != kind)
         throw calc::AppError(calc::errnum::kTypeMismatch,
-                             std::string("El valor de ") + std::string(memberText(member)) +
-                                 " no pot ser de tipus " + kindName(value) + ".");
+                             calc::withArguments(calc::translate("Quotamira", wrongKindSentence(value)),
+                                                 {memberText(member)}));
     if (const int* i = std::get_if<int>(&value); i && (*i < minimum || *i > maximum))
-        objectDefinedError("El valor " + std::to_string(*i) + " no és vàlid per a " +
-                           std::string(memberText(member)) + ".");
+        objectDefinedError(
+            calc::withArguments(calc::translate("Quotamira", "El valor %1 no és vàlid per a %2."),
+                                {std::to_string(*i), memberText(member)}));
     m_sheet.apply(m_area, member, value);
 }
 

@@ -1,6 +1,7 @@
 #include "workbook_folder.h"
 
 #include "calc/errors.h"
+#include "calc/translate.h"
 #include "calc/utf8.h"
 
 #include <cerrno>
@@ -17,19 +18,22 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void refuse(const fs::path& folder, const std::string& reason) {
-    throw calc::AppError(calc::errnum::kFileError, "No es pot fer servir la carpeta " + folder.string() +
-                                                       " per als fulls de càlcul: " + reason + ".");
+    throw calc::AppError(
+        calc::errnum::kFileError,
+        calc::withArguments(
+            calc::translate("Quotamira", "No es pot fer servir la carpeta %1 per als fulls de càlcul: %2."),
+            {folder.string(), reason}));
 }
 
-// Why the folder is not ours alone, in the user's words; empty when it is: a directory owned by
-// us, not a link, whose mode bits under `mask` are `expected`.
+// Why the folder is not ours alone, in the user's words (a part of a sentence); empty when it is: a directory
+// owned by us, not a link, whose mode bits under `mask` are `expected`.
 std::string unfitFolder(const fs::path& folder, mode_t mask, mode_t expected) {
     struct stat st {};
-    if (::lstat(folder.c_str(), &st) != 0) return "no s'hi pot accedir";
-    if (S_ISLNK(st.st_mode)) return "és un enllaç simbòlic";
-    if (!S_ISDIR(st.st_mode)) return "no és una carpeta";
-    if (st.st_uid != ::geteuid()) return "és d'un altre usuari";
-    if ((st.st_mode & mask) != expected) return "altres usuaris hi tenen accés";
+    if (::lstat(folder.c_str(), &st) != 0) return calc::translate("Quotamira", "no s'hi pot accedir");
+    if (S_ISLNK(st.st_mode)) return calc::translate("Quotamira", "és un enllaç simbòlic");
+    if (!S_ISDIR(st.st_mode)) return calc::translate("Quotamira", "no és una carpeta");
+    if (st.st_uid != ::geteuid()) return calc::translate("Quotamira", "és d'un altre usuari");
+    if ((st.st_mode & mask) != expected) return calc::translate("Quotamira", "altres usuaris hi tenen accés");
     return {};
 }
 
@@ -66,9 +70,11 @@ fs::path privateFolder(const fs::path& parent) {
     const fs::path folder = parent / ("quotamira-" + std::to_string(::geteuid()));
     if (::mkdir(folder.c_str(), 0700) == 0) {
         // The umask may have taken bits away; never given any.
-        if (::chmod(folder.c_str(), 0700) != 0) refuse(folder, "no se'n poden posar els permisos");
+        if (::chmod(folder.c_str(), 0700) != 0)
+            refuse(folder, calc::translate("Quotamira", "no se'n poden posar els permisos"));
     } else if (errno != EEXIST) {
-        refuse(folder, errno == EACCES ? "no hi ha permís per crear-la" : "no s'ha pogut crear");
+        refuse(folder, errno == EACCES ? calc::translate("Quotamira", "no hi ha permís per crear-la")
+                                       : calc::translate("Quotamira", "no s'ha pogut crear"));
     }
     checkPrivate(folder);
     return folder;
@@ -84,8 +90,9 @@ fs::path privateFolder() {
     if (!last.empty() && last.parent_path() == temp && unfitFolder(last, 07777, 0700).empty()) return last;
     std::string pattern = (temp / ("quotamira-" + std::to_string(::geteuid()) + "-XXXXXX")).string();
     if (!::mkdtemp(pattern.data()))
-        refuse(temp, errno == EACCES ? "no hi ha permís per crear-hi una carpeta"
-                                     : "no s'hi ha pogut crear una carpeta");
+        refuse(temp, errno == EACCES
+                         ? calc::translate("Quotamira", "no hi ha permís per crear-hi una carpeta")
+                         : calc::translate("Quotamira", "no s'hi ha pogut crear una carpeta"));
     checkPrivate(pattern);
     last = pattern;
     return last;

@@ -2,6 +2,7 @@
 
 #include "calc/amounts.h"
 #include "calc/errors.h"
+#include "calc/translate.h"
 #include "screens/comparison.h"
 #include "screens/panel_names.h"
 #include "screens/simulations.h"
@@ -80,15 +81,20 @@ void copySchedule(Worksheet& sheet, const core::Window& screen, const std::strin
 } // namespace
 
 void writeStep1(Worksheet& sheet, const core::Window& w) {
-    title(sheet, "A1:H1", "DETALLS SITUACIÓ ACTUAL");
+    title(sheet, "A1:H1", calc::translate("Quotamira", "DETALLS SITUACIÓ ACTUAL"));
     rows1And2Centred(sheet);
 
-    static constexpr std::array<std::string_view, 7> headers = {
-        "% TIPUS",          "CAP. INICIAL", "TERMINIS",    "INTERESSOS ACTUAL",
-        "CAP. AMORTITZAT.", "QUOTA ACTUAL", "CAP. PENDENT"};
+    static constexpr std::array<const char*, 7> headers = {
+        QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "% TIPUS"),
+        QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "CAP. INICIAL"),
+        QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "TERMINIS"),
+        QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "INTERESSOS ACTUAL"),
+        QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "CAP. AMORTITZAT."),
+        QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "QUOTA ACTUAL"),
+        QUOTAMIRA_TRANSLATE_NOOP("Quotamira", "CAP. PENDENT")};
     for (int k = 0; k < 7; ++k) {
         Target cell = sheet.cell(2, 2 + k);
-        text(cell, headers[std::size_t(k)]);
+        text(cell, calc::translate("Quotamira", headers[std::size_t(k)]));
         headerStyle(cell);
     }
 
@@ -111,7 +117,7 @@ void writeStep1(Worksheet& sheet, const core::Window& w) {
     using screens::FrmPaso1;
     for (int k = 0; k < FrmPaso1::kRows; ++k)
         rowHeader(3 + k, w.label(FrmPaso1::kRowLabels[std::size_t(k)]).caption());
-    rowHeader(14, "Total");
+    rowHeader(14, calc::translate("Quotamira", "Total"));
 
     for (int k = 0; k < FrmPaso1::kRows; ++k)
         for (int c = 0; c < FrmPaso1::kColumns; ++c)
@@ -140,15 +146,17 @@ void writeSteps2And4(Worksheet& sheet, const core::Window& w, std::string_view l
 }
 
 void writeStep2(Worksheet& sheet, const core::Window& w) {
-    writeSteps2And4(sheet, w, "DETALLS RENOVAR HIPOTECA", "DETALLS DEMANANDAR NOVA HIPOTECA");
+    writeSteps2And4(sheet, w, calc::translate("Quotamira", "DETALLS RENOVAR HIPOTECA"),
+                    calc::translate("Quotamira", "DETALLS DEMANANDAR NOVA HIPOTECA"));
 }
 
 void writeStep4(Worksheet& sheet, const core::Window& w) {
-    writeSteps2And4(sheet, w, "RENOVANT HIPOTECA ACTUAL", "DEMANANT NOVA HIPOTECA");
+    writeSteps2And4(sheet, w, calc::translate("Quotamira", "RENOVANT HIPOTECA ACTUAL"),
+                    calc::translate("Quotamira", "DEMANANT NOVA HIPOTECA"));
 }
 
 void writeStep3(Worksheet& sheet, const core::Window& w) {
-    scheduleHeader(sheet, 1, "A1:E1", "DEMANAR NOU PRÉSTEC");
+    scheduleHeader(sheet, 1, "A1:E1", calc::translate("Quotamira", "DEMANAR NOU PRÉSTEC"));
     scheduleWidths(sheet, 1);
     copySchedule(sheet, w, simulationPanel::Grid2, 1);
     sheet.row(2).set(Member::HorizontalAlignment, kCentred);

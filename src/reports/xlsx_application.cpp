@@ -1,6 +1,7 @@
 #include "xlsx_application.h"
 
 #include "calc/errors.h"
+#include "calc/translate.h"
 #include "calc/utf8.h"
 #include "cell_value.h"
 #include "workbook_folder.h"
@@ -35,46 +36,49 @@ std::string systemReason(int e) {
     switch (e) {
     case EACCES:
     case EPERM:
-        return "no hi ha permís per escriure-hi";
+        return calc::translate("Quotamira", "no hi ha permís per escriure-hi");
     case ENOSPC:
     case EDQUOT:
-        return "el disc és ple";
+        return calc::translate("Quotamira", "el disc és ple");
     case EROFS:
-        return "el disc només es pot llegir";
+        return calc::translate("Quotamira", "el disc només es pot llegir");
     case ENOENT:
     case ENOTDIR:
-        return "la carpeta no existeix";
+        return calc::translate("Quotamira", "la carpeta no existeix");
     case EEXIST:
-        return "ja hi ha un fitxer amb aquest nom";
+        return calc::translate("Quotamira", "ja hi ha un fitxer amb aquest nom");
     case ENOMEM:
-        return "no hi ha prou memòria";
+        return calc::translate("Quotamira", "no hi ha prou memòria");
     case EIO:
-        return "error de lectura o escriptura al disc";
+        return calc::translate("Quotamira", "error de lectura o escriptura al disc");
     default:
-        return "error del sistema " + std::to_string(e);
+        return calc::withArguments(calc::translate("Quotamira", "error del sistema %1"), {std::to_string(e)});
     }
 }
 
 std::string libraryReason(lxw_error e) {
     switch (e) {
     case LXW_ERROR_MEMORY_MALLOC_FAILED:
-        return "no hi ha prou memòria";
+        return calc::translate("Quotamira", "no hi ha prou memòria");
     case LXW_ERROR_CREATING_XLSX_FILE:
-        return "no s'ha pogut crear el fitxer";
+        return calc::translate("Quotamira", "no s'ha pogut crear el fitxer");
     case LXW_ERROR_CREATING_TMPFILE:
     case LXW_ERROR_READING_TMPFILE:
-        return "no s'ha pogut fer servir un fitxer temporal";
+        return calc::translate("Quotamira", "no s'ha pogut fer servir un fitxer temporal");
     case LXW_ERROR_ZIP_FILE_OPERATION:
     case LXW_ERROR_ZIP_FILE_ADD:
     case LXW_ERROR_ZIP_CLOSE:
-        return "no s'ha pogut escriure al disc (potser és ple)";
+        return calc::translate("Quotamira", "no s'ha pogut escriure al disc (potser és ple)");
     default:
-        return "error intern de l'escriptor de fulls (" + std::to_string(int(e)) + ")";
+        return calc::withArguments(calc::translate("Quotamira", "error intern de l'escriptor de fulls (%1)"),
+                                   {std::to_string(int(e))});
     }
 }
 
 [[noreturn]] void writeError(const fs::path& target, const std::string& reason) {
-    fileError("No s'ha pogut desar el full de càlcul " + target.string() + ": " + reason + ".");
+    fileError(
+        calc::withArguments(calc::translate("Quotamira", "No s'ha pogut desar el full de càlcul %1: %2."),
+                            {target.string(), reason}));
 }
 
 int colorRgb(int excel) {
@@ -181,9 +185,9 @@ public:
         options.constant_memory = onlyOneRow ? LXW_TRUE : LXW_FALSE;
         options.tmpdir = const_cast<char*>(folder.c_str());
         m_workbook = workbook_new_opt(temporary.c_str(), &options);
-        if (!m_workbook) writeError(target, "no hi ha prou memòria");
-        m_sheet = workbook_add_worksheet(m_workbook, "Full1");
-        if (!m_sheet) writeError(target, "no s'ha pogut afegir el full");
+        if (!m_workbook) writeError(target, calc::translate("Quotamira", "no hi ha prou memòria"));
+        m_sheet = workbook_add_worksheet(m_workbook, calc::translate("Quotamira", "Full1").c_str());
+        if (!m_sheet) writeError(target, calc::translate("Quotamira", "no s'ha pogut afegir el full"));
     }
     ~XlsxWriting() {
         if (m_workbook) workbook_close(m_workbook);
@@ -394,7 +398,7 @@ fs::path writeXlsx(const SheetModel& model, const fs::path& target) {
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        writeError(target, "la carpeta no existeix");
+        writeError(target, calc::translate("Quotamira", "la carpeta no existeix"));
     removeLeftovers(folder);
 
     // A hidden name that does not end in .xlsx until the file is whole, locked while it is
@@ -427,16 +431,23 @@ XlsxApplication::XlsxApplication(fs::path target)
     : m_target(std::move(target)) {}
 
 Workbook& XlsxApplication::addWorkbook() {
-    if (m_workbook) throw calc::AppError(kObjectDefinedError, "Aquesta aplicació ja té un llibre.");
+    if (m_workbook)
+        throw calc::AppError(kObjectDefinedError,
+                             calc::translate("Quotamira", "Aquesta aplicació ja té un llibre."));
     m_workbook = true;
     return *this;
 }
 
 void XlsxApplication::apply(const Area& area, Member member, const SettingValue& value) {
-    if (m_written) throw calc::AppError(kObjectDefinedError, "El llibre ja s'ha lliurat.");
+    if (m_written)
+        throw calc::AppError(kObjectDefinedError, calc::translate("Quotamira", "El llibre ja s'ha lliurat."));
     if (member == Member::Value && std::get<std::string>(value).size() > kMaxText)
-        throw calc::AppError(kObjectDefinedError, "El text és massa llarg per a una cel·la (" +
-                                                      std::to_string(kMaxText) + " caràcters com a màxim).");
+        throw calc::AppError(
+            kObjectDefinedError,
+            calc::withArguments(
+                calc::translate("Quotamira",
+                                "El text és massa llarg per a una cel·la (%1 caràcters com a màxim)."),
+                {std::to_string(kMaxText)}));
     m_model.apply(area, member, value);
 }
 

@@ -4,6 +4,7 @@
 // Each function here looks up its namesake in the library on its first call and forwards to it;
 // a library that cannot be loaded is an error of the workbook like any other.
 #include "calc/errors.h"
+#include "calc/translate.h"
 
 #include <xlsxwriter.h>
 
@@ -16,9 +17,13 @@ void* library() {
     static void* handle = ::dlopen(QUOTAMIRA_XLSXWRITER_SONAME, RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = ::dlerror();
-        throw calc::AppError(calc::errnum::kFileError,
-                             std::string("No s'ha pogut carregar la biblioteca dels fulls de càlcul (") +
-                                 QUOTAMIRA_XLSXWRITER_SONAME + "): " + (why ? why : "no es troba") + ".");
+        throw calc::AppError(
+            calc::errnum::kFileError,
+            calc::withArguments(
+                calc::translate("Quotamira",
+                                "No s'ha pogut carregar la biblioteca dels fulls de càlcul (%1): %2."),
+                {QUOTAMIRA_XLSXWRITER_SONAME,
+                 why ? std::string(why) : calc::translate("Quotamira", "no es troba")}));
     }
     return handle;
 }
@@ -27,9 +32,11 @@ void* library() {
 template <class F> F* resolve(F*, const char* name) {
     void* symbol = ::dlsym(library(), name);
     if (!symbol)
-        throw calc::AppError(calc::errnum::kFileError,
-                             std::string("La biblioteca dels fulls de càlcul no té ") + name +
-                                 ": potser no és la versió esperada.");
+        throw calc::AppError(
+            calc::errnum::kFileError,
+            calc::withArguments(calc::translate("Quotamira", "La biblioteca dels fulls de càlcul no té %1: "
+                                                             "potser no és la versió esperada."),
+                                {name}));
     return reinterpret_cast<F*>(symbol);
 }
 
