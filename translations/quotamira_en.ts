@@ -917,6 +917,330 @@
         <source>La biblioteca dels fulls de càlcul no té %1: potser no és la versió esperada.</source>
         <translation>The spreadsheet library has no %1: it may not be the expected version.</translation>
     </message>
+    <message>
+        <source>Import no vàlid</source>
+        <translation>Invalid amount</translation>
+    </message>
+    <message>
+        <source>Resultat desfasat: les dades han canviat des del càlcul. Torna a calcular.</source>
+        <translation>Out-of-date result: the figures have changed since the calculation. Calculate again.</translation>
+    </message>
+    <message>
+        <source>Hi ha xifres que no s&apos;han desat. Desitja desar-les abans d&apos;obrir un altre fitxer?</source>
+        <translation>Some figures have not been saved. Do you want to save them before opening another file?</translation>
+    </message>
+    <message>
+        <source>Quadre d&apos;amortització, %1</source>
+        <translation>Amortisation schedule, %1</translation>
+    </message>
+    <message>
+        <source>Gràfic desfasat: les xifres han canviat des de l&apos;últim càlcul. Torni a calcular per veure&apos;l al dia.</source>
+        <translation>Out-of-date chart: the figures have changed since the last calculation. Calculate again to bring it up to date.</translation>
+    </message>
+    <message>
+        <source>Tanca</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Tanca el gràfic</source>
+        <translation>Close the chart</translation>
+    </message>
+    <message>
+        <source>Gràfic de la comparació</source>
+        <translation>Comparison chart</translation>
+    </message>
+    <message>
+        <source>Deute pendent mes a mes de cada opció</source>
+        <translation>Outstanding debt month by month for each option</translation>
+    </message>
+    <message>
+        <source>Total a pagar de cada opció</source>
+        <translation>Total to pay for each option</translation>
+    </message>
+    <message>
+        <source>Total a pagar</source>
+        <translation>Total to pay</translation>
+    </message>
+    <message>
+        <source>Deute pendent mes a mes</source>
+        <translation>Outstanding debt month by month</translation>
+    </message>
+    <message>
+        <source>Mes</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Deute pendent (€)</source>
+        <translation>Outstanding debt (€)</translation>
+    </message>
+    <message>
+        <source>Opció</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>Total a pagar (€)</source>
+        <translation>Total to pay (€)</translation>
+    </message>
+    <message>
+        <source>%1: %2 € en total, deute pendent durant %3 mes</source>
+        <translation>%1: %2 € in total, debt outstanding for %3 month</translation>
+    </message>
+    <message>
+        <source>%1: %2 € en total, deute pendent durant %3 mesos</source>
+        <translation>%1: %2 € in total, debt outstanding for %3 months</translation>
+    </message>
+    <message>
+        <source>Encara no hi ha cap opció calculada per comparar.</source>
+        <translation>No option has been calculated to compare yet.</translation>
+    </message>
+    <message>
+        <source>Comparació d&apos;una sola opció. %1.</source>
+        <translation>Comparison of a single option. %1.</translation>
+    </message>
+    <message>
+        <source>Comparació de %1 opcions. %2.</source>
+        <translation>Comparison of %1 options. %2.</translation>
+    </message>
+    <message>
+        <source>%1 La més barata en total: %2.</source>
+        <translation>%1 The cheapest in total: %2.</translation>
+    </message>
+    <message>
+        <source>%1 · la més barata</source>
+        <translation>%1 · the cheapest</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3 € en total, la més barata</source>
+        <translation>%1. %2: %3 € in total, the cheapest</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3 € en total</source>
+        <translation>%1. %2: %3 € in total</translation>
+    </message>
+    <message>
+        <source>Dades del càlcul</source>
+        <translation>Calculation figures</translation>
+    </message>
+    <message>
+        <source>Resultat</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Quota mensual</source>
+        <translation>Monthly instalment</translation>
+    </message>
+    <message>
+        <source>Total amortitzat</source>
+        <translation>Total repaid</translation>
+    </message>
+    <message>
+        <source>Total interessos</source>
+        <translation>Total interest</translation>
+    </message>
+    <message>
+        <source>Total pagat</source>
+        <translation>Total paid</translation>
+    </message>
+    <message>
+        <source>Quadre d&apos;amortització</source>
+        <translation>Amortisation schedule</translation>
+    </message>
+    <message>
+        <source>Pàgina %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut començar a imprimir ni a escriure el document.</source>
+        <translation>Could not start printing or writing the document.</translation>
+    </message>
+    <message>
+        <source>S&apos;ha cancel·lat abans d&apos;acabar.</source>
+        <translation>Cancelled before it finished.</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut desar el PDF a «%1». %2</source>
+        <translation>The PDF could not be saved to «%1». %2</translation>
+    </message>
+    <message>
+        <source>S&apos;ha cancel·lat: no s&apos;ha desat el PDF a «%1».</source>
+        <translation>Cancelled: the PDF was not saved to «%1».</translation>
+    </message>
+    <message>
+        <source>S&apos;està desant el PDF...</source>
+        <translation>Saving the PDF...</translation>
+    </message>
+    <message>
+        <source>Imprimeix</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha imprès res.</source>
+        <translation>Nothing was printed.</translation>
+    </message>
+    <message>
+        <source>S&apos;està imprimint...</source>
+        <translation>Printing...</translation>
+    </message>
+    <message>
+        <source>1 mes</source>
+        <translation>1 month</translation>
+    </message>
+    <message>
+        <source>%1 mesos</source>
+        <translation>%1 months</translation>
+    </message>
+    <message>
+        <source>Gràfic del quadre d&apos;amortització</source>
+        <translation>Amortisation schedule chart</translation>
+    </message>
+    <message>
+        <source>Capital pendent mes a mes</source>
+        <translation>Outstanding capital month by month</translation>
+    </message>
+    <message>
+        <source>Interessos i capital pagats per any</source>
+        <translation>Interest and capital paid per year</translation>
+    </message>
+    <message>
+        <source>Interessos</source>
+        <translation>Interest</translation>
+    </message>
+    <message>
+        <source>Capital amortitzat</source>
+        <translation>Capital repaid</translation>
+    </message>
+    <message>
+        <source>Capital pendent</source>
+        <translation>Outstanding capital</translation>
+    </message>
+    <message>
+        <source>Capital pendent (€)</source>
+        <translation>Outstanding capital (€)</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Pagat (€)</source>
+        <translation>Paid (€)</translation>
+    </message>
+    <message>
+        <source>Encara no s&apos;ha calculat cap quadre d&apos;amortització.</source>
+        <translation>No amortisation schedule has been calculated yet.</translation>
+    </message>
+    <message>
+        <source>Anys (de %1 en %1)</source>
+        <translation>Years (in steps of %1)</translation>
+    </message>
+    <message>
+        <source>Quadre de %1. Capital pendent: %2 al començament i %3 al final. Total d&apos;interessos %4, total amortitzat %5.</source>
+        <translation>Schedule of %1. Outstanding capital: %2 at the start and %3 at the end. Total interest %4, total repaid %5.</translation>
+    </message>
+    <message>
+        <source>Primer any</source>
+        <translation>First year</translation>
+    </message>
+    <message>
+        <source>Primers %1 anys</source>
+        <translation>First %1 years</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 d&apos;interessos i %4 de capital.</source>
+        <translation>%1 %2: %3 of interest and %4 of capital.</translation>
+    </message>
+    <message>
+        <source>Import de partida</source>
+        <translation>Starting amount</translation>
+    </message>
+    <message>
+        <source>Despeses (incloses a l&apos;import de partida)</source>
+        <translation>Expenses (included in the starting amount)</translation>
+    </message>
+    <message>
+        <source>Import addicional</source>
+        <translation>Additional amount</translation>
+    </message>
+    <message>
+        <source>Import nou (capital del préstec)</source>
+        <translation>New amount (loan capital)</translation>
+    </message>
+    <message>
+        <source>Terminis</source>
+        <translation>Instalments</translation>
+    </message>
+    <message>
+        <source>Tipus d&apos;interès anual</source>
+        <translation>Annual interest rate</translation>
+    </message>
+    <message>
+        <source>Cost anual efectiu, amb les despeses: %1.</source>
+        <translation>Effective annual cost, with the expenses: %1.</translation>
+    </message>
+    <message>
+        <source>El cost anual efectiu no es pot donar: l&apos;import rebut (l&apos;import nou menys les despeses) és 0 o menys, o les quotes no el cobreixen.</source>
+        <translation>The effective annual cost cannot be given: the amount received (the new amount minus the expenses) is 0 or less, or the instalments do not cover it.</translation>
+    </message>
+    <message>
+        <source>%1 Atenció: les caselles d&apos;aquesta simulació han canviat després d&apos;aquest càlcul; aquí es mostra l&apos;últim càlcul.</source>
+        <translation>%1 Note: the boxes of this simulation have changed since this calculation; the last calculation is shown here.</translation>
+    </message>
+    <message>
+        <source>Gràfic · %1</source>
+        <translation>Chart · %1</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut obrir cap navegador. Copia aquesta adreça al teu navegador:
+
+%1</source>
+        <translation>No browser could be opened. Copy this address into your browser:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Fitxers de Quotamira (*.quotamira)</source>
+        <translation>Quotamira files (*.quotamira)</translation>
+    </message>
+    <message>
+        <source>Desa com a</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Obre</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Desa el full de càlcul com a</source>
+        <translation>Save the spreadsheet as</translation>
+    </message>
+    <message>
+        <source>Fulls de càlcul (*.xlsx)</source>
+        <translation>Spreadsheets (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut llegir el full de càlcul %1: %2</source>
+        <translation>The spreadsheet %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut desar el full de càlcul «%1». %2</source>
+        <translation>The spreadsheet «%1» could not be saved. %2</translation>
+    </message>
+    <message>
+        <source>Desa en PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Documents PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copy</translation>
+    </message>
 </context>
 <context>
     <name>frmAyuda</name>
@@ -1155,12 +1479,40 @@
 <context>
     <name>frmMonitor</name>
     <message>
+        <source>Ajuda del pas %1</source>
+        <translation>Help for step %1</translation>
+    </message>
+    <message>
+        <source>Ajuda de la comparativa</source>
+        <translation>Help for the comparison</translation>
+    </message>
+    <message>
+        <source>Tanca l&apos;ajuda</source>
+        <translation>Close the help</translation>
+    </message>
+    <message>
         <source>Ajuda per omplir aquesta pantalla</source>
         <translation>Help to fill in this screen</translation>
     </message>
 </context>
 <context>
     <name>frmPaso1</name>
+    <message>
+        <source>Agafa l&apos;últim rebut dels teus préstecs personals i hipotecari i omple les caselles per conèixer el total dels teus deutes. Si necessites ajuda, marca al botó d&apos;ajuda d&apos;aquesta pantalla.</source>
+        <translation>Take the last receipt of your personal loans and mortgage and fill in the boxes to see the total of your debts. If you need help, press this screen&apos;s help button.</translation>
+    </message>
+    <message>
+        <source>DADES ÚLTIM REBUT</source>
+        <translation>LAST RECEIPT FIGURES</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>Totals, %1</source>
+        <translation>Totals, %1</translation>
+    </message>
     <message>
         <source>Cap. Inicial</source>
         <translation>Initial Capital</translation>
@@ -1273,6 +1625,38 @@
 <context>
     <name>frmPaso2</name>
     <message>
+        <source>NOTARIA</source>
+        <translation>NOTARY</translation>
+    </message>
+    <message>
+        <source>BANCÀRIES</source>
+        <translation>BANK</translation>
+    </message>
+    <message>
+        <source>Inscripció registre de l&apos;escriptura de cancel·lació</source>
+        <translation>Land registry entry of the cancellation deed</translation>
+    </message>
+    <message>
+        <source>Inscripció registre de l&apos;escriptura d&apos;hipoteca nova</source>
+        <translation>Land registry entry of the new mortgage deed</translation>
+    </message>
+    <message>
+        <source>TOTAL DESPESES</source>
+        <translation>TOTAL EXPENSES</translation>
+    </message>
+    <message>
+        <source>Despeses per renovar hipoteca actual</source>
+        <translation>Expenses of renewing the current mortgage</translation>
+    </message>
+    <message>
+        <source>Despeses per demanar hipoteca nova</source>
+        <translation>Expenses of taking a new mortgage</translation>
+    </message>
+    <message>
+        <source>(suma de pantalla 1 més despeses d&apos;aquesta pantalla)</source>
+        <translation>(screen 1&apos;s sum plus this screen&apos;s expenses)</translation>
+    </message>
+    <message>
         <source>2 Despeses i Rendalix: Quant em costaria demanar una nova hipoteca o renovar l´actual?</source>
         <translation>2 Expenses and Rendalix: How much would a new mortgage or renewing the current one cost me?</translation>
     </message>
@@ -1372,6 +1756,42 @@
 <context>
     <name>frmPaso3</name>
     <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>PRÉSTECS ACTUALS</source>
+        <translation>CURRENT LOANS</translation>
+    </message>
+    <message>
+        <source>(suma imports de la pantalla 1)</source>
+        <translation>(sum of the amounts on screen 1)</translation>
+    </message>
+    <message>
+        <source>TOTAL IMPORT PRÉSTECS ACTUALS</source>
+        <translation>TOTAL AMOUNT OF CURRENT LOANS</translation>
+    </message>
+    <message>
+        <source>QUOTA ACTUAL DE TOTS ELS PRÉSTECS</source>
+        <translation>CURRENT INSTALMENT OF ALL LOANS</translation>
+    </message>
+    <message>
+        <source>DESPESES PER DEMANAR PRÉSTEC NOU</source>
+        <translation>EXPENSES OF TAKING A NEW LOAN</translation>
+    </message>
+    <message>
+        <source>DESPESES PER CANCEL·LACIÓ PRÉSTECS ACTUALS</source>
+        <translation>EXPENSES OF CANCELLING CURRENT LOANS</translation>
+    </message>
+    <message>
+        <source>COMISSIONS BANCÀRIES PER CANCEL·LACIÓ: Introdueix l´import que et surt per cancel·lar cada préstec, en funció del que indiqui el contracte.</source>
+        <translation>BANK FEES FOR CANCELLATION: Enter what cancelling each loan costs you, as its contract states.</translation>
+    </message>
+    <message>
+        <source>Comissió de cancel·lació, %1</source>
+        <translation>Cancellation fee, %1</translation>
+    </message>
+    <message>
         <source>3 Altres Préstecs: Quant em costaria demandar un préstec personal ?</source>
         <translation>3 Other Loans: How much would a personal loan cost me?</translation>
     </message>
@@ -1446,6 +1866,50 @@
 </context>
 <context>
     <name>frmPaso4</name>
+    <message>
+        <source>TOTAL CAPITAL PENDENT</source>
+        <translation>TOTAL OUTSTANDING CAPITAL</translation>
+    </message>
+    <message>
+        <source>(ve de la pantalla 1)</source>
+        <translation>(from screen 1)</translation>
+    </message>
+    <message>
+        <source>TOTAL DESPESES RENOVAR HIPOTECA</source>
+        <translation>TOTAL EXPENSES OF RENEWING THE MORTGAGE</translation>
+    </message>
+    <message>
+        <source>TOTAL DESPESES HIPOTECA NOVA</source>
+        <translation>TOTAL EXPENSES OF A NEW MORTGAGE</translation>
+    </message>
+    <message>
+        <source>(ve de la pantalla 2)</source>
+        <translation>(from screen 2)</translation>
+    </message>
+    <message>
+        <source>TOTAL DESPESES CANCEL·LACIÓ PRÉSTECS</source>
+        <translation>TOTAL EXPENSES OF CANCELLING LOANS</translation>
+    </message>
+    <message>
+        <source>(ve de la pantalla 3)</source>
+        <translation>(from screen 3)</translation>
+    </message>
+    <message>
+        <source>TOTAL DESPESES</source>
+        <translation>TOTAL EXPENSES</translation>
+    </message>
+    <message>
+        <source>TOTAL CAPITAL PENDENT + DESPESES</source>
+        <translation>TOTAL OUTSTANDING CAPITAL + EXPENSES</translation>
+    </message>
+    <message>
+        <source>RENOVAR HIPOTECA ACTUAL</source>
+        <translation>RENEW THE CURRENT MORTGAGE</translation>
+    </message>
+    <message>
+        <source>DEMANAR HIPOTECA NOVA</source>
+        <translation>TAKE A NEW MORTGAGE</translation>
+    </message>
     <message>
         <source>4 Reagrupament: Quant em costaria reagrupar tots els deutes en un préstec hipotecari ?</source>
         <translation>4 Regrouping: How much would regrouping every debt into one mortgage loan cost me?</translation>
@@ -1648,6 +2112,18 @@
 </context>
 <context>
     <name>frmPresentacion2</name>
+    <message>
+        <source>Presentació</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>Explicació: %1</source>
+        <translation>Explanation: %1</translation>
+    </message>
+    <message>
+        <source>Obre la pantalla 1: %1</source>
+        <translation>Opens screen 1: %1</translation>
+    </message>
     <message>
         <source>INSTRUCCIONS</source>
         <translation>INSTRUCTIONS</translation>

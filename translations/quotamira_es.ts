@@ -917,6 +917,330 @@
         <source>La biblioteca dels fulls de càlcul no té %1: potser no és la versió esperada.</source>
         <translation>La biblioteca de las hojas de cálculo no tiene %1: quizá no es la versión esperada.</translation>
     </message>
+    <message>
+        <source>Import no vàlid</source>
+        <translation>Importe no válido</translation>
+    </message>
+    <message>
+        <source>Resultat desfasat: les dades han canviat des del càlcul. Torna a calcular.</source>
+        <translation>Resultado desfasado: los datos han cambiado desde el cálculo. Vuelve a calcular.</translation>
+    </message>
+    <message>
+        <source>Hi ha xifres que no s&apos;han desat. Desitja desar-les abans d&apos;obrir un altre fitxer?</source>
+        <translation>Hay cifras que no se han guardado. ¿Desea guardarlas antes de abrir otro archivo?</translation>
+    </message>
+    <message>
+        <source>Quadre d&apos;amortització, %1</source>
+        <translation>Cuadro de amortización, %1</translation>
+    </message>
+    <message>
+        <source>Gràfic desfasat: les xifres han canviat des de l&apos;últim càlcul. Torni a calcular per veure&apos;l al dia.</source>
+        <translation>Gráfico desfasado: las cifras han cambiado desde el último cálculo. Vuelva a calcular para verlo al día.</translation>
+    </message>
+    <message>
+        <source>Tanca</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Tanca el gràfic</source>
+        <translation>Cerrar el gráfico</translation>
+    </message>
+    <message>
+        <source>Gràfic de la comparació</source>
+        <translation>Gráfico de la comparación</translation>
+    </message>
+    <message>
+        <source>Deute pendent mes a mes de cada opció</source>
+        <translation>Deuda pendiente mes a mes de cada opción</translation>
+    </message>
+    <message>
+        <source>Total a pagar de cada opció</source>
+        <translation>Total a pagar de cada opción</translation>
+    </message>
+    <message>
+        <source>Total a pagar</source>
+        <translation>Total a pagar</translation>
+    </message>
+    <message>
+        <source>Deute pendent mes a mes</source>
+        <translation>Deuda pendiente mes a mes</translation>
+    </message>
+    <message>
+        <source>Mes</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Deute pendent (€)</source>
+        <translation>Deuda pendiente (€)</translation>
+    </message>
+    <message>
+        <source>Opció</source>
+        <translation>Opción</translation>
+    </message>
+    <message>
+        <source>Total a pagar (€)</source>
+        <translation>Total a pagar (€)</translation>
+    </message>
+    <message>
+        <source>%1: %2 € en total, deute pendent durant %3 mes</source>
+        <translation>%1: %2 € en total, deuda pendiente durante %3 mes</translation>
+    </message>
+    <message>
+        <source>%1: %2 € en total, deute pendent durant %3 mesos</source>
+        <translation>%1: %2 € en total, deuda pendiente durante %3 meses</translation>
+    </message>
+    <message>
+        <source>Encara no hi ha cap opció calculada per comparar.</source>
+        <translation>Todavía no hay ninguna opción calculada para comparar.</translation>
+    </message>
+    <message>
+        <source>Comparació d&apos;una sola opció. %1.</source>
+        <translation>Comparación de una sola opción. %1.</translation>
+    </message>
+    <message>
+        <source>Comparació de %1 opcions. %2.</source>
+        <translation>Comparación de %1 opciones. %2.</translation>
+    </message>
+    <message>
+        <source>%1 La més barata en total: %2.</source>
+        <translation>%1 La más barata en total: %2.</translation>
+    </message>
+    <message>
+        <source>%1 · la més barata</source>
+        <translation>%1 · la más barata</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3 € en total, la més barata</source>
+        <translation>%1. %2: %3 € en total, la más barata</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3 € en total</source>
+        <translation>%1. %2: %3 € en total</translation>
+    </message>
+    <message>
+        <source>Dades del càlcul</source>
+        <translation>Datos del cálculo</translation>
+    </message>
+    <message>
+        <source>Resultat</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Quota mensual</source>
+        <translation>Cuota mensual</translation>
+    </message>
+    <message>
+        <source>Total amortitzat</source>
+        <translation>Total amortizado</translation>
+    </message>
+    <message>
+        <source>Total interessos</source>
+        <translation>Total intereses</translation>
+    </message>
+    <message>
+        <source>Total pagat</source>
+        <translation>Total pagado</translation>
+    </message>
+    <message>
+        <source>Quadre d&apos;amortització</source>
+        <translation>Cuadro de amortización</translation>
+    </message>
+    <message>
+        <source>Pàgina %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Fecha: %1</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut començar a imprimir ni a escriure el document.</source>
+        <translation>No se ha podido empezar a imprimir ni a escribir el documento.</translation>
+    </message>
+    <message>
+        <source>S&apos;ha cancel·lat abans d&apos;acabar.</source>
+        <translation>Se ha cancelado antes de terminar.</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut desar el PDF a «%1». %2</source>
+        <translation>No se ha podido guardar el PDF en «%1». %2</translation>
+    </message>
+    <message>
+        <source>S&apos;ha cancel·lat: no s&apos;ha desat el PDF a «%1».</source>
+        <translation>Se ha cancelado: no se ha guardado el PDF en «%1».</translation>
+    </message>
+    <message>
+        <source>S&apos;està desant el PDF...</source>
+        <translation>Guardando el PDF...</translation>
+    </message>
+    <message>
+        <source>Imprimeix</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha imprès res.</source>
+        <translation>No se ha imprimido nada.</translation>
+    </message>
+    <message>
+        <source>S&apos;està imprimint...</source>
+        <translation>Imprimiendo...</translation>
+    </message>
+    <message>
+        <source>1 mes</source>
+        <translation>1 mes</translation>
+    </message>
+    <message>
+        <source>%1 mesos</source>
+        <translation>%1 meses</translation>
+    </message>
+    <message>
+        <source>Gràfic del quadre d&apos;amortització</source>
+        <translation>Gráfico del cuadro de amortización</translation>
+    </message>
+    <message>
+        <source>Capital pendent mes a mes</source>
+        <translation>Capital pendiente mes a mes</translation>
+    </message>
+    <message>
+        <source>Interessos i capital pagats per any</source>
+        <translation>Intereses y capital pagados por año</translation>
+    </message>
+    <message>
+        <source>Interessos</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Capital amortitzat</source>
+        <translation>Capital amortizado</translation>
+    </message>
+    <message>
+        <source>Capital pendent</source>
+        <translation>Capital pendiente</translation>
+    </message>
+    <message>
+        <source>Capital pendent (€)</source>
+        <translation>Capital pendiente (€)</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Pagat (€)</source>
+        <translation>Pagado (€)</translation>
+    </message>
+    <message>
+        <source>Encara no s&apos;ha calculat cap quadre d&apos;amortització.</source>
+        <translation>Todavía no se ha calculado ningún cuadro de amortización.</translation>
+    </message>
+    <message>
+        <source>Anys (de %1 en %1)</source>
+        <translation>Años (de %1 en %1)</translation>
+    </message>
+    <message>
+        <source>Quadre de %1. Capital pendent: %2 al començament i %3 al final. Total d&apos;interessos %4, total amortitzat %5.</source>
+        <translation>Cuadro de %1. Capital pendiente: %2 al principio y %3 al final. Total de intereses %4, total amortizado %5.</translation>
+    </message>
+    <message>
+        <source>Primer any</source>
+        <translation>Primer año</translation>
+    </message>
+    <message>
+        <source>Primers %1 anys</source>
+        <translation>Primeros %1 años</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 d&apos;interessos i %4 de capital.</source>
+        <translation>%1 %2: %3 de intereses y %4 de capital.</translation>
+    </message>
+    <message>
+        <source>Import de partida</source>
+        <translation>Importe de partida</translation>
+    </message>
+    <message>
+        <source>Despeses (incloses a l&apos;import de partida)</source>
+        <translation>Gastos (incluidos en el importe de partida)</translation>
+    </message>
+    <message>
+        <source>Import addicional</source>
+        <translation>Importe adicional</translation>
+    </message>
+    <message>
+        <source>Import nou (capital del préstec)</source>
+        <translation>Importe nuevo (capital del préstamo)</translation>
+    </message>
+    <message>
+        <source>Terminis</source>
+        <translation>Plazos</translation>
+    </message>
+    <message>
+        <source>Tipus d&apos;interès anual</source>
+        <translation>Tipo de interés anual</translation>
+    </message>
+    <message>
+        <source>Cost anual efectiu, amb les despeses: %1.</source>
+        <translation>Coste anual efectivo, con los gastos: %1.</translation>
+    </message>
+    <message>
+        <source>El cost anual efectiu no es pot donar: l&apos;import rebut (l&apos;import nou menys les despeses) és 0 o menys, o les quotes no el cobreixen.</source>
+        <translation>El coste anual efectivo no se puede dar: el importe recibido (el importe nuevo menos los gastos) es 0 o menos, o las cuotas no lo cubren.</translation>
+    </message>
+    <message>
+        <source>%1 Atenció: les caselles d&apos;aquesta simulació han canviat després d&apos;aquest càlcul; aquí es mostra l&apos;últim càlcul.</source>
+        <translation>%1 Atención: las casillas de esta simulación han cambiado después de este cálculo; aquí se muestra el último cálculo.</translation>
+    </message>
+    <message>
+        <source>Gràfic · %1</source>
+        <translation>Gráfico · %1</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut obrir cap navegador. Copia aquesta adreça al teu navegador:
+
+%1</source>
+        <translation>No se ha podido abrir ningún navegador. Copia esta dirección en tu navegador:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Fitxers de Quotamira (*.quotamira)</source>
+        <translation>Archivos de Quotamira (*.quotamira)</translation>
+    </message>
+    <message>
+        <source>Desa com a</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Obre</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Desa el full de càlcul com a</source>
+        <translation>Guardar la hoja de cálculo como</translation>
+    </message>
+    <message>
+        <source>Fulls de càlcul (*.xlsx)</source>
+        <translation>Hojas de cálculo (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut llegir el full de càlcul %1: %2</source>
+        <translation>No se ha podido leer la hoja de cálculo %1: %2</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut desar el full de càlcul «%1». %2</source>
+        <translation>No se ha podido guardar la hoja de cálculo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Desa en PDF</source>
+        <translation>Guardar en PDF</translation>
+    </message>
+    <message>
+        <source>Documents PDF (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copiar</translation>
+    </message>
 </context>
 <context>
     <name>frmAyuda</name>
@@ -1155,12 +1479,40 @@
 <context>
     <name>frmMonitor</name>
     <message>
+        <source>Ajuda del pas %1</source>
+        <translation>Ayuda del paso %1</translation>
+    </message>
+    <message>
+        <source>Ajuda de la comparativa</source>
+        <translation>Ayuda de la comparativa</translation>
+    </message>
+    <message>
+        <source>Tanca l&apos;ajuda</source>
+        <translation>Cerrar la ayuda</translation>
+    </message>
+    <message>
         <source>Ajuda per omplir aquesta pantalla</source>
         <translation>Ayuda para rellenar esta pantalla</translation>
     </message>
 </context>
 <context>
     <name>frmPaso1</name>
+    <message>
+        <source>Agafa l&apos;últim rebut dels teus préstecs personals i hipotecari i omple les caselles per conèixer el total dels teus deutes. Si necessites ajuda, marca al botó d&apos;ajuda d&apos;aquesta pantalla.</source>
+        <translation>Coge el último recibo de tus préstamos personales e hipotecario y rellena las casillas para conocer el total de tus deudas. Si necesitas ayuda, pulsa el botón de ayuda de esta pantalla.</translation>
+    </message>
+    <message>
+        <source>DADES ÚLTIM REBUT</source>
+        <translation>DATOS ÚLTIMO RECIBO</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>Totals, %1</source>
+        <translation>Totales, %1</translation>
+    </message>
     <message>
         <source>Cap. Inicial</source>
         <translation>Cap. Inicial</translation>
@@ -1273,6 +1625,38 @@
 <context>
     <name>frmPaso2</name>
     <message>
+        <source>NOTARIA</source>
+        <translation>NOTARÍA</translation>
+    </message>
+    <message>
+        <source>BANCÀRIES</source>
+        <translation>BANCARIOS</translation>
+    </message>
+    <message>
+        <source>Inscripció registre de l&apos;escriptura de cancel·lació</source>
+        <translation>Inscripción registro de la escritura de cancelación</translation>
+    </message>
+    <message>
+        <source>Inscripció registre de l&apos;escriptura d&apos;hipoteca nova</source>
+        <translation>Inscripción registro de la escritura de hipoteca nueva</translation>
+    </message>
+    <message>
+        <source>TOTAL DESPESES</source>
+        <translation>TOTAL GASTOS</translation>
+    </message>
+    <message>
+        <source>Despeses per renovar hipoteca actual</source>
+        <translation>Gastos para renovar la hipoteca actual</translation>
+    </message>
+    <message>
+        <source>Despeses per demanar hipoteca nova</source>
+        <translation>Gastos para pedir una hipoteca nueva</translation>
+    </message>
+    <message>
+        <source>(suma de pantalla 1 més despeses d&apos;aquesta pantalla)</source>
+        <translation>(suma de la pantalla 1 más los gastos de esta pantalla)</translation>
+    </message>
+    <message>
         <source>2 Despeses i Rendalix: Quant em costaria demanar una nova hipoteca o renovar l´actual?</source>
         <translation>2 Gastos y Rendalix: ¿Cuánto me costaría pedir una nueva hipoteca o renovar la actual?</translation>
     </message>
@@ -1372,6 +1756,42 @@
 <context>
     <name>frmPaso3</name>
     <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>PRÉSTECS ACTUALS</source>
+        <translation>PRÉSTAMOS ACTUALES</translation>
+    </message>
+    <message>
+        <source>(suma imports de la pantalla 1)</source>
+        <translation>(suma de importes de la pantalla 1)</translation>
+    </message>
+    <message>
+        <source>TOTAL IMPORT PRÉSTECS ACTUALS</source>
+        <translation>TOTAL IMPORTE PRÉSTAMOS ACTUALES</translation>
+    </message>
+    <message>
+        <source>QUOTA ACTUAL DE TOTS ELS PRÉSTECS</source>
+        <translation>CUOTA ACTUAL DE TODOS LOS PRÉSTAMOS</translation>
+    </message>
+    <message>
+        <source>DESPESES PER DEMANAR PRÉSTEC NOU</source>
+        <translation>GASTOS PARA PEDIR UN PRÉSTAMO NUEVO</translation>
+    </message>
+    <message>
+        <source>DESPESES PER CANCEL·LACIÓ PRÉSTECS ACTUALS</source>
+        <translation>GASTOS POR CANCELACIÓN DE PRÉSTAMOS ACTUALES</translation>
+    </message>
+    <message>
+        <source>COMISSIONS BANCÀRIES PER CANCEL·LACIÓ: Introdueix l´import que et surt per cancel·lar cada préstec, en funció del que indiqui el contracte.</source>
+        <translation>COMISIONES BANCARIAS POR CANCELACIÓN: Introduce el importe que te sale por cancelar cada préstamo, según lo que indique el contrato.</translation>
+    </message>
+    <message>
+        <source>Comissió de cancel·lació, %1</source>
+        <translation>Comisión de cancelación, %1</translation>
+    </message>
+    <message>
         <source>3 Altres Préstecs: Quant em costaria demandar un préstec personal ?</source>
         <translation>3 Otros Préstamos: ¿Cuánto me costaría pedir un préstamo personal?</translation>
     </message>
@@ -1446,6 +1866,50 @@
 </context>
 <context>
     <name>frmPaso4</name>
+    <message>
+        <source>TOTAL CAPITAL PENDENT</source>
+        <translation>TOTAL CAPITAL PENDIENTE</translation>
+    </message>
+    <message>
+        <source>(ve de la pantalla 1)</source>
+        <translation>(viene de la pantalla 1)</translation>
+    </message>
+    <message>
+        <source>TOTAL DESPESES RENOVAR HIPOTECA</source>
+        <translation>TOTAL GASTOS RENOVAR HIPOTECA</translation>
+    </message>
+    <message>
+        <source>TOTAL DESPESES HIPOTECA NOVA</source>
+        <translation>TOTAL GASTOS HIPOTECA NUEVA</translation>
+    </message>
+    <message>
+        <source>(ve de la pantalla 2)</source>
+        <translation>(viene de la pantalla 2)</translation>
+    </message>
+    <message>
+        <source>TOTAL DESPESES CANCEL·LACIÓ PRÉSTECS</source>
+        <translation>TOTAL GASTOS CANCELACIÓN PRÉSTAMOS</translation>
+    </message>
+    <message>
+        <source>(ve de la pantalla 3)</source>
+        <translation>(viene de la pantalla 3)</translation>
+    </message>
+    <message>
+        <source>TOTAL DESPESES</source>
+        <translation>TOTAL GASTOS</translation>
+    </message>
+    <message>
+        <source>TOTAL CAPITAL PENDENT + DESPESES</source>
+        <translation>TOTAL CAPITAL PENDIENTE + GASTOS</translation>
+    </message>
+    <message>
+        <source>RENOVAR HIPOTECA ACTUAL</source>
+        <translation>RENOVAR HIPOTECA ACTUAL</translation>
+    </message>
+    <message>
+        <source>DEMANAR HIPOTECA NOVA</source>
+        <translation>PEDIR HIPOTECA NUEVA</translation>
+    </message>
     <message>
         <source>4 Reagrupament: Quant em costaria reagrupar tots els deutes en un préstec hipotecari ?</source>
         <translation>4 Reagrupación: ¿Cuánto me costaría reagrupar todas las deudas en un préstamo hipotecario?</translation>
@@ -1648,6 +2112,18 @@
 </context>
 <context>
     <name>frmPresentacion2</name>
+    <message>
+        <source>Presentació</source>
+        <translation>Presentación</translation>
+    </message>
+    <message>
+        <source>Explicació: %1</source>
+        <translation>Explicación: %1</translation>
+    </message>
+    <message>
+        <source>Obre la pantalla 1: %1</source>
+        <translation>Abre la pantalla 1: %1</translation>
+    </message>
     <message>
         <source>INSTRUCCIONS</source>
         <translation>INSTRUCCIONES</translation>

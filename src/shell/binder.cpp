@@ -47,9 +47,10 @@ void showOutOfDate(const core::Control& control, QWidget* w, const QString& desc
     }
     QString said = description;
     if (stale)
-        said = (said.isEmpty() ? QString() : said + QStringLiteral(". ")) + QString::fromUtf8(kOutOfDateText);
+        said = (said.isEmpty() ? QString() : said + QStringLiteral(". ")) +
+               QCoreApplication::translate("Quotamira", kOutOfDateText);
     if (w->accessibleDescription() != said) w->setAccessibleDescription(said);
-    if (stale) w->setToolTip(QString::fromUtf8(kOutOfDateText));
+    if (stale) w->setToolTip(QCoreApplication::translate("Quotamira", kOutOfDateText));
 }
 
 // The numeric keypad's decimal key where the keyboard makes it type a full stop.
@@ -163,7 +164,7 @@ void Binder::showField(core::Field& field, QLineEdit* edit) {
         // Text the amount reading cannot take counts 0: the box says so until it reads again.
         edit->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d00000; background-color: %1; }")
                                 .arg(base.name()));
-        edit->setToolTip(QString::fromUtf8(kInvalidTooltip));
+        edit->setToolTip(QCoreApplication::translate("Quotamira", kInvalidTooltip));
     } else {
         if (!edit->styleSheet().isEmpty()) edit->setStyleSheet(QString());
         edit->setToolTip(toQt(field.tooltip()));

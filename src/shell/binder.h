@@ -12,6 +12,7 @@
 
 #include "core/app.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -29,10 +30,11 @@ namespace shell {
 int typedKeyCode(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
 // The tooltip of a box whose text the amount reading cannot take.
-inline constexpr const char* kInvalidTooltip = "Import no vàlid";
-// Said of a result whose boxes have changed since it was worked out.
-inline constexpr const char* kOutOfDateText =
-    "Resultat desfasat: les dades han canviat des del càlcul. Torna a calcular.";
+inline constexpr const char* kInvalidTooltip = QT_TRANSLATE_NOOP("Quotamira", "Import no vàlid");
+// Said of a result whose boxes have changed since it was worked out. Both in Catalan: shown
+// through QCoreApplication::translate("Quotamira", ...).
+inline constexpr const char* kOutOfDateText = QT_TRANSLATE_NOOP(
+    "Quotamira", "Resultat desfasat: les dades han canviat des del càlcul. Torna a calcular.");
 
 class Binder : public QObject {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "household/household_file.h"
 #include "screens/household_state.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -69,7 +70,10 @@ bool HouseholdFiles::saveTo(const QString& path) {
 
 bool HouseholdFiles::open() {
     if (!m_app.settleUnsaved(
-            "Hi ha xifres que no s'han desat. Desitja desar-les abans d'obrir un altre fitxer?"))
+            QCoreApplication::translate(
+                "Quotamira",
+                "Hi ha xifres que no s'han desat. Desitja desar-les abans d'obrir un altre fitxer?")
+                .toStdString()))
         return false;
     const QString chosen = QString::fromStdString(m_app.platform().chooseHouseholdFile(false));
     return !chosen.isEmpty() && openPath(chosen);

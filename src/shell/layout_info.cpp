@@ -7,6 +7,7 @@
 #include "units.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -231,7 +232,7 @@ QWidget* buildInstructions(core::Window& window, WindowManager&) {
 
     (void)window.label(frmPresentacion2::Text1);
     auto* intro = new TextViewer("presentacio_intro.html", frmPresentacion2::Text1,
-                                 QStringLiteral("Presentació"), top, true);
+                                 QCoreApplication::translate("frmPresentacion2", "Presentació"), top, true);
     parts::keepTallEnough(intro);
     layout->addWidget(intro);
 
@@ -260,8 +261,9 @@ QWidget* buildInstructions(core::Window& window, WindowManager&) {
         // Each explanation is named after the picture that shows it.
         const QString about =
             QString::fromStdString(window.button(frmPresentacion2::kPictures[std::size_t(k - 1)]).tooltip());
-        auto* viewer =
-            new TextViewer(file.c_str(), text.c_str(), QStringLiteral("Explicació: ") + about, frame, true);
+        auto* viewer = new TextViewer(
+            file.c_str(), text.c_str(),
+            QCoreApplication::translate("frmPresentacion2", "Explicació: %1").arg(about), frame, true);
         seeThrough(viewer);
         inner->addWidget(viewer);
         panel->add(frame, viewer);
@@ -274,7 +276,7 @@ QWidget* buildInstructions(core::Window& window, WindowManager&) {
     QWidget* firstStep = pictureButtonFor(window, frmPresentacion2::Image11, top, 40);
     // Its tooltip is also the first picture's, which only explains: this one opens the screen.
     firstStep->setAccessibleName(
-        QStringLiteral("Obre la pantalla 1: %1")
+        QCoreApplication::translate("frmPresentacion2", "Obre la pantalla 1: %1")
             .arg(QString::fromStdString(window.button(frmPresentacion2::Image11).tooltip())));
     bottom->addWidget(firstStep);
     bottom->addWidget(pictureButtonFor(window, frmPresentacion2::Image12, top, 40));
@@ -301,22 +303,25 @@ QWidget* buildScreenHelp(core::Window& window, WindowManager&) {
     for (int k = 1; k <= 5; ++k) {
         const std::string name = frmMonitor::kStepHelp[std::size_t(k - 1)];
         (void)window.label(name);
-        auto* viewer = new TextViewer(kHelpFiles[std::size_t(k - 1)], name.c_str(),
-                                      QStringLiteral("Ajuda del pas %1").arg(k), top);
+        auto* viewer =
+            new TextViewer(kHelpFiles[std::size_t(k - 1)], name.c_str(),
+                           QCoreApplication::translate("frmMonitor", "Ajuda del pas %1").arg(k), top);
         seeThrough(viewer);
         top->place(viewer, {100.0 / 800, 110.0 / 600, 600.0 / 800, 390.0 / 600});
     }
     {
         (void)window.label(frmMonitor::txtComparativa);
-        auto* viewer = new TextViewer("monitor_comparativa.html", frmMonitor::txtComparativa,
-                                      QStringLiteral("Ajuda de la comparativa"), top);
+        auto* viewer =
+            new TextViewer("monitor_comparativa.html", frmMonitor::txtComparativa,
+                           QCoreApplication::translate("frmMonitor", "Ajuda de la comparativa"), top);
         seeThrough(viewer);
         top->place(viewer, {100.0 / 800, 110.0 / 600, 600.0 / 800, 390.0 / 600});
     }
 
     // The close badge drawn at the bottom right of the picture.
     (void)window.button(frmMonitor::Image1);
-    auto* close = new BareArea(frmMonitor::Image1, QStringLiteral("Tanca l'ajuda"), top);
+    auto* close =
+        new BareArea(frmMonitor::Image1, QCoreApplication::translate("frmMonitor", "Tanca l'ajuda"), top);
     top->place(close, {0.85, 0.82, 0.15, 0.18});
     close->raise();
 
@@ -331,7 +336,8 @@ QWidget* buildGeneralHelp(core::Window& window, WindowManager&) {
     layout->setContentsMargins(10, 10, 10, 8);
     layout->setSpacing(8);
     (void)window.label(frmAyuda::Text1);
-    auto* text = new TextViewer("ajuda.html", frmAyuda::Text1, QStringLiteral("Ajuda"), top);
+    auto* text =
+        new TextViewer("ajuda.html", frmAyuda::Text1, QCoreApplication::translate("frmAyuda", "Ajuda"), top);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(text, 1);
     auto* bottom = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include "screens/panel_names.h"
 #include "screens/simulations.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -189,8 +190,9 @@ QTableView* scheduleGrid(const core::Window& window, const char* name, const QSt
     // A narrow face: the columns keep their designed widths and the figures still fit them. Its
     // digits are all of one width, so that amounts line up by their decimal comma.
     QFont f = view->font();
-    f.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
-                   QStringLiteral("Arial Narrow"), f.family()});
+    f.setFamilies({QStringLiteral("DejaVu Sans Condensed"),      // untranslated: a font's name
+                   QStringLiteral("Liberation Sans Narrow"),     // untranslated: a font's name
+                   QStringLiteral("Arial Narrow"), f.family()}); // untranslated: a font's name
     f.setPointSizeF(8);
     view->setFont(f);
     view->horizontalHeader()->setFont(f); // a styled header does not take its view's face by itself
@@ -199,7 +201,7 @@ QTableView* scheduleGrid(const core::Window& window, const char* name, const QSt
     view->horizontalHeader()->setMinimumSectionSize(m.horizontalAdvance(QStringLiteral("TERMINI")) + 10);
     // A grid wider than its five columns lets the last one take the rest, not a white band.
     view->horizontalHeader()->setStretchLastSection(true);
-    view->setAccessibleName(QStringLiteral("Quadre d'amortització, ") + panel);
+    view->setAccessibleName(QCoreApplication::translate("Quotamira", "Quadre d'amortització, %1").arg(panel));
     view->hide();
     return view;
 }

@@ -6,6 +6,7 @@
 #include "pictures.h"
 #include "screens/step1.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -50,9 +51,10 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
 
     // Banner.
     QLabel* banner =
-        caption(QStringLiteral("Agafa l'últim rebut dels teus préstecs personals i hipotecari i omple les "
-                               "caselles per conèixer el total dels teus deutes. Si necessites ajuda, "
-                               "marca al botó d'ajuda d'aquesta pantalla."),
+        caption(QCoreApplication::translate(
+                    "frmPaso1", "Agafa l'últim rebut dels teus préstecs personals i hipotecari i omple les "
+                                "caselles per conèixer el total dels teus deutes. Si necessites ajuda, "
+                                "marca al botó d'ajuda d'aquesta pantalla."),
                 top);
     banner->setObjectName(QStringLiteral("banner"));
     banner->setWordWrap(true);
@@ -67,7 +69,7 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
     // The grid of the last receipts. One grid layout holds captions, boxes and the two raised
     // panels (placed first, behind the boxes), so that every row lines up across the panels.
     QWidget* data = nullptr;
-    layout->addWidget(greenFrame(QStringLiteral("DADES ÚLTIM REBUT"), top, &data));
+    layout->addWidget(greenFrame(QCoreApplication::translate("frmPaso1", "DADES ÚLTIM REBUT"), top, &data));
     // Centred in its frame: extra width goes around the grid, never between its columns.
     auto* centred = new QHBoxLayout(data);
     centred->setContentsMargins(0, 0, 0, 0);
@@ -150,7 +152,7 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
 
     // Totals, each under its caption.
     QWidget* totals = nullptr;
-    layout->addWidget(greenFrame(QStringLiteral("Totals"), top, &totals));
+    layout->addWidget(greenFrame(QCoreApplication::translate("frmPaso1", "Totals"), top, &totals));
     auto* tgrid = new QGridLayout(totals);
     tgrid->setContentsMargins(0, 0, 0, 0);
     tgrid->setHorizontalSpacing(8);
@@ -164,7 +166,7 @@ QWidget* buildStep1(core::Window& window, WindowManager&) {
         tgrid->setColumnStretch(k, 1);
         tgrid->addWidget(head, 0, k);
         QLineEdit* box = boxFor(window, total, totals);
-        box->setAccessibleName(QStringLiteral("Totals, ") + head->text());
+        box->setAccessibleName(QCoreApplication::translate("frmPaso1", "Totals, %1").arg(head->text()));
         box->setFixedWidth(parts::boxWidth(box, 10));
         tgrid->addWidget(box, 1, k, Qt::AlignHCenter);
     }

@@ -6,6 +6,7 @@
 
 #include "screens/common.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -45,9 +46,10 @@ ExpenseFrame expenseFrame(const core::Window& window, const QString& title,
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(3);
     enum { CaptionA = 0, BoxA = 1, Line = 2, CaptionB = 3, BoxB = 4 };
-    const std::pair<const char*, int> heads[] = {{"NOTARIA", CaptionA}, {"BANCÀRIES", CaptionB}};
+    const std::pair<const char*, int> heads[] = {{QT_TRANSLATE_NOOP("frmPaso2", "NOTARIA"), CaptionA},
+                                                 {QT_TRANSLATE_NOOP("frmPaso2", "BANCÀRIES"), CaptionB}};
     for (auto [text, col] : heads) {
-        QLabel* h = caption(QString::fromUtf8(text), content);
+        QLabel* h = caption(QCoreApplication::translate("frmPaso2", text), content);
         QFont f = h->font();
         f.setBold(true);
         h->setFont(f);
@@ -65,9 +67,11 @@ ExpenseFrame expenseFrame(const core::Window& window, const QString& title,
         // Two boxes of the new mortgage's notary column share a caption: each registers the deed
         // above it, and says which.
         if (std::string_view(name) == frmPaso2::Text2(1))
-            box->setAccessibleName(QStringLiteral("Inscripció registre de l'escriptura de cancel·lació"));
+            box->setAccessibleName(QCoreApplication::translate(
+                "frmPaso2", "Inscripció registre de l'escriptura de cancel·lació"));
         else if (std::string_view(name) == frmPaso2::Text2(3))
-            box->setAccessibleName(QStringLiteral("Inscripció registre de l'escriptura d'hipoteca nova"));
+            box->setAccessibleName(QCoreApplication::translate(
+                "frmPaso2", "Inscripció registre de l'escriptura d'hipoteca nova"));
         g->addWidget(c, row, first ? CaptionA : CaptionB);
         g->addWidget(box, row, first ? BoxA : BoxB);
         e.boxes.push_back(box);
@@ -82,7 +86,7 @@ ExpenseFrame expenseFrame(const core::Window& window, const QString& title,
     auto* h = new QHBoxLayout(e.totalRow);
     h->setContentsMargins(0, 2, 0, 0);
     h->addStretch(1);
-    QLabel* c = caption(QStringLiteral("TOTAL DESPESES"), e.totalRow);
+    QLabel* c = caption(QCoreApplication::translate("frmPaso2", "TOTAL DESPESES"), e.totalRow);
     QFont f = c->font();
     f.setBold(true);
     c->setFont(f);
@@ -105,15 +109,18 @@ QWidget* buildStep2(core::Window& window, WindowManager&) {
 
     auto* expenses = new QHBoxLayout;
     expenses->setSpacing(10);
-    ExpenseFrame renewal = expenseFrame(window, QStringLiteral("Despeses per renovar hipoteca actual"),
-                                        frmPaso2::Text1.elements, 4, 4, frmPaso2::Text11, top);
-    ExpenseFrame newLoan = expenseFrame(window, QStringLiteral("Despeses per demanar hipoteca nova"),
-                                        frmPaso2::Text2.elements, 6, 6, frmPaso2::Text12, top);
+    ExpenseFrame renewal =
+        expenseFrame(window, QCoreApplication::translate("frmPaso2", "Despeses per renovar hipoteca actual"),
+                     frmPaso2::Text1.elements, 4, 4, frmPaso2::Text11, top);
+    ExpenseFrame newLoan =
+        expenseFrame(window, QCoreApplication::translate("frmPaso2", "Despeses per demanar hipoteca nova"),
+                     frmPaso2::Text2.elements, 6, 6, frmPaso2::Text12, top);
     expenses->addWidget(renewal.frame, 1);
     expenses->addWidget(newLoan.frame, 1);
     layout->addLayout(expenses);
 
-    const QString note = QStringLiteral("(suma de pantalla 1 més despeses d'aquesta pantalla)");
+    const QString note =
+        QCoreApplication::translate("frmPaso2", "(suma de pantalla 1 més despeses d'aquesta pantalla)");
     const PanelPair panels = panelPair(window, note, layout, top);
 
     layout->addLayout(bottomRow(window, {frmPaso2::Image1, frmPaso2::Image5},

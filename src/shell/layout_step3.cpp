@@ -6,6 +6,7 @@
 
 #include "screens/common.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -63,7 +64,7 @@ QGridLayout* rowsGrid(QWidget* holder) {
 }
 
 void totalRow(QGridLayout* g, const core::Window& window, const char* box, QWidget* parent) {
-    Row r = addRow(g, window, box, QStringLiteral("TOTAL"), nullptr, parent, 10);
+    Row r = addRow(g, window, box, QCoreApplication::translate("frmPaso3", "TOTAL"), nullptr, parent, 10);
     emphasiseTotal(r.box);
     bold(r.caption)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
@@ -83,17 +84,18 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
     // Upper left: what the current loans other than the mortgage owe and cost, from Step 1. Boxes
     // under their captions, on the left: the shown grid may reach into this frame's right part.
     QWidget* content = nullptr;
-    frames->addWidget(titledFrame(QStringLiteral("PRÉSTECS ACTUALS"), top, &content), 0, 0);
+    frames->addWidget(titledFrame(QCoreApplication::translate("frmPaso3", "PRÉSTECS ACTUALS"), top, &content),
+                      0, 0);
     {
         auto* v = new QVBoxLayout(content);
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(0);
-        const QString fromStep1 = QStringLiteral("(suma imports de la pantalla 1)");
+        const QString fromStep1 = QCoreApplication::translate("frmPaso3", "(suma imports de la pantalla 1)");
         const std::pair<const char*, const char*> rows[] = {
-            {frmPaso3::Text3, "TOTAL IMPORT PRÉSTECS ACTUALS"},
-            {frmPaso3::Text4, "QUOTA ACTUAL DE TOTS ELS PRÉSTECS"}};
+            {frmPaso3::Text3, QT_TRANSLATE_NOOP("frmPaso3", "TOTAL IMPORT PRÉSTECS ACTUALS")},
+            {frmPaso3::Text4, QT_TRANSLATE_NOOP("frmPaso3", "QUOTA ACTUAL DE TOTS ELS PRÉSTECS")}};
         for (auto [name, text] : rows) {
-            QLabel* c = caption(QString::fromUtf8(text), content);
+            QLabel* c = caption(QCoreApplication::translate("frmPaso3", text), content);
             QLineEdit* box = boxFor(window, name, content);
             box->setFixedWidth(boxWidth(box, 11));
             c->setBuddy(box);
@@ -113,7 +115,9 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
 
     // Upper right: the fees of the new loan and their total.
     QWidget* newTotal = nullptr;
-    frames->addWidget(titledFrame(QStringLiteral("DESPESES PER DEMANAR PRÉSTEC NOU"), top, &content), 0, 1);
+    frames->addWidget(titledFrame(QCoreApplication::translate("frmPaso3", "DESPESES PER DEMANAR PRÉSTEC NOU"),
+                                  top, &content),
+                      0, 1);
     {
         auto* v = new QVBoxLayout(content);
         v->setContentsMargins(0, 0, calcColumn + 4, 0);
@@ -135,15 +139,18 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
     // Lower left: the cancellation fee of each current loan, in two columns, and their total.
     QWidget* cardsColumn = nullptr;
     frames->addWidget(
-        titledFrame(QStringLiteral("DESPESES PER CANCEL·LACIÓ PRÉSTECS ACTUALS"), top, &content), 1, 0);
+        titledFrame(QCoreApplication::translate("frmPaso3", "DESPESES PER CANCEL·LACIÓ PRÉSTECS ACTUALS"),
+                    top, &content),
+        1, 0);
     {
         auto* v = new QVBoxLayout(content);
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(6);
         QLabel* text =
-            wrapped(caption(QStringLiteral("COMISSIONS BANCÀRIES PER CANCEL·LACIÓ: Introdueix l´import que "
-                                           "et surt per cancel·lar cada préstec, en funció del que indiqui "
-                                           "el contracte."),
+            wrapped(caption(QCoreApplication::translate(
+                                "frmPaso3", "COMISSIONS BANCÀRIES PER CANCEL·LACIÓ: Introdueix l´import que "
+                                            "et surt per cancel·lar cada préstec, en funció del que indiqui "
+                                            "el contracte."),
                             content));
         v->addWidget(text);
         auto* columns = new QHBoxLayout;
@@ -158,7 +165,8 @@ QWidget* buildStep3(core::Window& window, WindowManager&) {
             const QString loan = QString::fromStdString(window.field(name).label());
             Row r = addRow(k < 4 ? left : right, window, name, loan, nullptr, holder);
             // The caption names the loan; the box holds the fee of cancelling it.
-            r.box->setAccessibleName(QStringLiteral("Comissió de cancel·lació, %1").arg(loan));
+            r.box->setAccessibleName(
+                QCoreApplication::translate("frmPaso3", "Comissió de cancel·lació, %1").arg(loan));
         }
         right->setRowMinimumHeight(right->rowCount(), 6);
         totalRow(right, window, frmPaso3::Text11, cardsColumn);

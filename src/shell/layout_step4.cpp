@@ -6,6 +6,7 @@
 
 #include "screens/common.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@ namespace {
 
 using namespace parts;
 
+// Texts in Catalan, shown through QCoreApplication::translate("frmPaso4", ...).
 struct SummaryRow {
     const char* caption;
     const char* captionNew; // the right column's caption where it differs
@@ -31,11 +33,15 @@ struct SummaryRow {
 };
 
 constexpr SummaryRow kRows[] = {
-    {"TOTAL CAPITAL PENDENT", nullptr, "(ve de la pantalla 1)", true},
-    {"TOTAL DESPESES RENOVAR HIPOTECA", "TOTAL DESPESES HIPOTECA NOVA", "(ve de la pantalla 2)", false},
-    {"TOTAL DESPESES CANCEL·LACIÓ PRÉSTECS", nullptr, "(ve de la pantalla 3)", false},
-    {"TOTAL DESPESES", nullptr, nullptr, true},
-    {"TOTAL CAPITAL PENDENT + DESPESES", nullptr, nullptr, true},
+    {QT_TRANSLATE_NOOP("frmPaso4", "TOTAL CAPITAL PENDENT"), nullptr,
+     QT_TRANSLATE_NOOP("frmPaso4", "(ve de la pantalla 1)"), true},
+    {QT_TRANSLATE_NOOP("frmPaso4", "TOTAL DESPESES RENOVAR HIPOTECA"),
+     QT_TRANSLATE_NOOP("frmPaso4", "TOTAL DESPESES HIPOTECA NOVA"),
+     QT_TRANSLATE_NOOP("frmPaso4", "(ve de la pantalla 2)"), false},
+    {QT_TRANSLATE_NOOP("frmPaso4", "TOTAL DESPESES CANCEL·LACIÓ PRÉSTECS"), nullptr,
+     QT_TRANSLATE_NOOP("frmPaso4", "(ve de la pantalla 3)"), false},
+    {QT_TRANSLATE_NOOP("frmPaso4", "TOTAL DESPESES"), nullptr, nullptr, true},
+    {QT_TRANSLATE_NOOP("frmPaso4", "TOTAL CAPITAL PENDENT + DESPESES"), nullptr, nullptr, true},
 };
 
 struct Summary {
@@ -61,7 +67,9 @@ Summary summaryFrame(const core::Window& window, const QString& title, std::span
         g->setVerticalSpacing(0);
         g->setColumnStretch(0, 1);
         const int row = g->rowCount();
-        QLabel* c = caption(QString::fromUtf8(!renewal && r.captionNew ? r.captionNew : r.caption), holder);
+        QLabel* c = caption(
+            QCoreApplication::translate("frmPaso4", !renewal && r.captionNew ? r.captionNew : r.caption),
+            holder);
         QFont f = c->font();
         f.setBold(r.bold);
         c->setFont(f);
@@ -71,7 +79,7 @@ Summary summaryFrame(const core::Window& window, const QString& title, std::span
         c->setBuddy(box);
         if (r.note) {
             g->addWidget(box, row, 1, 2, 1, Qt::AlignVCenter);
-            g->addWidget(note(QString::fromUtf8(r.note), holder), row + 1, 0);
+            g->addWidget(note(QCoreApplication::translate("frmPaso4", r.note), holder), row + 1, 0);
             g->setRowMinimumHeight(row + 2, 6);
         } else {
             g->addWidget(box, row, 1);
@@ -96,10 +104,10 @@ QWidget* buildStep4(core::Window& window, WindowManager&) {
 
     auto* summaries = new QHBoxLayout;
     summaries->setSpacing(10);
-    Summary renewal =
-        summaryFrame(window, QStringLiteral("RENOVAR HIPOTECA ACTUAL"), frmPaso4::Text1.elements, true, top);
-    Summary newLoan =
-        summaryFrame(window, QStringLiteral("DEMANAR HIPOTECA NOVA"), frmPaso4::Text2.elements, false, top);
+    Summary renewal = summaryFrame(window, QCoreApplication::translate("frmPaso4", "RENOVAR HIPOTECA ACTUAL"),
+                                   frmPaso4::Text1.elements, true, top);
+    Summary newLoan = summaryFrame(window, QCoreApplication::translate("frmPaso4", "DEMANAR HIPOTECA NOVA"),
+                                   frmPaso4::Text2.elements, false, top);
     summaries->addWidget(renewal.frame, 1);
     summaries->addWidget(newLoan.frame, 1);
     layout->addLayout(summaries);

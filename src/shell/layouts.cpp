@@ -37,8 +37,9 @@ LayoutBuilder layoutFor(const std::string& window) {
 QFont displayFont(qreal pointSize) {
     QFont f;
     // The informal face of the program; the fallbacks keep the same spirit where it is missing.
-    f.setFamilies(
-        {QStringLiteral("Comic Neue"), QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Relief")});
+    f.setFamilies({QStringLiteral("Comic Neue"),     // untranslated: a font's name
+                   QStringLiteral("Comic Sans MS"),  // untranslated: a font's name
+                   QStringLiteral("Comic Relief")}); // untranslated: a font's name
     f.setStyleHint(QFont::Cursive);
     f.setPointSizeF(pointSize);
     f.setBold(true);

@@ -10,6 +10,7 @@
 #include "screens/panel.h"
 #include "window_manager.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 namespace shell {
@@ -57,24 +58,30 @@ paper::ScheduleReport scheduleReport(const screens::SimulationPanel& panel) {
     paper::ScheduleReport report;
     report.heading = heading(panelPlace(panel));
     report.figures = {
-        {QStringLiteral("Import de partida"), euros(f.baseAmount)},
-        {QStringLiteral("Despeses (incloses a l'import de partida)"), euros(f.expenses)},
-        {QStringLiteral("Import addicional"), euros(f.newAmount - f.baseAmount)},
-        {QStringLiteral("Import nou (capital del préstec)"), euros(f.newAmount)},
-        {QStringLiteral("Terminis"), toQt(calc::WriteMonths(f.terms))},
-        {QStringLiteral("Tipus d'interès anual"), toQt(calc::WritePercent(f.rate))},
+        {QCoreApplication::translate("Quotamira", "Import de partida"), euros(f.baseAmount)},
+        {QCoreApplication::translate("Quotamira", "Despeses (incloses a l'import de partida)"),
+         euros(f.expenses)},
+        {QCoreApplication::translate("Quotamira", "Import addicional"), euros(f.newAmount - f.baseAmount)},
+        {QCoreApplication::translate("Quotamira", "Import nou (capital del préstec)"), euros(f.newAmount)},
+        {QCoreApplication::translate("Quotamira", "Terminis"), toQt(calc::WriteMonths(f.terms))},
+        {QCoreApplication::translate("Quotamira", "Tipus d'interès anual"), toQt(calc::WritePercent(f.rate))},
     };
     report.instalment = f.instalment;
     const auto cost = calc::EffectiveAnnualCost(f.newAmount, f.expenses, f.instalment, f.terms);
     report.effectiveAnnualCost =
-        cost ? QStringLiteral("Cost anual efectiu, amb les despeses: ") +
-                   toQt(calc::WritePercent(*cost * 100)) + QLatin1Char('.')
-             : QStringLiteral("El cost anual efectiu no es pot donar: l'import rebut (l'import nou menys les "
-                              "despeses) és 0 o menys, o les quotes no el cobreixen.");
+        cost ? QCoreApplication::translate("Quotamira", "Cost anual efectiu, amb les despeses: %1.")
+                   .arg(toQt(calc::WritePercent(*cost * 100)))
+             : QCoreApplication::translate(
+                   "Quotamira",
+                   "El cost anual efectiu no es pot donar: l'import rebut (l'import nou menys les "
+                   "despeses) és 0 o menys, o les quotes no el cobreixen.");
     if (f.outOfDate)
-        report.effectiveAnnualCost +=
-            QStringLiteral(" Atenció: les caselles d'aquesta simulació han canviat després d'aquest càlcul; "
-                           "aquí es mostra l'últim càlcul.");
+        report.effectiveAnnualCost =
+            QCoreApplication::translate(
+                "Quotamira",
+                "%1 Atenció: les caselles d'aquesta simulació han canviat després d'aquest càlcul; "
+                "aquí es mostra l'últim càlcul.")
+                .arg(report.effectiveAnnualCost);
     for (const std::string& h : screens::scheduleHeadings(panel.controls()))
         report.headings.append(toQt(h));
     report.schedule = panel.schedule();
@@ -188,7 +195,8 @@ void PaperCommands::showChart(core::Window& window, const std::string& panel) {
         if (panel.empty()) {
             auto* comparison = dynamic_cast<screens::FrmComparativa*>(&window);
             if (!comparison) return;
-            slot = paper::newComparisonWindow(QStringLiteral("Gràfic · ") + toQt(window.caption()), owner);
+            slot = paper::newComparisonWindow(
+                QCoreApplication::translate("Quotamira", "Gràfic · %1").arg(toQt(window.caption())), owner);
             QPointer<QWidget> shown(slot);
             comparison->onRefresh = [this, comparison, shown] {
                 if (shown && shown->isVisible()) paper::setOptions(*shown, chartOptions(m_app, *comparison));
@@ -196,7 +204,8 @@ void PaperCommands::showChart(core::Window& window, const std::string& panel) {
         } else {
             screens::SimulationPanel* p = findPanel(window, panel);
             if (!p) return;
-            slot = paper::newScheduleWindow(QStringLiteral("Gràfic · ") + panelPlace(*p), owner);
+            slot = paper::newScheduleWindow(
+                QCoreApplication::translate("Quotamira", "Gràfic · %1").arg(panelPlace(*p)), owner);
             QPointer<QWidget> shown(slot);
             // The last calculation drawn, by its number: a new one redraws, a new mark only marks.
             auto drawn = std::make_shared<unsigned>(0);

@@ -92,17 +92,17 @@ void QtPlatform::setScripted(bool on, const QString& workbooksDir) {
 core::Reply QtPlatform::scriptedAnswer(const std::string& text, core::MessageButtons buttons) {
     const core::Reply fallback = core::safeAnswer(buttons);
     if (m_answers.empty()) {
-        m_log.failures.push_back("no message box, got \"" + text + "\"");
+        m_log.failures.push_back("no message box, got \"" + text + "\""); // untranslated: the runner's report
         return fallback;
     }
     const core::Reply r = m_answers.front();
     m_answers.pop_front();
     if (!core::answers(buttons, r)) {
-        m_log.failures.push_back(std::string(buttons == core::MessageButtons::YesNo ? "an answer yes or no"
-                                             : buttons == core::MessageButtons::Ok
-                                                 ? "an answer ok"
-                                                 : "an answer save, discard or cancel") +
-                                 " to \"" + text + "\", got " + core::replyWord(r));
+        const char* expected = "an answer save, discard or cancel"; // untranslated: the runner's report
+        if (buttons == core::MessageButtons::YesNo) expected = "an answer yes or no"; // untranslated: ditto
+        if (buttons == core::MessageButtons::Ok) expected = "an answer ok";           // untranslated: ditto
+        m_log.failures.push_back(std::string(expected) + " to \"" + text +            // untranslated: ditto
+                                 "\", got " + core::replyWord(r));                    // untranslated: ditto
         return fallback;
     }
     return r;
@@ -183,11 +183,13 @@ void QtPlatform::openAddress(const std::string& address) {
     // Heard when the opener ends: no browser means a message with the address to copy.
     const QString shown = toQt(address);
     startOpener(shown, [this, shown](core::OpenFailure) {
-        std::unique_ptr<QMessageBox> box = messageBox(
-            QMessageBox::Information, toQt(std::string(calc::kAppTitle)),
-            QStringLiteral("No s'ha pogut obrir cap navegador. Copia aquesta adreça al teu navegador:\n\n") +
-                shown,
-            core::MessageButtons::Ok, dialogParent());
+        std::unique_ptr<QMessageBox> box =
+            messageBox(QMessageBox::Information, toQt(std::string(calc::kAppTitle)),
+                       QCoreApplication::translate(
+                           "Quotamira",
+                           "No s'ha pogut obrir cap navegador. Copia aquesta adreça al teu navegador:\n\n%1")
+                           .arg(shown),
+                       core::MessageButtons::Ok, dialogParent());
         box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         runOwned(std::move(box));
     });
@@ -195,7 +197,8 @@ void QtPlatform::openAddress(const std::string& address) {
 
 std::string QtPlatform::scriptedFileChoice(const char* dialog) {
     if (m_fileChoices.empty()) {
-        m_log.failures.push_back(std::string(dialog) + " nobody chose a file for");
+        m_log.failures.push_back(std::string(dialog) +
+                                 " nobody chose a file for"); // untranslated: the runner's report
         return {};
     }
     std::string path = std::move(m_fileChoices.front());
@@ -216,19 +219,23 @@ QString saveDialog(const QString& title, const QString& filter, const std::strin
 } // namespace
 
 std::string QtPlatform::chooseHouseholdFile(bool saving) {
-    if (m_scripted) return scriptedFileChoice(saving ? "a save dialog" : "an open dialog");
+    if (m_scripted)
+        return scriptedFileChoice(saving ? "a save dialog" : "an open dialog"); // untranslated: ditto
     QWidget* parent = QApplication::activeWindow();
-    const QString filter = QStringLiteral("Fitxers de Quotamira (*.quotamira)");
+    const QString filter = QCoreApplication::translate("Quotamira", "Fitxers de Quotamira (*.quotamira)");
     const QString path =
-        saving ? QFileDialog::getSaveFileName(parent, QStringLiteral("Desa com a"), QString(), filter)
-               : QFileDialog::getOpenFileName(parent, QStringLiteral("Obre"), QString(), filter);
+        saving ? QFileDialog::getSaveFileName(parent, QCoreApplication::translate("Quotamira", "Desa com a"),
+                                              QString(), filter)
+               : QFileDialog::getOpenFileName(parent, QCoreApplication::translate("Quotamira", "Obre"),
+                                              QString(), filter);
     return path.toStdString();
 }
 
 std::string QtPlatform::chooseWorkbookFile(const std::string& suggested) {
-    if (m_scripted) return scriptedFileChoice("a workbook save dialog");
-    QString path = saveDialog(QStringLiteral("Desa el full de càlcul com a"),
-                              QStringLiteral("Fulls de càlcul (*.xlsx)"), suggested);
+    if (m_scripted) return scriptedFileChoice("a workbook save dialog"); // untranslated: the runner's report
+    QString path =
+        saveDialog(QCoreApplication::translate("Quotamira", "Desa el full de càlcul com a"),
+                   QCoreApplication::translate("Quotamira", "Fulls de càlcul (*.xlsx)"), suggested);
     if (!path.isEmpty() && !path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
         path += QLatin1String(".xlsx");
     return path.toStdString();
@@ -237,16 +244,21 @@ std::string QtPlatform::chooseWorkbookFile(const std::string& suggested) {
 std::string QtPlatform::copyWorkbook(const std::string& from, const std::string& to) {
     QFile source(QFile::decodeName(QByteArray::fromStdString(from)));
     if (!source.open(QIODevice::ReadOnly))
-        return "No s'ha pogut llegir el full de càlcul " + from + ": " + source.errorString().toStdString();
+        return QCoreApplication::translate("Quotamira", "No s'ha pogut llegir el full de càlcul %1: %2")
+            .arg(QFile::decodeName(QByteArray::fromStdString(from)), source.errorString())
+            .toStdString();
     const QString target = QFile::decodeName(QByteArray::fromStdString(to));
     const QString why = files::saveBytes(target, source.readAll());
     if (why.isEmpty()) return {};
-    return QStringLiteral("No s'ha pogut desar el full de càlcul «%1». %2").arg(target, why).toStdString();
+    return QCoreApplication::translate("Quotamira", "No s'ha pogut desar el full de càlcul «%1». %2")
+        .arg(target, why)
+        .toStdString();
 }
 
 std::string QtPlatform::choosePdfFile(const std::string& suggested) {
-    if (m_scripted) return scriptedFileChoice("a PDF save dialog");
-    return saveDialog(QStringLiteral("Desa en PDF"), QStringLiteral("Documents PDF (*.pdf)"), suggested)
+    if (m_scripted) return scriptedFileChoice("a PDF save dialog"); // untranslated: the runner's report
+    return saveDialog(QCoreApplication::translate("Quotamira", "Desa en PDF"),
+                      QCoreApplication::translate("Quotamira", "Documents PDF (*.pdf)"), suggested)
         .toStdString();
 }
 

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
@@ -95,7 +96,7 @@ QString tabSeparatedText(const QAbstractItemModel& model, const QItemSelection& 
 
 ScheduleView::ScheduleView(QWidget* parent)
     : QTableView(parent)
-    , m_copy(new QAction(QStringLiteral("Copia"), this))
+    , m_copy(new QAction(QCoreApplication::translate("Quotamira", "Copia"), this))
     , m_headings(new HeadingsModel(this)) {
     setItemDelegate(new ShownFormDelegate(this));
     setFocusPolicy(Qt::StrongFocus);

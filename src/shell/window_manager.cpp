@@ -198,7 +198,8 @@ void WindowManager::windowCreated(core::Window& w) {
         previous = widget;
     }
     for (const std::string& name : e.binder->unbound())
-        qWarning("quotamira: %s.%s has no widget in its layout", w.name().c_str(), name.c_str());
+        qWarning("quotamira: %s.%s has no widget in its layout", // untranslated: for the programmer
+                 w.name().c_str(), name.c_str());
 }
 
 void WindowManager::windowShown(core::Window& w) {

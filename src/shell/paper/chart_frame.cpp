@@ -6,6 +6,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLegend>
@@ -39,8 +40,9 @@ ChartFrame::ChartFrame(const QString& accessibleName, QWidget* parent)
     setAccessibleName(accessibleName);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_banner->setObjectName(QStringLiteral("outOfDateBanner"));
-    m_banner->setText(QStringLiteral("Gràfic desfasat: les xifres han canviat des de l'últim càlcul. "
-                                     "Torni a calcular per veure'l al dia."));
+    m_banner->setText(QCoreApplication::translate(
+        "Quotamira", "Gràfic desfasat: les xifres han canviat des de l'últim càlcul. "
+                     "Torni a calcular per veure'l al dia."));
     m_banner->setWordWrap(true);
     m_banner->setAutoFillBackground(true);
     m_banner->setMargin(4);

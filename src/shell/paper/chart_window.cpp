@@ -1,5 +1,6 @@
 #include "chart_window.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -22,9 +23,9 @@ ChartWindow::ChartWindow(const QString& title, paper::ChartFrame* chart, QWidget
     layout->addWidget(chart, 1);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    auto* close = new QPushButton(QStringLiteral("Tanca"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("Quotamira", "Tanca"), this);
     close->setObjectName(QStringLiteral("cmdTanca"));
-    close->setAccessibleName(QStringLiteral("Tanca el gràfic"));
+    close->setAccessibleName(QCoreApplication::translate("Quotamira", "Tanca el gràfic"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     row->addWidget(close);

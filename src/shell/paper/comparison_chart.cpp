@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
 #include <QHorizontalBarSeries>
@@ -50,18 +51,18 @@ constexpr qreal kFigureGap = 4;
 } // namespace
 
 ComparisonChart::ComparisonChart(QWidget* parent)
-    : ChartFrame(QStringLiteral("Gràfic de la comparació"), parent)
-    , m_debtChart(addChart(QStringLiteral("Deute pendent mes a mes de cada opció")))
-    , m_totalChart(addChart(QStringLiteral("Total a pagar de cada opció")))
+    : ChartFrame(QCoreApplication::translate("Quotamira", "Gràfic de la comparació"), parent)
+    , m_debtChart(addChart(QCoreApplication::translate("Quotamira", "Deute pendent mes a mes de cada opció")))
+    , m_totalChart(addChart(QCoreApplication::translate("Quotamira", "Total a pagar de cada opció")))
     , m_monthAxis(new QValueAxis)
     , m_debtAxis(new QCategoryAxis)
     , m_bars(new QHorizontalBarSeries)
-    , m_totals(new QBarSet(QStringLiteral("Total a pagar")))
+    , m_totals(new QBarSet(QCoreApplication::translate("Quotamira", "Total a pagar")))
     , m_optionAxis(new QBarCategoryAxis)
     , m_totalAxis(new QCategoryAxis)
     , m_legend(new QWidget(this))
     , m_legendGrid(new QGridLayout(m_legend)) {
-    m_debtChart->setTitle(QStringLiteral("Deute pendent mes a mes"));
+    m_debtChart->setTitle(QCoreApplication::translate("Quotamira", "Deute pendent mes a mes"));
     // The chart's own legend cuts long names to a few letters: ours wraps them.
     m_debtChart->legend()->setVisible(false);
     m_legend->setObjectName(QStringLiteral("legend"));
@@ -72,19 +73,19 @@ ComparisonChart::ComparisonChart(QWidget* parent)
     m_debtChart->addAxis(m_monthAxis, Qt::AlignBottom);
     m_debtChart->addAxis(m_debtAxis, Qt::AlignLeft);
     m_monthAxis->setLabelFormat(QStringLiteral("%i"));
-    styleAxis(*m_monthAxis, QStringLiteral("Mes"));
-    styleAxis(*m_debtAxis, QStringLiteral("Deute pendent (€)"));
+    styleAxis(*m_monthAxis, QCoreApplication::translate("Quotamira", "Mes"));
+    styleAxis(*m_debtAxis, QCoreApplication::translate("Quotamira", "Deute pendent (€)"));
 
     m_bars->append(m_totals);
     m_totalChart->addSeries(m_bars);
-    m_totalChart->setTitle(QStringLiteral("Total a pagar"));
+    m_totalChart->setTitle(QCoreApplication::translate("Quotamira", "Total a pagar"));
     m_totalChart->legend()->setVisible(false);
     m_totalChart->addAxis(m_optionAxis, Qt::AlignLeft);
     m_totalChart->addAxis(m_totalAxis, Qt::AlignBottom);
     m_bars->attachAxis(m_optionAxis);
     m_bars->attachAxis(m_totalAxis);
-    styleAxis(*m_optionAxis, QStringLiteral("Opció"));
-    styleAxis(*m_totalAxis, QStringLiteral("Total a pagar (€)"));
+    styleAxis(*m_optionAxis, QCoreApplication::translate("Quotamira", "Opció"));
+    styleAxis(*m_totalAxis, QCoreApplication::translate("Quotamira", "Total a pagar (€)"));
     // Each bar carries its figure: a scale beside them would only crowd the chart.
     m_totalAxis->setVisible(false);
     setOptions({});
@@ -124,8 +125,10 @@ void ComparisonChart::setOptions(std::vector<ComparisonOption> options) {
             (m_cheapest < 0 || option.totalToPay < m_options[std::size_t(m_cheapest)].totalToPay))
             m_cheapest = int(k);
         const std::size_t months = option.balances.empty() ? 0 : option.balances.size() - 1;
-        said.append((months == 1 ? QStringLiteral("%1: %2 € en total, deute pendent durant %3 mes")
-                                 : QStringLiteral("%1: %2 € en total, deute pendent durant %3 mesos"))
+        said.append((months == 1 ? QCoreApplication::translate(
+                                       "Quotamira", "%1: %2 € en total, deute pendent durant %3 mes")
+                                 : QCoreApplication::translate(
+                                       "Quotamira", "%1: %2 € en total, deute pendent durant %3 mesos"))
                         .arg(option.name, QString::fromStdString(calc::WriteAmount(option.totalToPay)))
                         .arg(months));
         auto* figure = new QGraphicsSimpleTextItem(m_totalChart);
@@ -149,15 +152,18 @@ void ComparisonChart::setOptions(std::vector<ComparisonOption> options) {
 
     restyleSeries();
     refreshLines();
+    // %1 (or %2) is the list of what each option costs.
+    const QString list = said.join(QStringLiteral("; "));
     QString summary =
         m_options.empty()
-            ? QStringLiteral("Encara no hi ha cap opció calculada per comparar.")
-            : (m_options.size() == 1 ? QStringLiteral("Comparació d'una sola opció. ")
-                                     : QStringLiteral("Comparació de %1 opcions. ").arg(m_options.size())) +
-                  said.join(QStringLiteral("; ")) + QLatin1Char('.');
+            ? QCoreApplication::translate("Quotamira", "Encara no hi ha cap opció calculada per comparar.")
+        : m_options.size() == 1
+            ? QCoreApplication::translate("Quotamira", "Comparació d'una sola opció. %1.").arg(list)
+            : QCoreApplication::translate("Quotamira", "Comparació de %1 opcions. %2.")
+                  .arg(QString::number(m_options.size()), list);
     if (m_cheapest >= 0)
-        summary +=
-            QStringLiteral(" La més barata en total: %1.").arg(m_options[std::size_t(m_cheapest)].name);
+        summary = QCoreApplication::translate("Quotamira", "%1 La més barata en total: %2.")
+                      .arg(summary, m_options[std::size_t(m_cheapest)].name);
     setSummary(summary);
     setOutOfDate(false);
 }
@@ -178,8 +184,9 @@ void ComparisonChart::placeBarFigures() {
         const double total = m_options[std::size_t(k)].totalToPay;
         QGraphicsSimpleTextItem* figure = m_figures[k];
         figure->setFont(font());
-        figure->setText(k == m_cheapest ? QStringLiteral("%1 · la més barata").arg(euros(total))
-                                        : euros(total));
+        figure->setText(k == m_cheapest
+                            ? QCoreApplication::translate("Quotamira", "%1 · la més barata").arg(euros(total))
+                            : euros(total));
         const qreal bar = qreal(k);
         const QPointF base = m_totalChart->mapToPosition(QPointF(0, bar), m_bars);
         const QPointF end = m_totalChart->mapToPosition(QPointF(total, bar), m_bars);
@@ -203,11 +210,15 @@ void ComparisonChart::rebuildLegend() {
     for (std::size_t k = 0; k < m_options.size(); ++k) {
         const ComparisonOption& option = m_options[k];
         const QString total = QString::fromStdString(calc::WriteAmount(option.totalToPay));
-        auto* entry = new QLabel(
-            int(k) == m_cheapest
-                ? QStringLiteral("%1. %2: %3 € en total, la més barata").arg(k + 1).arg(option.name, total)
-                : QStringLiteral("%1. %2: %3 € en total").arg(k + 1).arg(option.name, total),
-            m_legend);
+        auto* entry =
+            new QLabel(int(k) == m_cheapest
+                           ? QCoreApplication::translate("Quotamira", "%1. %2: %3 € en total, la més barata")
+                                 .arg(k + 1)
+                                 .arg(option.name, total)
+                           : QCoreApplication::translate("Quotamira", "%1. %2: %3 € en total")
+                                 .arg(k + 1)
+                                 .arg(option.name, total),
+                       m_legend);
         entry->setWordWrap(true);
         entry->setTextFormat(Qt::PlainText);
         entry->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -3,6 +3,8 @@
 #include "calc/figure_text.h"
 #include "chart_data.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace shell::paper {
@@ -17,20 +19,20 @@ QString amount(double value) {
 
 PrintDocument scheduleDocument(ScheduleReport report) {
     PrintDocument document(report.heading);
-    document.addTitle(QStringLiteral("Dades del càlcul"));
+    document.addTitle(QCoreApplication::translate("Quotamira", "Dades del càlcul"));
     document.addFigures(report.figures);
 
     const calc::Schedule& s = report.schedule;
-    document.addTitle(QStringLiteral("Resultat"));
+    document.addTitle(QCoreApplication::translate("Quotamira", "Resultat"));
     document.addFigures({
-        {QStringLiteral("Quota mensual"), euros(report.instalment)},
-        {QStringLiteral("Total amortitzat"), euros(s.totalRepaid)},
-        {QStringLiteral("Total interessos"), euros(s.totalInterest)},
-        {QStringLiteral("Total pagat"), euros(s.totalRepaid + s.totalInterest)},
+        {QCoreApplication::translate("Quotamira", "Quota mensual"), euros(report.instalment)},
+        {QCoreApplication::translate("Quotamira", "Total amortitzat"), euros(s.totalRepaid)},
+        {QCoreApplication::translate("Quotamira", "Total interessos"), euros(s.totalInterest)},
+        {QCoreApplication::translate("Quotamira", "Total pagat"), euros(s.totalRepaid + s.totalInterest)},
     });
     if (!report.effectiveAnnualCost.isEmpty()) document.addParagraph(report.effectiveAnnualCost);
 
-    document.addTitle(QStringLiteral("Quadre d'amortització"));
+    document.addTitle(QCoreApplication::translate("Quotamira", "Quadre d'amortització"));
     // The rows are written as each page is drawn; the schedule lives as long as the document.
     auto rows = std::make_shared<const calc::Schedule>(std::move(report.schedule));
     const QString instalment = amount(report.instalment);

@@ -21,7 +21,7 @@ namespace shell::paper {
 namespace {
 
 // Has €, the middle dot and every Catalan accent; installed by the setup script.
-const QString kFontFamily = QStringLiteral("DejaVu Sans");
+const QString kFontFamily = QStringLiteral("DejaVu Sans"); // untranslated: a font's name
 
 QFont documentFont(qreal points, bool bold = false) {
     QFont font(kFontFamily);
@@ -94,8 +94,9 @@ private:
             const qreal small = lineHeight(m_small);
             m_painter->drawText(QRectF(0, 0, m_width, small), Qt::AlignLeft | Qt::AlignVCenter,
                                 parts.join(QStringLiteral(" · ")));
-            m_painter->drawText(QRectF(0, m_device.height() - small, m_width, small), Qt::AlignCenter,
-                                QStringLiteral("Pàgina %1 de %2").arg(m_page).arg(m_pageCount));
+            m_painter->drawText(
+                QRectF(0, m_device.height() - small, m_width, small), Qt::AlignCenter,
+                QCoreApplication::translate("Quotamira", "Pàgina %1 de %2").arg(m_page).arg(m_pageCount));
             m_painter->setPen(QPen(kRule, 0.2 * m_mm));
             m_painter->drawLine(QPointF(0, small), QPointF(m_width, small));
             m_painter->setPen(Qt::black);
@@ -125,7 +126,8 @@ private:
         m_y += body;
         if (h.date.isValid()) {
             text(m_body, QRectF(0, m_y, m_width, body), Qt::AlignLeft | Qt::AlignVCenter,
-                 QStringLiteral("Data: ") + h.date.toString(QStringLiteral("dd/MM/yyyy")));
+                 QCoreApplication::translate("Quotamira", "Data: %1")
+                     .arg(h.date.toString(QStringLiteral("dd/MM/yyyy"))));
             m_y += body;
         }
         m_y += 3 * m_mm;
@@ -366,7 +368,8 @@ PrintOutcome PrintDocument::paint(QPagedPaintDevice& device, const PrintProgress
     QPainter painter;
     if (!painter.begin(&device)) {
         outcome.status = PrintOutcome::Status::Failed;
-        outcome.reason = QStringLiteral("No s'ha pogut començar a imprimir ni a escriure el document.");
+        outcome.reason = QCoreApplication::translate(
+            "Quotamira", "No s'ha pogut començar a imprimir ni a escriure el document.");
         return outcome;
     }
     PageWriter writer(*this, device, &painter, outcome.pages, &progress);
@@ -374,7 +377,7 @@ PrintOutcome PrintDocument::paint(QPagedPaintDevice& device, const PrintProgress
         if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
         painter.end();
         outcome.status = PrintOutcome::Status::Cancelled;
-        outcome.reason = QStringLiteral("S'ha cancel·lat abans d'acabar.");
+        outcome.reason = QCoreApplication::translate("Quotamira", "S'ha cancel·lat abans d'acabar.");
         return outcome;
     }
     painter.end();
@@ -408,9 +411,12 @@ PrintOutcome savePdf(const PrintDocument& document, const QString& fileName, con
     });
     if (saved.saved) return outcome;
     if (!saved.reason.isEmpty())
-        return failed(QStringLiteral("No s'ha pogut desar el PDF a «%1». %2").arg(fileName, saved.reason));
+        return failed(QCoreApplication::translate("Quotamira", "No s'ha pogut desar el PDF a «%1». %2")
+                          .arg(fileName, saved.reason));
     if (outcome.status == PrintOutcome::Status::Cancelled)
-        outcome.reason = QStringLiteral("S'ha cancel·lat: no s'ha desat el PDF a «%1».").arg(fileName);
+        outcome.reason =
+            QCoreApplication::translate("Quotamira", "S'ha cancel·lat: no s'ha desat el PDF a «%1».")
+                .arg(fileName);
     return outcome;
 }
 
@@ -419,7 +425,10 @@ namespace {
 // Runs `work` with a progress dialog over parent that can cancel it.
 PrintOutcome withProgressDialog(QWidget* parent, const QString& label,
                                 const std::function<PrintOutcome(const PrintProgress&)>& work) {
-    QProgressDialog dialog(label, QStringLiteral("Cancel·la"), 0, 1, parent);
+    // Qt's own cancel button, in the user's language.
+    QProgressDialog dialog(parent);
+    dialog.setLabelText(label);
+    dialog.setRange(0, 1);
     dialog.setWindowTitle(QStringLiteral("QUOTAMIRA"));
     // Every window of the program waits: nothing changes the figures under a document being drawn.
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -427,7 +436,8 @@ PrintOutcome withProgressDialog(QWidget* parent, const QString& label,
     dialog.setAutoReset(false);
     const PrintProgress progress = [&dialog](int page, int pageCount) {
         dialog.setMaximum(pageCount);
-        dialog.setLabelText(QStringLiteral("Pàgina %1 de %2").arg(page).arg(pageCount));
+        dialog.setLabelText(
+            QCoreApplication::translate("Quotamira", "Pàgina %1 de %2").arg(page).arg(pageCount));
         dialog.setValue(page - 1);
         QCoreApplication::processEvents();
         return !dialog.wasCanceled();
@@ -439,7 +449,7 @@ PrintOutcome withProgressDialog(QWidget* parent, const QString& label,
 
 PrintOutcome savePdfWithProgress(const PrintDocument& document, const QString& fileName, QWidget* parent) {
     return withProgressDialog(
-        parent, QStringLiteral("S'està desant el PDF..."),
+        parent, QCoreApplication::translate("Quotamira", "S'està desant el PDF..."),
         [&](const PrintProgress& progress) { return savePdf(document, fileName, progress); });
 }
 
@@ -449,11 +459,12 @@ PrintOutcome printWithDialog(const PrintDocument& document, QWidget* parent) {
     printer.setDocName(document.heading().place);
     printer.setCreator(document.heading().program);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Imprimeix"));
+    dialog.setWindowTitle(QCoreApplication::translate("Quotamira", "Imprimeix"));
     if (dialog.exec() != QDialog::Accepted)
-        return {PrintOutcome::Status::Cancelled, QStringLiteral("No s'ha imprès res."), 0};
+        return {PrintOutcome::Status::Cancelled,
+                QCoreApplication::translate("Quotamira", "No s'ha imprès res."), 0};
     return withProgressDialog(
-        parent, QStringLiteral("S'està imprimint..."),
+        parent, QCoreApplication::translate("Quotamira", "S'està imprimint..."),
         [&](const PrintProgress& progress) { return document.paint(printer, progress); });
 }
 

@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLineSeries>
 #include <QStackedBarSeries>
@@ -19,47 +20,48 @@ namespace shell::paper {
 namespace {
 
 QString months(int n) {
-    return n == 1 ? QStringLiteral("1 mes") : QStringLiteral("%1 mesos").arg(n);
+    return n == 1 ? QCoreApplication::translate("Quotamira", "1 mes")
+                  : QCoreApplication::translate("Quotamira", "%1 mesos").arg(n);
 }
 
 } // namespace
 
 ScheduleChart::ScheduleChart(QWidget* parent)
-    : ChartFrame(QStringLiteral("Gràfic del quadre d'amortització"), parent)
-    , m_balanceChart(addChart(QStringLiteral("Capital pendent mes a mes")))
-    , m_yearChart(addChart(QStringLiteral("Interessos i capital pagats per any")))
+    : ChartFrame(QCoreApplication::translate("Quotamira", "Gràfic del quadre d'amortització"), parent)
+    , m_balanceChart(addChart(QCoreApplication::translate("Quotamira", "Capital pendent mes a mes")))
+    , m_yearChart(addChart(QCoreApplication::translate("Quotamira", "Interessos i capital pagats per any")))
     , m_line(new QLineSeries)
     , m_monthAxis(new QValueAxis)
     , m_balanceAxis(new QCategoryAxis)
     , m_bars(new QStackedBarSeries)
-    , m_interest(new QBarSet(QStringLiteral("Interessos")))
-    , m_repaid(new QBarSet(QStringLiteral("Capital amortitzat")))
+    , m_interest(new QBarSet(QCoreApplication::translate("Quotamira", "Interessos")))
+    , m_repaid(new QBarSet(QCoreApplication::translate("Quotamira", "Capital amortitzat")))
     , m_yearAxis(new QCategoryAxis)
     , m_amountAxis(new QCategoryAxis) {
-    m_line->setName(QStringLiteral("Capital pendent"));
+    m_line->setName(QCoreApplication::translate("Quotamira", "Capital pendent"));
     m_balanceChart->addSeries(m_line);
     m_balanceChart->legend()->setVisible(false);
-    m_balanceChart->setTitle(QStringLiteral("Capital pendent mes a mes"));
+    m_balanceChart->setTitle(QCoreApplication::translate("Quotamira", "Capital pendent mes a mes"));
     m_balanceChart->addAxis(m_monthAxis, Qt::AlignBottom);
     m_balanceChart->addAxis(m_balanceAxis, Qt::AlignLeft);
     m_line->attachAxis(m_monthAxis);
     m_line->attachAxis(m_balanceAxis);
     m_monthAxis->setLabelFormat(QStringLiteral("%i"));
-    styleAxis(*m_monthAxis, QStringLiteral("Mes"));
-    styleAxis(*m_balanceAxis, QStringLiteral("Capital pendent (€)"));
+    styleAxis(*m_monthAxis, QCoreApplication::translate("Quotamira", "Mes"));
+    styleAxis(*m_balanceAxis, QCoreApplication::translate("Quotamira", "Capital pendent (€)"));
 
     m_bars->append(m_interest);
     m_bars->append(m_repaid);
     m_yearChart->addSeries(m_bars);
-    m_yearChart->setTitle(QStringLiteral("Interessos i capital pagats per any"));
+    m_yearChart->setTitle(QCoreApplication::translate("Quotamira", "Interessos i capital pagats per any"));
     m_yearChart->addAxis(m_yearAxis, Qt::AlignBottom);
     m_yearChart->addAxis(m_amountAxis, Qt::AlignLeft);
     m_bars->attachAxis(m_yearAxis);
     m_bars->attachAxis(m_amountAxis);
-    styleAxis(*m_yearAxis, QStringLiteral("Any"));
+    styleAxis(*m_yearAxis, QCoreApplication::translate("Quotamira", "Any"));
     m_yearAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_yearAxis->setGridLineVisible(false);
-    styleAxis(*m_amountAxis, QStringLiteral("Pagat (€)"));
+    styleAxis(*m_amountAxis, QCoreApplication::translate("Quotamira", "Pagat (€)"));
     restyleSeries();
     clear();
 }
@@ -76,7 +78,8 @@ void ScheduleChart::clear() {
     setAmountTicks(*m_amountAxis, 0, 1);
     setMonthTicks(*m_monthAxis, 12);
     setOutOfDate(false);
-    setSummary(QStringLiteral("Encara no s'ha calculat cap quadre d'amortització."));
+    setSummary(
+        QCoreApplication::translate("Quotamira", "Encara no s'ha calculat cap quadre d'amortització."));
 }
 
 void ScheduleChart::setSchedule(const calc::Schedule& schedule, double capital) {
@@ -110,20 +113,23 @@ void ScheduleChart::setSchedule(const calc::Schedule& schedule, double capital) 
     m_periodLabels = labels;
     m_labelStep = 0;
     labelBars();
-    m_yearAxis->setTitleText(years == 1 ? QStringLiteral("Any")
-                                        : QStringLiteral("Anys (de %1 en %1)").arg(years));
+    m_yearAxis->setTitleText(years == 1
+                                 ? QCoreApplication::translate("Quotamira", "Any")
+                                 : QCoreApplication::translate("Quotamira", "Anys (de %1 en %1)").arg(years));
     setAmountTicks(*m_amountAxis, bottom, top);
     refreshLines();
 
-    QString summary = QStringLiteral("Quadre de %1. Capital pendent: %2 al començament i %3 al final. "
-                                     "Total d'interessos %4, total amortitzat %5.")
+    QString summary = QCoreApplication::translate(
+                          "Quotamira", "Quadre de %1. Capital pendent: %2 al començament i %3 al final. "
+                                       "Total d'interessos %4, total amortitzat %5.")
                           .arg(months(n), euros(capital), euros(m_balances.back()),
                                euros(schedule.totalInterest), euros(schedule.totalRepaid));
     if (!bars.empty()) {
-        const QString period =
-            years == 1 ? QStringLiteral("Primer any") : QStringLiteral("Primers %1 anys").arg(years);
-        summary += QStringLiteral(" %1: %2 d'interessos i %3 de capital.")
-                       .arg(period, euros(bars.front().interest), euros(bars.front().repaid));
+        const QString period = years == 1
+                                   ? QCoreApplication::translate("Quotamira", "Primer any")
+                                   : QCoreApplication::translate("Quotamira", "Primers %1 anys").arg(years);
+        summary = QCoreApplication::translate("Quotamira", "%1 %2: %3 d'interessos i %4 de capital.")
+                      .arg(summary, period, euros(bars.front().interest), euros(bars.front().repaid));
     }
     setSummary(summary);
     setOutOfDate(false);
