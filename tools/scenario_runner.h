@@ -9,7 +9,7 @@
 //   activate WINDOW                 the user brings WINDOW forward
 //   close WINDOW                    the desktop's close control of WINDOW
 //   answer yes|no|ok                the answer to the next message box
-//   answer save|discard|cancel      ... one asking about unsaved figures ("Desa", "No desis", "Cancel·la")
+//   answer save|discard|cancel      ... one asking about unsaved figures (Save, Discard, Cancel)
 //   choose FILE                     the next file dialog picks FILE
 //   shortcut WINDOW KEYS            keys pressed where the window has its focus (Ctrl+Z)
 //   expect WINDOW title = TEXT      the window's title as the desktop shows it

@@ -40,27 +40,28 @@ QMessageBox::Icon toQt(core::MessageIcon i) {
     return QMessageBox::NoIcon;
 }
 
-// A message box with the buttons in Catalan, over parent. Its text is shown as it is: file names,
-// file contents and pasted text never turn into headings, pictures or links.
+// A message box with Qt's own standard buttons, whose texts come in the user's language with
+// Qt's translations, over parent. Its text is shown as it is: file names, file contents and pasted
+// text never turn into headings, pictures or links.
 std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                                         core::MessageButtons buttons, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(icon, title, QString(), QMessageBox::NoButton, parent);
     box->setTextFormat(Qt::PlainText);
     box->setText(text);
     if (buttons == core::MessageButtons::YesNo) {
-        box->addButton(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
-        box->addButton(QMessageBox::No)->setText(QStringLiteral("No"));
+        box->addButton(QMessageBox::Yes);
+        box->addButton(QMessageBox::No);
         // Enter alone must not do what cannot be undone (leaving the program).
         box->setDefaultButton(QMessageBox::No);
         box->setEscapeButton(QMessageBox::No);
     } else if (buttons == core::MessageButtons::SaveDiscardCancel) {
-        box->addButton(QMessageBox::Save)->setText(QStringLiteral("Desa"));
-        box->addButton(QMessageBox::Discard)->setText(QStringLiteral("No desis"));
-        box->addButton(QMessageBox::Cancel)->setText(QStringLiteral("Cancel·la"));
+        box->addButton(QMessageBox::Save);
+        box->addButton(QMessageBox::Discard);
+        box->addButton(QMessageBox::Cancel);
         box->setDefaultButton(QMessageBox::Save);
         box->setEscapeButton(QMessageBox::Cancel);
     } else {
-        box->addButton(QMessageBox::Ok)->setText(QStringLiteral("D'acord"));
+        box->addButton(QMessageBox::Ok);
     }
     return box;
 }

@@ -44,6 +44,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 using shell::Application;
 
@@ -61,6 +62,14 @@ template <class W = QWidget> W* control(Application& p, const char* window, cons
 
 QLineEdit* box(Application& p, const char* name) {
     return control<QLineEdit>(p, frmPaso1::kWindow, name);
+}
+
+// A button's caption as shown: its accelerator's mark ("&Sí") is not part of what is read.
+QString shownCaption(const QAbstractButton* b) {
+    QString t = b->text();
+    for (qsizetype i = t.indexOf(u'&'); i >= 0; i = t.indexOf(u'&', i + 1))
+        t.remove(i, 1);
+    return t;
 }
 
 // Runs f once the next modal widget (message box or modal window) is up.
@@ -145,6 +154,7 @@ private slots:
     void languagePickedBehindTheHelpIsNotTaken();
     void switchedWindowsReadAsIfStartedInTheLanguage();
     void messageBoxesInCatalan();
+    void messageBoxButtonsSpeakTheLanguage();
     void fileThatCannotBeOpenedAtStartIsToldOverTheMenu();
     void messagesShowOutsideTextAsItIs();
     void unsavedQuestionKeys();
@@ -713,10 +723,10 @@ void ShellTest::messageBoxesInCatalan() {
     whenModal([&](QWidget* m) {
         auto* box = qobject_cast<QMessageBox*>(m);
         for (QAbstractButton* b : box->buttons())
-            buttons << b->text();
+            buttons << shownCaption(b);
         title = box->windowTitle();
         icon = box->icon();
-        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        defaultButton = box->defaultButton() ? shownCaption(box->defaultButton()) : QString();
         box->button(QMessageBox::No)->click();
     });
     QTest::mouseClick(control(p, Form2::kWindow, Form2::Image3), Qt::LeftButton);
@@ -793,7 +803,7 @@ void ShellTest::unsavedQuestionKeys() {
         QStringList buttons;
         whenModal([&](QWidget* m) {
             for (QAbstractButton* b : qobject_cast<QMessageBox*>(m)->buttons())
-                buttons << b->text();
+                buttons << shownCaption(b);
             QTest::keyClick(m, c.key);
         });
         const core::Reply got = p.platform().message(
@@ -801,8 +811,48 @@ void ShellTest::unsavedQuestionKeys() {
         QCOMPARE(got, c.reply);
         buttons.sort();
         QCOMPARE(buttons, QStringList({QStringLiteral("Cancel·la"), QStringLiteral("Desa"),
-                                       QStringLiteral("No desis")}));
+                                       QStringLiteral("Descarta")}));
     }
+}
+
+// The buttons are Qt's own, in the language chosen, Catalan included.
+void ShellTest::messageBoxButtonsSpeakTheLanguage() {
+    Application p(Application::Options{false, QString(), 2000});
+    const struct {
+        shell::Language language;
+        core::MessageButtons buttons;
+        std::vector<const char*> captions; // sorted
+    } cases[] = {
+        {shell::Language::Catalan, core::MessageButtons::YesNo, {"No", "Sí"}},
+        {shell::Language::Catalan, core::MessageButtons::Ok, {"D'acord"}},
+        {shell::Language::Catalan,
+         core::MessageButtons::SaveDiscardCancel,
+         {"Cancel·la", "Desa", "Descarta"}},
+        {shell::Language::Spanish, core::MessageButtons::YesNo, {"No", "Sí"}},
+        {shell::Language::Spanish, core::MessageButtons::Ok, {"Aceptar"}},
+        {shell::Language::Spanish,
+         core::MessageButtons::SaveDiscardCancel,
+         {"Cancelar", "Descartar", "Guardar"}},
+        {shell::Language::English, core::MessageButtons::YesNo, {"No", "Yes"}},
+        {shell::Language::English, core::MessageButtons::Ok, {"OK"}},
+        {shell::Language::English, core::MessageButtons::SaveDiscardCancel, {"Cancel", "Discard", "Save"}},
+    };
+    for (const auto& c : cases) {
+        shell::useLanguage(c.language);
+        QStringList captions;
+        whenModal([&](QWidget* m) {
+            for (QAbstractButton* b : qobject_cast<QMessageBox*>(m)->buttons())
+                captions << shownCaption(b);
+            QTest::keyClick(m, Qt::Key_Escape);
+        });
+        p.platform().message("?", "QUOTAMIRA", c.buttons, core::MessageIcon::Question);
+        captions.sort();
+        QStringList expected;
+        for (const char* caption : c.captions)
+            expected << QString::fromUtf8(caption);
+        QCOMPARE(captions, expected);
+    }
+    shell::useLanguage(shell::Language::Catalan);
 }
 
 void ShellTest::modalHelpRunsUntilClosed() {

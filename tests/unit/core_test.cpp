@@ -390,7 +390,7 @@ TEST(Windows, ExitQuestionYesEndsNoKeepsEverything) {
 }
 
 // After Yes to leaving, unsaved figures get their own question: "Desa" leaves only once saved,
-// "No desis" leaves, "Cancel·la" stays. With nothing unsaved, Yes leaves at once.
+// "Descarta" leaves, "Cancel·la" stays. With nothing unsaved, Yes leaves at once.
 TEST(Windows, LeavingWithUnsavedFiguresAsksWhetherToSave) {
     const struct {
         const char* name;
