@@ -59,7 +59,8 @@ Choice::Choice(Window& window, std::string name, std::vector<std::string> items)
     , m_items(std::move(items)) {}
 
 void Choice::setCurrent(int index) {
-    if (index < 0 || std::size_t(index) >= m_items.size()) throw std::out_of_range("choice item");
+    if (index < 0 || std::size_t(index) >= m_items.size())
+        throw std::out_of_range("choice item"); // untranslated: programmer's error
     if (index == m_current) return;
     m_current = index;
     notifyView();
