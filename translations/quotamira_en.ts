@@ -1170,10 +1170,6 @@
         <translation>New amount (loan capital)</translation>
     </message>
     <message>
-        <source>Terminis</source>
-        <translation>Instalments</translation>
-    </message>
-    <message>
         <source>Tipus d&apos;interès anual</source>
         <translation>Annual interest rate</translation>
     </message>
@@ -1941,14 +1937,6 @@
     <message>
         <source>Sortida pantalla</source>
         <translation>Close the screen</translation>
-    </message>
-    <message>
-        <source>RENOVAR HIPOTECA ACTUAL</source>
-        <translation>RENEW THE CURRENT MORTGAGE</translation>
-    </message>
-    <message>
-        <source>DEMANAR HIPOTECA NOVA</source>
-        <translation>TAKE A NEW MORTGAGE</translation>
     </message>
 </context>
 <context>

@@ -1170,10 +1170,6 @@
         <translation>Importe nuevo (capital del préstamo)</translation>
     </message>
     <message>
-        <source>Terminis</source>
-        <translation>Plazos</translation>
-    </message>
-    <message>
         <source>Tipus d&apos;interès anual</source>
         <translation>Tipo de interés anual</translation>
     </message>
@@ -1941,14 +1937,6 @@
     <message>
         <source>Sortida pantalla</source>
         <translation>Salir de la pantalla</translation>
-    </message>
-    <message>
-        <source>RENOVAR HIPOTECA ACTUAL</source>
-        <translation>RENOVAR HIPOTECA ACTUAL</translation>
-    </message>
-    <message>
-        <source>DEMANAR HIPOTECA NOVA</source>
-        <translation>PEDIR HIPOTECA NUEVA</translation>
     </message>
 </context>
 <context>
