@@ -167,7 +167,7 @@ inline constexpr std::size_t kOptions = kSimulations.size() + 1;
 constexpr std::size_t optionOf(std::string_view window, std::string_view calculate) {
     for (std::size_t k = 0; k < kSimulations.size(); ++k)
         if (window == kSimulations[k].window && calculate == kSimulations[k].controls.calculate) return k + 1;
-    throw std::out_of_range("no simulation panel there");
+    throw std::out_of_range("no simulation panel there"); // untranslated: programmer's error
 }
 
 // The simulation of a window's panel, by the panel's calculate button; nullptr for none.
