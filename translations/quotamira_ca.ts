@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca_ES" sourcelanguage="ca_ES">
 <context>
+    <name>Quotamira</name>
+    <message numerus="yes">
+        <source>%1: %2 € en total, deute pendent durant %n mesos</source>
+        <translation>
+            <numerusform>%1: %2 € en total, deute pendent durant %n mes</numerusform>
+            <numerusform>%1: %2 € en total, deute pendent durant %n mesos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Comparació de %n opcions. %1.</source>
+        <translation>
+            <numerusform>Comparació d&apos;una sola opció. %1.</numerusform>
+            <numerusform>Comparació de %n opcions. %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mesos</source>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n mesos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Anys (de %n en %n)</source>
+        <translation>
+            <numerusform>Any</numerusform>
+            <numerusform>Anys (de %n en %n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Primers %n anys</source>
+        <translation>
+            <numerusform>Primer any</numerusform>
+            <numerusform>Primers %n anys</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmComparativa</name>
     <message numerus="yes">
         <source>encara no s&apos;han calculat %1 (prem el botó de calcular de la seva pantalla)</source>

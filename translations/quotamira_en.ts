@@ -982,24 +982,8 @@
         <translation>Total to pay (€)</translation>
     </message>
     <message>
-        <source>%1: %2 € en total, deute pendent durant %3 mes</source>
-        <translation>%1: %2 € in total, debt outstanding for %3 month</translation>
-    </message>
-    <message>
-        <source>%1: %2 € en total, deute pendent durant %3 mesos</source>
-        <translation>%1: %2 € in total, debt outstanding for %3 months</translation>
-    </message>
-    <message>
         <source>Encara no hi ha cap opció calculada per comparar.</source>
         <translation>No option has been calculated to compare yet.</translation>
-    </message>
-    <message>
-        <source>Comparació d&apos;una sola opció. %1.</source>
-        <translation>Comparison of a single option. %1.</translation>
-    </message>
-    <message>
-        <source>Comparació de %1 opcions. %2.</source>
-        <translation>Comparison of %1 options. %2.</translation>
     </message>
     <message>
         <source>%1 La més barata en total: %2.</source>
@@ -1086,14 +1070,6 @@
         <translation>Printing...</translation>
     </message>
     <message>
-        <source>1 mes</source>
-        <translation>1 month</translation>
-    </message>
-    <message>
-        <source>%1 mesos</source>
-        <translation>%1 months</translation>
-    </message>
-    <message>
         <source>Gràfic del quadre d&apos;amortització</source>
         <translation>Amortisation schedule chart</translation>
     </message>
@@ -1134,20 +1110,8 @@
         <translation>No amortisation schedule has been calculated yet.</translation>
     </message>
     <message>
-        <source>Anys (de %1 en %1)</source>
-        <translation>Years (in steps of %1)</translation>
-    </message>
-    <message>
         <source>Quadre de %1. Capital pendent: %2 al començament i %3 al final. Total d&apos;interessos %4, total amortitzat %5.</source>
         <translation>Schedule of %1. Outstanding capital: %2 at the start and %3 at the end. Total interest %4, total repaid %5.</translation>
-    </message>
-    <message>
-        <source>Primer any</source>
-        <translation>First year</translation>
-    </message>
-    <message>
-        <source>Primers %1 anys</source>
-        <translation>First %1 years</translation>
     </message>
     <message>
         <source>%1 %2: %3 d&apos;interessos i %4 de capital.</source>
@@ -1236,6 +1200,41 @@
     <message>
         <source>Copia</source>
         <translation>Copy</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 € en total, deute pendent durant %n mesos</source>
+        <translation>
+            <numerusform>%1: %2 € in total, debt outstanding for %n month</numerusform>
+            <numerusform>%1: %2 € in total, debt outstanding for %n months</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Comparació de %n opcions. %1.</source>
+        <translation>
+            <numerusform>Comparison of a single option. %1.</numerusform>
+            <numerusform>Comparison of %n options. %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mesos</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Anys (de %n en %n)</source>
+        <translation>
+            <numerusform>Year</numerusform>
+            <numerusform>Years (in steps of %n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Primers %n anys</source>
+        <translation>
+            <numerusform>First year</numerusform>
+            <numerusform>First %n years</numerusform>
+        </translation>
     </message>
 </context>
 <context>

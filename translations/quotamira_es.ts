@@ -982,24 +982,8 @@
         <translation>Total a pagar (€)</translation>
     </message>
     <message>
-        <source>%1: %2 € en total, deute pendent durant %3 mes</source>
-        <translation>%1: %2 € en total, deuda pendiente durante %3 mes</translation>
-    </message>
-    <message>
-        <source>%1: %2 € en total, deute pendent durant %3 mesos</source>
-        <translation>%1: %2 € en total, deuda pendiente durante %3 meses</translation>
-    </message>
-    <message>
         <source>Encara no hi ha cap opció calculada per comparar.</source>
         <translation>Todavía no hay ninguna opción calculada para comparar.</translation>
-    </message>
-    <message>
-        <source>Comparació d&apos;una sola opció. %1.</source>
-        <translation>Comparación de una sola opción. %1.</translation>
-    </message>
-    <message>
-        <source>Comparació de %1 opcions. %2.</source>
-        <translation>Comparación de %1 opciones. %2.</translation>
     </message>
     <message>
         <source>%1 La més barata en total: %2.</source>
@@ -1086,14 +1070,6 @@
         <translation>Imprimiendo...</translation>
     </message>
     <message>
-        <source>1 mes</source>
-        <translation>1 mes</translation>
-    </message>
-    <message>
-        <source>%1 mesos</source>
-        <translation>%1 meses</translation>
-    </message>
-    <message>
         <source>Gràfic del quadre d&apos;amortització</source>
         <translation>Gráfico del cuadro de amortización</translation>
     </message>
@@ -1134,20 +1110,8 @@
         <translation>Todavía no se ha calculado ningún cuadro de amortización.</translation>
     </message>
     <message>
-        <source>Anys (de %1 en %1)</source>
-        <translation>Años (de %1 en %1)</translation>
-    </message>
-    <message>
         <source>Quadre de %1. Capital pendent: %2 al començament i %3 al final. Total d&apos;interessos %4, total amortitzat %5.</source>
         <translation>Cuadro de %1. Capital pendiente: %2 al principio y %3 al final. Total de intereses %4, total amortizado %5.</translation>
-    </message>
-    <message>
-        <source>Primer any</source>
-        <translation>Primer año</translation>
-    </message>
-    <message>
-        <source>Primers %1 anys</source>
-        <translation>Primeros %1 años</translation>
     </message>
     <message>
         <source>%1 %2: %3 d&apos;interessos i %4 de capital.</source>
@@ -1236,6 +1200,41 @@
     <message>
         <source>Copia</source>
         <translation>Copiar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 € en total, deute pendent durant %n mesos</source>
+        <translation>
+            <numerusform>%1: %2 € en total, deuda pendiente durante %n mes</numerusform>
+            <numerusform>%1: %2 € en total, deuda pendiente durante %n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Comparació de %n opcions. %1.</source>
+        <translation>
+            <numerusform>Comparación de una sola opción. %1.</numerusform>
+            <numerusform>Comparación de %n opciones. %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mesos</source>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Anys (de %n en %n)</source>
+        <translation>
+            <numerusform>Año</numerusform>
+            <numerusform>Años (de %n en %n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Primers %n anys</source>
+        <translation>
+            <numerusform>Primer año</numerusform>
+            <numerusform>Primeros %n años</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -125,12 +125,9 @@ void ComparisonChart::setOptions(std::vector<ComparisonOption> options) {
             (m_cheapest < 0 || option.totalToPay < m_options[std::size_t(m_cheapest)].totalToPay))
             m_cheapest = int(k);
         const std::size_t months = option.balances.empty() ? 0 : option.balances.size() - 1;
-        said.append((months == 1 ? QCoreApplication::translate(
-                                       "Quotamira", "%1: %2 € en total, deute pendent durant %3 mes")
-                                 : QCoreApplication::translate(
-                                       "Quotamira", "%1: %2 € en total, deute pendent durant %3 mesos"))
-                        .arg(option.name, QString::fromStdString(calc::WriteAmount(option.totalToPay)))
-                        .arg(months));
+        said.append(QCoreApplication::translate(
+                        "Quotamira", "%1: %2 € en total, deute pendent durant %n mesos", nullptr, int(months))
+                        .arg(option.name, QString::fromStdString(calc::WriteAmount(option.totalToPay))));
         auto* figure = new QGraphicsSimpleTextItem(m_totalChart);
         figure->setZValue(10);
         m_figures.append(figure);
@@ -152,15 +149,13 @@ void ComparisonChart::setOptions(std::vector<ComparisonOption> options) {
 
     restyleSeries();
     refreshLines();
-    // %1 (or %2) is the list of what each option costs.
-    const QString list = said.join(QStringLiteral("; "));
+    // %1 is the list of what each option costs.
     QString summary =
         m_options.empty()
             ? QCoreApplication::translate("Quotamira", "Encara no hi ha cap opció calculada per comparar.")
-        : m_options.size() == 1
-            ? QCoreApplication::translate("Quotamira", "Comparació d'una sola opció. %1.").arg(list)
-            : QCoreApplication::translate("Quotamira", "Comparació de %1 opcions. %2.")
-                  .arg(QString::number(m_options.size()), list);
+            : QCoreApplication::translate("Quotamira", "Comparació de %n opcions. %1.", nullptr,
+                                          int(m_options.size()))
+                  .arg(said.join(QStringLiteral("; ")));
     if (m_cheapest >= 0)
         summary = QCoreApplication::translate("Quotamira", "%1 La més barata en total: %2.")
                       .arg(summary, m_options[std::size_t(m_cheapest)].name);

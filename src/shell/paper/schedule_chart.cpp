@@ -20,8 +20,7 @@ namespace shell::paper {
 namespace {
 
 QString months(int n) {
-    return n == 1 ? QCoreApplication::translate("Quotamira", "1 mes")
-                  : QCoreApplication::translate("Quotamira", "%1 mesos").arg(n);
+    return QCoreApplication::translate("Quotamira", "%n mesos", nullptr, n);
 }
 
 } // namespace
@@ -113,9 +112,7 @@ void ScheduleChart::setSchedule(const calc::Schedule& schedule, double capital) 
     m_periodLabels = labels;
     m_labelStep = 0;
     labelBars();
-    m_yearAxis->setTitleText(years == 1
-                                 ? QCoreApplication::translate("Quotamira", "Any")
-                                 : QCoreApplication::translate("Quotamira", "Anys (de %1 en %1)").arg(years));
+    m_yearAxis->setTitleText(QCoreApplication::translate("Quotamira", "Anys (de %n en %n)", nullptr, years));
     setAmountTicks(*m_amountAxis, bottom, top);
     refreshLines();
 
@@ -125,9 +122,7 @@ void ScheduleChart::setSchedule(const calc::Schedule& schedule, double capital) 
                           .arg(months(n), euros(capital), euros(m_balances.back()),
                                euros(schedule.totalInterest), euros(schedule.totalRepaid));
     if (!bars.empty()) {
-        const QString period = years == 1
-                                   ? QCoreApplication::translate("Quotamira", "Primer any")
-                                   : QCoreApplication::translate("Quotamira", "Primers %1 anys").arg(years);
+        const QString period = QCoreApplication::translate("Quotamira", "Primers %n anys", nullptr, years);
         summary = QCoreApplication::translate("Quotamira", "%1 %2: %3 d'interessos i %4 de capital.")
                       .arg(summary, period, euros(bars.front().interest), euros(bars.front().repaid));
     }
