@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -42,6 +43,17 @@ bool asksOnlyForText(int argc, char* argv[]) {
     return false;
 }
 
+// The language --lang asks for, else the desktop's; nothing when --lang names one the program does
+// not speak (said on the error output). Read before the answer to --help is written, so that
+// "--lang en --help" answers in English.
+std::optional<shell::Language> askedLanguage(const QStringList& arguments) {
+    QCommandLineParser probe;
+    const QCommandLineOption lang = shell::languageOption();
+    describe(probe, lang);
+    probe.parse(arguments); // only --lang is read here: help, version and mistakes are answered later
+    return shell::chosenLanguage(probe, lang, shell::desktopLanguage());
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -50,6 +62,9 @@ int main(int argc, char* argv[]) {
         QCoreApplication core(argc, argv);
         shell::setApplicationFacts();
         shell::useLanguage(shell::desktopLanguage());
+        const std::optional<shell::Language> language = askedLanguage(core.arguments());
+        if (!language) return 1;
+        shell::useLanguage(*language);
         QCommandLineParser parser;
         describe(parser, shell::languageOption());
         parser.process(core); // answers and ends the program
@@ -58,18 +73,17 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication qapp(argc, argv);
     shell::setUpApplication();
-    // The desktop's language, for --help too, unless --lang chooses another.
+    // The desktop's language unless --lang chooses another, for the messages about the command
+    // line too.
     shell::useLanguage(shell::desktopLanguage());
-
-    // --help and --version answer and end; anything else that is not a file is refused the same way.
-    QCommandLineParser parser;
-    const QCommandLineOption lang = shell::languageOption();
-    describe(parser, lang);
-    parser.process(qapp);
-    const std::optional<shell::Language> language =
-        shell::chosenLanguage(parser, lang, shell::currentLanguage());
+    const std::optional<shell::Language> language = askedLanguage(qapp.arguments());
     if (!language) return 1; // as for an option it does not know
     shell::useLanguage(*language);
+
+    // Anything that is neither an option nor a file is refused and ends the program.
+    QCommandLineParser parser;
+    describe(parser, shell::languageOption());
+    parser.process(qapp);
 
     // quotamira FILE: the household file opened once the main menu is shown; one that cannot be
     // used is told and the program goes on, empty.

@@ -37,6 +37,14 @@ for option in --help --version; do
   grep -q -- 'Quotamira\|--version' "$work/out" || fail "quotamira $option with no display says: $(cat "$work/out")"
 done
 
+# --lang chooses the language of the answer to --help too, over the desktop's.
+for case in "en:Usage:" "es:Uso:" "ca:Ús:"; do
+  code=${case%%:*}
+  want=${case#*:}
+  env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE=ca timeout 60 "$quotamira" --lang "$code" --help >"$work/out" 2>"$work/err"
+  grep -q "^$want" "$work/out" || fail "quotamira --lang $code --help says: $(head -2 "$work/out")"
+done
+
 # A language that is none of the three is refused before any window, in the desktop's language.
 LANGUAGE=es timeout 60 "$quotamira" --lang fr >"$work/out" 2>"$work/err"
 status=$?
