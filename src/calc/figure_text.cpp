@@ -62,22 +62,4 @@ std::string WritePercent(double percent) {
     return text;
 }
 
-std::string Sentence(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
-    std::string text;
-    text.reserve(pattern.size() + 32);
-    for (std::size_t k = 0; k < pattern.size(); ++k) {
-        const char c = pattern[k];
-        if (c == '%' && k + 1 < pattern.size() && pattern[k + 1] >= '1' && pattern[k + 1] <= '9') {
-            const auto n = std::size_t(pattern[k + 1] - '1');
-            if (n < arguments.size()) {
-                text += *(arguments.begin() + n);
-                ++k;
-                continue;
-            }
-        }
-        text += c;
-    }
-    return text;
-}
-
 } // namespace calc

@@ -10,7 +10,6 @@
 // finite is kNoFigure.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -32,9 +31,5 @@ std::string WriteMonths(int months);
 
 // A percentage (3.555 for 3,555 %) with two decimals and " %": "3,56 %", "1.250,00 %".
 std::string WritePercent(double percent);
-
-// A whole sentence with its figures and names put in: "%1" to "%9" in the pattern are the
-// arguments in order, so a translated pattern may place them anywhere.
-std::string Sentence(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
 } // namespace calc

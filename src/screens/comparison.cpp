@@ -311,13 +311,13 @@ void FrmComparativa::refresh() {
         return s;
     };
     if (!uncalculated.empty())
-        why.push_back(calc::Sentence(
+        why.push_back(calc::withArguments(
             calc::translate("frmComparativa",
                             "encara no s'han calculat %1 (prem el botó de calcular de la seva pantalla)",
                             nullptr, count(uncalculated)),
             {list(uncalculated, ", ")}));
     for (const std::string& loan : c.neverRepaid)
-        why.push_back(calc::Sentence(
+        why.push_back(calc::withArguments(
             calc::translate("frmComparativa", "el préstec %1 de la pantalla 1 no s'amortitza "
                                               "(la quota no cobreix els interessos o no acaba en %2 mesos), "
                                               "i les opcions que el mantenen no tenen total ni mesos"),
@@ -337,17 +337,17 @@ void FrmComparativa::refresh() {
         notes += s;
     };
     if (!why.empty())
-        sentence(
-            calc::Sentence(calc::translate("frmComparativa", "«—» vol dir que la xifra no es pot donar: %1."),
-                           {list(why, "; ")}));
+        sentence(calc::withArguments(
+            calc::translate("frmComparativa", "«—» vol dir que la xifra no es pot donar: %1."),
+            {list(why, "; ")}));
     if (!c.unreadable.empty())
-        sentence(calc::Sentence(
+        sentence(calc::withArguments(
             calc::translate("frmComparativa",
                             "Caselles de la pantalla 1 que no es poden llegir i compten 0: %1.", nullptr,
                             count(c.unreadable)),
             {list(c.unreadable, "; ")}));
     if (!outOfDate.empty())
-        sentence(calc::Sentence(
+        sentence(calc::withArguments(
             calc::translate("frmComparativa",
                             "Desfasades: %1 mostren l'últim càlcul, però alguna casella de la seva pantalla "
                             "ha canviat després; torna a calcular.",
@@ -393,10 +393,10 @@ void FrmComparativa::refresh() {
     }
     if (counted.size() > 1) {
         if (cheapest)
-            add(calc::Sentence(calc::translate("frmComparativa", "La més barata en total: %1, %2 €."),
-                               {quoted(cheapest->name), calc::WriteAmount(*cheapest->total)}));
+            add(calc::withArguments(calc::translate("frmComparativa", "La més barata en total: %1, %2 €."),
+                                    {quoted(cheapest->name), calc::WriteAmount(*cheapest->total)}));
         if (lowest)
-            add(calc::Sentence(
+            add(calc::withArguments(
                 calc::translate("frmComparativa", "La quota mensual més baixa: %1, %2 € al mes."),
                 {quoted(lowest->name), calc::WriteAmount(*lowest->monthly)}));
     }
@@ -410,32 +410,32 @@ void FrmComparativa::refresh() {
                           additional = calc::WriteAmount(received);
         if (received > 0) {
             if (cents(d) == 0)
-                add(calc::Sentence(
+                add(calc::withArguments(
                     calc::translate(
                         "frmComparativa",
                         "%1 costa en total el mateix que ara, amb %2 € d'import addicional rebut."),
                     {name, additional}));
             else if (d > 0)
-                add(calc::Sentence(
+                add(calc::withArguments(
                     calc::translate(
                         "frmComparativa",
                         "%1 costa en total %2 € més que ara, amb %3 € d'import addicional rebut."),
                     {name, gap, additional}));
             else
-                add(calc::Sentence(
+                add(calc::withArguments(
                     calc::translate(
                         "frmComparativa",
                         "%1 costa en total %2 € menys que ara, amb %3 € d'import addicional rebut."),
                     {name, gap, additional}));
         } else if (cents(d) == 0) {
-            add(calc::Sentence(calc::translate("frmComparativa", "%1 costa en total el mateix que ara."),
-                               {name}));
+            add(calc::withArguments(calc::translate("frmComparativa", "%1 costa en total el mateix que ara."),
+                                    {name}));
         } else if (d > 0) {
-            add(calc::Sentence(calc::translate("frmComparativa", "%1 costa en total %2 € més que ara."),
-                               {name, gap}));
+            add(calc::withArguments(calc::translate("frmComparativa", "%1 costa en total %2 € més que ara."),
+                                    {name, gap}));
         } else {
-            add(calc::Sentence(calc::translate("frmComparativa", "%1 costa en total %2 € menys que ara."),
-                               {name, gap}));
+            add(calc::withArguments(
+                calc::translate("frmComparativa", "%1 costa en total %2 € menys que ara."), {name, gap}));
         }
     }
     label(kSummary).setCaption(summary);

@@ -246,14 +246,4 @@ TEST(WriteMonths, WholeNumberWithoutGrouping) {
     EXPECT_EQ(calc::WriteMonths(0), "0");
 }
 
-// A translated sentence may put its arguments in another order; a name that holds "%2" is said as
-// it is, never filled in again.
-TEST(Sentence, PutsEachArgumentInItsPlaceOnce) {
-    EXPECT_EQ(calc::Sentence("%1 costa %2 €.", {"«A»", "1,00"}), "«A» costa 1,00 €.");
-    EXPECT_EQ(calc::Sentence("%2 € per a %1.", {"«A»", "1,00"}), "1,00 € per a «A».");
-    EXPECT_EQ(calc::Sentence("%1 i %2", {"«%2»", "x"}), "«%2» i x");
-    EXPECT_EQ(calc::Sentence("%1 de 40 %", {"30"}), "30 de 40 %");
-    EXPECT_EQ(calc::Sentence("%1 i %2", {"x"}), "x i %2");
-}
-
 } // namespace
