@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Terminis</source>
-        <translation type="unfinished"></translation>
+        <translation>Plazos</translation>
     </message>
 </context>
 </TS>
