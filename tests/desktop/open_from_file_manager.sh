@@ -37,7 +37,7 @@ chmod +x "$work/bin/quotamira"
 
 type=$(gio info -a standard::content-type "$household" | sed -n 's/^ *standard::content-type: //p')
 [ "$type" = application/x-quotamira-household ] || { echo "content type: '$type'"; exit 1; }
-handler=$(gio mime application/x-quotamira-household)
+handler=$(LC_ALL=C.UTF-8 LANGUAGE= gio mime application/x-quotamira-household) # its words are parsed: English
 grep -q '^Default application.*: cat.oriventa.Quotamira.desktop$' <<<"$handler" || { echo "$handler"; exit 1; }
 
 gio open "$household"
