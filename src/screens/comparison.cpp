@@ -31,19 +31,6 @@ constexpr const char* kHeadings[FrmComparativa::kColumns] = {
     QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "% sobre ingressos")};
 constexpr std::uint32_t kOutOfDateColour = core::rgb(0xD8, 0xD8, 0xD8);
 
-// A Step 1 loan as the comparison needs it.
-struct CurrentLoan {
-    double rate = 0;
-    double instalment = 0;
-    double outstanding = 0;
-    std::optional<calc::Payoff> rest; // empty: it "no s'amortitza"
-};
-
-// A Step 1 row by its caption, as the screen shows it.
-const std::string& rowCaption(const core::Window& step1, int row) {
-    return step1.label(FrmPaso1::kRowLabels[std::size_t(row)]).caption();
-}
-
 // A box read as its screen reads it for a sum; an unreadable one counts 0 and is named.
 double readStep1(const core::Window& step1, int row, int column, std::vector<std::string>& unreadable) {
     const core::Field& box = step1.field(FrmPaso1::boxName(row, column));
@@ -74,7 +61,25 @@ struct Sum {
     }
 };
 
-// The panel of option k > 0, when its window exists.
+double cents(double v) {
+    return calc::Redondear(v, 2);
+}
+
+std::string quoted(const std::string& s) {
+    return calc::withArguments(calc::translate("frmComparativa", "«%1»"), {s});
+}
+
+// The Step 1 rows an option keeps paying beside its new loan.
+bool keeps(std::size_t option, std::size_t row) {
+    return keepsLoan(keptLoans(option), int(row));
+}
+
+} // namespace
+
+const std::string& rowCaption(const core::Window& step1, int row) {
+    return step1.label(FrmPaso1::kRowLabels[std::size_t(row)]).caption();
+}
+
 const SimulationPanel* panelOf(core::App& app, std::size_t option) {
     const Simulation& s = kSimulations[option - 1];
     core::Window* w = app.existing(s.window);
@@ -84,15 +89,6 @@ const SimulationPanel* panelOf(core::App& app, std::size_t option) {
     return nullptr;
 }
 
-double cents(double v) {
-    return calc::Redondear(v, 2);
-}
-
-std::string quoted(const std::string& s) {
-    return calc::withArguments(calc::translate("frmComparativa", "«%1»"), {s});
-}
-
-// Step 1's loans as the comparison reads them; unreadable boxes count 0 and are named.
 std::array<CurrentLoan, FrmPaso1::kRows> currentLoans(core::App& app, std::vector<std::string>& unreadable) {
     const core::Window& step1 = app.window(frmPaso1::kWindow);
     std::array<CurrentLoan, FrmPaso1::kRows> loans;
@@ -105,13 +101,6 @@ std::array<CurrentLoan, FrmPaso1::kRows> currentLoans(core::App& app, std::vecto
     }
     return loans;
 }
-
-// The Step 1 rows an option keeps paying beside its new loan.
-bool keeps(std::size_t option, std::size_t row) {
-    return keepsLoan(keptLoans(option), int(row));
-}
-
-} // namespace
 
 std::string outOfDateName(const std::string& name) {
     return calc::withArguments(calc::translate("frmComparativa", "%1 (desfasada)"), {name});

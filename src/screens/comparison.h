@@ -7,6 +7,9 @@
 #include "comparison_names.h"
 #include "core/app.h"
 #include "simulations.h"
+#include "step1.h"
+
+#include "calc/total_cost.h"
 
 #include <array>
 #include <functional>
@@ -35,6 +38,23 @@ struct Comparison {
     std::vector<std::string> neverRepaid;           // Step 1 rows that "no s'amortitza", by caption
     std::vector<std::string> unreadable;            // Step 1 boxes that cannot be read, named
 };
+
+class SimulationPanel;
+
+// A Step 1 loan as the comparison reads it.
+struct CurrentLoan {
+    double rate = 0;
+    double instalment = 0;
+    double outstanding = 0;
+    std::optional<calc::Payoff> rest; // empty: it "no s'amortitza"
+};
+
+// Step 1's loans as the comparison reads them; unreadable boxes count 0 and are named.
+std::array<CurrentLoan, FrmPaso1::kRows> currentLoans(core::App& app, std::vector<std::string>& unreadable);
+// A Step 1 row by its caption, as the screen shows it.
+const std::string& rowCaption(const core::Window& step1, int row);
+// The panel of option k > 0, when its window exists.
+const SimulationPanel* panelOf(core::App& app, std::size_t option);
 
 // The name of an option whose panel changed since its last calculation, marked so.
 std::string outOfDateName(const std::string& name);
