@@ -22,15 +22,16 @@ struct StressedCurrentLoan {
     std::optional<Payoff> rest;
 };
 
-// Step 1's loan at rate `rate`, instalment `instalment`, outstanding `outstanding`, under a rise
-// of `rise` points. Unchanged (its instalment and its own RemainingPayments, which may be empty)
-// when it is not variable, the rise is 0 or nothing is owed. Otherwise, when it is repaid at its
-// own rate in m months, the instalment is PanelInstalment(outstanding, rate + rise, m) and the
-// rest the remaining-payments walk at rate + rise with that instalment. No figures when the loan
-// is never repaid at its own rate or a panel would give no instalment; no rest when the walk at
-// the higher rate does not end within kMaxRemainingMonths.
-StressedCurrentLoan StressCurrentLoan(double rate, double instalment, double outstanding, bool variable,
-                                      double rise);
+// Step 1's loan at rate `rate`, instalment `instalment`, outstanding `outstanding`, whose
+// remaining-payments walk at its own rate is `rest` (RemainingPayments of the same figures, as the
+// comparison has it), under a rise of `rise` points. Unchanged (its instalment and `rest`, which
+// may be empty) when it is not variable, the rise is 0 or nothing is owed. Otherwise, when it is
+// repaid at its own rate in m months, the instalment is PanelInstalment(outstanding, rate + rise,
+// m) and the rest the remaining-payments walk at rate + rise with that instalment. No figures
+// when the loan is never repaid at its own rate or a panel would give no instalment; no rest
+// when the walk at the higher rate does not end within kMaxRemainingMonths.
+StressedCurrentLoan StressCurrentLoan(double rate, double instalment, double outstanding,
+                                      const std::optional<Payoff>& rest, bool variable, double rise);
 
 // A simulated loan after a rise: the instalment it pays once its fixed months are over (its own
 // when nothing changes) and what it pays in all.
