@@ -147,11 +147,16 @@ Comparison compareOptions(core::App& app) {
         o.annualCost = calc::EffectiveAnnualCost(f->newAmount, f->expenses, Q, f->terms);
     }
 
+    c.income = monthlyIncome(app);
+    return c;
+}
+
+std::optional<double> monthlyIncome(core::App& app) {
     if (core::Window* step5 = app.existing(frmPaso5::kWindow)) {
         const std::string& text = step5->text(FrmPaso5::kIncomeBox);
-        if (auto v = text.empty() ? std::nullopt : calc::tryLeerImporte(text); v && *v > 0) c.income = *v;
+        if (auto v = text.empty() ? std::nullopt : calc::tryLeerImporte(text); v && *v > 0) return v;
     }
-    return c;
+    return std::nullopt;
 }
 
 std::optional<double> incomeShare(const ComparisonOption& option, const std::optional<double>& income) {

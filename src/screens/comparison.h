@@ -62,6 +62,9 @@ std::string outOfDateName(const std::string& name);
 // Reads the screens as they are now; creates Step 1 hidden if needed, no other window.
 Comparison compareOptions(core::App& app);
 
+// Step 5's typed income, when it reads above 0.
+std::optional<double> monthlyIncome(core::App& app);
+
 // The share of the income that every instalment the household pays with an option takes, in
 // percent to two decimals, as the comparison shows it; empty without a monthly figure or an income.
 std::optional<double> incomeShare(const ComparisonOption& option, const std::optional<double>& income);
