@@ -1,5 +1,7 @@
 // The calculate button of a simulation panel at model level: checks, instalment, schedule and
-// the whole grid written as text, against the floor of writing 5·n doubles with std::to_chars.
+// the whole grid written as text, against the floor of writing 5·n doubles with std::to_chars;
+// the comparison and the rate stress figures refreshed over a household of nine current loans
+// and five panels at 32 767 terms.
 #include "screens/simulations.h"
 #include "support/model_platform.h"
 
@@ -11,6 +13,7 @@
 #include "screens/step1_names.h"
 #include "screens/step2_names.h"
 #include "screens/step5_names.h"
+#include "screens/stress_model.h"
 
 #include <charconv>
 #include <cmath>
@@ -51,10 +54,8 @@ void FloorToChars(benchmark::State& state) {
 }
 BENCHMARK(FloorToChars)->Arg(360)->Arg(32762)->Unit(benchmark::kMicrosecond);
 
-// The comparison refreshed as at its activation: nine current loans of about 30 years, each run
-// month by month, and the five panels calculated at 32 767 terms.
-void RefreshComparison(benchmark::State& state) {
-    testsupport::ModelApp m;
+// Nine current loans of about 30 years and the five panels calculated at 32 767 terms.
+void fillHousehold(testsupport::ModelApp& m) {
     using screens::FrmPaso1;
     for (int row = 0; row < FrmPaso1::kRows; ++row) {
         const double rate = 2.5 + 0.5 * row, outstanding = 20000.0 + 15000.0 * row;
@@ -78,6 +79,12 @@ void RefreshComparison(benchmark::State& state) {
         m.app.userClicks(m.w(p.window).button(p.controls.calculate));
     }
     m.write(frmPaso5::kWindow, frmPaso5::txtIngMensu, "3000");
+}
+
+// The comparison refreshed as at its activation: each current loan run month by month.
+void RefreshComparison(benchmark::State& state) {
+    testsupport::ModelApp m;
+    fillHousehold(m);
     auto& comparison = m.app.window<screens::FrmComparativa>(frmComparativa::kWindow);
     comparison.refresh();
     if (comparison.shown().options[1].months != 32767 || !comparison.shown().options[0].months ||
@@ -89,5 +96,20 @@ void RefreshComparison(benchmark::State& state) {
     }
 }
 BENCHMARK(RefreshComparison)->Unit(benchmark::kMicrosecond);
+
+// The stress figures refreshed: every current loan variable, so each is run month by month again
+// under each rise; the panels revised after their fixed year.
+void RefreshStressModel(benchmark::State& state) {
+    testsupport::ModelApp m;
+    fillHousehold(m);
+    screens::StressChoices choices = screens::defaultStressChoices();
+    choices.variable.fill(true);
+    const screens::StressTable first = screens::stressOptions(m.app, choices);
+    for (const screens::StressedOption& o : first.options)
+        if (!o.total[3]) state.SkipWithError("the household is not the one described");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(screens::stressOptions(m.app, choices));
+}
+BENCHMARK(RefreshStressModel)->Unit(benchmark::kMicrosecond);
 
 } // namespace
