@@ -2,7 +2,7 @@
 // an extra amount each month across a household's debts.
 //
 // The expected figures were computed independently, in exact decimals with every rounding half
-// away from zero, by tests/unit/repayment_cases.py (run it to rebuild the tables).
+// away from zero, by tests/unit/figures/repayment_cases.py (run it to rebuild the tables).
 #include "calc/loan.h"
 #include "calc/repayment.h"
 

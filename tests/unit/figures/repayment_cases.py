@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Expected figures for the early-repayment and extra-plan tables of repayment_test.cpp.
 
-Run with `python3 tests/unit/repayment_cases.py`; it prints the C++ tables pasted as they are into
+Run with `python3 tests/unit/figures/repayment_cases.py`; it prints the C++ tables pasted as they are into
 repayment_test.cpp, then (on stderr) the published worked case recomputed with an unrounded monthly
 rate, to show where those figures and ours part. It shares no code with the program and uses no
 doubles: exact decimals (decimal.Decimal, the figures as typed), every rounding half away from zero,
