@@ -1,7 +1,8 @@
 // The calculate button of a simulation panel at model level: checks, instalment, schedule and
 // the whole grid written as text, against the floor of writing 5·n doubles with std::to_chars;
 // the comparison and the rate stress figures refreshed over a household of nine current loans
-// and five panels at 32 767 terms.
+// and five panels at 32 767 terms; the savings window's plan for an extra euro a month over the
+// nine loans, and a repayment on a 32 767-term panel.
 #include "screens/simulations.h"
 #include "support/model_platform.h"
 
@@ -9,12 +10,14 @@
 
 #include "screens/comparison.h"
 #include "screens/comparison_names.h"
+#include "screens/savings_model.h"
 #include "screens/step1.h"
 #include "screens/step1_names.h"
 #include "screens/step2_names.h"
 #include "screens/step5_names.h"
 #include "screens/stress_model.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -111,5 +114,37 @@ void RefreshStressModel(benchmark::State& state) {
         benchmark::DoNotOptimize(screens::stressOptions(m.app, choices));
 }
 BENCHMARK(RefreshStressModel)->Unit(benchmark::kMicrosecond);
+
+// The longest plan: an extra 1 € a month over nine loans of about 30 years, without extra and in
+// both orders, with every loan's balances for the chart.
+void SavingsPlan(benchmark::State& state) {
+    testsupport::ModelApp m;
+    fillHousehold(m);
+    const screens::HouseholdPlan first = screens::householdPlan(m.app, 1);
+    if (first.loans.size() != 9 || !first.plans[1].months || *first.plans[1].months < 300)
+        state.SkipWithError("the household is not the one described");
+    state.counters["months"] = double(first.plans[1].months.value_or(0));
+    state.counters["monthsWithout"] = double(first.plans[0].months.value_or(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(screens::householdPlan(m.app, 1));
+}
+BENCHMARK(SavingsPlan)->Unit(benchmark::kMicrosecond);
+
+// One repayment on the renewal panel of 32 767 terms before its first payment: its schedule
+// summed, a new one of 32 767 rows for the lower instalment and the walk for the shorter term.
+void SavingsRepayment(benchmark::State& state) {
+    testsupport::ModelApp m;
+    fillHousehold(m);
+    const std::vector<screens::SavingsLoan> loans = screens::savingsLoans(m.app);
+    const auto renewal =
+        std::find_if(loans.begin(), loans.end(), [](const screens::SavingsLoan& l) { return l.option == 1; });
+    if (renewal == loans.end() || renewal->months != 32767) {
+        state.SkipWithError("the household is not the one described");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(screens::repaymentFigures(m.app, *renewal, 0, 10000, 0.25));
+}
+BENCHMARK(SavingsRepayment)->Unit(benchmark::kMicrosecond);
 
 } // namespace
