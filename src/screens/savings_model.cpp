@@ -14,8 +14,7 @@ namespace screens {
 
 namespace {
 
-// Which loans follow a variable rate. A simulation of a mixed kind counts as fixed: the years a
-// repayment can be weighed in start with its fixed rate.
+// Which loans follow a variable rate.
 StressChoices rateChoices(core::App&) {
     return defaultStressChoices();
 }
@@ -67,6 +66,8 @@ std::vector<SavingsLoan> savingsLoans(core::App& app) {
         loan.outOfDate = f.outOfDate;
         loan.mortgage = isMortgageOption(option);
         loan.variable = choices.kinds[option - 1] == RateKind::Variable;
+        if (choices.kinds[option - 1] == RateKind::Mixed)
+            loan.fixedRateMonths = std::max(0, choices.fixedYears[option - 1]) * 12;
         loan.rate = f.rate;
         loan.instalment = f.instalment;
         loan.outstanding = f.newAmount;
@@ -79,7 +80,9 @@ std::vector<SavingsLoan> savingsLoans(core::App& app) {
 double defaultFeePercent(const SavingsLoan& loan, int k) {
     // The contract's months after the repayment are those the loan still has without it.
     const int left = loan.months ? std::max(0, *loan.months - k) : calc::kMaxRemainingMonths;
-    return calc::LegalFeePercent(loan.mortgage, loan.variable, loan.age + k, left);
+    const int age = loan.age + k;
+    const bool variable = loan.variable || (loan.fixedRateMonths > 0 && age >= loan.fixedRateMonths);
+    return calc::LegalFeePercent(loan.mortgage, variable, age, left);
 }
 
 calc::EarlyRepayment repaymentFigures(core::App& app, const SavingsLoan& loan, int k, double amount,

@@ -23,7 +23,10 @@ struct SavingsLoan {
     bool outOfDate = false; // a simulation whose panel changed since its calculation
     bool mortgage = false;  // Step 1 row 0 and options 1, 2, 4 and 5
     bool variable = false;  // as the stress window's choices say (the mortgage variable by default)
-    double rate = 0;        // annual, in percent as read (a simulation's to two decimals)
+    // A simulation at a mixed rate: how many payments it makes at its fixed rate. It counts as
+    // fixed for a repayment made before then and as variable after (0 for any other loan).
+    int fixedRateMonths = 0;
+    double rate = 0; // annual, in percent as read (a simulation's to two decimals)
     double instalment = 0;
     double outstanding = 0; // a simulation's new amount
     // Step 1: the walk's months, empty when it "no s'amortitza"; a simulation: its terms.

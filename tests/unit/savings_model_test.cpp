@@ -109,6 +109,25 @@ TEST_F(SavingsModelTest, PrefilledFeeAtTheLoansAgeThen) {
             << loans[c.loan].caption << " after payment " << c.k;
 }
 
+// A mixed-rate mortgage is fixed for its first years and variable after: the fee follows the rate
+// it has when the repayment is made.
+TEST(SavingsFee, MixedRateMortgageTurnsVariable) {
+    screens::SavingsLoan mixed;
+    mixed.option = 2;
+    mixed.mortgage = true;
+    mixed.fixedRateMonths = 120;
+    mixed.months = 360;
+    struct Case {
+        int k;
+        double percent;
+    } const cases[] = {{0, 2}, {119, 2}, {120, 0}, {359, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(screens::defaultFeePercent(mixed, c.k), c.percent) << "after payment " << c.k;
+    mixed.fixedRateMonths = 24;
+    EXPECT_EQ(screens::defaultFeePercent(mixed, 24), 0.25);
+    EXPECT_EQ(screens::defaultFeePercent(mixed, 36), 0.15);
+}
+
 // published_mortgage: 10 000 after payment 13 of the renewal, at the pre-filled 0,25 %.
 TEST_F(SavingsModelTest, RepaymentOfASimulatedLoanUsesItsSchedule) {
     const std::vector<screens::SavingsLoan> loans = screens::savingsLoans(m.app);
