@@ -37,7 +37,12 @@ int defaultFixedYears(RateKind kind);
 // The rises weighed: 0, +1, +2 and +3 points.
 inline constexpr int kRises = 4;
 
-// One option under each rise; an empty figure shows "—".
+// One option under each rise; an empty figure shows "—". An option not calculated has none. A
+// loan it keeps that is never repaid at its own rate leaves it without a total, and, when that
+// loan is variable, without a monthly figure under a rise too (with no rise it is the comparison's
+// row, whose monthly figure counts that loan's instalment). A new loan whose revised instalment a
+// panel could not calculate (an overflow at the longest terms) leaves it without figures under
+// that rise.
 struct StressedOption {
     std::string name;
     bool calculated = false; // rows 2 to 6: its panel has been calculated
