@@ -212,6 +212,12 @@ void App::userChooses(Choice& c, int index) {
     trap([&] { c.setCurrent(index); });
 }
 
+void App::userToggles(CheckBox& c) {
+    if (waitsBehindModal(c.window()) || !c.enabled()) return;
+    Event e(*this);
+    trap([&] { c.setChecked(!c.checked()); });
+}
+
 void App::userActivates(Window& w) {
     if (waitsBehindModal(w)) return;
     Event e(*this);

@@ -75,6 +75,8 @@ public:
     bool userKey(Field& f, int code);
     void userClicks(Button& b);
     void userChooses(Choice& c, int index);
+    // A click on a check box: checked becomes unchecked and back; a disabled one stays.
+    void userToggles(CheckBox& c);
     // Enter in a box (after its key filter passed it).
     void userEnters(Field& f);
     void userActivates(Window& w);

@@ -67,6 +67,29 @@ void Choice::setCurrent(int index) {
     if (onChange) window().app().trap(onChange);
 }
 
+CheckBox::CheckBox(Window& window, std::string name, std::string caption)
+    : Control(window, std::move(name), ControlKind::CheckBox)
+    , m_caption(std::move(caption)) {}
+
+void CheckBox::setCaption(std::string c) {
+    if (c == m_caption) return;
+    m_caption = std::move(c);
+    notifyView();
+}
+
+void CheckBox::setChecked(bool b) {
+    if (b == m_checked) return;
+    m_checked = b;
+    notifyView();
+    if (onChange) window().app().trap(onChange);
+}
+
+void CheckBox::setEnabled(bool b) {
+    if (b == m_enabled) return;
+    m_enabled = b;
+    notifyView();
+}
+
 void Field::setBackground(Color c) {
     if (c == m_background) return;
     m_background = c;

@@ -1,5 +1,5 @@
-// The named controls of a window: text boxes (Field), labels, buttons, schedule grids and lists to
-// pick from (Choice).
+// The named controls of a window: text boxes (Field), labels, buttons, schedule grids, lists to
+// pick from (Choice) and check boxes (CheckBox).
 // They hold what the screen shows; the Qt binder mirrors them into widgets by name.
 #pragma once
 
@@ -21,7 +21,7 @@ constexpr std::uint32_t rgb(int r, int g, int b) {
     return std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | std::uint32_t(b);
 }
 
-enum class ControlKind { Field, Label, Button, Grid, Choice };
+enum class ControlKind { Field, Label, Button, Grid, Choice, CheckBox };
 
 class Control {
 public:
@@ -77,7 +77,9 @@ public:
 
     bool locked() const { return m_locked; }
     Field& lock(bool b = true) {
+        if (m_locked == b) return *this;
         m_locked = b;
+        notifyView();
         return *this;
     }
     int maxLength() const { return m_maxLength; } // 0: no limit
@@ -183,9 +185,33 @@ private:
     int m_current = 0;
 };
 
+// A check box with its caption. Checking or unchecking it, by the user or from code, raises
+// onChange, as a box's change does; a disabled one is not the user's to change.
+class CheckBox : public Control {
+public:
+    CheckBox(Window& window, std::string name, std::string caption = {});
+
+    const std::string& caption() const { return m_caption; }
+    void setCaption(std::string c);
+    bool checked() const { return m_checked; }
+    // The same state again changes nothing.
+    void setChecked(bool b);
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool b);
+
+    std::function<void()> onChange;
+
+private:
+    std::string m_caption;
+    bool m_checked = false;
+    bool m_enabled = true;
+};
+
 struct Cell {
     std::string text;
     Color color;
+    // What the cell's colour means, in words, for those who cannot see it.
+    std::string description = {};
 };
 
 using GridRow = std::array<Cell, 5>;

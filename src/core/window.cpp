@@ -92,6 +92,10 @@ Choice& Window::addChoice(const std::string& name, std::vector<std::string> item
     return c;
 }
 
+CheckBox& Window::addCheckBox(const std::string& name, std::string caption) {
+    return add<CheckBox>(name, std::move(caption));
+}
+
 Control* Window::find(const std::string& name) const {
     auto it = m_controls.find(name);
     return it == m_controls.end() ? nullptr : it->second.get();
@@ -120,6 +124,10 @@ Grid& Window::grid(const std::string& name) const {
 }
 Choice& Window::choice(const std::string& name) const {
     return check<Choice>(find(name), ControlKind::Choice, m_name, name);
+}
+
+CheckBox& Window::checkBox(const std::string& name) const {
+    return check<CheckBox>(find(name), ControlKind::CheckBox, m_name, name);
 }
 
 void Window::close() {

@@ -35,6 +35,7 @@ public:
     Button& button(const std::string& name) const;
     Grid& grid(const std::string& name) const;
     Choice& choice(const std::string& name) const;
+    CheckBox& checkBox(const std::string& name) const;
     Control* find(const std::string& name) const;
     const std::vector<Control*>& controls() const { return m_order; }
     // The order the Tab key walks the controls: those the screen names first (setTabOrder), in
@@ -71,6 +72,7 @@ public:
     Button& addButton(const std::string& name, std::string caption = {}, std::string tooltip = {});
     Grid& addGrid(const std::string& name);
     Choice& addChoice(const std::string& name, std::vector<std::string> items, std::string tooltip = {});
+    CheckBox& addCheckBox(const std::string& name, std::string caption = {});
 
 private:
     friend class App;

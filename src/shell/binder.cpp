@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -103,6 +104,10 @@ Binder::Binder(core::App& app, core::Window& window, QWidget* root)
             break;
         case core::ControlKind::Choice:
             if ((ok = qobject_cast<QComboBox*>(w) != nullptr)) bindChoice(static_cast<core::Choice&>(*c), w);
+            break;
+        case core::ControlKind::CheckBox:
+            if ((ok = qobject_cast<QCheckBox*>(w) != nullptr))
+                bindCheckBox(static_cast<core::CheckBox&>(*c), w);
             break;
         }
         if (ok) {
@@ -297,6 +302,28 @@ void Binder::bindChoice(core::Choice& choice, QWidget* w) {
     // model did not take (behind a modal window) goes back to the model's item.
     connect(box, &QComboBox::activated, this, [this, &choice, show](int index) {
         m_app.userChooses(choice, index);
+        show();
+    });
+}
+
+void Binder::bindCheckBox(core::CheckBox& check, QWidget* w) {
+    auto* box = static_cast<QCheckBox*>(w);
+    // The caption is its name to a screen reader; the tooltip, when there is one, says more.
+    auto show = [&check, box] {
+        box->setText(toQt(check.caption()));
+        box->setChecked(check.checked());
+        box->setEnabled(check.enabled());
+        box->setToolTip(toQt(check.tooltip()));
+        box->setAccessibleDescription(toQt(check.tooltip()));
+        box->setVisible(check.visible());
+        box->setCursor(check.enabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    };
+    check.view = show;
+    show();
+    // The user's own click only; a click the model did not take (behind a modal window) goes
+    // back to the model's state.
+    connect(box, &QCheckBox::clicked, this, [this, &check, show] {
+        m_app.userToggles(check);
         show();
     });
 }

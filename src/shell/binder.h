@@ -7,6 +7,7 @@
 //   Button <-> QAbstractButton (PictureButton or QPushButton)   click or press, tooltip, pointer
 //   Grid   <-> QTableView over a GridModel
 //   Choice <-> QComboBox   items, the current one both ways
+//   CheckBox <-> QCheckBox   caption, enabled, checked both ways
 // Visibility and tooltips of every control follow the model.
 #pragma once
 
@@ -58,6 +59,7 @@ private:
     void bindButton(core::Button& button, QWidget* w);
     void bindGrid(core::Grid& grid, QWidget* w);
     void bindChoice(core::Choice& choice, QWidget* w);
+    void bindCheckBox(core::CheckBox& check, QWidget* w);
     void showField(core::Field& field, QLineEdit* edit);
 
     core::App& m_app;

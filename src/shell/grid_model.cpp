@@ -54,6 +54,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case ShownRole:
     case Qt::AccessibleTextRole: // a screen reader says the figure as the view shows it
         return shownCellText(cell.text, index.column());
+    case Qt::AccessibleDescriptionRole: // what a painted cell's colour means, in words
+        if (!cell.description.empty()) return QString::fromStdString(cell.description);
+        return {};
     case Qt::BackgroundRole:
         if (cell.color) return QBrush(QColor::fromRgb(QRgb(*cell.color)));
         return {};

@@ -4,6 +4,7 @@
 
 #include "pictures.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -59,6 +60,12 @@ QWidget* buildGenericLayout(core::Window& window, WindowManager&) {
             auto* list = new QComboBox(content);
             list->setObjectName(name);
             form->addRow(caption(QString::fromStdString(c->tooltip()), content), list);
+            break;
+        }
+        case core::ControlKind::CheckBox: {
+            auto* box = new QCheckBox(content);
+            box->setObjectName(name);
+            form->addRow(box);
             break;
         }
         }

@@ -266,6 +266,31 @@ TEST_F(WindowMechanics, AListPickRaisesItsChangeOncePerNewItem) {
     EXPECT_EQ(platform.messages.size(), 1u);
 }
 
+// A check box: the user's click toggles it and raises its change once; code setting the state it
+// has changes nothing; a disabled one keeps its state whatever the user clicks, and the change
+// handler runs inside the trap (an error in it is the standard message, the state kept).
+TEST_F(WindowMechanics, ACheckBoxClickTogglesUnlessDisabled) {
+    core::CheckBox& box = w(kFirst).addCheckBox("Check", "Hipoteca");
+    int changes = 0;
+    box.onChange = [&] { ++changes; };
+    app.userToggles(box);
+    EXPECT_TRUE(box.checked());
+    box.setChecked(true);
+    EXPECT_EQ(changes, 1);
+    app.userToggles(box);
+    EXPECT_FALSE(box.checked());
+    EXPECT_EQ(changes, 2);
+    box.setEnabled(false);
+    app.userToggles(box);
+    EXPECT_FALSE(box.checked());
+    EXPECT_EQ(changes, 2);
+    box.setEnabled(true);
+    box.onChange = [] { throw std::runtime_error("x"); };
+    app.userToggles(box);
+    EXPECT_TRUE(box.checked());
+    EXPECT_EQ(platform.messages.size(), 1u);
+}
+
 // The windows read by another screen while it loads: Step 3 reads Step 1.
 TEST(Screens, Step3ReadsStep1WhileLoadingWithoutShowingIt) {
     ModelApp m;

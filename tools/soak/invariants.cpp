@@ -719,6 +719,7 @@ std::map<std::string, std::string> householdView(core::App& app) {
             }
             case core::ControlKind::Button:
             case core::ControlKind::Choice:
+            case core::ControlKind::CheckBox:
                 break;
             }
         }
