@@ -11,11 +11,13 @@
 #include "screens/step3_names.h"
 #include "screens/step4_names.h"
 #include "screens/step5_names.h"
+#include "screens/stress_names.h"
 #include "shell/application.h"
 #include "shell/grid_model.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -24,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableView>
 
 #include <QTemporaryDir>
@@ -81,6 +85,7 @@ enum class Kind {
     Shortcut,
     Pdf,
     Select,
+    ExpectChecked,
 };
 
 struct Target {
@@ -114,6 +119,7 @@ const std::map<std::string, std::string>& menuButtons() {
         {frmAyuda::kWindow, Form2::Image2},
         {frmLinks::kWindow, Form2::Image9},
         {frmComparativa::kWindow, Form2::cmdComparativa},
+        {frmEstres::kWindow, Form2::cmdEstres},
     };
     return m;
 }
@@ -280,6 +286,9 @@ Step parseExpect(const std::string& body) {
         } else if (w == "visible") {
             st.kind = Kind::ExpectVisible;
             st.number = parseYesNo(afterEquals(r2));
+        } else if (w == "checked") {
+            st.kind = Kind::ExpectChecked;
+            st.number = parseYesNo(afterEquals(r2));
         } else if (w == "struck") {
             // Struck through: the figures are marked out of date.
             st.kind = Kind::ExpectStruck;
@@ -425,7 +434,11 @@ void checkNames(const Step& st, NameCatalogue& names) {
     if (t.cell) need(type == core::ControlKind::Grid, "a grid");
     switch (st.kind) {
     case Kind::Click:
-        need(type == core::ControlKind::Button, "a button, picture button or link");
+        need(type == core::ControlKind::Button || type == core::ControlKind::CheckBox,
+             "a button, picture button or link");
+        break;
+    case Kind::ExpectChecked:
+        need(type == core::ControlKind::CheckBox, "a check box");
         break;
     case Kind::Type:
     case Kind::Clear:
@@ -717,7 +730,25 @@ struct ScenarioRunner::Impl {
             break;
         }
         case Kind::Click:
-            if (QWidget* b = usableControl(st)) QTest::mouseClick(b, Qt::LeftButton);
+            if (QWidget* b = usableControl(st)) {
+                // A check box takes the click on its box, wherever its caption ends.
+                QPoint at = b->rect().center();
+                if (auto* check = qobject_cast<QCheckBox*>(b)) {
+                    QStyleOptionButton option;
+                    option.initFrom(check);
+                    at =
+                        check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check).center();
+                }
+                QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, at);
+            }
+            break;
+        case Kind::ExpectChecked:
+            if (auto* check = qobject_cast<QCheckBox*>(readableControl(st))) {
+                const bool checked = check->isChecked();
+                if (checked != bool(st.number))
+                    fail(st.line, st.target.spelled + " checked = " + (st.number ? "yes" : "no"),
+                         checked ? "yes" : "no");
+            }
             break;
         case Kind::Select:
             // The user opens the list and picks the item: the list shows it, and says it was picked.

@@ -63,4 +63,21 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>frmEstres</name>
+    <message numerus="yes">
+        <source>encara no s&apos;han calculat %1 (prem el botó de calcular de la seva pantalla)</source>
+        <translation>
+            <numerusform>encara no s&apos;ha calculat %1 (prem el botó de calcular de la seva pantalla)</numerusform>
+            <numerusform>encara no s&apos;han calculat %1 (prem el botó de calcular de la seva pantalla)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Amb +%n punts, %1 passaria de %2 a %3: %4 € al mes, el %5 dels ingressos.</source>
+        <translation>
+            <numerusform>Amb +%n punt, %1 passaria de %2 a %3: %4 € al mes, el %5 dels ingressos.</numerusform>
+            <numerusform>Amb +%n punts, %1 passaria de %2 a %3: %4 € al mes, el %5 dels ingressos.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -75,6 +75,14 @@
         <source>La llengua no ha canviat: les xifres no es podrien refer igual. %1</source>
         <translation>The language has not changed: the figures could not be rebuilt exactly. %1</translation>
     </message>
+    <message>
+        <source>I si pugen els tipus?</source>
+        <translation>What if rates rise?</translation>
+    </message>
+    <message>
+        <source>La quota de cada opció si l&apos;Euríbor puja 1, 2 o 3 punts</source>
+        <translation>Each option&apos;s instalment if the Euribor rises by 1, 2 or 3 points</translation>
+    </message>
 </context>
 <context>
     <name>Quotamira</name>
@@ -1443,6 +1451,167 @@
         <source>Situació actual</source>
         <translation>Current situation</translation>
     </message>
+    <message>
+        <source>I si pugen els tipus?</source>
+        <translation>What if rates rise?</translation>
+    </message>
+    <message>
+        <source>La quota de cada opció si l&apos;Euríbor puja 1, 2 o 3 punts</source>
+        <translation>Each option&apos;s instalment if the Euribor rises by 1, 2 or 3 points</translation>
+    </message>
+</context>
+<context>
+    <name>frmEstres</name>
+    <message>
+        <source>Opció</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>Quota ara</source>
+        <translation>Instalment now</translation>
+    </message>
+    <message>
+        <source>% ara</source>
+        <translation>% now</translation>
+    </message>
+    <message>
+        <source>Quota +1 punt</source>
+        <translation>Instalment +1 point</translation>
+    </message>
+    <message>
+        <source>% +1</source>
+        <translation>% +1</translation>
+    </message>
+    <message>
+        <source>Quota +2 punts</source>
+        <translation>Instalment +2 points</translation>
+    </message>
+    <message>
+        <source>% +2</source>
+        <translation>% +2</translation>
+    </message>
+    <message>
+        <source>Quota +3 punts</source>
+        <translation>Instalment +3 points</translation>
+    </message>
+    <message>
+        <source>% +3</source>
+        <translation>% +3</translation>
+    </message>
+    <message>
+        <source>Total a pagar +2 punts</source>
+        <translation>Total to pay +2 points</translation>
+    </message>
+    <message>
+        <source>Cost de la pujada +2</source>
+        <translation>Cost of the rise +2</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>I si pugen els tipus? La quota de cada opció amb l&apos;Euríbor més alt</source>
+        <translation>What if rates rise? Each option&apos;s instalment with a higher Euribor</translation>
+    </message>
+    <message>
+        <source>Què pagaria la llar cada mes amb cada opció si l&apos;Euríbor pugés 1, 2 o 3 punts. Marca quins préstecs tenen el tipus variable i com és el tipus de cada préstec nou.</source>
+        <translation>What the household would pay each month with each option if the Euribor rose by 1, 2 or 3 points. Tick which loans have a variable rate and say how each new loan&apos;s rate behaves.</translation>
+    </message>
+    <message>
+        <source>Préstecs actuals amb tipus variable (pantalla 1):</source>
+        <translation>Current loans with a variable rate (screen 1):</translation>
+    </message>
+    <message>
+        <source>Tipus d&apos;interès de cada préstec nou:</source>
+        <translation>Interest rate of each new loan:</translation>
+    </message>
+    <message>
+        <source>Tipus d&apos;interès de %1</source>
+        <translation>Interest rate of %1</translation>
+    </message>
+    <message>
+        <source>Anys a tipus fix</source>
+        <translation>Years at a fixed rate</translation>
+    </message>
+    <message>
+        <source>Anys a tipus fix de %1 (0 a 40)</source>
+        <translation>Years at a fixed rate of %1 (0 to 40)</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Ajuda de la prova de pujada de tipus</source>
+        <translation>Help on the rate rise test</translation>
+    </message>
+    <message>
+        <source>Sortir</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Sortida pantalla</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <source>%1, «Anys a tipus fix»: la casella és buida; escriu-hi un nombre sencer d&apos;anys de 0 a 40.</source>
+        <translation>%1, “Years at a fixed rate”: the box is empty; write a whole number of years from 0 to 40.</translation>
+    </message>
+    <message>
+        <source>%1, «Anys a tipus fix»: «%2» no és un nombre sencer d&apos;anys de 0 a 40.</source>
+        <translation>%1, “Years at a fixed rate”: “%2” is not a whole number of years from 0 to 40.</translation>
+    </message>
+    <message>
+        <source>No es pot calcular la taula fins que es corregeixi: %1</source>
+        <translation>The table cannot be worked out until this is put right: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>encara no s&apos;han calculat %1 (prem el botó de calcular de la seva pantalla)</source>
+        <translation>
+            <numerusform>%1 has not been worked out yet (press the calculate button on its screen)</numerusform>
+            <numerusform>%1 have not been worked out yet (press the calculate button on their screen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>un préstec que no s&apos;amortitza (la quota no cobreix els interessos o no acaba en %1 mesos) deixa sense xifres les opcions que el mantenen</source>
+        <translation>a loan that is never repaid (its instalment does not cover the interest, or it does not end within %1 months) leaves the options that keep it without figures</translation>
+    </message>
+    <message>
+        <source>no hi ha ingressos mensuals a la pantalla 5, i el percentatge sobre ingressos no es pot calcular</source>
+        <translation>there is no monthly income on screen 5, so the share of income cannot be worked out</translation>
+    </message>
+    <message>
+        <source>«—» vol dir que la xifra no es pot donar: %1.</source>
+        <translation>“—” means the figure cannot be given: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Amb +%n punts, %1 passaria de %2 a %3: %4 € al mes, el %5 dels ingressos.</source>
+        <translation>
+            <numerusform>With +%n point, %1 would go from %2 to %3: %4 € a month, %5 of the income.</numerusform>
+            <numerusform>With +%n points, %1 would go from %2 to %3: %4 € a month, %5 of the income.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fins a +3 punts, %1 es manté a %2: amb +3 punts, %3 € al mes, el %4 dels ingressos.</source>
+        <translation>Up to +3 points, %1 stays at %2: with +3 points, %3 € a month, %4 of the income.</translation>
+    </message>
+    <message>
+        <source>Amb +3 punts, l&apos;opció que manté la llar més lluny de la situació de risc és %1: %2 € al mes, el %3 dels ingressos.</source>
+        <translation>With +3 points, the option that keeps the household furthest from the risk band is %1: %2 € a month, %3 of the income.</translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>Fixed</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Mixt</source>
+        <translation>Mixed</translation>
+    </message>
 </context>
 <context>
     <name>frmLinks</name>
@@ -1488,6 +1657,10 @@
     <message>
         <source>Ajuda per omplir aquesta pantalla</source>
         <translation>Help to fill in this screen</translation>
+    </message>
+    <message>
+        <source>Ajuda de la prova de pujada de tipus</source>
+        <translation>Help on the rate rise test</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +2268,14 @@
     <message>
         <source>Desbordament en calcular el percentatge.</source>
         <translation>Overflow while working out the percentage.</translation>
+    </message>
+    <message>
+        <source>I si pugen els tipus?</source>
+        <translation>What if rates rise?</translation>
+    </message>
+    <message>
+        <source>La quota de cada opció si l&apos;Euríbor puja 1, 2 o 3 punts</source>
+        <translation>Each option&apos;s instalment if the Euribor rises by 1, 2 or 3 points</translation>
     </message>
 </context>
 <context>

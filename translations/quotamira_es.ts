@@ -75,6 +75,14 @@
         <source>La llengua no ha canviat: les xifres no es podrien refer igual. %1</source>
         <translation>El idioma no ha cambiado: las cifras no se podrían rehacer igual. %1</translation>
     </message>
+    <message>
+        <source>I si pugen els tipus?</source>
+        <translation>¿Y si suben los tipos?</translation>
+    </message>
+    <message>
+        <source>La quota de cada opció si l&apos;Euríbor puja 1, 2 o 3 punts</source>
+        <translation>La cuota de cada opción si el Euríbor sube 1, 2 o 3 puntos</translation>
+    </message>
 </context>
 <context>
     <name>Quotamira</name>
@@ -1443,6 +1451,167 @@
         <source>Situació actual</source>
         <translation>Situación actual</translation>
     </message>
+    <message>
+        <source>I si pugen els tipus?</source>
+        <translation>¿Y si suben los tipos?</translation>
+    </message>
+    <message>
+        <source>La quota de cada opció si l&apos;Euríbor puja 1, 2 o 3 punts</source>
+        <translation>La cuota de cada opción si el Euríbor sube 1, 2 o 3 puntos</translation>
+    </message>
+</context>
+<context>
+    <name>frmEstres</name>
+    <message>
+        <source>Opció</source>
+        <translation>Opción</translation>
+    </message>
+    <message>
+        <source>Quota ara</source>
+        <translation>Cuota ahora</translation>
+    </message>
+    <message>
+        <source>% ara</source>
+        <translation>% ahora</translation>
+    </message>
+    <message>
+        <source>Quota +1 punt</source>
+        <translation>Cuota +1 punto</translation>
+    </message>
+    <message>
+        <source>% +1</source>
+        <translation>% +1</translation>
+    </message>
+    <message>
+        <source>Quota +2 punts</source>
+        <translation>Cuota +2 puntos</translation>
+    </message>
+    <message>
+        <source>% +2</source>
+        <translation>% +2</translation>
+    </message>
+    <message>
+        <source>Quota +3 punts</source>
+        <translation>Cuota +3 puntos</translation>
+    </message>
+    <message>
+        <source>% +3</source>
+        <translation>% +3</translation>
+    </message>
+    <message>
+        <source>Total a pagar +2 punts</source>
+        <translation>Total a pagar +2 puntos</translation>
+    </message>
+    <message>
+        <source>Cost de la pujada +2</source>
+        <translation>Coste de la subida +2</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>I si pugen els tipus? La quota de cada opció amb l&apos;Euríbor més alt</source>
+        <translation>¿Y si suben los tipos? La cuota de cada opción con el Euríbor más alto</translation>
+    </message>
+    <message>
+        <source>Què pagaria la llar cada mes amb cada opció si l&apos;Euríbor pugés 1, 2 o 3 punts. Marca quins préstecs tenen el tipus variable i com és el tipus de cada préstec nou.</source>
+        <translation>Qué pagaría el hogar cada mes con cada opción si el Euríbor subiera 1, 2 o 3 puntos. Marca qué préstamos tienen el tipo variable y cómo es el tipo de cada préstamo nuevo.</translation>
+    </message>
+    <message>
+        <source>Préstecs actuals amb tipus variable (pantalla 1):</source>
+        <translation>Préstamos actuales con tipo variable (pantalla 1):</translation>
+    </message>
+    <message>
+        <source>Tipus d&apos;interès de cada préstec nou:</source>
+        <translation>Tipo de interés de cada préstamo nuevo:</translation>
+    </message>
+    <message>
+        <source>Tipus d&apos;interès de %1</source>
+        <translation>Tipo de interés de %1</translation>
+    </message>
+    <message>
+        <source>Anys a tipus fix</source>
+        <translation>Años a tipo fijo</translation>
+    </message>
+    <message>
+        <source>Anys a tipus fix de %1 (0 a 40)</source>
+        <translation>Años a tipo fijo de %1 (0 a 40)</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Ajuda de la prova de pujada de tipus</source>
+        <translation>Ayuda de la prueba de subida de tipos</translation>
+    </message>
+    <message>
+        <source>Sortir</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Sortida pantalla</source>
+        <translation>Salir de la pantalla</translation>
+    </message>
+    <message>
+        <source>%1, «Anys a tipus fix»: la casella és buida; escriu-hi un nombre sencer d&apos;anys de 0 a 40.</source>
+        <translation>%1, «Años a tipo fijo»: la casilla está vacía; escribe un número entero de años de 0 a 40.</translation>
+    </message>
+    <message>
+        <source>%1, «Anys a tipus fix»: «%2» no és un nombre sencer d&apos;anys de 0 a 40.</source>
+        <translation>%1, «Años a tipo fijo»: «%2» no es un número entero de años de 0 a 40.</translation>
+    </message>
+    <message>
+        <source>No es pot calcular la taula fins que es corregeixi: %1</source>
+        <translation>No se puede calcular la tabla hasta que se corrija: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>encara no s&apos;han calculat %1 (prem el botó de calcular de la seva pantalla)</source>
+        <translation>
+            <numerusform>todavía no se ha calculado %1 (pulsa el botón de calcular de su pantalla)</numerusform>
+            <numerusform>todavía no se han calculado %1 (pulsa el botón de calcular de su pantalla)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>un préstec que no s&apos;amortitza (la quota no cobreix els interessos o no acaba en %1 mesos) deixa sense xifres les opcions que el mantenen</source>
+        <translation>un préstamo que no se amortiza (la cuota no cubre los intereses o no termina en %1 meses) deja sin cifras las opciones que lo mantienen</translation>
+    </message>
+    <message>
+        <source>no hi ha ingressos mensuals a la pantalla 5, i el percentatge sobre ingressos no es pot calcular</source>
+        <translation>no hay ingresos mensuales en la pantalla 5, y el porcentaje sobre ingresos no se puede calcular</translation>
+    </message>
+    <message>
+        <source>«—» vol dir que la xifra no es pot donar: %1.</source>
+        <translation>«—» quiere decir que la cifra no se puede dar: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Amb +%n punts, %1 passaria de %2 a %3: %4 € al mes, el %5 dels ingressos.</source>
+        <translation>
+            <numerusform>Con +%n punto, %1 pasaría de %2 a %3: %4 € al mes, el %5 de los ingresos.</numerusform>
+            <numerusform>Con +%n puntos, %1 pasaría de %2 a %3: %4 € al mes, el %5 de los ingresos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fins a +3 punts, %1 es manté a %2: amb +3 punts, %3 € al mes, el %4 dels ingressos.</source>
+        <translation>Hasta +3 puntos, %1 se mantiene en %2: con +3 puntos, %3 € al mes, el %4 de los ingresos.</translation>
+    </message>
+    <message>
+        <source>Amb +3 punts, l&apos;opció que manté la llar més lluny de la situació de risc és %1: %2 € al mes, el %3 dels ingressos.</source>
+        <translation>Con +3 puntos, la opción que mantiene el hogar más lejos de la situación de riesgo es %1: %2 € al mes, el %3 de los ingresos.</translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>Fijo</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Mixt</source>
+        <translation>Mixto</translation>
+    </message>
 </context>
 <context>
     <name>frmLinks</name>
@@ -1488,6 +1657,10 @@
     <message>
         <source>Ajuda per omplir aquesta pantalla</source>
         <translation>Ayuda para rellenar esta pantalla</translation>
+    </message>
+    <message>
+        <source>Ajuda de la prova de pujada de tipus</source>
+        <translation>Ayuda de la prueba de subida de tipos</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +2268,14 @@
     <message>
         <source>Desbordament en calcular el percentatge.</source>
         <translation>Desbordamiento al calcular el porcentaje.</translation>
+    </message>
+    <message>
+        <source>I si pugen els tipus?</source>
+        <translation>¿Y si suben los tipos?</translation>
+    </message>
+    <message>
+        <source>La quota de cada opció si l&apos;Euríbor puja 1, 2 o 3 punts</source>
+        <translation>La cuota de cada opción si el Euríbor sube 1, 2 o 3 puntos</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "comparison.h"
 #include "comparison_names.h"
+#include "stress_names.h"
 
 #include "calc/amounts.h"
 #include "calc/figure_text.h"
@@ -221,11 +222,14 @@ FrmComparativa::FrmComparativa(core::App& application)
     addButton(kPdfButton, calc::translate("Quotamira", kPdfCaption),
               calc::translate("frmComparativa", "Desa la comparativa en un fitxer PDF"))
         .onClick = [this] { paper(core::App::PaperCommand::Pdf); };
+    addButton(frmComparativa::cmdEstres, calc::translate("frmComparativa", "I si pugen els tipus?"),
+              calc::translate("frmComparativa", "La quota de cada opció si l'Euríbor puja 1, 2 o 3 punts"))
+        .onClick = [this] { app().open(frmEstres::kWindow); };
     addButton(frmComparativa::cmdSortir, calc::translate("frmComparativa", "Sortir"),
               calc::translate("frmComparativa", "Sortida pantalla"))
         .onClick = [this] { app().hide(*this); };
     setTabOrder({frmComparativa::cmdAjuda, kChartButton, kPrintButton, kPdfButton, frmComparativa::cmdExcell,
-                 frmComparativa::cmdSaveWorkbook, frmComparativa::cmdSortir});
+                 frmComparativa::cmdSaveWorkbook, frmComparativa::cmdEstres, frmComparativa::cmdSortir});
 }
 
 void FrmComparativa::paper(core::App::PaperCommand command) {

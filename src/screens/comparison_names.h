@@ -16,4 +16,5 @@ inline constexpr const char* cmdSortir = "cmdSortir";
 inline constexpr const char* cmdChart = "cmdChart"; // our own: chart, print and PDF
 inline constexpr const char* cmdPrint = "cmdPrint";
 inline constexpr const char* cmdPdf = "cmdPdf";
+inline constexpr const char* cmdEstres = "cmdEstres"; // the rate stress window
 } // namespace frmComparativa

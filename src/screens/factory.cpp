@@ -16,6 +16,8 @@
 #include "step4_names.h"
 #include "step5.h"
 #include "step5_names.h"
+#include "stress.h"
+#include "stress_names.h"
 
 #include <functional>
 #include <map>
@@ -37,6 +39,7 @@ std::unique_ptr<core::Window> createWindow(core::App& app, const std::string& na
         {frmAyuda::kWindow, [](core::App& a) { return std::make_unique<FrmAyuda>(a); }},
         {frmLinks::kWindow, [](core::App& a) { return std::make_unique<FrmLinks>(a); }},
         {frmComparativa::kWindow, [](core::App& a) { return std::make_unique<FrmComparativa>(a); }},
+        {frmEstres::kWindow, [](core::App& a) { return std::make_unique<FrmEstres>(a); }},
     };
     auto it = kCreators.find(name);
     return it == kCreators.end() ? nullptr : it->second(app);

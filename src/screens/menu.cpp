@@ -8,6 +8,7 @@
 #include "step3_names.h"
 #include "step4_names.h"
 #include "step5_names.h"
+#include "stress_names.h"
 
 namespace screens {
 
@@ -70,6 +71,9 @@ Form2::Form2(core::App& application)
     addButton(::Form2::cmdComparativa, calc::translate("Form2", "Compara el cost total"),
               calc::translate("Form2", "Comparativa: quant pagaré en total amb cada opció?"))
         .onClick = [this] { app().open(frmComparativa::kWindow); };
+    addButton(::Form2::cmdEstres, calc::translate("Form2", "I si pugen els tipus?"),
+              calc::translate("Form2", "La quota de cada opció si l'Euríbor puja 1, 2 o 3 punts"))
+        .onClick = [this] { app().open(frmEstres::kWindow); };
     addButton(::Form2::Image3, "", calc::translate("Form2", "Sortir del programa")).onClick = [this] {
         quitProgram();
     };

@@ -20,6 +20,7 @@ inline constexpr const char* Image16 = "Image16";
 inline constexpr const char* Image2 = "Image2";
 inline constexpr const char* Image9 = "Image9";
 inline constexpr const char* cmdComparativa = "cmdComparativa";
+inline constexpr const char* cmdEstres = "cmdEstres"; // our own: the rate stress window
 inline constexpr const char* Image3 = "Image3";
 inline constexpr const char* cmdSave = "cmdSave";
 inline constexpr const char* cmdSaveAs = "cmdSaveAs";

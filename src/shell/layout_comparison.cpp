@@ -130,6 +130,7 @@ QWidget* buildComparison(core::Window& window, WindowManager&) {
     auto* bottom = new QHBoxLayout;
     QPushButton* help = commandButtonFor(window, frmComparativa::cmdAjuda, top);
     bottom->addWidget(help);
+    bottom->addWidget(commandButtonFor(window, frmComparativa::cmdEstres, top));
     bottom->addStretch(1);
     using screens::FrmComparativa;
     bottom->addLayout(paperButtons(

@@ -309,11 +309,21 @@ QWidget* buildScreenHelp(core::Window& window, WindowManager&) {
         seeThrough(viewer);
         top->place(viewer, {100.0 / 800, 110.0 / 600, 600.0 / 800, 390.0 / 600});
     }
-    {
-        (void)window.label(frmMonitor::txtComparativa);
-        auto* viewer =
-            new TextViewer("monitor_comparativa.html", frmMonitor::txtComparativa,
-                           QCoreApplication::translate("frmMonitor", "Ajuda de la comparativa"), top);
+    // The help of the windows that weigh the options, over the same page.
+    struct WindowHelp {
+        const char* file;
+        const char* name;
+        QString spoken;
+    };
+    const WindowHelp kWindowHelp[] = {
+        {"monitor_comparativa.html", frmMonitor::txtComparativa,
+         QCoreApplication::translate("frmMonitor", "Ajuda de la comparativa")},
+        {"monitor_estres.html", frmMonitor::txtEstres,
+         QCoreApplication::translate("frmMonitor", "Ajuda de la prova de pujada de tipus")},
+    };
+    for (const WindowHelp& help : kWindowHelp) {
+        (void)window.label(help.name);
+        auto* viewer = new TextViewer(help.file, help.name, help.spoken, top);
         seeThrough(viewer);
         top->place(viewer, {100.0 / 800, 110.0 / 600, 600.0 / 800, 390.0 / 600});
     }

@@ -138,6 +138,18 @@ QWidget* buildMainMenu(core::Window& window, WindowManager& wm) {
     illustration->setPreferredWidth(640);
     illustration->setMinimumSize(illustration->sizeHint());
     layout->addWidget(illustration, 1);
+    // The windows that weigh the options under other conditions, in the picture's top right
+    // corner: the rows around it keep their room and their place at any font size.
+    {
+        auto* over = new QVBoxLayout(illustration);
+        over->setContentsMargins(8, 8, 8, 8);
+        auto* more = new QHBoxLayout;
+        more->setSpacing(6);
+        more->addStretch(1);
+        more->addWidget(commandButtonFor(window, ::Form2::cmdEstres, illustration));
+        over->addLayout(more);
+        over->addStretch(1);
+    }
 
     // The household file, below everything the menu has always shown.
     auto* files = new QHBoxLayout;

@@ -176,8 +176,12 @@ QWidget* buildStep5(core::Window& window, WindowManager&) {
         row->setColumnStretch(0, 1);
         row->setColumnStretch(2, 1);
         row->addWidget(income, 0, 1);
-        QPushButton* compare = commandButtonFor(window, frmPaso5::cmdComparar, top);
-        row->addWidget(compare, 0, 2, Qt::AlignRight | Qt::AlignBottom);
+        // The rate stress beside it, to its left: the comparison's button keeps its place.
+        auto* ways = new QHBoxLayout;
+        ways->setSpacing(6);
+        ways->addWidget(commandButtonFor(window, frmPaso5::cmdEstres, top));
+        ways->addWidget(commandButtonFor(window, frmPaso5::cmdComparar, top));
+        row->addLayout(ways, 0, 2, Qt::AlignRight | Qt::AlignBottom);
         layout->addLayout(row);
     }
 

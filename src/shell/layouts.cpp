@@ -9,6 +9,7 @@
 #include "screens/step3_names.h"
 #include "screens/step4_names.h"
 #include "screens/step5_names.h"
+#include "screens/stress_names.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -29,6 +30,7 @@ LayoutBuilder layoutFor(const std::string& window) {
         {frmPaso5::kWindow, buildStep5},        {frmPresentacion2::kWindow, buildInstructions},
         {frmMonitor::kWindow, buildScreenHelp}, {frmAyuda::kWindow, buildGeneralHelp},
         {frmLinks::kWindow, buildLinks},        {frmComparativa::kWindow, buildComparison},
+        {frmEstres::kWindow, buildStress},
     };
     auto it = registry.find(window);
     return it == registry.end() ? LayoutBuilder() : it->second;

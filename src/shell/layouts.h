@@ -34,6 +34,7 @@ QWidget* buildStep3(core::Window& window, WindowManager& wm);
 QWidget* buildStep4(core::Window& window, WindowManager& wm);
 QWidget* buildStep5(core::Window& window, WindowManager& wm);
 QWidget* buildComparison(core::Window& window, WindowManager& wm);
+QWidget* buildStress(core::Window& window, WindowManager& wm);
 QWidget* buildInstructions(core::Window& window, WindowManager& wm);
 QWidget* buildScreenHelp(core::Window& window, WindowManager& wm);
 QWidget* buildGeneralHelp(core::Window& window, WindowManager& wm);
