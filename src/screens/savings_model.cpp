@@ -6,6 +6,7 @@
 #include "panel.h"
 #include "step1.h"
 #include "step1_names.h"
+#include "stress.h"
 #include "stress_model.h"
 
 #include <algorithm>
@@ -13,11 +14,6 @@
 namespace screens {
 
 namespace {
-
-// Which loans follow a variable rate.
-StressChoices rateChoices(core::App&) {
-    return defaultStressChoices();
-}
 
 bool isMortgageOption(std::size_t option) {
     return option != 3; // the personal loan of Step 3 is the one simulation that is no mortgage
@@ -35,7 +31,8 @@ int contractTerms(const core::Window& step1, int row) {
 
 std::vector<SavingsLoan> savingsLoans(core::App& app) {
     std::vector<SavingsLoan> list;
-    const StressChoices choices = rateChoices(app);
+    // Which loans follow a variable rate: as the stress window says.
+    const StressChoices choices = stressChoices(app);
     std::vector<std::string> unreadable;
     const auto current = currentLoans(app, unreadable);
     const core::Window& step1 = app.window(frmPaso1::kWindow);

@@ -10,6 +10,7 @@
 #include "screens/step1.h"
 #include "screens/step2_names.h"
 #include "screens/step3_names.h"
+#include "screens/stress.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,27 @@ TEST_F(SavingsModelTest, RowsWithSomethingOwedThenCalculatedOptions) {
         EXPECT_EQ(loans[l].months, x.months);
         EXPECT_EQ(loans[l].age, x.age);
     }
+}
+
+// Which loans are variable is the stress window's choice: a personal loan marked variable owes no
+// fee, and a renewal at a mixed rate is fixed for its fixed years.
+TEST_F(SavingsModelTest, VariableRatesAsTheStressWindowChose) {
+    screens::StressChoices choices = screens::defaultStressChoices();
+    choices.variable[0] = false;
+    choices.variable[1] = true;
+    choices.kinds[0] = screens::RateKind::Mixed;
+    choices.fixedYears[0] = 5;
+    m.app.window<screens::FrmEstres>(frmEstres::kWindow).setChoices(choices);
+    const std::vector<screens::SavingsLoan> loans = screens::savingsLoans(m.app);
+    ASSERT_EQ(loans.size(), 5u);
+    EXPECT_FALSE(loans[0].variable);
+    EXPECT_EQ(screens::defaultFeePercent(loans[0], 0), 2); // a fixed mortgage in its first ten years
+    EXPECT_TRUE(loans[1].variable);
+    EXPECT_EQ(screens::defaultFeePercent(loans[1], 0), 0);
+    EXPECT_FALSE(loans[3].variable);
+    EXPECT_EQ(loans[3].fixedRateMonths, 60);
+    EXPECT_EQ(screens::defaultFeePercent(loans[3], 59), 2);
+    EXPECT_EQ(screens::defaultFeePercent(loans[3], 60), 0);
 }
 
 // The loan is as old at the repayment as its payments made by then: its age plus k.
