@@ -22,7 +22,9 @@ std::optional<Payoff> walkPayments(double rate, double instalment, double outsta
     for (int month = 1; month <= kMaxRemainingMonths; ++month) {
         const double interest = Redondear(owed * monthly, 2);
         if (month == 1 && interest >= instalment) return std::nullopt;
-        if (owed + interest <= instalment) {
+        // Both are cent amounts: their sum is compared as the cent amount it is, not as a double
+        // that may land a hair above an instalment it equals.
+        if (Redondear(owed + interest, 2) <= instalment) {
             if (balances) balances->push_back(0);
             return Payoff{total + (owed + interest), month};
         }

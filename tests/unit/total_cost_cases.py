@@ -78,6 +78,7 @@ REMAINING = [
     ("ZeroRate", "0", "100", "1000"),
     ("ZeroRateLastMonthSmaller", "0", "100", "1050"),
     ("OneMonthPaysCapitalAndInterest", "5", "2000", "1000"),
+    ("LastMonthIsTheInstalmentExactly", "6", "205.54", "2000"),
     ("VeryLongLoanStillEnds", "0.01", "5", "100000"),
     ("EndsInTheLastMonthAllowed", "0", "0.01", "327.67"),
     ("OneMonthTooMany", "0", "0.01", "327.68"),

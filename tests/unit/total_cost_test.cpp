@@ -72,6 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
         RemainingCase{"ZeroRate", 0, 100, 1000, true, 1000.00, 10},
         RemainingCase{"ZeroRateLastMonthSmaller", 0, 100, 1050, true, 1050.00, 11},
         RemainingCase{"OneMonthPaysCapitalAndInterest", 5, 2000, 1000, true, 1004.17, 1},
+        // The last month's capital and interest add up to the instalment to the cent, though
+        // their doubles' sum lands a hair above it: the loan ends there, with no month of 0 after.
+        RemainingCase{"LastMonthIsTheInstalmentExactly", 6, 205.54, 2000, true, 2055.40, 10},
         RemainingCase{"VeryLongLoanStillEnds", 0.01, 5, 100000, true, 108971.38, 21795},
         RemainingCase{"EndsInTheLastMonthAllowed", 0, 0.01, 327.67, true, 327.67, 32767},
         RemainingCase{"OneMonthTooMany", 0, 0.01, 327.68, false, 0, 0},
