@@ -11,10 +11,12 @@ namespace calc {
 
 namespace {
 
-// RemainingPayments' months, with what is still owed after each one into balances when asked.
+// RemainingPayments' months, with what is still owed after each one into balances and what each
+// one pays into payments when asked.
 std::optional<Payoff> walkPayments(double rate, double instalment, double outstanding,
-                                   std::vector<double>* balances) {
+                                   std::vector<double>* balances, std::vector<double>* payments = nullptr) {
     if (balances) balances->assign(1, outstanding);
+    if (payments) payments->clear();
     if (outstanding == 0) return Payoff{};
     const double monthly = MonthlyRate(Redondear(rate, 2));
     double owed = outstanding;
@@ -26,11 +28,13 @@ std::optional<Payoff> walkPayments(double rate, double instalment, double outsta
         // that may land a hair above an instalment it equals.
         if (Redondear(owed + interest, 2) <= instalment) {
             if (balances) balances->push_back(0);
+            if (payments) payments->push_back(owed + interest);
             return Payoff{total + (owed + interest), month};
         }
         total += instalment;
         owed = Redondear(owed - (instalment - interest), 2);
         if (balances) balances->push_back(owed);
+        if (payments) payments->push_back(instalment);
     }
     return std::nullopt;
 }
@@ -45,6 +49,12 @@ std::optional<std::vector<double>> RemainingBalances(double rate, double instalm
     std::vector<double> balances;
     if (!walkPayments(rate, instalment, outstanding, &balances)) return std::nullopt;
     return balances;
+}
+
+std::optional<LoanMonths> RemainingMonths(double rate, double instalment, double outstanding) {
+    LoanMonths months;
+    if (!walkPayments(rate, instalment, outstanding, &months.owed, &months.paid)) return std::nullopt;
+    return months;
 }
 
 namespace {

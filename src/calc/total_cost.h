@@ -32,6 +32,16 @@ std::optional<Payoff> RemainingPayments(double rate, double instalment, double o
 // m-th payment, 0 after the last. Empty when RemainingPayments is.
 std::optional<std::vector<double>> RemainingBalances(double rate, double instalment, double outstanding);
 
+// One loan month by month: paid[m - 1] is what month m pays, owed[m] what is still owed after it
+// (owed[0] now, and 0 after the last payment).
+struct LoanMonths {
+    std::vector<double> paid;
+    std::vector<double> owed;
+};
+// The same walk, with what each month pays: the instalment, and owed + interest the last month.
+// Empty when RemainingPayments is.
+std::optional<LoanMonths> RemainingMonths(double rate, double instalment, double outstanding);
+
 // The monthly rate i >= 0 at which `terms` payments of `instalment` are worth `received` today:
 // received = instalment x (1 - (1 + i)^-terms) / i. Solved to the double nearest the root (a
 // bracket with Newton steps, bisection where Newton would leave it). Exactly 0 when terms x
