@@ -1459,6 +1459,38 @@
         <source>La quota de cada opció si l&apos;Euríbor puja 1, 2 o 3 punts</source>
         <translation>Each option&apos;s instalment if the Euribor rises by 1, 2 or 3 points</translation>
     </message>
+    <message>
+        <source>Recupera el cost al mes</source>
+        <translation>Pays back its cost in month</translation>
+    </message>
+    <message>
+        <source>%1 recupera les despeses al mes %2.</source>
+        <translation>%1 pays back its expenses in month %2.</translation>
+    </message>
+    <message>
+        <source>%1 només recupera les despeses al final, al mes %2, amb l&apos;últim pagament.</source>
+        <translation>%1 only pays back its expenses at the very end, in month %2, with the last payment.</translation>
+    </message>
+    <message>
+        <source>%1 no va mai per davant de la situació actual, i en total costa %2 € més.</source>
+        <translation>%1 is never ahead of the current situation, and costs %2 € more in total.</translation>
+    </message>
+    <message>
+        <source>%1 va per davant a estones entre els mesos %2 i %3, però en total costa %4 € més.</source>
+        <translation>%1 is ahead at times between months %2 and %3, but costs %4 € more in total.</translation>
+    </message>
+    <message>
+        <source>%1 va per davant només al mes %2, però en total costa %3 € més.</source>
+        <translation>%1 is ahead only in month %2, but costs %3 € more in total.</translation>
+    </message>
+    <message>
+        <source>%1 va per davant dels mesos %2 a %3, però en total costa %4 € més.</source>
+        <translation>%1 is ahead in months %2 to %3, but costs %4 € more in total.</translation>
+    </message>
+    <message>
+        <source>Per veure quan es recuperen les despeses, es resta l&apos;import addicional rebut del que ha pagat i deu cada opció.</source>
+        <translation>To see when the expenses are paid back, the additional amount received is taken off what each option has paid and still owes.</translation>
+    </message>
 </context>
 <context>
     <name>frmEstres</name>

@@ -1459,6 +1459,38 @@
         <source>La quota de cada opció si l&apos;Euríbor puja 1, 2 o 3 punts</source>
         <translation>La cuota de cada opción si el Euríbor sube 1, 2 o 3 puntos</translation>
     </message>
+    <message>
+        <source>Recupera el cost al mes</source>
+        <translation>Recupera el coste en el mes</translation>
+    </message>
+    <message>
+        <source>%1 recupera les despeses al mes %2.</source>
+        <translation>%1 recupera los gastos en el mes %2.</translation>
+    </message>
+    <message>
+        <source>%1 només recupera les despeses al final, al mes %2, amb l&apos;últim pagament.</source>
+        <translation>%1 solo recupera los gastos al final, en el mes %2, con el último pago.</translation>
+    </message>
+    <message>
+        <source>%1 no va mai per davant de la situació actual, i en total costa %2 € més.</source>
+        <translation>%1 nunca va por delante de la situación actual, y en total cuesta %2 € más.</translation>
+    </message>
+    <message>
+        <source>%1 va per davant a estones entre els mesos %2 i %3, però en total costa %4 € més.</source>
+        <translation>%1 va por delante a ratos entre los meses %2 y %3, pero en total cuesta %4 € más.</translation>
+    </message>
+    <message>
+        <source>%1 va per davant només al mes %2, però en total costa %3 € més.</source>
+        <translation>%1 solo va por delante en el mes %2, pero en total cuesta %3 € más.</translation>
+    </message>
+    <message>
+        <source>%1 va per davant dels mesos %2 a %3, però en total costa %4 € més.</source>
+        <translation>%1 va por delante en los meses %2 a %3, pero en total cuesta %4 € más.</translation>
+    </message>
+    <message>
+        <source>Per veure quan es recuperen les despeses, es resta l&apos;import addicional rebut del que ha pagat i deu cada opció.</source>
+        <translation>Para ver cuándo se recuperan los gastos, se resta el importe adicional recibido de lo que ha pagado y debe cada opción.</translation>
+    </message>
 </context>
 <context>
     <name>frmEstres</name>

@@ -29,7 +29,8 @@ constexpr const char* kHeadings[FrmComparativa::kColumns] = {
     QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "Despeses"),
     QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "Import addicional"),
     QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "Cost anual efectiu"),
-    QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "% sobre ingressos")};
+    QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "% sobre ingressos"),
+    QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "Recupera el cost al mes")};
 constexpr std::uint32_t kOutOfDateColour = core::rgb(0xD8, 0xD8, 0xD8);
 
 // A box read as its screen reads it for a sum; an unreadable one counts 0 and is named.
@@ -68,6 +69,62 @@ double cents(double v) {
 
 std::string quoted(const std::string& s) {
     return calc::withArguments(calc::translate("frmComparativa", "«%1»"), {s});
+}
+
+// For each option with expenses, when they pay back, or when it is ahead and what it costs more in
+// the end. "Ahead" counts a tie, as the break-even month does. An option ahead in several stretches
+// is told from the first month it was ahead to the last; one that catches up only with the last
+// payment of either side is told so.
+std::string breakEvenSentences(const Comparison& c) {
+    std::string text;
+    auto add = [&text](const std::string& s) {
+        if (!text.empty()) text += " ";
+        text += s;
+    };
+    bool received = false;
+    for (std::size_t k = 1; k < c.options.size(); ++k) {
+        const ComparisonOption& o = c.options[k];
+        if (!o.breakEven || !o.expenses || cents(*o.expenses) <= 0) continue;
+        const calc::BreakEven& b = *o.breakEven;
+        const std::string name = quoted(o.name);
+        const std::string more = calc::WriteAmount(double(b.finalGap) / 100);
+        if (b.month && (*b.month < b.lastMonth || b.lastMonth == 1))
+            add(calc::withArguments(calc::translate("frmComparativa", "%1 recupera les despeses al mes %2."),
+                                    {name, calc::WriteMonths(*b.month)}));
+        else if (b.month)
+            add(calc::withArguments(
+                calc::translate("frmComparativa",
+                                "%1 només recupera les despeses al final, al mes %2, amb l'últim pagament."),
+                {name, calc::WriteMonths(*b.month)}));
+        else if (b.ahead.empty())
+            add(calc::withArguments(
+                calc::translate("frmComparativa",
+                                "%1 no va mai per davant de la situació actual, i en total costa %2 € més."),
+                {name, more}));
+        else if (b.ahead.size() > 1)
+            add(calc::withArguments(
+                calc::translate(
+                    "frmComparativa",
+                    "%1 va per davant a estones entre els mesos %2 i %3, però en total costa %4 € més."),
+                {name, calc::WriteMonths(b.ahead.front().first), calc::WriteMonths(b.ahead.back().last),
+                 more}));
+        else if (b.ahead.front().first == b.ahead.front().last)
+            add(calc::withArguments(
+                calc::translate("frmComparativa",
+                                "%1 va per davant només al mes %2, però en total costa %3 € més."),
+                {name, calc::WriteMonths(b.ahead.front().first), more}));
+        else
+            add(calc::withArguments(
+                calc::translate("frmComparativa",
+                                "%1 va per davant dels mesos %2 a %3, però en total costa %4 € més."),
+                {name, calc::WriteMonths(b.ahead.front().first), calc::WriteMonths(b.ahead.front().last),
+                 more}));
+        if (o.additional && cents(*o.additional) != 0) received = true;
+    }
+    if (received)
+        add(calc::translate("frmComparativa", "Per veure quan es recuperen les despeses, es resta l'import "
+                                              "addicional rebut del que ha pagat i deu cada opció."));
+    return text;
 }
 
 // The Step 1 rows an option keeps paying beside its new loan.
@@ -125,6 +182,26 @@ Comparison compareOptions(core::App& app) {
     today.total = all.total;
     today.months = all.months;
 
+    // Each current loan month by month, on the same walk as its total; empty when never repaid.
+    std::array<std::optional<calc::LoanMonths>, FrmPaso1::kRows> walks;
+    for (std::size_t row = 0; row < loans.size(); ++row)
+        if (loans[row].rest)
+            walks[row] =
+                calc::RemainingMonths(loans[row].rate, loans[row].instalment, loans[row].outstanding);
+    // The positions of the loans an option keeps and of its own new one; empty when one is never repaid.
+    auto positions = [&](std::size_t option, const calc::LoanMonths* simulated,
+                         double received) -> std::optional<std::vector<calc::Cents>> {
+        std::vector<calc::LoanMonths> kept;
+        for (std::size_t row = 0; row < loans.size(); ++row) {
+            if (!keeps(option, row)) continue;
+            if (!walks[row]) return std::nullopt;
+            kept.push_back(*walks[row]);
+        }
+        if (simulated) kept.push_back(*simulated);
+        return calc::PositionByMonth(kept, received);
+    };
+    const std::optional<std::vector<calc::Cents>> todayPositions = positions(0, nullptr, 0);
+
     for (std::size_t k = 1; k < c.options.size(); ++k) {
         const SimulationPanel* panel = panelOf(app, k);
         if (!panel || !panel->lastCalculation()) continue;
@@ -146,6 +223,9 @@ Comparison compareOptions(core::App& app) {
         o.expenses = f->expenses;
         o.additional = f->newAmount - f->baseAmount;
         o.annualCost = calc::EffectiveAnnualCost(f->newAmount, f->expenses, Q, f->terms);
+        const calc::LoanMonths simulated = calc::ScheduledMonths(f->newAmount, panel->schedule());
+        if (const auto own = positions(k, &simulated, *o.additional); own && todayPositions)
+            o.breakEven = calc::FindBreakEven(*own, *todayPositions);
     }
 
     c.income = monthlyIncome(app);
@@ -206,9 +286,10 @@ FrmComparativa::FrmComparativa(core::App& application)
                              "amb el que pagues ara (pantalla 1)."));
     core::Grid& table = addGrid(kGrid);
     table.headingLines = 2;
-    table.setWidths({4300, 1250, 1250, 1350, 1350, 1200, 1150, 1150, 1150, 1150});
+    table.setWidths({4300, 1250, 1250, 1350, 1350, 1200, 1150, 1150, 1150, 1150, 1200});
     addLabel(kNotes);
     addLabel(kSummary);
+    addLabel(kBreakEven);
     addButton(frmComparativa::cmdAjuda, calc::translate("frmComparativa", "Ajuda"),
               calc::translate("frmComparativa", "Ajuda de la comparativa"))
         .onClick = [this] { openScreenHelp(*this, "COMPARATIVA"); };
@@ -285,6 +366,8 @@ void FrmComparativa::refresh() {
             cells.push_back({calc::WritePercent(*share), FrmPaso5::bandColour(*share)});
         else
             cells.push_back({none, {}});
+        const bool paysBack = o.breakEven && o.breakEven->month;
+        cells.push_back({paysBack ? calc::WriteMonths(*o.breakEven->month) : none, {}});
     }
     grid(kGrid).fill(kColumns, std::move(cells));
 
@@ -437,6 +520,7 @@ void FrmComparativa::refresh() {
         }
     }
     label(kSummary).setCaption(summary);
+    label(kBreakEven).setCaption(breakEvenSentences(c));
     app().pointer(core::Pointer::Normal);
     if (onRefresh) onRefresh();
 }

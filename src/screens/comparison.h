@@ -9,6 +9,7 @@
 #include "simulations.h"
 #include "step1.h"
 
+#include "calc/break_even.h"
 #include "calc/total_cost.h"
 
 #include <array>
@@ -30,6 +31,9 @@ struct ComparisonOption {
     std::optional<double> expenses;
     std::optional<double> additional;
     std::optional<double> annualCost; // a fraction: 0.0356 for 3,56 %
+    // Rows 2 to 6: its position month by month against things as they are; empty when a loan of
+    // either is never repaid.
+    std::optional<calc::BreakEven> breakEven;
 };
 
 struct Comparison {
@@ -76,11 +80,13 @@ std::vector<double> debtByMonth(core::App& app, std::size_t option);
 
 class FrmComparativa : public core::Window {
 public:
-    static constexpr int kColumns = 10;
+    static constexpr int kColumns = 11;
     static constexpr const char* kGrid = frmComparativa::GridComparativa;
     static constexpr const char* kNotes = frmComparativa::lblMotius; // under the table: why a cell shows "—"
     static constexpr const char* kSummary = frmComparativa::lblResum; // and what it all means, in sentences
-    static constexpr std::array<int, 2> kPercentColumns = {8, 9};     // annual cost, share of income
+    static constexpr const char* kBreakEven =
+        frmComparativa::lblBreakEven;                             // when each option's expenses pay back
+    static constexpr std::array<int, 2> kPercentColumns = {8, 9}; // annual cost, share of income
     static constexpr const char* kChartButton = frmComparativa::cmdChart;
     static constexpr const char* kPrintButton = frmComparativa::cmdPrint;
     static constexpr const char* kPdfButton = frmComparativa::cmdPdf;

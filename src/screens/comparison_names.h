@@ -9,6 +9,7 @@ inline constexpr const char* Label1 = "Label1";
 inline constexpr const char* GridComparativa = "GridComparativa";
 inline constexpr const char* lblMotius = "lblMotius";
 inline constexpr const char* lblResum = "lblResum";
+inline constexpr const char* lblBreakEven = "lblBreakEven"; // our own: when each option pays back
 inline constexpr const char* cmdAjuda = "cmdAjuda";
 inline constexpr const char* cmdExcell = "cmdExcell";
 inline constexpr const char* cmdSaveWorkbook = "cmdSaveWorkbook";

@@ -1,5 +1,6 @@
 // The comparison: a short explanation, the table of options, why a cell shows "—", the sentences
-// a household reads at a glance, and the help, workbook and exit buttons along the bottom.
+// a household reads at a glance, when each option's expenses pay back, and the help, workbook and
+// exit buttons along the bottom.
 #include "layout_parts.h"
 #include "layouts.h"
 #include "screens/comparison_names.h"
@@ -114,7 +115,8 @@ QWidget* buildComparison(core::Window& window, WindowManager&) {
     table->setMaximumHeight(height);
     layout->addWidget(table);
 
-    for (const char* name : {screens::FrmComparativa::kNotes, screens::FrmComparativa::kSummary}) {
+    for (const char* name : {screens::FrmComparativa::kNotes, screens::FrmComparativa::kSummary,
+                             screens::FrmComparativa::kBreakEven}) {
         QLabel* l = wrapped(labelFor(window, name, top));
         l->setTextFormat(Qt::PlainText);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);

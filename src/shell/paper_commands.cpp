@@ -118,7 +118,8 @@ paper::ComparisonReport comparisonReport(core::App& app, screens::FrmComparativa
             row.append(toQt(grid.cell(r, c).text));
         report.tableRows.append(row);
     }
-    for (const char* name : {screens::FrmComparativa::kNotes, screens::FrmComparativa::kSummary}) {
+    for (const char* name : {screens::FrmComparativa::kNotes, screens::FrmComparativa::kSummary,
+                             screens::FrmComparativa::kBreakEven}) {
         const std::string& text = comparison.label(name).caption();
         if (!text.empty()) report.sentences.append(toQt(text));
     }

@@ -229,23 +229,23 @@ def check_step3(ch, terms):
 
 COMPARISON_HEADERS = ["Opció", "Quota mensual", "Diferència mensual", "Total a pagar", "Diferència total",
                       "Mesos fins a acabar", "Despeses", "Import addicional", "Cost anual efectiu (%)",
-                      "% sobre ingressos (%)"]
+                      "% sobre ingressos (%)", "Recupera el cost al mes"]
 
 
 def check_comparison(ch):
-    """The caption merged over the table, the headings in row 3, six options, nothing beyond J."""
-    ch.merged(["A1:J1"])
+    """The caption merged over the table, the headings in row 3, six options, nothing beyond K."""
+    ch.merged(["A1:K1"])
     ch.value("A1", "Comparativa: quant pagaré en total amb cada opció?")
     ch.bold("A1")
-    ch.empty_rows([2], 10)
+    ch.empty_rows([2], 11)
     for k, text in enumerate(COMPARISON_HEADERS):
         ref = f"{get_column_letter(k + 1)}3"
         ch.value(ref, text)
         ch.header_style(ref)
     ch.width(1, 40)
-    for col in range(2, 11):
+    for col in range(2, 12):
         ch.width(col, 16)
-    ch.nothing_beyond(10)
+    ch.nothing_beyond(11)
 
 
 def main():

@@ -1,6 +1,7 @@
 #include "invariants.h"
 
 #include "calc/amounts.h"
+#include "calc/break_even.h"
 #include "calc/errors.h"
 #include "calc/figure_text.h"
 #include "calc/total_cost.h"
@@ -1326,6 +1327,8 @@ void beforeChecks(State& state, const Unit& unit) {
 // current loan come from calc::RemainingPayments and the effective annual cost from
 // calc::EffectiveAnnualCost: those are checked against an independent table in their unit
 // tests; here the question is whether the window puts the right figures in the right cells.
+// The break-even month likewise comes from calc's positions, over the current loans' walks and
+// the schedule the soak's last calculation of the panel gives.
 Result comparisonFollowsScreens(const Check& c) {
     const core::Window* w = c.window(frmComparativa::kWindow);
     // The comparison works its table out when it is activated; a screen activated after it in the
@@ -1349,12 +1352,27 @@ Result comparisonFollowsScreens(const Check& c) {
     };
     // What the household pays for the current loans an option keeps.
     std::vector<std::pair<double, std::optional<calc::Payoff>>> current;
+    std::vector<std::optional<calc::LoanMonths>> walks;
     for (int f = 0; f < FrmPaso1::kRows; ++f) {
         auto read = [&](int column) { return readOrZero(step1->text(FrmPaso1::boxName(f, column))); };
         const double q = read(FrmPaso1::Instalment);
         current.emplace_back(q,
                              calc::RemainingPayments(read(FrmPaso1::Rate), q, read(FrmPaso1::Outstanding)));
+        walks.push_back(calc::RemainingMonths(read(FrmPaso1::Rate), q, read(FrmPaso1::Outstanding)));
     }
+    // The positions month by month of the current loans `kept` and a new loan; empty when one never ends.
+    auto positions = [&](screens::KeptLoans kept, const calc::LoanMonths* loan,
+                         double received) -> std::optional<std::vector<calc::Cents>> {
+        std::vector<calc::LoanMonths> loans;
+        for (int f = 0; f < FrmPaso1::kRows; ++f) {
+            if (!screens::keepsLoan(kept, f)) continue;
+            if (!walks[std::size_t(f)]) return std::nullopt;
+            loans.push_back(*walks[std::size_t(f)]);
+        }
+        if (loan) loans.push_back(*loan);
+        return calc::PositionByMonth(loans, received);
+    };
+    const auto today = positions(screens::KeptLoans::All, nullptr, 0);
     auto keptLoans = [&](screens::KeptLoans kept) {
         Loans loans;
         for (int f = 0; f < FrmPaso1::kRows; ++f)
@@ -1371,7 +1389,7 @@ Result comparisonFollowsScreens(const Check& c) {
         bool calculated = false;
         std::optional<double> monthly, total;
         std::optional<int> months;
-        std::string expenses, additional, cost;
+        std::string expenses, additional, cost, breakEven;
         const State::Calculation* calculation = nullptr;
         int panel = -1;
     };
@@ -1380,6 +1398,7 @@ Result comparisonFollowsScreens(const Check& c) {
                all.monthly,
                all.ends ? std::optional(all.total) : std::nullopt,
                all.ends ? std::optional(all.months) : std::nullopt,
+               "",
                "",
                "",
                "",
@@ -1401,10 +1420,16 @@ Result comparisonFollowsScreens(const Check& c) {
         r.additional = calc::WriteAmount(N - readOrZero(calculation->boxes[0]));
         const auto cost = calc::EffectiveAnnualCost(N, calculation->expenses, calculation->q, calculation->n);
         r.cost = cost ? calc::WritePercent(*cost * 100) : none;
+        const double rate = calc::Redondear(readOrZero(calculation->boxes[4]), 2);
+        const calc::LoanMonths loan = calc::ScheduledMonths(
+            N, calc::CuadroAmortizacion(N, calc::MonthlyRate(rate), calculation->q, calculation->n));
+        const auto own = positions(panel(k).kept, &loan, N - readOrZero(calculation->boxes[0]));
+        const auto b = own && today ? std::optional(calc::FindBreakEven(*own, *today)) : std::nullopt;
+        r.breakEven = b && b->month ? calc::WriteMonths(*b->month) : none;
     }
 
     const int tableRows = int(screens::kOptions) + 1; // the headings, then an option a row
-    if (g.rows() != tableRows || g.columns() != 10)
+    if (g.rows() != tableRows || g.columns() != screens::FrmComparativa::kColumns)
         return Check::fail("comparisonFollowsScreens",
                            "the table has " + std::to_string(g.rows()) + " rows of " +
                                std::to_string(g.columns()) + " columns",
@@ -1412,10 +1437,10 @@ Result comparisonFollowsScreens(const Check& c) {
                             " rows = " + std::to_string(tableRows)});
     for (int k = 0; k < int(screens::kOptions); ++k) {
         const Row& r = rows[k];
-        std::string want[10];
+        std::string want[screens::FrmComparativa::kColumns];
         auto cell = [&](int col) { return g.cell(k + 1, col).text; };
         want[0] = cell(0); // the name, checked for its mark below
-        for (int col = 1; col < 10; ++col)
+        for (int col = 1; col < screens::FrmComparativa::kColumns; ++col)
             want[col] = none;
         if (r.calculated) {
             auto amount = [&](const std::optional<double>& v) { return v ? calc::WriteAmount(*v) : none; };
@@ -1430,8 +1455,9 @@ Result comparisonFollowsScreens(const Check& c) {
             want[6] = r.expenses, want[7] = r.additional, want[8] = r.cost;
             if (k == 0) want[6] = want[7] = want[8] = "";
             if (income) want[9] = calc::WritePercent(cents(*r.monthly) * 100 / *income);
+            if (k > 0) want[10] = r.breakEven;
         }
-        for (int col = 0; col < 10; ++col) {
+        for (int col = 0; col < screens::FrmComparativa::kColumns; ++col) {
             if (cell(col) == want[col]) continue;
             const std::string spelled = std::string(frmComparativa::GridComparativa) + "[" +
                                         std::to_string(k + 1) + "," + std::to_string(col) + "]";

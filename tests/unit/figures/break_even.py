@@ -121,3 +121,38 @@ for name, current, kept, (N, base, rate, terms) in CASES:
     print('    {"%s", {%s}, {%s}, {%s, %s, %s, %s}, %s, {%s}, %d, %d}, // Q %s'
           % (name, loans, kept_s, amount(N), amount(base), amount(rate), terms,
              "std::nullopt" if month is None else month, ahead_s, last, int(gap * 100), q))
+
+
+# The households of the comparison's break-even scenario (tests/scenarios/comparison_break_even.scn):
+# Step 1's loans, then each option's simulated loan and the Step 1 rows it keeps (row 0 the mortgage).
+HOUSEHOLDS = {
+    "comparison": (
+        [("3", "700", "100000"), ("7", "300", "10000"), ("20", "50", "100")],
+        [
+            ("Renovar hipoteca (pantalla 2)", [1, 2], ("100600", "100600", "2,5", "240")),
+            ("Hipoteca nova (pantalla 2)", [1, 2], ("101000", "101000", "2", "300")),
+            ("Préstec personal nou (pantalla 3)", [0], ("11450", "10450", "6", "60")),
+            ("Reagrupar renovant (pantalla 4)", [], ("110900", "110900", "3", "360")),
+            ("Reagrupar amb hipoteca nova (pantalla 4)", [], ("116300", "111300", "2,75", "300")),
+        ],
+    ),
+    "break_even": (
+        [("3", "700", "100000"), ("9", "300", "10000")],
+        [
+            ("Renovar hipoteca (pantalla 2)", [1], ("100600", "100600", "2", "160")),
+            ("Hipoteca nova (pantalla 2)", [1], ("101500", "101500", "3", "200")),
+            ("Préstec personal nou (pantalla 3)", [0], ("10000", "10000", "6", "36")),
+            ("Reagrupar renovant (pantalla 4)", [], ("110600", "110600", "2", "300")),
+        ],
+    ),
+}
+
+if __name__ == "__main__":
+    for household, (current, options) in HOUSEHOLDS.items():
+        print("# %s" % household)
+        cur = [current_months(dec(r), dec(q), dec(p)) for r, q, p in current]
+        for name, kept, (N, base, rate, terms) in options:
+            paid, owed, q = simulated_months(dec(N), dec(rate), int(terms))
+            option = positions([cur[k] for k in kept] + [(paid, owed)], dec(N) - dec(base))
+            month, ahead, last, gap = break_even(option, positions(cur, 0))
+            print("%s: Q %s, month %s, ahead %s, last %d, gap %s" % (name, q, month, ahead, last, gap))
