@@ -10,6 +10,8 @@
 #include "screens/step3_names.h"
 #include "screens/step4_names.h"
 #include "screens/step5_names.h"
+#include "screens/stress.h"
+#include "screens/stress_names.h"
 #include "shell/application.h"
 
 #include <QWidget>
@@ -27,6 +29,10 @@ const char* const kMenuWindows[] = {frmPresentacion2::kWindow, frmPaso1::kWindow
 // The comparison is opened on a fixed rhythm, outside the random choice, so that a seed keeps
 // the run of actions it had before the comparison existed.
 constexpr long kComparisonEvery = 40;
+// The stress window likewise: opened half way between two comparisons, and one of its choices
+// changed on some of the actions after.
+constexpr long kStressOpenAt = 20;
+constexpr long kStressChoiceAt[] = {21, 27, 33};
 
 bool isPanelCalculateButton(const std::string& window, const std::string& control) {
     return screens::findSimulation(window, control) != nullptr;
@@ -91,6 +97,8 @@ std::string Action::line() const {
         return "save " + text;
     case Verb::Load:
         return "load " + text;
+    case Verb::Select:
+        return "select " + window + "." + control + " " + text;
     }
     return {};
 }
@@ -118,8 +126,8 @@ std::optional<Action> parseAction(const std::string& line) {
         a.verb = verb == "save" ? Verb::Save : Verb::Load;
         a.window = Form2::kWindow;
         a.text = rest;
-    } else if (verb == "type" || verb == "paste") {
-        a.verb = verb == "type" ? Verb::Type : Verb::Paste;
+    } else if (verb == "type" || verb == "paste" || verb == "select") {
+        a.verb = verb == "type" ? Verb::Type : verb == "paste" ? Verb::Paste : Verb::Select;
         const auto gap = rest.find(' ');
         std::tie(a.window, a.control) = splitTarget(rest.substr(0, gap));
         if (gap != std::string::npos) a.text = rest.substr(gap + 1);
@@ -212,6 +220,46 @@ void Generator::planCalculation(const std::string& window, const std::string& ca
     m_planned.push_back(std::move(click));
 }
 
+std::optional<Action> Generator::stressChoice(shell::Application& program) {
+    core::Window* w = program.app().existing(frmEstres::kWindow);
+    QWidget* top = program.windows().widget(frmEstres::kWindow);
+    if (!w || !w->isShown() || !top || !top->isVisible()) return std::nullopt;
+    auto pickStress = [this](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(m_stressRng);
+    };
+    Action a;
+    a.window = frmEstres::kWindow;
+    const int option = 1 + int(pickStress(screens::kSimulations.size()));
+    switch (pickStress(3)) {
+    case 0: {
+        // A check box the user can change: one of a row with figures.
+        std::vector<int> rows;
+        for (int row = 0; row < screens::FrmPaso1::kRows; ++row)
+            if (w->checkBox(frmEstres::chkVariable(row)).enabled()) rows.push_back(row);
+        if (rows.empty()) return std::nullopt;
+        a.verb = Verb::Click;
+        a.control = frmEstres::chkVariable(rows[pickStress(rows.size())]);
+        return a;
+    }
+    case 1:
+        a.verb = Verb::Select;
+        a.control = frmEstres::cboTipus(option);
+        a.text = calc::translate("frmEstres",
+                                 screens::FrmEstres::kKinds[pickStress(screens::FrmEstres::kKinds.size())]);
+        return a;
+    default: {
+        // Years the box takes, at its edges and beyond them; none while the rate is fixed.
+        static const std::array<const char*, 12> years = {"0",  "1",  "3", "10", "25",  "40",
+                                                          "41", "99", "",  ",",  "1,5", "a"};
+        a.control = frmEstres::txtAnysFixos(option);
+        if (w->field(a.control).locked()) return std::nullopt;
+        a.text = years[pickStress(years.size())];
+        a.verb = a.text.empty() ? Verb::Clear : Verb::Paste;
+        return a;
+    }
+    }
+}
+
 Action Generator::clickAction(const Reachable& r, std::size_t window) {
     const auto& buttons = r.buttons[window];
     const std::string& name = r.windows[window];
@@ -262,13 +310,16 @@ Action Generator::next(shell::Application& program) {
         m_planned.push_back(load);
         return save;
     }
-    if (++m_actions % kComparisonEvery == 0) {
+    if (++m_actions % kComparisonEvery == 0 || m_actions % kComparisonEvery == kStressOpenAt) {
         Action open;
         open.verb = Verb::Open;
         open.window = Form2::kWindow;
-        open.text = frmComparativa::kWindow;
+        open.text = m_actions % kComparisonEvery == 0 ? frmComparativa::kWindow : frmEstres::kWindow;
         return open;
     }
+    if (std::find(std::begin(kStressChoiceAt), std::end(kStressChoiceAt), m_actions % kComparisonEvery) !=
+        std::end(kStressChoiceAt))
+        if (std::optional<Action> a = stressChoice(program)) return *a;
     const Reachable r = reachable(program);
     Action a;
     const auto roll = pick(1000);

@@ -19,13 +19,14 @@ class Application;
 namespace soak {
 
 // Save and Load: the menu's "Desa com a..." and "Obre..." with the soak's own file (text).
-enum class Verb { Open, Click, Type, Paste, Clear, Activate, Close, Save, Load };
+// Select: a list's item by its text.
+enum class Verb { Open, Click, Type, Paste, Clear, Activate, Close, Save, Load, Select };
 
 struct Action {
     Verb verb = Verb::Click;
     std::string window;  // the window acted on; Form2 for open
     std::string control; // the box or button; empty for open, activate, close
-    std::string text;    // typed or pasted text; the window opened for open
+    std::string text;    // typed or pasted text; the window opened for open; the item selected
     // The answer to the exit question, for the two actions that ask it.
     std::optional<core::Reply> answer;
 
@@ -47,7 +48,8 @@ bool isCalculateButton(const std::string& window, const std::string& control);
 class Generator {
 public:
     explicit Generator(std::uint64_t seed)
-        : m_rng(seed) {}
+        : m_rng(seed)
+        , m_stressRng(seed ^ 0x5eed5eedULL) {}
     // Where the soak saves the household and opens it again, every so many actions.
     void reopenEvery(long actions, std::string path) {
         m_reopenEvery = actions;
@@ -72,6 +74,8 @@ private:
     bool stillReachable(shell::Application& program, const Action& a) const;
     Action clickAction(const Reachable& r, std::size_t window);
     void planCalculation(const std::string& window, const std::string& calculate);
+    // A change of one of the stress window's choices; nothing when it is not shown.
+    std::optional<Action> stressChoice(shell::Application& program);
 
     std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(m_rng); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_rng) < p; }
@@ -83,6 +87,9 @@ private:
     std::string digits(std::size_t n);
 
     std::mt19937_64 m_rng;
+    // The stress window's own choices draw from their own generator: a seed keeps the run of
+    // actions it had before that window.
+    std::mt19937_64 m_stressRng;
     std::deque<Action> m_planned; // the steps of a calculation prepared together
     long m_actions = 0;           // chosen afresh, not planned
     shell::Application* m_program = nullptr;

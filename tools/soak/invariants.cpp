@@ -4,6 +4,7 @@
 #include "calc/break_even.h"
 #include "calc/errors.h"
 #include "calc/figure_text.h"
+#include "calc/stress.h"
 #include "calc/total_cost.h"
 #include "screens/common.h"
 #include "screens/comparison.h"
@@ -17,6 +18,8 @@
 #include "screens/step3_names.h"
 #include "screens/step4_names.h"
 #include "screens/step5.h"
+#include "screens/stress.h"
+#include "screens/stress_names.h"
 #include "shell/application.h"
 #include "shell/binder.h"
 
@@ -1490,6 +1493,163 @@ Result comparisonFollowsScreens(const Check& c) {
     return {};
 }
 
+// ---------------------------------------------------------------------------------------------
+// The rate stress window
+
+// Each time the stress window works its table out (when it is activated, and at once when one of
+// its own choices changes), every cell follows from what the screens show, by the stress
+// definitions: Step 1 boxes read as for a sum (an unreadable one counting 0), each simulated loan
+// as the soak saw its last calculation, Step 5's typed income, and the choices as the window's
+// controls show them (a years box that is not a whole number of 0 to 40 years stops the table).
+// A loan under a rise comes from calc::StressCurrentLoan and calc::StressSimulatedLoan, checked
+// against exact-decimal tables in their unit tests; here the question is whether the window reads
+// the right loans and choices and puts the right figures in the right cells.
+Result stressFollowsScreens(const Check& c) {
+    const core::Window* w = c.window(frmEstres::kWindow);
+    if (!w) return {};
+    // A choice of its own refreshes the window at once; otherwise only its activation does.
+    const bool ownChoice = c.u.action.window == frmEstres::kWindow && c.u.action.verb != Verb::Activate &&
+                           c.u.action.verb != Verb::Close;
+    if (!c.u.activations.placedLast(frmEstres::kWindow) && !(ownChoice && w->isShown())) return {};
+    const core::Window* step1 = c.window(frmPaso1::kWindow);
+    if (!step1) return {};
+    const core::Grid& g = w->grid(frmEstres::GridEstres);
+    const std::string none(calc::kNoFigure);
+    const auto cents = [](double v) { return calc::Redondear(v, 2); };
+    constexpr int kRises = screens::kRises;
+
+    // The choices, as the controls show them.
+    bool blocked = false;
+    screens::RateKind kinds[kPanels];
+    int years[kPanels] = {};
+    for (int k = 0; k < kPanels; ++k) {
+        kinds[k] = screens::RateKind(w->choice(frmEstres::cboTipus(k + 1)).current());
+        const std::string& text = w->text(frmEstres::txtAnysFixos(k + 1));
+        const std::optional<double> v = text.empty() ? std::nullopt : calc::tryLeerImporte(text);
+        const bool whole = v && *v >= 0 && *v <= 40 && *v == std::floor(*v);
+        if (whole) years[k] = int(*v);
+        if (kinds[k] != screens::RateKind::Fixed && !whole) blocked = true;
+    }
+
+    // Each current loan under each rise.
+    std::vector<std::array<calc::StressedCurrentLoan, kRises>> current(FrmPaso1::kRows);
+    for (int f = 0; f < FrmPaso1::kRows; ++f) {
+        auto read = [&](int column) { return readOrZero(step1->text(FrmPaso1::boxName(f, column))); };
+        const double rate = read(FrmPaso1::Rate), q = read(FrmPaso1::Instalment),
+                     owed = read(FrmPaso1::Outstanding);
+        const auto rest = calc::RemainingPayments(rate, q, owed);
+        const bool variable = w->checkBox(frmEstres::chkVariable(f)).checked();
+        for (int d = 0; d < kRises; ++d)
+            current[std::size_t(f)][std::size_t(d)] =
+                calc::StressCurrentLoan(rate, q, owed, rest, variable, d);
+    }
+    std::optional<double> income;
+    if (const core::Window* step5 = c.window(frmPaso5::kWindow))
+        if (const double v = readOrZero(step5->text(frmPaso5::txtIngMensu)); v > 0) income = v;
+
+    const int tableRows = int(screens::kOptions) + 1;
+    constexpr int kColumns = 11;
+    if (g.rows() != tableRows || g.columns() != kColumns)
+        return Check::fail("stressFollowsScreens",
+                           "the table has " + std::to_string(g.rows()) + " rows of " +
+                               std::to_string(g.columns()) + " columns",
+                           {"expect " + qualified(frmEstres::kWindow, frmEstres::GridEstres) +
+                            " rows = " + std::to_string(tableRows)});
+    for (int k = 0; k < int(screens::kOptions); ++k) {
+        auto cell = [&](int col) -> const core::Cell& { return g.cell(k + 1, col); };
+        const State::Calculation* calculation = nullptr;
+        if (k > 0 && c.s.lastCalculation[std::size_t(k - 1)] &&
+            c.s.lastCalculation[std::size_t(k - 1)]->boxes.size() == 5)
+            calculation = &*c.s.lastCalculation[std::size_t(k - 1)];
+        std::string want[kColumns];
+        for (std::string& s : want)
+            s = none;
+        want[0] = cell(0).text; // the name, checked for its mark below
+        std::optional<double> shares[kRises];
+        if (!blocked && (k == 0 || calculation)) {
+            // The new loan's schedule as its panel worked it out.
+            calc::Schedule schedule;
+            double N = 0, r = 0;
+            if (calculation) {
+                N = readOrZero(calculation->boxes[2]);
+                r = calc::Redondear(readOrZero(calculation->boxes[4]), 2);
+                calc::CuadroAmortizacion(N, calc::MonthlyRate(r), calculation->q, calculation->n, schedule);
+            }
+            std::optional<double> monthly[kRises], total[kRises];
+            for (int d = 0; d < kRises; ++d) {
+                std::optional<double> m = 0.0, t = 0.0;
+                const screens::KeptLoans kept = k == 0 ? screens::KeptLoans::All : panel(k - 1).kept;
+                for (int f = 0; f < FrmPaso1::kRows; ++f) {
+                    if (!screens::keepsLoan(kept, f)) continue;
+                    const calc::StressedCurrentLoan& s = current[std::size_t(f)][std::size_t(d)];
+                    if (m && s.instalment)
+                        *m += *s.instalment;
+                    else
+                        m.reset();
+                    if (t && s.rest)
+                        *t += s.rest->total;
+                    else
+                        t.reset();
+                }
+                if (calculation) {
+                    const int n = calculation->n;
+                    const screens::RateKind kind = kinds[k - 1];
+                    const int fixed = kind == screens::RateKind::Fixed ? n : 12 * years[k - 1];
+                    const auto s =
+                        calc::StressSimulatedLoan(schedule, N, r, n, calculation->q, fixed, double(d));
+                    if (m && s)
+                        *m += s->instalment;
+                    else
+                        m.reset();
+                    if (t && s)
+                        *t += s->total;
+                    else
+                        t.reset();
+                }
+                monthly[d] = m;
+                total[d] = t;
+                if (m && income) shares[d] = calc::Redondear(cents(*m) * 100 / *income, 2);
+                want[1 + 2 * d] = m ? calc::WriteAmount(*m) : none;
+                want[2 + 2 * d] = shares[d] ? calc::WritePercent(*shares[d]) : none;
+            }
+            want[9] = total[2] ? calc::WriteAmount(*total[2]) : none;
+            want[10] =
+                total[2] && total[0] ? calc::WriteDifference(cents(*total[2]) - cents(*total[0])) : none;
+        }
+        for (int col = 0; col < kColumns; ++col) {
+            if (cell(col).text == want[col]) continue;
+            const std::string spelled = std::string(frmEstres::GridEstres) + "[" + std::to_string(k + 1) +
+                                        "," + std::to_string(col) + "]";
+            return Check::wrongText("stressFollowsScreens", frmEstres::kWindow, spelled, cell(col).text,
+                                    "the screens give " + inQuotes(want[col]), want[col]);
+        }
+        // Each share painted in Step 5's band, with the band in words.
+        for (int d = 0; d < kRises; ++d) {
+            if (!shares[d]) continue;
+            const core::Cell& share = cell(2 + 2 * d);
+            if (share.color != core::Color(screens::FrmPaso5::bandColour(*shares[d])) ||
+                share.description != screens::FrmPaso5::bandName(*shares[d]))
+                return Check::fail("stressFollowsScreens", "row " + std::to_string(k + 1) + " share " +
+                                                               inQuotes(share.text) +
+                                                               " is not shown in its band");
+        }
+        // A panel whose boxes changed since its calculation is marked out of date.
+        if (calculation && !blocked) {
+            const core::Window* screen = c.window(panel(k - 1).window);
+            const screens::PanelControls& m = panel(k - 1).controls;
+            const bool changed =
+                screen && (std::vector<std::string>{screen->text(m.base), screen->text(m.additional),
+                                                    screen->text(m.newAmount), screen->text(m.terms),
+                                                    screen->text(m.interest)} != calculation->boxes);
+            if (changed && cell(0).text != screens::outOfDateName(screens::optionName(std::size_t(k))))
+                return Check::fail("stressFollowsScreens",
+                                   "row " + std::to_string(k + 1) + " " + inQuotes(cell(0).text) +
+                                       " is not marked out of date although its panel's boxes changed");
+        }
+    }
+    return {};
+}
+
 std::optional<Failure> checkAll(const State& state, const Unit& unit) {
     using Invariant = Result (*)(const Check&);
     static const Invariant invariants[] = {
@@ -1515,6 +1675,7 @@ std::optional<Failure> checkAll(const State& state, const Unit& unit) {
         step3BaseIsCapitalPlusFees,
         step4SummaryFollowsEarlierSteps,
         comparisonFollowsScreens,
+        stressFollowsScreens,
         step5ShowsInstalments,
         step5PercentagesMatchInstalments,
         typedBoxesKeepUserText,
