@@ -5,6 +5,8 @@
 #include "core/app.h"
 #include "screens/factory.h"
 #include "screens/info_windows_names.h"
+#include "screens/simulations.h"
+#include "screens/step1.h"
 
 #include <deque>
 #include <functional>
@@ -93,6 +95,24 @@ struct ModelApp {
     }
     void click(const std::string& window, const std::string& name) {
         app.userClicks(app.window(window).button(name));
+    }
+    // A Step 1 row's rate, instalment and outstanding capital, as a user types them.
+    void currentLoan(int row, const std::string& rate, const std::string& instalment,
+                     const std::string& outstanding) {
+        using screens::FrmPaso1;
+        write(frmPaso1::kWindow, FrmPaso1::boxName(row, FrmPaso1::Rate), rate);
+        write(frmPaso1::kWindow, FrmPaso1::boxName(row, FrmPaso1::Instalment), instalment);
+        write(frmPaso1::kWindow, FrmPaso1::boxName(row, FrmPaso1::Outstanding), outstanding);
+    }
+    // The comparison's option k (1 to 5) calculated on its panel from a base amount, terms and rate.
+    void simulate(std::size_t option, const std::string& base, const std::string& terms,
+                  const std::string& rate) {
+        const screens::Simulation& s = screens::kSimulations.at(option - 1);
+        app.open(s.window);
+        write(s.window, s.controls.base, base);
+        write(s.window, s.controls.terms, terms);
+        write(s.window, s.controls.interest, rate);
+        click(s.window, s.controls.calculate);
     }
 };
 

@@ -5,9 +5,6 @@
 #include "support/model_platform.h"
 
 #include "screens/comparison.h"
-#include "screens/step1.h"
-#include "screens/step2_names.h"
-#include "screens/step3_names.h"
 #include "screens/step5.h"
 #include "screens/step5_names.h"
 #include "screens/stress_model.h"
@@ -20,36 +17,18 @@ using testsupport::ModelApp;
 
 namespace {
 
-using screens::FrmPaso1;
-
 // A mortgage at 3 % and a fixed personal loan at 7,5 %; the renewal (variable), the new mortgage
 // and the new personal loan calculated; an income of 2.500 €.
 struct StressModelTest : ::testing::Test {
     ModelApp m;
     screens::StressChoices choices = screens::defaultStressChoices();
 
-    void currentLoan(int row, const char* rate, const char* instalment, const char* outstanding) {
-        m.write(frmPaso1::kWindow, FrmPaso1::boxName(row, FrmPaso1::Rate), rate);
-        m.write(frmPaso1::kWindow, FrmPaso1::boxName(row, FrmPaso1::Instalment), instalment);
-        m.write(frmPaso1::kWindow, FrmPaso1::boxName(row, FrmPaso1::Outstanding), outstanding);
-    }
-    void simulate(const char* window, const char* base, const char* terms, const char* rate,
-                  std::array<const char*, 4> boxes) {
-        m.app.open(window);
-        m.write(window, boxes[0], base);
-        m.write(window, boxes[1], terms);
-        m.write(window, boxes[2], rate);
-        m.click(window, boxes[3]);
-    }
     void SetUp() override {
-        currentLoan(0, "3", "711,32", "150000");
-        currentLoan(1, "7,5", "250", "8000");
-        simulate(frmPaso2::kWindow, "150000", "300", "3",
-                 {frmPaso2::txtImp, frmPaso2::txtPlazos, frmPaso2::txtInt, frmPaso2::Image9});
-        simulate(frmPaso2::kWindow, "160000", "360", "2,5",
-                 {frmPaso2::txtImp2, frmPaso2::txtPlazos2, frmPaso2::txtInt2, frmPaso2::Image10});
-        simulate(frmPaso3::kWindow, "8000", "36", "7,5",
-                 {frmPaso3::txtImp2, frmPaso3::txtPlazos2, frmPaso3::txtInt2, frmPaso3::Image10});
+        m.currentLoan(0, "3", "711,32", "150000");
+        m.currentLoan(1, "7,5", "250", "8000");
+        m.simulate(1, "150000", "300", "3");
+        m.simulate(2, "160000", "360", "2,5");
+        m.simulate(3, "8000", "36", "7,5");
         m.app.open(frmPaso5::kWindow);
         m.write(frmPaso5::kWindow, frmPaso5::txtIngMensu, "2500");
         choices.kinds[1] = screens::RateKind::Mixed;
@@ -133,7 +112,7 @@ TEST_F(StressModelTest, FixedChoicesPayTheSame) {
 // have no figure under a rise; marked fixed, they keep its instalment, and no total, as the
 // comparison has none. An option that pays it off is not affected.
 TEST_F(StressModelTest, KeptLoanNeverRepaid) {
-    currentLoan(2, "12", "10", "1000");
+    m.currentLoan(2, "12", "10", "1000");
     for (bool variable : {true, false}) {
         choices.variable[2] = variable;
         const screens::StressTable table = screens::stressOptions(m.app, choices);
