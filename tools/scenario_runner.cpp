@@ -6,6 +6,7 @@
 #include "screens/info_windows_names.h"
 #include "screens/menu.h"
 #include "screens/panel.h"
+#include "screens/savings_names.h"
 #include "screens/step1_names.h"
 #include "screens/step2_names.h"
 #include "screens/step3_names.h"
@@ -120,6 +121,7 @@ const std::map<std::string, std::string>& menuButtons() {
         {frmLinks::kWindow, Form2::Image9},
         {frmComparativa::kWindow, Form2::cmdComparativa},
         {frmEstres::kWindow, Form2::cmdEstres},
+        {frmEstalvis::kWindow, Form2::cmdEstalvis},
     };
     return m;
 }

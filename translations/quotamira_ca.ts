@@ -64,6 +64,44 @@
     </message>
 </context>
 <context>
+    <name>frmEstalvis</name>
+    <message numerus="yes">
+        <source>Reduint la quota pagaràs %1 € al mes en lloc de %2 €, els mateixos %n mesos.</source>
+        <translation>
+            <numerusform>Reduint la quota pagaràs %1 € al mes en lloc de %2 €, el mateix %n mes.</numerusform>
+            <numerusform>Reduint la quota pagaràs %1 € al mes en lloc de %2 €, els mateixos %n mesos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reduint el termini continuaràs pagant %1 € al mes, però acabaràs %n mesos abans.</source>
+        <translation>
+            <numerusform>Reduint el termini continuaràs pagant %1 € al mes, però acabaràs %n mes abans.</numerusform>
+            <numerusform>Reduint el termini continuaràs pagant %1 € al mes, però acabaràs %n mesos abans.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pagant %1 € més cada mes, el millor ordre és %2: acabes amb tots els deutes en %n mesos en lloc de %3 i t&apos;estalvies %4 € d&apos;interessos.</source>
+        <translation>
+            <numerusform>Pagant %1 € més cada mes, el millor ordre és %2: acabes amb tots els deutes en %n mes en lloc de %3 i t&apos;estalvies %4 € d&apos;interessos.</numerusform>
+            <numerusform>Pagant %1 € més cada mes, el millor ordre és %2: acabes amb tots els deutes en %n mesos en lloc de %3 i t&apos;estalvies %4 € d&apos;interessos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pagant %1 € més cada mes, el millor ordre és %2: acabes amb tots els deutes en %n mesos, quan sense extra no s&apos;acabarien mai.</source>
+        <translation>
+            <numerusform>Pagant %1 € més cada mes, el millor ordre és %2: acabes amb tots els deutes en %n mes, quan sense extra no s&apos;acabarien mai.</numerusform>
+            <numerusform>Pagant %1 € més cada mes, el millor ordre és %2: acabes amb tots els deutes en %n mesos, quan sense extra no s&apos;acabarien mai.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>«—» vol dir que sense extra %1 no s&apos;acaba mai de pagar: la quota no cobreix els interessos.</source>
+        <translation>
+            <numerusform>«—» vol dir que sense extra %1 no s&apos;acaba mai de pagar: la quota no cobreix els interessos.</numerusform>
+            <numerusform>«—» vol dir que sense extra %1 no s&apos;acaben mai de pagar: les quotes no cobreixen els interessos.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmEstres</name>
     <message numerus="yes">
         <source>encara no s&apos;han calculat %1 (prem el botó de calcular de la seva pantalla)</source>

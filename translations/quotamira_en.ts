@@ -83,6 +83,14 @@
         <source>La quota de cada opció si l&apos;Euríbor puja 1, 2 o 3 punts</source>
         <translation>Each option&apos;s instalment if the Euribor rises by 1, 2 or 3 points</translation>
     </message>
+    <message>
+        <source>Avançar pagaments</source>
+        <translation>Pay early</translation>
+    </message>
+    <message>
+        <source>Tinc diners per avançar: quin deute pago abans, i com?</source>
+        <translation>I have money to pay early: which debt do I pay first, and how?</translation>
+    </message>
 </context>
 <context>
     <name>Quotamira</name>
@@ -1491,6 +1499,300 @@
         <source>Per veure quan es recuperen les despeses, es resta l&apos;import addicional rebut del que ha pagat i deu cada opció.</source>
         <translation>To see when the expenses are paid back, the additional amount received is taken off what each option has paid and still owes.</translation>
     </message>
+    <message>
+        <source>Avançar pagaments</source>
+        <translation>Pay early</translation>
+    </message>
+    <message>
+        <source>Què estalvies avançant diners a un préstec o pagant un extra cada mes</source>
+        <translation>What you save by paying money early on a loan or paying extra every month</translation>
+    </message>
+</context>
+<context>
+    <name>frmEstalvis</name>
+    <message>
+        <source>Manera</source>
+        <translation>Way</translation>
+    </message>
+    <message>
+        <source>Quota mensual</source>
+        <translation>Monthly instalment</translation>
+    </message>
+    <message>
+        <source>Mesos que queden</source>
+        <translation>Months left</translation>
+    </message>
+    <message>
+        <source>Total a pagar</source>
+        <translation>Total to pay</translation>
+    </message>
+    <message>
+        <source>Interessos</source>
+        <translation>Interest</translation>
+    </message>
+    <message>
+        <source>Estalvi d&apos;interessos</source>
+        <translation>Interest saved</translation>
+    </message>
+    <message>
+        <source>Comissió</source>
+        <translation>Fee</translation>
+    </message>
+    <message>
+        <source>Estalvi net</source>
+        <translation>Net saving</translation>
+    </message>
+    <message>
+        <source>Sense avançar</source>
+        <translation>Without paying early</translation>
+    </message>
+    <message>
+        <source>Reduint la quota</source>
+        <translation>Lowering the instalment</translation>
+    </message>
+    <message>
+        <source>Reduint el termini</source>
+        <translation>Shortening the term</translation>
+    </message>
+    <message>
+        <source>Préstec</source>
+        <translation>Loan</translation>
+    </message>
+    <message>
+        <source>Cap. Pendent</source>
+        <translation>Outstanding</translation>
+    </message>
+    <message>
+        <source>% Tipus</source>
+        <translation>% Rate</translation>
+    </message>
+    <message>
+        <source>Acaba al mes sense extra</source>
+        <translation>Ends in month without extra</translation>
+    </message>
+    <message>
+        <source>Acaba al mes, primer el tipus més alt</source>
+        <translation>Ends in month, highest rate first</translation>
+    </message>
+    <message>
+        <source>Acaba al mes, primer el deute més petit</source>
+        <translation>Ends in month, smallest debt first</translation>
+    </message>
+    <message>
+        <source>Pla</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Mesos fins a acabar</source>
+        <translation>Months until done</translation>
+    </message>
+    <message>
+        <source>Sense extra</source>
+        <translation>Without extra</translation>
+    </message>
+    <message>
+        <source>Primer el tipus més alt</source>
+        <translation>Highest rate first</translation>
+    </message>
+    <message>
+        <source>Primer el deute més petit</source>
+        <translation>Smallest debt first</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Tinc diners per avançar: quin deute pago abans, i com?</source>
+        <translation>I have money to pay early: which debt do I pay first, and how?</translation>
+    </message>
+    <message>
+        <source>Si tens uns estalvis, tria un préstec i l&apos;import que vols avançar: veuràs què t&apos;estalvies reduint la quota o reduint el termini, comissió descomptada. Si pots pagar una mica més cada mes, veuràs en quin ordre acabes abans amb tots els deutes de la pantalla 1.</source>
+        <translation>If you have some savings, choose a loan and the amount you want to pay early: you will see what you save by lowering the instalment or by shortening the term, after the fee. If you can pay a little more every month, you will see in which order you finish all the debts of screen 1 sooner.</translation>
+    </message>
+    <message>
+        <source>Cap préstec amb xifres</source>
+        <translation>No loan with figures</translation>
+    </message>
+    <message>
+        <source>Préstec a avançar</source>
+        <translation>Loan to pay early</translation>
+    </message>
+    <message>
+        <source>Import a avançar</source>
+        <translation>Amount to pay early</translation>
+    </message>
+    <message>
+        <source>Després del pagament número</source>
+        <translation>After payment number</translation>
+    </message>
+    <message>
+        <source>Comissió (%)</source>
+        <translation>Fee (%)</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Calcula què estalvies avançant aquest import</source>
+        <translation>Works out what you save by paying this amount early</translation>
+    </message>
+    <message>
+        <source>Import extra cada mes</source>
+        <translation>Extra amount every month</translation>
+    </message>
+    <message>
+        <source>Calcular el pla</source>
+        <translation>Calculate the plan</translation>
+    </message>
+    <message>
+        <source>Calcula quan acabes cada deute pagant aquest import extra cada mes</source>
+        <translation>Works out when you finish each debt paying this extra amount every month</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Ajuda per avançar pagaments</source>
+        <translation>Help on paying early</translation>
+    </message>
+    <message>
+        <source>Gràfic del deute de cada préstec amb el millor ordre i sense extra</source>
+        <translation>Chart of each loan&apos;s debt with the better order and without extra</translation>
+    </message>
+    <message>
+        <source>Imprimeix aquesta pantalla</source>
+        <translation>Print this screen</translation>
+    </message>
+    <message>
+        <source>Desa aquesta pantalla en un fitxer PDF</source>
+        <translation>Save this screen as a PDF file</translation>
+    </message>
+    <message>
+        <source>Sortir</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Sortida pantalla</source>
+        <translation>Leave the screen</translation>
+    </message>
+    <message>
+        <source>Tots els deutes</source>
+        <translation>All debts</translation>
+    </message>
+    <message>
+        <source>No hi ha cap préstec per avançar: omple els préstecs que pagues ara a la pantalla 1 o calcula alguna opció a les pantalles 2, 3 o 4.</source>
+        <translation>There is no loan to pay early: fill in the loans you pay now on screen 1 or calculate an option on screens 2, 3 or 4.</translation>
+    </message>
+    <message>
+        <source>L&apos;import a avançar ha de ser més gran que 0.</source>
+        <translation>The amount to pay early must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>El préstec %1 no s&apos;amortitza: la quota no cobreix els interessos, o no acaba en %2 mesos. Revisa&apos;l a la pantalla 1.</source>
+        <translation>The loan %1 is never repaid: its instalment does not cover the interest, or it does not end within %2 months. Check it on screen 1.</translation>
+    </message>
+    <message>
+        <source>El pagament número ha de ser un nombre enter entre 0 (abans del pròxim pagament) i %1, l&apos;últim abans d&apos;acabar aquest préstec.</source>
+        <translation>The payment number must be a whole number from 0 (before the next payment) to %1, the last one before this loan ends.</translation>
+    </message>
+    <message>
+        <source>La comissió no pot ser negativa: escriu 0 si no n&apos;hi ha.</source>
+        <translation>The fee cannot be negative: type 0 if there is none.</translation>
+    </message>
+    <message>
+        <source>Les xifres d&apos;aquest càlcul són massa grans per escriure-les.</source>
+        <translation>The figures of this calculation are too large to write.</translation>
+    </message>
+    <message>
+        <source>Amb aquest import el préstec queda pagat del tot: n&apos;avances %1 €, el que queda per pagar després del pagament %2.</source>
+        <translation>With this amount the loan is paid off: you pay %1 € early, what is left to pay after payment %2.</translation>
+    </message>
+    <message>
+        <source>Reduint el termini estalvies més: %1 € nets, %2 € més que reduint la quota.</source>
+        <translation>Shortening the term saves more: %1 € net, %2 € more than lowering the instalment.</translation>
+    </message>
+    <message>
+        <source>Reduint la quota estalvies més: %1 € nets, %2 € més que reduint el termini.</source>
+        <translation>Lowering the instalment saves more: %1 € net, %2 € more than shortening the term.</translation>
+    </message>
+    <message>
+        <source>Les dues maneres estalvien el mateix: %1 € nets.</source>
+        <translation>Both ways save the same: %1 € net.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reduint la quota pagaràs %1 € al mes en lloc de %2 €, els mateixos %n mesos.</source>
+        <translation>
+            <numerusform>Lowering the instalment you will pay %1 € a month instead of %2 €, for the same %n month.</numerusform>
+            <numerusform>Lowering the instalment you will pay %1 € a month instead of %2 €, for the same %n months.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reduint el termini continuaràs pagant %1 € al mes, però acabaràs %n mesos abans.</source>
+        <translation>
+            <numerusform>Shortening the term you will keep paying %1 € a month, but finish %n month sooner.</numerusform>
+            <numerusform>Shortening the term you will keep paying %1 € a month, but finish %n months sooner.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>T&apos;estalvies %1 € d&apos;interessos, %2 € nets de comissió.</source>
+        <translation>You save %1 € of interest, %2 € after the fee.</translation>
+    </message>
+    <message>
+        <source>Compte: on l&apos;estalvi net és negatiu, la comissió costa més que els interessos que t&apos;estalvies.</source>
+        <translation>Careful: where the net saving is negative, the fee costs more than the interest you save.</translation>
+    </message>
+    <message>
+        <source>L&apos;import extra cada mes no pot ser negatiu.</source>
+        <translation>The extra amount every month cannot be negative.</translation>
+    </message>
+    <message>
+        <source>A la pantalla 1 no hi ha cap préstec amb capital pendent: omple-hi els préstecs que pagues ara per veure el pla.</source>
+        <translation>Screen 1 has no loan with an outstanding capital: fill in the loans you pay now there to see the plan.</translation>
+    </message>
+    <message>
+        <source>Amb %1 € més cada mes els deutes no s&apos;acaben de pagar en cap dels dos ordres: revisa les quotes de la pantalla 1.</source>
+        <translation>With %1 € more every month the debts are never paid off in either order: check the instalments on screen 1.</translation>
+    </message>
+    <message>
+        <source>Sense cap import extra, els dos ordres són el mateix que no fer res: escriu l&apos;import que podries pagar de més cada mes.</source>
+        <translation>Without an extra amount, both orders are the same as doing nothing: type the amount you could pay on top every month.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pagant %1 € més cada mes, el millor ordre és %2: acabes amb tots els deutes en %n mesos en lloc de %3 i t&apos;estalvies %4 € d&apos;interessos.</source>
+        <translation>
+            <numerusform>Paying %1 € more every month, the better order is %2: you finish all the debts in %n month instead of %3 and save %4 € of interest.</numerusform>
+            <numerusform>Paying %1 € more every month, the better order is %2: you finish all the debts in %n months instead of %3 and save %4 € of interest.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pagant %1 € més cada mes, el millor ordre és %2: acabes amb tots els deutes en %n mesos, quan sense extra no s&apos;acabarien mai.</source>
+        <translation>
+            <numerusform>Paying %1 € more every month, the better order is %2: you finish all the debts in %n month, when without extra they would never end.</numerusform>
+            <numerusform>Paying %1 € more every month, the better order is %2: you finish all the debts in %n months, when without extra they would never end.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>«—» vol dir que sense extra %1 no s&apos;acaba mai de pagar: la quota no cobreix els interessos.</source>
+        <translation>
+            <numerusform>“—” means that without extra %1 is never paid off: its instalment does not cover the interest.</numerusform>
+            <numerusform>“—” means that without extra %1 are never paid off: their instalments do not cover the interest.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aquests pagaments de més no compten cap comissió: mira al contracte si el teu banc en cobra.</source>
+        <translation>No fee is counted on these extra payments: check in the contract whether your bank charges one.</translation>
+    </message>
+    <message>
+        <source>Avançar un pagament d&apos;un préstec</source>
+        <translation>Pay part of a loan early</translation>
+    </message>
+    <message>
+        <source>Pagar un import extra cada mes</source>
+        <translation>Pay an extra amount every month</translation>
+    </message>
 </context>
 <context>
     <name>frmEstres</name>
@@ -1693,6 +1995,10 @@
     <message>
         <source>Ajuda de la prova de pujada de tipus</source>
         <translation>Help on the rate rise test</translation>
+    </message>
+    <message>
+        <source>Ajuda per avançar pagaments</source>
+        <translation>Help on paying early</translation>
     </message>
 </context>
 <context>
@@ -2308,6 +2614,14 @@
     <message>
         <source>La quota de cada opció si l&apos;Euríbor puja 1, 2 o 3 punts</source>
         <translation>Each option&apos;s instalment if the Euribor rises by 1, 2 or 3 points</translation>
+    </message>
+    <message>
+        <source>Avançar pagaments</source>
+        <translation>Pay early</translation>
+    </message>
+    <message>
+        <source>Què estalvies avançant diners a un préstec o pagant un extra cada mes</source>
+        <translation>What you save by paying money early on a loan or paying extra every month</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,14 @@
         <source>La quota de cada opció si l&apos;Euríbor puja 1, 2 o 3 punts</source>
         <translation>La cuota de cada opción si el Euríbor sube 1, 2 o 3 puntos</translation>
     </message>
+    <message>
+        <source>Avançar pagaments</source>
+        <translation>Adelantar pagos</translation>
+    </message>
+    <message>
+        <source>Tinc diners per avançar: quin deute pago abans, i com?</source>
+        <translation>Tengo dinero para adelantar: ¿qué deuda pago antes, y cómo?</translation>
+    </message>
 </context>
 <context>
     <name>Quotamira</name>
@@ -1491,6 +1499,300 @@
         <source>Per veure quan es recuperen les despeses, es resta l&apos;import addicional rebut del que ha pagat i deu cada opció.</source>
         <translation>Para ver cuándo se recuperan los gastos, se resta el importe adicional recibido de lo que ha pagado y debe cada opción.</translation>
     </message>
+    <message>
+        <source>Avançar pagaments</source>
+        <translation>Adelantar pagos</translation>
+    </message>
+    <message>
+        <source>Què estalvies avançant diners a un préstec o pagant un extra cada mes</source>
+        <translation>Qué ahorras adelantando dinero a un préstamo o pagando un extra cada mes</translation>
+    </message>
+</context>
+<context>
+    <name>frmEstalvis</name>
+    <message>
+        <source>Manera</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Quota mensual</source>
+        <translation>Cuota mensual</translation>
+    </message>
+    <message>
+        <source>Mesos que queden</source>
+        <translation>Meses que quedan</translation>
+    </message>
+    <message>
+        <source>Total a pagar</source>
+        <translation>Total a pagar</translation>
+    </message>
+    <message>
+        <source>Interessos</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Estalvi d&apos;interessos</source>
+        <translation>Ahorro de intereses</translation>
+    </message>
+    <message>
+        <source>Comissió</source>
+        <translation>Comisión</translation>
+    </message>
+    <message>
+        <source>Estalvi net</source>
+        <translation>Ahorro neto</translation>
+    </message>
+    <message>
+        <source>Sense avançar</source>
+        <translation>Sin adelantar</translation>
+    </message>
+    <message>
+        <source>Reduint la quota</source>
+        <translation>Reduciendo la cuota</translation>
+    </message>
+    <message>
+        <source>Reduint el termini</source>
+        <translation>Reduciendo el plazo</translation>
+    </message>
+    <message>
+        <source>Préstec</source>
+        <translation>Préstamo</translation>
+    </message>
+    <message>
+        <source>Cap. Pendent</source>
+        <translation>Cap. Pendiente</translation>
+    </message>
+    <message>
+        <source>% Tipus</source>
+        <translation>% Tipo</translation>
+    </message>
+    <message>
+        <source>Acaba al mes sense extra</source>
+        <translation>Termina en el mes sin extra</translation>
+    </message>
+    <message>
+        <source>Acaba al mes, primer el tipus més alt</source>
+        <translation>Termina en el mes, primero el tipo más alto</translation>
+    </message>
+    <message>
+        <source>Acaba al mes, primer el deute més petit</source>
+        <translation>Termina en el mes, primero la deuda más pequeña</translation>
+    </message>
+    <message>
+        <source>Pla</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Mesos fins a acabar</source>
+        <translation>Meses hasta terminar</translation>
+    </message>
+    <message>
+        <source>Sense extra</source>
+        <translation>Sin extra</translation>
+    </message>
+    <message>
+        <source>Primer el tipus més alt</source>
+        <translation>Primero el tipo más alto</translation>
+    </message>
+    <message>
+        <source>Primer el deute més petit</source>
+        <translation>Primero la deuda más pequeña</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Tinc diners per avançar: quin deute pago abans, i com?</source>
+        <translation>Tengo dinero para adelantar: ¿qué deuda pago antes, y cómo?</translation>
+    </message>
+    <message>
+        <source>Si tens uns estalvis, tria un préstec i l&apos;import que vols avançar: veuràs què t&apos;estalvies reduint la quota o reduint el termini, comissió descomptada. Si pots pagar una mica més cada mes, veuràs en quin ordre acabes abans amb tots els deutes de la pantalla 1.</source>
+        <translation>Si tienes unos ahorros, elige un préstamo y el importe que quieres adelantar: verás qué te ahorras reduciendo la cuota o reduciendo el plazo, descontada la comisión. Si puedes pagar un poco más cada mes, verás en qué orden terminas antes con todas las deudas de la pantalla 1.</translation>
+    </message>
+    <message>
+        <source>Cap préstec amb xifres</source>
+        <translation>Ningún préstamo con cifras</translation>
+    </message>
+    <message>
+        <source>Préstec a avançar</source>
+        <translation>Préstamo a adelantar</translation>
+    </message>
+    <message>
+        <source>Import a avançar</source>
+        <translation>Importe a adelantar</translation>
+    </message>
+    <message>
+        <source>Després del pagament número</source>
+        <translation>Después del pago número</translation>
+    </message>
+    <message>
+        <source>Comissió (%)</source>
+        <translation>Comisión (%)</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Calcula què estalvies avançant aquest import</source>
+        <translation>Calcula qué ahorras adelantando este importe</translation>
+    </message>
+    <message>
+        <source>Import extra cada mes</source>
+        <translation>Importe extra cada mes</translation>
+    </message>
+    <message>
+        <source>Calcular el pla</source>
+        <translation>Calcular el plan</translation>
+    </message>
+    <message>
+        <source>Calcula quan acabes cada deute pagant aquest import extra cada mes</source>
+        <translation>Calcula cuándo terminas cada deuda pagando este importe extra cada mes</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Ajuda per avançar pagaments</source>
+        <translation>Ayuda para adelantar pagos</translation>
+    </message>
+    <message>
+        <source>Gràfic del deute de cada préstec amb el millor ordre i sense extra</source>
+        <translation>Gráfico de la deuda de cada préstamo con el mejor orden y sin extra</translation>
+    </message>
+    <message>
+        <source>Imprimeix aquesta pantalla</source>
+        <translation>Imprime esta pantalla</translation>
+    </message>
+    <message>
+        <source>Desa aquesta pantalla en un fitxer PDF</source>
+        <translation>Guarda esta pantalla en un archivo PDF</translation>
+    </message>
+    <message>
+        <source>Sortir</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Sortida pantalla</source>
+        <translation>Salida pantalla</translation>
+    </message>
+    <message>
+        <source>Tots els deutes</source>
+        <translation>Todas las deudas</translation>
+    </message>
+    <message>
+        <source>No hi ha cap préstec per avançar: omple els préstecs que pagues ara a la pantalla 1 o calcula alguna opció a les pantalles 2, 3 o 4.</source>
+        <translation>No hay ningún préstamo para adelantar: rellena los préstamos que pagas ahora en la pantalla 1 o calcula alguna opción en las pantallas 2, 3 o 4.</translation>
+    </message>
+    <message>
+        <source>L&apos;import a avançar ha de ser més gran que 0.</source>
+        <translation>El importe a adelantar debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>El préstec %1 no s&apos;amortitza: la quota no cobreix els interessos, o no acaba en %2 mesos. Revisa&apos;l a la pantalla 1.</source>
+        <translation>El préstamo %1 no se amortiza: la cuota no cubre los intereses, o no termina en %2 meses. Revísalo en la pantalla 1.</translation>
+    </message>
+    <message>
+        <source>El pagament número ha de ser un nombre enter entre 0 (abans del pròxim pagament) i %1, l&apos;últim abans d&apos;acabar aquest préstec.</source>
+        <translation>El pago número debe ser un número entero entre 0 (antes del próximo pago) y %1, el último antes de terminar este préstamo.</translation>
+    </message>
+    <message>
+        <source>La comissió no pot ser negativa: escriu 0 si no n&apos;hi ha.</source>
+        <translation>La comisión no puede ser negativa: escribe 0 si no hay.</translation>
+    </message>
+    <message>
+        <source>Les xifres d&apos;aquest càlcul són massa grans per escriure-les.</source>
+        <translation>Las cifras de este cálculo son demasiado grandes para escribirlas.</translation>
+    </message>
+    <message>
+        <source>Amb aquest import el préstec queda pagat del tot: n&apos;avances %1 €, el que queda per pagar després del pagament %2.</source>
+        <translation>Con este importe el préstamo queda pagado del todo: adelantas %1 €, lo que queda por pagar después del pago %2.</translation>
+    </message>
+    <message>
+        <source>Reduint el termini estalvies més: %1 € nets, %2 € més que reduint la quota.</source>
+        <translation>Reduciendo el plazo ahorras más: %1 € netos, %2 € más que reduciendo la cuota.</translation>
+    </message>
+    <message>
+        <source>Reduint la quota estalvies més: %1 € nets, %2 € més que reduint el termini.</source>
+        <translation>Reduciendo la cuota ahorras más: %1 € netos, %2 € más que reduciendo el plazo.</translation>
+    </message>
+    <message>
+        <source>Les dues maneres estalvien el mateix: %1 € nets.</source>
+        <translation>Las dos formas ahorran lo mismo: %1 € netos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reduint la quota pagaràs %1 € al mes en lloc de %2 €, els mateixos %n mesos.</source>
+        <translation>
+            <numerusform>Reduciendo la cuota pagarás %1 € al mes en lugar de %2 €, el mismo %n mes.</numerusform>
+            <numerusform>Reduciendo la cuota pagarás %1 € al mes en lugar de %2 €, los mismos %n meses.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reduint el termini continuaràs pagant %1 € al mes, però acabaràs %n mesos abans.</source>
+        <translation>
+            <numerusform>Reduciendo el plazo seguirás pagando %1 € al mes, pero terminarás %n mes antes.</numerusform>
+            <numerusform>Reduciendo el plazo seguirás pagando %1 € al mes, pero terminarás %n meses antes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>T&apos;estalvies %1 € d&apos;interessos, %2 € nets de comissió.</source>
+        <translation>Te ahorras %1 € de intereses, %2 € descontada la comisión.</translation>
+    </message>
+    <message>
+        <source>Compte: on l&apos;estalvi net és negatiu, la comissió costa més que els interessos que t&apos;estalvies.</source>
+        <translation>Atención: donde el ahorro neto es negativo, la comisión cuesta más que los intereses que te ahorras.</translation>
+    </message>
+    <message>
+        <source>L&apos;import extra cada mes no pot ser negatiu.</source>
+        <translation>El importe extra cada mes no puede ser negativo.</translation>
+    </message>
+    <message>
+        <source>A la pantalla 1 no hi ha cap préstec amb capital pendent: omple-hi els préstecs que pagues ara per veure el pla.</source>
+        <translation>En la pantalla 1 no hay ningún préstamo con capital pendiente: rellena en ella los préstamos que pagas ahora para ver el plan.</translation>
+    </message>
+    <message>
+        <source>Amb %1 € més cada mes els deutes no s&apos;acaben de pagar en cap dels dos ordres: revisa les quotes de la pantalla 1.</source>
+        <translation>Con %1 € más cada mes las deudas no se terminan de pagar en ninguno de los dos órdenes: revisa las cuotas de la pantalla 1.</translation>
+    </message>
+    <message>
+        <source>Sense cap import extra, els dos ordres són el mateix que no fer res: escriu l&apos;import que podries pagar de més cada mes.</source>
+        <translation>Sin ningún importe extra, los dos órdenes son lo mismo que no hacer nada: escribe el importe que podrías pagar de más cada mes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pagant %1 € més cada mes, el millor ordre és %2: acabes amb tots els deutes en %n mesos en lloc de %3 i t&apos;estalvies %4 € d&apos;interessos.</source>
+        <translation>
+            <numerusform>Pagando %1 € más cada mes, el mejor orden es %2: terminas con todas las deudas en %n mes en lugar de %3 y te ahorras %4 € de intereses.</numerusform>
+            <numerusform>Pagando %1 € más cada mes, el mejor orden es %2: terminas con todas las deudas en %n meses en lugar de %3 y te ahorras %4 € de intereses.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pagant %1 € més cada mes, el millor ordre és %2: acabes amb tots els deutes en %n mesos, quan sense extra no s&apos;acabarien mai.</source>
+        <translation>
+            <numerusform>Pagando %1 € más cada mes, el mejor orden es %2: terminas con todas las deudas en %n mes, cuando sin extra no terminarían nunca.</numerusform>
+            <numerusform>Pagando %1 € más cada mes, el mejor orden es %2: terminas con todas las deudas en %n meses, cuando sin extra no terminarían nunca.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>«—» vol dir que sense extra %1 no s&apos;acaba mai de pagar: la quota no cobreix els interessos.</source>
+        <translation>
+            <numerusform>«—» quiere decir que sin extra %1 no se termina nunca de pagar: la cuota no cubre los intereses.</numerusform>
+            <numerusform>«—» quiere decir que sin extra %1 no se terminan nunca de pagar: las cuotas no cubren los intereses.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aquests pagaments de més no compten cap comissió: mira al contracte si el teu banc en cobra.</source>
+        <translation>Estos pagos de más no cuentan ninguna comisión: mira en el contrato si tu banco la cobra.</translation>
+    </message>
+    <message>
+        <source>Avançar un pagament d&apos;un préstec</source>
+        <translation>Adelantar un pago de un préstamo</translation>
+    </message>
+    <message>
+        <source>Pagar un import extra cada mes</source>
+        <translation>Pagar un importe extra cada mes</translation>
+    </message>
 </context>
 <context>
     <name>frmEstres</name>
@@ -1693,6 +1995,10 @@
     <message>
         <source>Ajuda de la prova de pujada de tipus</source>
         <translation>Ayuda de la prueba de subida de tipos</translation>
+    </message>
+    <message>
+        <source>Ajuda per avançar pagaments</source>
+        <translation>Ayuda para adelantar pagos</translation>
     </message>
 </context>
 <context>
@@ -2308,6 +2614,14 @@
     <message>
         <source>La quota de cada opció si l&apos;Euríbor puja 1, 2 o 3 punts</source>
         <translation>La cuota de cada opción si el Euríbor sube 1, 2 o 3 puntos</translation>
+    </message>
+    <message>
+        <source>Avançar pagaments</source>
+        <translation>Adelantar pagos</translation>
+    </message>
+    <message>
+        <source>Què estalvies avançant diners a un préstec o pagant un extra cada mes</source>
+        <translation>Qué ahorras adelantando dinero a un préstamo o pagando un extra cada mes</translation>
     </message>
 </context>
 <context>

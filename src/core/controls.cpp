@@ -67,6 +67,15 @@ void Choice::setCurrent(int index) {
     if (onChange) window().app().trap(onChange);
 }
 
+void Choice::setItems(std::vector<std::string> items, int current) {
+    if (current < 0 || std::size_t(current) >= items.size())
+        throw std::out_of_range("choice item"); // untranslated: programmer's error
+    if (items == m_items && current == m_current) return;
+    m_items = std::move(items);
+    m_current = current;
+    notifyView();
+}
+
 CheckBox::CheckBox(Window& window, std::string name, std::string caption)
     : Control(window, std::move(name), ControlKind::CheckBox)
     , m_caption(std::move(caption)) {}

@@ -1,5 +1,6 @@
 #include "comparison.h"
 #include "comparison_names.h"
+#include "savings_names.h"
 #include "stress_names.h"
 
 #include "calc/amounts.h"
@@ -306,11 +307,16 @@ FrmComparativa::FrmComparativa(core::App& application)
     addButton(frmComparativa::cmdEstres, calc::translate("frmComparativa", "I si pugen els tipus?"),
               calc::translate("frmComparativa", "La quota de cada opció si l'Euríbor puja 1, 2 o 3 punts"))
         .onClick = [this] { app().open(frmEstres::kWindow); };
+    addButton(frmComparativa::cmdEstalvis, calc::translate("frmComparativa", "Avançar pagaments"),
+              calc::translate("frmComparativa",
+                              "Què estalvies avançant diners a un préstec o pagant un extra cada mes"))
+        .onClick = [this] { app().open(frmEstalvis::kWindow); };
     addButton(frmComparativa::cmdSortir, calc::translate("frmComparativa", "Sortir"),
               calc::translate("frmComparativa", "Sortida pantalla"))
         .onClick = [this] { app().hide(*this); };
     setTabOrder({frmComparativa::cmdAjuda, kChartButton, kPrintButton, kPdfButton, frmComparativa::cmdExcell,
-                 frmComparativa::cmdSaveWorkbook, frmComparativa::cmdEstres, frmComparativa::cmdSortir});
+                 frmComparativa::cmdSaveWorkbook, frmComparativa::cmdEstres, frmComparativa::cmdEstalvis,
+                 frmComparativa::cmdSortir});
 }
 
 void FrmComparativa::paper(core::App::PaperCommand command) {

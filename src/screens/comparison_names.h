@@ -18,4 +18,5 @@ inline constexpr const char* cmdChart = "cmdChart"; // our own: chart, print and
 inline constexpr const char* cmdPrint = "cmdPrint";
 inline constexpr const char* cmdPdf = "cmdPdf";
 inline constexpr const char* cmdEstres = "cmdEstres"; // the rate stress window
+inline constexpr const char* cmdEstalvis = "cmdEstalvis";
 } // namespace frmComparativa

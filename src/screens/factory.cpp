@@ -6,6 +6,8 @@
 #include "info_windows_names.h"
 #include "menu.h"
 #include "menu_names.h"
+#include "savings.h"
+#include "savings_names.h"
 #include "step1.h"
 #include "step1_names.h"
 #include "step2.h"
@@ -40,6 +42,7 @@ std::unique_ptr<core::Window> createWindow(core::App& app, const std::string& na
         {frmLinks::kWindow, [](core::App& a) { return std::make_unique<FrmLinks>(a); }},
         {frmComparativa::kWindow, [](core::App& a) { return std::make_unique<FrmComparativa>(a); }},
         {frmEstres::kWindow, [](core::App& a) { return std::make_unique<FrmEstres>(a); }},
+        {frmEstalvis::kWindow, [](core::App& a) { return std::make_unique<FrmEstalvis>(a); }},
     };
     auto it = kCreators.find(name);
     return it == kCreators.end() ? nullptr : it->second(app);

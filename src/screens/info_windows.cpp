@@ -79,6 +79,7 @@ FrmMonitor::FrmMonitor(core::App& application)
         addLabel(help).setVisible(false);
     addLabel(frmMonitor::txtComparativa).setVisible(false);
     addLabel(frmMonitor::txtEstres).setVisible(false);
+    addLabel(frmMonitor::txtEstalvis).setVisible(false);
     core::Button& close = addButton(frmMonitor::Image1);
     close.handPointer = false;
     close.onClick = [this] { app().platform().closeModal(*this); };
@@ -87,10 +88,10 @@ FrmMonitor::FrmMonitor(core::App& application)
 void FrmMonitor::load() {
     // Each marker shows its own text alone.
     static constexpr std::pair<const char*, const char*> kTexts[] = {
-        {"PASO1", frmMonitor::txtPaso1},  {"PASO2", frmMonitor::txtPaso2},
-        {"PASO3", frmMonitor::txtPaso3},  {"PASO4", frmMonitor::txtPaso4},
-        {"PASO5", frmMonitor::txtPaso5},  {"COMPARATIVA", frmMonitor::txtComparativa},
-        {"ESTRES", frmMonitor::txtEstres}};
+        {"PASO1", frmMonitor::txtPaso1},   {"PASO2", frmMonitor::txtPaso2},
+        {"PASO3", frmMonitor::txtPaso3},   {"PASO4", frmMonitor::txtPaso4},
+        {"PASO5", frmMonitor::txtPaso5},   {"COMPARATIVA", frmMonitor::txtComparativa},
+        {"ESTRES", frmMonitor::txtEstres}, {"ESTALVIS", frmMonitor::txtEstalvis}};
     const std::string& marker = app().module1().PasoAyuda;
     const auto* shown = std::find_if(std::begin(kTexts), std::end(kTexts),
                                      [&marker](const auto& entry) { return marker == entry.first; });

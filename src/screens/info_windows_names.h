@@ -49,6 +49,7 @@ inline constexpr const char* txtPaso4 = "txtPaso4";
 inline constexpr const char* txtPaso5 = "txtPaso5";
 inline constexpr const char* txtComparativa = "txtComparativa";
 inline constexpr const char* txtEstres = "txtEstres";
+inline constexpr const char* txtEstalvis = "txtEstalvis"; // our own: the savings window's help
 inline constexpr const char* Image1 = "Image1";
 // The help of Steps 1 to 5, in order.
 inline constexpr std::array kStepHelp = {txtPaso1, txtPaso2, txtPaso3, txtPaso4, txtPaso5};

@@ -3,6 +3,7 @@
 #include "info_windows_names.h"
 #include "menu_names.h"
 #include "quotamira_facts.h"
+#include "savings_names.h"
 #include "step1_names.h"
 #include "step2_names.h"
 #include "step3_names.h"
@@ -74,6 +75,9 @@ Form2::Form2(core::App& application)
     addButton(::Form2::cmdEstres, calc::translate("Form2", "I si pugen els tipus?"),
               calc::translate("Form2", "La quota de cada opció si l'Euríbor puja 1, 2 o 3 punts"))
         .onClick = [this] { app().open(frmEstres::kWindow); };
+    addButton(::Form2::cmdEstalvis, calc::translate("Form2", "Avançar pagaments"),
+              calc::translate("Form2", "Tinc diners per avançar: quin deute pago abans, i com?"))
+        .onClick = [this] { app().open(frmEstalvis::kWindow); };
     addButton(::Form2::Image3, "", calc::translate("Form2", "Sortir del programa")).onClick = [this] {
         quitProgram();
     };

@@ -12,6 +12,7 @@
 #include "common.h"
 #include "comparison.h"
 #include "comparison_names.h"
+#include "savings_names.h"
 #include "stress_names.h"
 
 #include <algorithm>
@@ -127,9 +128,14 @@ FrmPaso5::FrmPaso5(core::App& application)
     addButton(frmPaso5::cmdEstres, calc::translate("frmPaso5", "I si pugen els tipus?"),
               calc::translate("frmPaso5", "La quota de cada opció si l'Euríbor puja 1, 2 o 3 punts"))
         .onClick = [this] { app().open(frmEstres::kWindow); };
+    addButton(
+        frmPaso5::cmdEstalvis, calc::translate("frmPaso5", "Avançar pagaments"),
+        calc::translate("frmPaso5", "Què estalvies avançant diners a un préstec o pagant un extra cada mes"))
+        .onClick = [this] { app().open(frmEstalvis::kWindow); };
     // The income and its button, the way on, then every result group by group as shown.
-    std::vector<std::string> order = {frmPaso5::txtIngMensu, frmPaso5::Image10, frmPaso5::cmdComparar,
-                                      frmPaso5::cmdEstres,   frmPaso5::Image2,  frmPaso5::Image8};
+    std::vector<std::string> order = {frmPaso5::txtIngMensu, frmPaso5::Image10,     frmPaso5::cmdComparar,
+                                      frmPaso5::cmdEstres,   frmPaso5::cmdEstalvis, frmPaso5::Image2,
+                                      frmPaso5::Image8};
     for (const ResultGroup& group : resultGroups())
         for (const Result& r : group.results)
             order.push_back(r.box);

@@ -17,6 +17,7 @@ inline constexpr const char* Image2 = "Image2";
 inline constexpr const char* Image8 = "Image8";
 inline constexpr const char* cmdComparar = "cmdComparar";
 inline constexpr const char* cmdEstres = "cmdEstres"; // our own: the rate stress window
+inline constexpr const char* cmdEstalvis = "cmdEstalvis";
 // Our own: beside each mortgage percentage, the share of every instalment the household would pay
 // with that option, the loans it keeps included (the comparison's "% sobre ingressos").
 inline constexpr const char* txtAllRenew2 = "txtAllRenew2";

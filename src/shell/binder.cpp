@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableView>
 
 namespace shell {
@@ -283,12 +284,19 @@ void Binder::bindButton(core::Button& button, QWidget* w) {
 
 void Binder::bindChoice(core::Choice& choice, QWidget* w) {
     auto* box = static_cast<QComboBox*>(w);
-    box->clear();
-    for (const std::string& item : choice.items())
-        box->addItem(toQt(item));
     // The list says what it is to a screen reader, as its tooltip says it to the eye; on Linux a
     // combo box is announced by its current item, and what it is by its description.
     auto show = [&choice, box] {
+        // Items that follow other windows' figures change under the list (Choice::setItems).
+        bool same = box->count() == int(choice.items().size());
+        for (int k = 0; same && k < box->count(); ++k)
+            same = box->itemText(k) == toQt(choice.items()[std::size_t(k)]);
+        if (!same) {
+            const QSignalBlocker quiet(box);
+            box->clear();
+            for (const std::string& item : choice.items())
+                box->addItem(toQt(item));
+        }
         box->setCurrentIndex(choice.current());
         box->setToolTip(toQt(choice.tooltip()));
         box->setAccessibleName(toQt(choice.tooltip()));

@@ -133,6 +133,7 @@ QWidget* buildComparison(core::Window& window, WindowManager&) {
     QPushButton* help = commandButtonFor(window, frmComparativa::cmdAjuda, top);
     bottom->addWidget(help);
     bottom->addWidget(commandButtonFor(window, frmComparativa::cmdEstres, top));
+    bottom->addWidget(commandButtonFor(window, frmComparativa::cmdEstalvis, top));
     bottom->addStretch(1);
     using screens::FrmComparativa;
     bottom->addLayout(paperButtons(

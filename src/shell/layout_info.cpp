@@ -320,6 +320,8 @@ QWidget* buildScreenHelp(core::Window& window, WindowManager&) {
          QCoreApplication::translate("frmMonitor", "Ajuda de la comparativa")},
         {"monitor_estres.html", frmMonitor::txtEstres,
          QCoreApplication::translate("frmMonitor", "Ajuda de la prova de pujada de tipus")},
+        {"monitor_estalvis.html", frmMonitor::txtEstalvis,
+         QCoreApplication::translate("frmMonitor", "Ajuda per avançar pagaments")},
     };
     for (const WindowHelp& help : kWindowHelp) {
         (void)window.label(help.name);

@@ -158,7 +158,9 @@ QWidget* buildMainMenu(core::Window& window, WindowManager& wm) {
          {screens::Form2::kSaveButton, screens::Form2::kSaveAsButton, screens::Form2::kOpenButton})
         files->addWidget(commandButtonFor(window, name, top));
     files->addStretch(1);
-    // The comparison on the right, under the picture: no button of the rows above moves.
+    // The comparison on the right, under the picture: no button of the rows above moves. The savings
+    // window beside it, on its left.
+    files->addWidget(commandButtonFor(window, ::Form2::cmdEstalvis, top));
     files->addWidget(commandButtonFor(window, ::Form2::cmdComparativa, top));
     layout->addLayout(files);
     // From any window of the program: the main menu is never hidden, so its shortcuts always hold.

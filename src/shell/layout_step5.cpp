@@ -176,11 +176,16 @@ QWidget* buildStep5(core::Window& window, WindowManager&) {
         row->setColumnStretch(0, 1);
         row->setColumnStretch(2, 1);
         row->addWidget(income, 0, 1);
-        // The rate stress beside it, to its left: the comparison's button keeps its place.
+        // The rate stress beside it, to its left: the comparison's button keeps its place. The
+        // savings window above the comparison: the column no wider than with those two.
         auto* ways = new QHBoxLayout;
         ways->setSpacing(6);
-        ways->addWidget(commandButtonFor(window, frmPaso5::cmdEstres, top));
-        ways->addWidget(commandButtonFor(window, frmPaso5::cmdComparar, top));
+        ways->addWidget(commandButtonFor(window, frmPaso5::cmdEstres, top), 0, Qt::AlignBottom);
+        auto* savingsAndComparison = new QVBoxLayout;
+        savingsAndComparison->setSpacing(4);
+        savingsAndComparison->addWidget(commandButtonFor(window, frmPaso5::cmdEstalvis, top));
+        savingsAndComparison->addWidget(commandButtonFor(window, frmPaso5::cmdComparar, top));
+        ways->addLayout(savingsAndComparison);
         row->addLayout(ways, 0, 2, Qt::AlignRight | Qt::AlignBottom);
         layout->addLayout(row);
     }

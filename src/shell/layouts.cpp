@@ -4,6 +4,7 @@
 #include "screens/comparison_names.h"
 #include "screens/info_windows_names.h"
 #include "screens/menu_names.h"
+#include "screens/savings_names.h"
 #include "screens/step1_names.h"
 #include "screens/step2_names.h"
 #include "screens/step3_names.h"
@@ -30,7 +31,7 @@ LayoutBuilder layoutFor(const std::string& window) {
         {frmPaso5::kWindow, buildStep5},        {frmPresentacion2::kWindow, buildInstructions},
         {frmMonitor::kWindow, buildScreenHelp}, {frmAyuda::kWindow, buildGeneralHelp},
         {frmLinks::kWindow, buildLinks},        {frmComparativa::kWindow, buildComparison},
-        {frmEstres::kWindow, buildStress},
+        {frmEstres::kWindow, buildStress},      {frmEstalvis::kWindow, buildSavings},
     };
     auto it = registry.find(window);
     return it == registry.end() ? LayoutBuilder() : it->second;

@@ -35,6 +35,7 @@ QWidget* buildStep4(core::Window& window, WindowManager& wm);
 QWidget* buildStep5(core::Window& window, WindowManager& wm);
 QWidget* buildComparison(core::Window& window, WindowManager& wm);
 QWidget* buildStress(core::Window& window, WindowManager& wm);
+QWidget* buildSavings(core::Window& window, WindowManager& wm);
 QWidget* buildInstructions(core::Window& window, WindowManager& wm);
 QWidget* buildScreenHelp(core::Window& window, WindowManager& wm);
 QWidget* buildGeneralHelp(core::Window& window, WindowManager& wm);
