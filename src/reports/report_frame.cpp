@@ -7,6 +7,7 @@
 #include "calc/errors.h"
 #include "calc/translate.h"
 #include "screens/comparison_names.h"
+#include "screens/savings_names.h"
 #include "screens/step1_names.h"
 #include "screens/step2_names.h"
 #include "screens/step3_names.h"
@@ -129,6 +130,9 @@ void generateReport(core::Window& screen, const ApplicationFactory& factory, Des
     } else if (name == frmComparativa::kWindow) {
         step = "Comparativa";
         writer = [&](Worksheet& sheet) { writeComparison(sheet, screen); };
+    } else if (name == frmEstalvis::kWindow) {
+        step = "Estalvis";
+        writer = [&](Worksheet& sheet) { writeSavings(sheet, screen); };
     } else {
         // A screen without a workbook: a programming error, told like any other.
         try {

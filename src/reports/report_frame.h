@@ -20,7 +20,7 @@
 
 namespace reports {
 
-// Creates the application for a report of the given step ("Pas1".."Pas4", "Comparativa").
+// Creates the application for a report of the given step ("Pas1".."Pas4", "Comparativa", "Estalvis").
 using ApplicationFactory =
     std::function<std::unique_ptr<Application>(core::App& app, const std::string& step)>;
 
@@ -37,7 +37,7 @@ void runReport(core::App& app, const std::string& step, const SheetWriter& write
                const ApplicationFactory& factory = xlsxFactory(),
                Destination destination = Destination::Desktop);
 
-// The workbook of a screen, chosen by its name (frmPaso1..frmPaso4, frmComparativa).
+// The workbook of a screen, chosen by its name (frmPaso1..frmPaso4, frmComparativa, frmEstalvis).
 void generateReport(core::Window& screen, const ApplicationFactory& factory = xlsxFactory(),
                     Destination destination = Destination::Desktop);
 

@@ -5,6 +5,8 @@
 #include "calc/translate.h"
 #include "screens/comparison.h"
 #include "screens/panel_names.h"
+#include "screens/savings.h"
+#include "screens/savings_names.h"
 #include "screens/simulations.h"
 #include "screens/step1.h"
 #include "screens/step1_names.h"
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace reports {
 
@@ -162,25 +165,19 @@ void writeStep3(Worksheet& sheet, const core::Window& w) {
     sheet.row(2).set(Member::HorizontalAlignment, kCentred);
 }
 
-void writeComparison(Worksheet& sheet, const core::Window& w) {
-    using screens::FrmComparativa;
-    const core::Grid& g = w.grid(FrmComparativa::kGrid);
-    title(sheet, "A1:" + columnName(g.columns()) + "1", w.caption());
-    sheet.row(1).set(Member::FontBold, true);
-    sheet.column(1).set(Member::ColumnWidth, 40);
-    for (int c = 2; c <= g.columns(); ++c)
-        sheet.column(c).set(Member::ColumnWidth, 16);
-    // Percentage columns: the cell holds the figure, the heading says it is a percentage.
+namespace {
+
+// A table of the comparison's kind as shown, its headings in row `first`: figures as numbers (signs
+// and " %" left to the headings, which name the percentage columns given). Returns the row under it.
+int copyTable(Worksheet& sheet, const core::Grid& g, int first, std::span<const int> percentColumns) {
     auto isPercent = [](const std::string& s) { return s.size() > 2 && s.ends_with(" %"); };
     for (int r = 0; r < g.rows(); ++r) {
         for (int c = 0; c < g.columns(); ++c) {
             const core::Cell& cell = g.cell(r, c);
             std::string value = cell.text;
-            Target target = sheet.cell(3 + r, 1 + c);
+            Target target = sheet.cell(first + r, 1 + c);
             if (r == 0) {
-                if (std::ranges::find(FrmComparativa::kPercentColumns, c) !=
-                    FrmComparativa::kPercentColumns.end())
-                    value += " (%)";
+                if (std::ranges::find(percentColumns, c) != percentColumns.end()) value += " (%)";
                 text(target, value);
                 headerStyle(target);
                 continue;
@@ -195,10 +192,53 @@ void writeComparison(Worksheet& sheet, const core::Window& w) {
             }
         }
     }
-    sheet.row(3).set(Member::HorizontalAlignment, kCentred);
-    int row = 4 + g.rows();
+    sheet.row(first).set(Member::HorizontalAlignment, kCentred);
+    return first + g.rows();
+}
+
+} // namespace
+
+void writeComparison(Worksheet& sheet, const core::Window& w) {
+    using screens::FrmComparativa;
+    const core::Grid& g = w.grid(FrmComparativa::kGrid);
+    title(sheet, "A1:" + columnName(g.columns()) + "1", w.caption());
+    sheet.row(1).set(Member::FontBold, true);
+    sheet.column(1).set(Member::ColumnWidth, 40);
+    for (int c = 2; c <= g.columns(); ++c)
+        sheet.column(c).set(Member::ColumnWidth, 16);
+    int row = 1 + copyTable(sheet, g, 3, FrmComparativa::kPercentColumns);
     for (const char* name : {FrmComparativa::kNotes, FrmComparativa::kSummary})
         if (!w.label(name).caption().empty()) text(sheet.cell(row++, 1), w.label(name).caption());
+}
+
+void writeSavings(Worksheet& sheet, const core::Window& w) {
+    using screens::FrmEstalvis;
+    title(sheet, "A1:" + columnName(FrmEstalvis::kRepaymentColumns) + "1", w.caption());
+    sheet.row(1).set(Member::FontBold, true);
+    sheet.column(1).set(Member::ColumnWidth, 40);
+    for (int c = 2; c <= FrmEstalvis::kRepaymentColumns; ++c)
+        sheet.column(c).set(Member::ColumnWidth, 16);
+    // What each table was worked out from, as the boxes show it, then the table and its sentence.
+    auto box = [&](int row, const char* name) {
+        const core::Field& f = w.field(name);
+        text(sheet.cell(row, 1), f.label());
+        text(sheet.cell(row, 2), f.text());
+    };
+    const core::Choice& loan = w.choice(FrmEstalvis::kLoanChoice);
+    text(sheet.cell(3, 1), calc::translate("frmEstalvis", "Préstec"));
+    text(sheet.cell(3, 2), loan.items()[std::size_t(loan.current())]);
+    box(4, frmEstalvis::txtImport);
+    box(5, frmEstalvis::txtDespres);
+    box(6, frmEstalvis::txtComissio);
+    int row = copyTable(sheet, w.grid(FrmEstalvis::kRepaymentGrid), 8, {});
+    if (!w.label(FrmEstalvis::kRepaymentSummary).caption().empty())
+        text(sheet.cell(row, 1), w.label(FrmEstalvis::kRepaymentSummary).caption());
+    row += 2;
+    box(row, frmEstalvis::txtExtra);
+    row = copyTable(sheet, w.grid(FrmEstalvis::kPlanGrid), row + 2, {});
+    row = copyTable(sheet, w.grid(FrmEstalvis::kPlanTotalsGrid), row + 1, {});
+    if (!w.label(FrmEstalvis::kPlanSummary).caption().empty())
+        text(sheet.cell(row, 1), w.label(FrmEstalvis::kPlanSummary).caption());
 }
 
 } // namespace reports

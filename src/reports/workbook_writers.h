@@ -28,4 +28,8 @@ void writeStep3(Worksheet& sheet, const core::Window& frmPaso3);
 // to the headings), then the lines under it, each in one cell.
 void writeComparison(Worksheet& sheet, const core::Window& frmComparativa);
 
+// The savings window (frmEstalvis): the boxes each table was worked out from, then its tables as
+// shown (figures as numbers) and the sentence under each.
+void writeSavings(Worksheet& sheet, const core::Window& frmEstalvis);
+
 } // namespace reports

@@ -4,7 +4,8 @@
     read_back.py KIND FILE.xlsx [--terms N | --left N --right M] [--expect CELLS.json]
 
 KIND is pas1 (Step 1), pas2 or pas4 (Steps 2 and 4: two schedules, --left N --right M terms),
-pas3 (Step 3: one schedule, --terms N) or comparativa (the comparison table). The fixed part of each sheet is checked always:
+pas3 (Step 3: one schedule, --terms N), comparativa (the comparison table) or estalvis (the savings
+window's tables). The fixed part of each sheet is checked always:
 merged titles, headers and their style, alignments (the later of a row's and a column's
 setting), column widths, the rows and columns that stay empty, and that nothing lies beyond the
 sheet's columns or below the schedules. --expect names a JSON file {"cells": {"B3": "2,5", ...}}
@@ -248,9 +249,26 @@ def check_comparison(ch):
     ch.nothing_beyond(11)
 
 
+def check_savings(ch):
+    """The caption merged over the repayment table, whose headings are in row 8; nothing beyond H."""
+    ch.merged(["A1:H1"])
+    ch.value("A1", "Tinc diners per avançar: quin deute pago abans, i com?")
+    ch.bold("A1")
+    ch.empty_rows([2, 7], 8)
+    for k, text in enumerate(["Manera", "Quota mensual", "Mesos que queden", "Total a pagar", "Interessos",
+                              "Estalvi d'interessos", "Comissió", "Estalvi net"]):
+        ref = f"{get_column_letter(k + 1)}8"
+        ch.value(ref, text)
+        ch.header_style(ref)
+    ch.width(1, 40)
+    for col in range(2, 9):
+        ch.width(col, 16)
+    ch.nothing_beyond(8)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("kind", choices=["pas1", "pas2", "pas3", "pas4", "comparativa"])
+    parser.add_argument("kind", choices=["pas1", "pas2", "pas3", "pas4", "comparativa", "estalvis"])
     parser.add_argument("file")
     parser.add_argument("--terms", type=int, default=0)
     parser.add_argument("--left", type=int, default=0)
@@ -276,6 +294,8 @@ def main():
         check_step3(ch, args.terms)
     elif args.kind == "comparativa":
         check_comparison(ch)
+    elif args.kind == "estalvis":
+        check_savings(ch)
     else:
         check_step2or4(ch, args.kind, args.left, args.right)
     ch.expectations(cells)

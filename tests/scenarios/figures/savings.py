@@ -147,3 +147,10 @@ if __name__ == "__main__":
             if order is None:
                 base = interest
             print(order, end, months, a(interest), a(total), a(base - interest) if base else "—")
+    # The workbook's household: the mortgage and the personal loan alone, 150 extra a month.
+    base = None
+    for order in (None, "rate", "debt"):
+        end, months, interest, total = plan(loans[:2], D(150), order)
+        if order is None:
+            base = interest
+        print("workbook", order, end, months, a(interest), a(total), a(base - interest))
