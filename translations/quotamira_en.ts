@@ -1252,6 +1252,14 @@
             <numerusform>First %n years</numerusform>
         </translation>
     </message>
+    <message>
+        <source>La pantalla %1 no té cap opció %2 per triar.</source>
+        <translation>Window %1 has no choice %2 to make.</translation>
+    </message>
+    <message>
+        <source>L&apos;opció %1 de la pantalla %2 no pot valer %3.</source>
+        <translation>Choice %1 of window %2 cannot be %3.</translation>
+    </message>
 </context>
 <context>
     <name>frmAyuda</name>

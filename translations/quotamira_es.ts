@@ -1252,6 +1252,14 @@
             <numerusform>Primeros %n años</numerusform>
         </translation>
     </message>
+    <message>
+        <source>La pantalla %1 no té cap opció %2 per triar.</source>
+        <translation>La pantalla %1 no tiene ninguna opción %2 para elegir.</translation>
+    </message>
+    <message>
+        <source>L&apos;opció %1 de la pantalla %2 no pot valer %3.</source>
+        <translation>La opción %1 de la pantalla %2 no puede valer %3.</translation>
+    </message>
 </context>
 <context>
     <name>frmAyuda</name>

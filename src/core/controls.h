@@ -174,6 +174,13 @@ public:
     Choice(Window& window, std::string name, std::vector<std::string> items);
 
     const std::vector<std::string>& items() const { return m_items; }
+    // A word for each item that does not change with the language (what a household file keeps);
+    // none when the list is not part of the household's figures.
+    const std::vector<std::string>& keys() const { return m_keys; }
+    Choice& withKeys(std::vector<std::string> keys) {
+        m_keys = std::move(keys);
+        return *this;
+    }
     int current() const { return m_current; }
     // An index outside the items is refused with an error; the same item again changes nothing.
     void setCurrent(int index);
@@ -185,6 +192,7 @@ public:
 
 private:
     std::vector<std::string> m_items;
+    std::vector<std::string> m_keys;
     int m_current = 0;
 };
 

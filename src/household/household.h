@@ -56,6 +56,10 @@ struct Household {
     // Step 2's CapitalRenovar and CapitalNueva, by name: the capital its expense totals are added
     // to. Empty in files before 1.2.
     std::map<std::string, double> screenValues;
+    // Window -> check box, list or box of a window whose choices belong to the household -> what it
+    // is set to, in words that do not change with the language ("yes", "no", a list item's key), a
+    // box's text verbatim. Empty in files before 1.3.
+    std::map<std::string, std::map<std::string, std::string>> choices;
 
     bool operator==(const Household&) const = default;
 };
@@ -78,6 +82,9 @@ struct HouseholdSchema {
     std::set<std::string> panels;
     // The boxes whose figures Step 5 divides by the income.
     std::set<std::string> percentageFigures;
+    // Window -> its check boxes, lists and boxes kept as choices -> the words each may be set to
+    // (none for a box: any text).
+    std::map<std::string, std::map<std::string, std::set<std::string>>> choices;
 };
 
 // Limits a household file keeps to, checked on reading and before writing.

@@ -172,6 +172,26 @@ void checkHousehold(const Household& h, const HouseholdSchema& schema) {
             }
         }
     }
+    for (const auto& [window, controls] : h.choices) {
+        const auto known = schema.choices.find(window);
+        if (known == schema.choices.end())
+            throw Problem{QCoreApplication::translate("Quotamira",
+                                                      "Parla d'una pantalla que aquest programa no té: %1.")
+                              .arg(quoted(q(window)))};
+        for (const auto& [control, value] : controls) {
+            const auto values = known->second.find(control);
+            if (values == known->second.end())
+                throw Problem{
+                    QCoreApplication::translate("Quotamira", "La pantalla %1 no té cap opció %2 per triar.")
+                        .arg(q(window), quoted(q(control)))};
+            checkText(value, boxName(window, control));
+            // A box takes any text; a check box or a list only its own words.
+            if (!values->second.empty() && !values->second.contains(value))
+                throw Problem{QCoreApplication::translate("Quotamira", "L'opció %1 de la pantalla %2 no pot "
+                                                                       "valer %3.")
+                                  .arg(quoted(q(control)), q(window), quoted(q(value)))};
+        }
+    }
     for (const auto& [window, boxes] : h.computedOutOfDate) {
         const auto names = schema.computedBoxes.find(window);
         for (const std::string& box : boxes)
@@ -227,6 +247,7 @@ void checkHousehold(const Household& h, const HouseholdSchema& schema) {
 
 constexpr char kBoxes[] = "boxes";
 constexpr char kComputed[] = "computed";
+constexpr char kChoices[] = "choices";
 constexpr char kScreenValues[] = "screenValues";
 constexpr char kComputedOutOfDate[] = "computedOutOfDate";
 constexpr char kOutOfDate[] = "outOfDate";
@@ -494,7 +515,8 @@ Household householdOf(QByteArrayView bytes, const HouseholdSchema& schema) {
 
     // Members not named here are ignored: a newer minor version may add them.
     Household h;
-    for (auto [key, target] : {std::pair{kBoxes, &h.boxes}, std::pair{kComputed, &h.computed}}) {
+    for (auto [key, target] :
+         {std::pair{kBoxes, &h.boxes}, std::pair{kComputed, &h.computed}, std::pair{kChoices, &h.choices}}) {
         const QString boxesField = QLatin1String(key);
         const QJsonObject windows = objectAt(root, key, boxesField);
         for (auto it = windows.begin(); it != windows.end(); ++it) {
@@ -720,11 +742,12 @@ QByteArray householdToJson(const Household& h) {
             o.insert(q(key), q(text));
         return o;
     };
-    for (auto [key, source] : {std::pair{kBoxes, &h.boxes}, std::pair{kComputed, &h.computed}}) {
+    for (auto [key, source] :
+         {std::pair{kBoxes, &h.boxes}, std::pair{kComputed, &h.computed}, std::pair{kChoices, &h.choices}}) {
         QJsonObject windows;
         for (const auto& [window, boxes] : *source)
             windows.insert(q(window), textsObject(boxes));
-        // The boxes always; what came with 1.2 only when there is some.
+        // The boxes always; what came with 1.2 and 1.3 only when there is some.
         if (key == kBoxes || !windows.isEmpty()) root.insert(QLatin1String(key), windows);
     }
     QJsonObject marks;

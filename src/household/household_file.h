@@ -17,7 +17,7 @@ namespace household {
 
 inline constexpr char kFormatName[] = "quotamira-household";
 inline constexpr int kVersionMajor = 1;
-inline constexpr int kVersionMinor = 2;
+inline constexpr int kVersionMinor = 3;
 inline constexpr char kFileExtension[] = ".quotamira";
 
 struct ReadResult {

@@ -14,8 +14,12 @@
 #include "step3_names.h"
 #include "step4_names.h"
 #include "step5_names.h"
+#include "stress.h"
+#include "stress_names.h"
 
+#include <algorithm>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -25,6 +29,51 @@ namespace {
 
 constexpr const char* kSteps[] = {frmPaso1::kWindow, frmPaso2::kWindow, frmPaso3::kWindow, frmPaso4::kWindow,
                                   frmPaso5::kWindow};
+// The windows whose own choices (check boxes, lists, boxes) belong to the household, all kept in
+// the file's choices (an older reader ignores them). They are not destroyed on opening a
+// household: they go back to a new household's choices, then the saved ones.
+constexpr const char* kChoiceWindows[] = {frmEstres::kWindow};
+
+constexpr const char* kYes = "yes"; // untranslated: a file's word
+constexpr const char* kNo = "no";   // untranslated: a file's word
+
+// A check box, a list with keys or a box of such a window: what the household file keeps of it,
+// and what it may keep (a box: any text).
+std::optional<std::string> choiceValue(const core::Control& c) {
+    if (c.kind() == core::ControlKind::Field) return static_cast<const core::Field&>(c).text();
+    if (c.kind() == core::ControlKind::CheckBox)
+        return static_cast<const core::CheckBox&>(c).checked() ? kYes : kNo;
+    if (c.kind() != core::ControlKind::Choice) return std::nullopt;
+    const auto& list = static_cast<const core::Choice&>(c);
+    if (list.keys().size() != list.items().size()) return std::nullopt;
+    return list.keys()[std::size_t(list.current())];
+}
+
+std::optional<std::set<std::string>> choiceValues(const core::Control& c) {
+    if (c.kind() == core::ControlKind::Field) return std::set<std::string>{};
+    if (c.kind() == core::ControlKind::CheckBox) return std::set<std::string>{kYes, kNo};
+    if (c.kind() != core::ControlKind::Choice || !choiceValue(c)) return std::nullopt;
+    const auto& keys = static_cast<const core::Choice&>(c).keys();
+    return std::set<std::string>{keys.begin(), keys.end()};
+}
+
+// Sets the check boxes and lists named, as the user would pick them; the others stay.
+void writeChoices(core::Window& w, const std::map<std::string, std::string>& values) {
+    for (core::Control* c : w.controls()) {
+        auto it = values.find(c->name());
+        if (it == values.end() || !choiceValue(*c)) continue;
+        if (c->kind() == core::ControlKind::Field) {
+            static_cast<core::Field*>(c)->setText(it->second);
+        } else if (c->kind() == core::ControlKind::CheckBox) {
+            static_cast<core::CheckBox*>(c)->setChecked(it->second == kYes);
+        } else {
+            auto* list = static_cast<core::Choice*>(c);
+            const auto& keys = list->keys();
+            const auto at = std::find(keys.begin(), keys.end(), it->second);
+            if (at != keys.end()) list->setCurrent(int(at - keys.begin()));
+        }
+    }
+}
 
 // The panels of a step, by panel key.
 std::vector<std::pair<std::string, SimulationPanel*>> panelsOf(core::Window& w) {
@@ -106,6 +155,12 @@ std::string keptSince(const KeptMessages& kept, std::size_t from) {
 
 household::HouseholdSchema householdSchema(core::App& app) {
     household::HouseholdSchema schema;
+    for (const char* name : kChoiceWindows) {
+        std::unique_ptr<core::Window> w = createWindow(app, name);
+        auto& choices = schema.choices[name];
+        for (const core::Control* c : w->controls())
+            if (auto values = choiceValues(*c)) choices[c->name()] = std::move(*values);
+    }
     for (const char* name : kSteps) {
         // A window made only to be looked at: never registered, so no load action runs.
         std::unique_ptr<core::Window> w = createWindow(app, name);
@@ -132,11 +187,11 @@ household::Household collectHousehold(core::App& app, const household::Household
         auto& texts = h.boxes[name];
         for (const std::string& box : boxes)
             texts[box] = w->text(box);
-        auto& computed = h.computed[name];
         for (const core::Field* box : computedBoxes(*w)) {
-            computed[box->name()] = box->text();
+            h.computed[name][box->name()] = box->text();
             if (box->outOfDate()) h.computedOutOfDate[name].insert(box->name());
         }
+
         for (const auto& [key, panel] : panelsOf(*w))
             if (const auto& last = panel->lastCalculation()) {
                 const PanelInputs& in = last->inputs;
@@ -149,6 +204,11 @@ household::Household collectHousehold(core::App& app, const household::Household
             h.screenValues[kCapitalNueva] = step2->CapitalNueva;
         }
     }
+    for (const auto& [name, controls] : schema.choices)
+        if (const core::Window* w = app.existing(name))
+            for (const auto& [control, values] : controls)
+                if (const core::Control* c = w->find(control))
+                    if (auto value = choiceValue(*c)) h.choices[name][control] = *value;
     return h;
 }
 
@@ -272,6 +332,16 @@ std::string restoreHousehold(core::App& app, const household::Household& h) {
                 box->setOutOfDate(marked != h.computedOutOfDate.end() &&
                                   marked->second.contains(box->name()));
         }
+    }
+    for (const char* name : kChoiceWindows) {
+        const bool saved = h.choices.contains(name);
+        core::Window* w = app.existing(name);
+        if (!w && !saved) continue;
+        if (!w) w = &app.window(name);
+        auto* stress = dynamic_cast<FrmEstres*>(w);
+        if (stress) stress->setChoices(defaultStressChoices());
+        writeChoices(*w, textsOf(h.choices, name));
+        if (stress) stress->refresh();
     }
     // An open comparison shows the household opened, not what it showed of the windows as they
     // were being rebuilt (one of them destroyed made it the active window).

@@ -84,6 +84,7 @@ FrmEstres::FrmEstres(core::App& application)
         addChoice(frmEstres::cboTipus(k), kinds,
                   calc::withArguments(calc::translate("frmEstres", "Tipus d'interès de %1"),
                                       {optionName(std::size_t(k))}))
+            .withKeys({kKindKeys.begin(), kKindKeys.end()})
             .onChange = [this, k] { kindChanged(k); };
         core::Field& years = addField(frmEstres::txtAnysFixos(k));
         years.withLabel(calc::translate("frmEstres", "Anys a tipus fix"))
@@ -164,7 +165,7 @@ void FrmEstres::kindChanged(int option) {
     // Each kind starts with its own years; a fixed rate has none to give.
     const RateKind kind = RateKind(choice(frmEstres::cboTipus(option)).current());
     core::Field& years = field(frmEstres::txtAnysFixos(option));
-    years.lock(kind == RateKind::Fixed);
+    years.setVisible(kind != RateKind::Fixed);
     {
         const bool was = m_settingChoices;
         m_settingChoices = true;

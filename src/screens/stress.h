@@ -33,6 +33,9 @@ public:
     static constexpr std::array<const char*, 3> kKinds = {QUOTAMIRA_TRANSLATE_NOOP("frmEstres", "Fix"),
                                                           QUOTAMIRA_TRANSLATE_NOOP("frmEstres", "Variable"),
                                                           QUOTAMIRA_TRANSLATE_NOOP("frmEstres", "Mixt")};
+    // The same kinds as a household file keeps them, whatever the language.
+    static constexpr std::array<const char*, 3> kKindKeys = {"fixed", "variable",
+                                                             "mixed"}; // untranslated: file keys
     static constexpr int kMaxFixedYears = 40;
 
     explicit FrmEstres(core::App& application);

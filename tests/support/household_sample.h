@@ -8,6 +8,7 @@
 #include "screens/step3_names.h"
 #include "screens/step4_names.h"
 #include "screens/step5_names.h"
+#include "screens/stress_names.h"
 
 #include <string>
 
@@ -49,6 +50,13 @@ inline household::HouseholdSchema screensSchema() {
                            frmPaso5::txtAllMonthlyNew2,
                            frmPaso5::txtAllMonthlyRenew4,
                            frmPaso5::txtAllMonthlyNew4};
+    auto& stress = s.choices[frmEstres::kWindow];
+    for (const char* check : frmEstres::chkVariable.elements)
+        stress[check] = {"yes", "no"};
+    for (int k = 1; k <= 5; ++k) {
+        stress[frmEstres::cboTipus(k)] = {"fixed", "variable", "mixed"};
+        stress[frmEstres::txtAnysFixos(k)] = {}; // any text
+    }
     return s;
 }
 
@@ -83,6 +91,11 @@ inline household::Household fullHousehold(const household::HouseholdSchema& sche
     for (const std::string& box : schema.percentageFigures)
         p.figures[box] = "760,03";
     h.percentages = p;
+    auto& stress = h.choices[frmEstres::kWindow];
+    stress[frmEstres::chkVariable(2)] = "yes";
+    stress[frmEstres::cboTipus(2)] = "mixed";
+    stress[frmEstres::txtAnysFixos(2)] = "15";
+    stress[frmEstres::txtAnysFixos(4)] = "4 anys"; // unusable, kept as typed
     return h;
 }
 

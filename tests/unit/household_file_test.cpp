@@ -5,6 +5,7 @@
 #include "screens/step2_names.h"
 #include "screens/step3_names.h"
 #include "screens/step5_names.h"
+#include "screens/stress_names.h"
 #include "support/household_sample.h"
 
 #include <QDir>
@@ -112,7 +113,7 @@ TEST_F(HouseholdFile, FormatIsStable) {
         },
         "income": "2500"
     },
-    "version": "1.2"
+    "version": "1.3"
 }
 )json";
     EXPECT_EQ(household::householdToJson(h).toStdString(), expected.toStdString());
@@ -170,6 +171,9 @@ QByteArray validWith(const char* replace, const char* by) {
     h.panels[household::panelKey(frmPaso2::kWindow, frmPaso2::Image9)] = {"150000", "360",  "4,5", "0",
                                                                           760.03,   150000, 0,     {}};
     h.percentages = household::PercentageCalculation{"2500", {{frmPaso5::Text2(0), "760,03"}}};
+    h.choices[frmEstres::kWindow] = {{frmEstres::chkVariable(0), "yes"},
+                                     {frmEstres::cboTipus(2), "mixed"},
+                                     {frmEstres::txtAnysFixos(2), "10"}};
     QByteArray bytes = household::householdToJson(h);
     const qsizetype at = bytes.indexOf(replace);
     if (at < 0) return "no such text in the sample: " + QByteArray(replace);
@@ -184,11 +188,11 @@ const BadFile kBadFiles[] = {
     {"OtherFormat", R"({"format": "una-altra-cosa", "version": "1.0"})", "no hi diu «quotamira-household»"},
     {"NotUtf8", "{\"format\": \"quotamira-household\xff\"}", "no és text UTF-8"},
     {"NoVersion", R"({"format": "quotamira-household"})", "no diu de quina versió"},
-    {"VersionAsNumber", validWith("\"1.2\"", "1.0"), "no diu de quina versió"},
-    {"VersionNotANumber", validWith("\"1.2\"", "\"1.x\""), "no diu de quina versió"},
-    {"NewerMajor", validWith("\"1.2\"", "\"2.0\""),
+    {"VersionAsNumber", validWith("\"1.3\"", "1.0"), "no diu de quina versió"},
+    {"VersionNotANumber", validWith("\"1.3\"", "\"1.x\""), "no diu de quina versió"},
+    {"NewerMajor", validWith("\"1.3\"", "\"2.0\""),
      "versió 2.0 del format, més nova que la que aquest programa sap llegir (1.x)"},
-    {"OlderMajor", validWith("\"1.2\"", "\"0.9\""),
+    {"OlderMajor", validWith("\"1.3\"", "\"0.9\""),
      "versió 0.9 del format, que aquest programa no sap llegir"},
     {"BoxesNotObject", validWith("\"boxes\": {", "\"boxes\": [], \"x\": {"),
      "El camp «boxes» hauria de ser un objecte"},
@@ -259,6 +263,17 @@ const BadFile kBadFiles[] = {
      "El camp «percentages» hauria de ser un objecte"},
     {"BaseAmountNull", validWith("\"baseAmount\": 150000", "\"baseAmount\": null"),
      "«panels.frmPaso2/Image9.baseAmount» hauria de ser un nombre"},
+    // The choices of a window kept with the household: only its own, each to one of its words.
+    {"UnknownChoiceWindow", validWith("\"frmEstres\"", "\"frmEstalvi\""),
+     "Parla d'una pantalla que aquest programa no té: «frmEstalvi»"},
+    {"UnknownChoice", validWith("\"cboTipus(2)\"", "\"cboTipus(6)\""),
+     "La pantalla frmEstres no té cap opció «cboTipus(6)» per triar."},
+    {"ChoiceInTheLanguage", validWith("\"mixed\"", "\"Mixt\""),
+     "L'opció «cboTipus(2)» de la pantalla frmEstres no pot valer «Mixt»."},
+    {"CheckBoxTrue", validWith("\"yes\"", "\"true\""),
+     "L'opció «chkVariable(0)» de la pantalla frmEstres no pot valer «true»."},
+    {"ChoiceNotText", validWith("\"yes\"", "true"),
+     "«choices.frmEstres.chkVariable(0)» hauria de ser un text"},
     {"Oversized", validWith("\"version\"", QByteArray(1024 * 1024, ' ') + "\"version\""),
      "El fitxer és massa gran (més d'1 MiB)"},
 };
@@ -324,11 +339,29 @@ TEST_F(HouseholdFile, AFileCutAnywhereIsIncomplete) {
 
 TEST_F(HouseholdFile, ANewerMinorVersionIsReadAndItsNewFieldsIgnored) {
     QByteArray bytes = household::householdToJson(m_household);
-    bytes.replace("\"version\": \"1.2\"", "\"version\": \"1.7\", \"colours\": {\"frmPaso1\": [1, 2]}");
+    bytes.replace("\"version\": \"1.3\"", "\"version\": \"1.7\", \"colours\": {\"frmPaso1\": [1, 2]}");
     bytes.replace("\"terms\":", "\"roundingMode\": \"even\", \"terms\":");
     const household::ReadResult read = household::parseHousehold(bytes, m_schema, QStringLiteral("f"));
     ASSERT_TRUE(read) << text(read.error);
     EXPECT_EQ(*read.household, m_household);
+}
+
+// Files written before the household kept its choices (1.2): read with none, which opening takes
+// as a new household's; the choices come back as written since.
+TEST_F(HouseholdFile, AFileBeforeTheChoicesReadsWithNone) {
+    QByteArray bytes = household::householdToJson(m_household);
+    const qsizetype from = bytes.indexOf("    \"choices\"");
+    const qsizetype to = bytes.indexOf("    \"computed\"");
+    ASSERT_TRUE(from >= 0 && to > from);
+    bytes.remove(from, to - from);
+    bytes.replace("\"version\": \"1.3\"", "\"version\": \"1.2\"");
+    const household::ReadResult read = household::parseHousehold(bytes, m_schema, QStringLiteral("f"));
+    ASSERT_TRUE(read) << text(read.error);
+    EXPECT_TRUE(read.household->choices.empty());
+    Household without = m_household;
+    without.choices.clear();
+    EXPECT_EQ(*read.household, without);
+    EXPECT_EQ(m_household.choices.at(frmEstres::kWindow).at(frmEstres::cboTipus(2)), "mixed");
 }
 
 // Files written before the calculation's base was kept: the panels read without it.
@@ -337,7 +370,7 @@ TEST_F(HouseholdFile, AnOlderMinorVersionIsReadWithoutTheBase) {
     h.panels[household::panelKey(frmPaso2::kWindow, frmPaso2::Image9)] = {"150000", "360",  "4,5", "0",
                                                                           760.03,   149000, 1000,  {}};
     QByteArray bytes = household::householdToJson(h);
-    bytes.replace("\"version\": \"1.2\"", "\"version\": \"1.0\"");
+    bytes.replace("\"version\": \"1.3\"", "\"version\": \"1.0\"");
     bytes.replace("\"baseAmount\": 149000,", "");
     bytes.replace("\"baseExpenses\": 1000,", "");
     const household::ReadResult read = household::parseHousehold(bytes, m_schema, QStringLiteral("f"));
