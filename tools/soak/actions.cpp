@@ -252,7 +252,7 @@ std::optional<Action> Generator::stressChoice(shell::Application& program) {
         static const std::array<const char*, 12> years = {"0",  "1",  "3", "10", "25",  "40",
                                                           "41", "99", "",  ",",  "1,5", "a"};
         a.control = frmEstres::txtAnysFixos(option);
-        if (w->field(a.control).locked()) return std::nullopt;
+        if (w->field(a.control).locked() || !w->field(a.control).visible()) return std::nullopt;
         a.text = years[pickStress(years.size())];
         a.verb = a.text.empty() ? Verb::Clear : Verb::Paste;
         return a;
