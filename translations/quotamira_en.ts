@@ -1801,6 +1801,10 @@
         <source>Pagar un import extra cada mes</source>
         <translation>Pay an extra amount every month</translation>
     </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>frmEstres</name>

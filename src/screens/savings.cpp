@@ -2,6 +2,7 @@
 
 #include "calc/amounts.h"
 #include "calc/figure_text.h"
+#include "calc/loan.h"
 #include "calc/translate.h"
 #include "common.h"
 #include "comparison.h"
@@ -584,6 +585,28 @@ void FrmEstalvis::calculatePlan() {
     markOutOfDate();
     app().pointer(core::Pointer::Normal);
     if (onRefresh) onRefresh();
+}
+
+std::vector<SavingsChartLine> FrmEstalvis::chartLines() const {
+    std::vector<SavingsChartLine> lines;
+    if (!m_plan || !m_plan->better) return lines;
+    for (std::size_t i = 0; i < m_plan->loans.size(); ++i) {
+        const SavingsLoan& l = m_plan->loans[i];
+        const double monthly = calc::MonthlyRate(calc::Redondear(l.rate, 2));
+        for (std::size_t p : {std::size_t(0), *m_plan->better}) {
+            const calc::PlanResult& r = m_plan->plans[p];
+            if (i >= r.balances.size() || r.balances[i].empty()) continue;
+            // What the loan pays: its outstanding and each month's interest on what it owed then.
+            const std::vector<double>& b = r.balances[i];
+            double total = b.front();
+            for (std::size_t m = 1; m < b.size() && b[m - 1] > 0; ++m)
+                total += calc::Redondear(b[m - 1] * monthly, 2);
+            lines.push_back({calc::withArguments(calc::translate("frmEstalvis", "%1 · %2"),
+                                                 {l.caption, translated(kPlans[p])}),
+                             b, calc::NormalizarImporte(total)});
+        }
+    }
+    return lines;
 }
 
 void FrmEstalvis::paper(core::App::PaperCommand command) {

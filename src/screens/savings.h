@@ -15,6 +15,13 @@
 
 namespace screens {
 
+// One line of the plan's chart: a loan's debt month by month under one plan, and what it pays.
+struct SavingsChartLine {
+    std::string name; // "Hipoteca · Sense extra"
+    std::vector<double> balances;
+    double total = 0;
+};
+
 class FrmEstalvis : public core::Window {
 public:
     static constexpr int kRepaymentColumns = 8; // the way, then seven figures
@@ -49,6 +56,9 @@ public:
     // The figures behind the grids as last calculated (chart, print, workbook).
     const std::optional<HouseholdPlan>& plan() const { return m_plan; }
     double planExtra() const { return m_planExtra; }
+    // Each loan's debt month by month without extra and under the better order, from the plan
+    // last calculated; none before it, or when no order ends. A loan that never ends has no line.
+    std::vector<SavingsChartLine> chartLines() const;
     // Told after each calculation and each change of the out-of-date marks (the open chart).
     std::function<void()> onRefresh;
 

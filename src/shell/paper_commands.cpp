@@ -8,6 +8,7 @@
 #include "qt_text.h"
 #include "screens/comparison.h"
 #include "screens/panel.h"
+#include "screens/savings.h"
 #include "window_manager.h"
 
 #include <QCoreApplication>
@@ -127,6 +128,57 @@ paper::ComparisonReport comparisonReport(core::App& app, screens::FrmComparativa
     return report;
 }
 
+// The savings window's lines: each loan without extra and under the better order.
+std::vector<paper::ComparisonOption> chartOptions(const screens::FrmEstalvis& savings) {
+    std::vector<paper::ComparisonOption> options;
+    for (screens::SavingsChartLine& line : savings.chartLines())
+        options.push_back({toQt(line.name), std::move(line.balances), line.total});
+    return options;
+}
+
+QStringList rowOf(const core::Grid& grid, int r) {
+    QStringList row;
+    for (int c = 0; c < grid.columns(); ++c)
+        row.append(toQt(grid.cell(r, c).text));
+    return row;
+}
+
+// The savings window on paper: what the repayment was worked out from, its table and sentence,
+// then the plan's tables and sentence, and the chart.
+paper::ComparisonReport savingsReport(const screens::FrmEstalvis& savings) {
+    using screens::FrmEstalvis;
+    paper::ComparisonReport report;
+    report.heading = heading(toQt(savings.caption()));
+    const core::Grid& repayment = savings.grid(FrmEstalvis::kRepaymentGrid);
+    report.tableHeadings = rowOf(repayment, 0);
+    report.tableWidths.append(2.0);
+    for (int c = 1; c < repayment.columns(); ++c)
+        report.tableWidths.append(1.0);
+    for (int r = 1; r < repayment.rows(); ++r)
+        report.tableRows.append(rowOf(repayment, r));
+    const core::Choice& loan = savings.choice(FrmEstalvis::kLoanChoice);
+    QStringList inputs{toQt(loan.items()[std::size_t(loan.current())])};
+    for (const char* box : {frmEstalvis::txtImport, frmEstalvis::txtDespres, frmEstalvis::txtComissio})
+        inputs.append(toQt(savings.field(box).label()) + QStringLiteral(": ") + toQt(savings.text(box)));
+    report.sentences.append(inputs.join(QStringLiteral(" · ")));
+    if (const std::string& s = savings.label(FrmEstalvis::kRepaymentSummary).caption(); !s.empty())
+        report.sentences.append(toQt(s));
+    const core::Field& extra = savings.field(frmEstalvis::txtExtra);
+    report.sentences.append(toQt(extra.label()) + QStringLiteral(": ") + toQt(extra.text()));
+    for (const char* name : {FrmEstalvis::kPlanGrid, FrmEstalvis::kPlanTotalsGrid}) {
+        const core::Grid& grid = savings.grid(name);
+        paper::ComparisonReport::Section section;
+        section.headings = rowOf(grid, 0);
+        for (int r = 1; r < grid.rows(); ++r)
+            section.rows.append(rowOf(grid, r));
+        report.sections.append(section);
+    }
+    if (const std::string& s = savings.label(FrmEstalvis::kPlanSummary).caption(); !s.empty())
+        report.sections.back().sentences.append(toQt(s));
+    if (savings.plan()) report.charts = {paper::comparisonPicture(chartOptions(savings))};
+    return report;
+}
+
 const QString& place(const paper::Report& report) {
     return std::visit([](const auto& r) -> const QString& { return r.heading.place; }, report);
 }
@@ -144,6 +196,7 @@ PaperCommands::~PaperCommands() {
         if (!window) continue;
         if (auto* comparison = dynamic_cast<screens::FrmComparativa*>(window))
             comparison->onRefresh = nullptr;
+        if (auto* savings = dynamic_cast<screens::FrmEstalvis*>(window)) savings->onRefresh = nullptr;
         for (screens::SimulationPanel* panel : screens::simulationPanels(*window))
             panel->onResult = nullptr;
     }
@@ -164,6 +217,7 @@ std::optional<paper::Report> PaperCommands::report(core::Window& window, const s
     if (panel.empty()) {
         if (auto* comparison = dynamic_cast<screens::FrmComparativa*>(&window))
             return comparisonReport(m_app, *comparison);
+        if (auto* savings = dynamic_cast<screens::FrmEstalvis*>(&window)) return savingsReport(*savings);
         return std::nullopt;
     }
     const screens::SimulationPanel* p = findPanel(window, panel);
@@ -193,7 +247,16 @@ void PaperCommands::showChart(core::Window& window, const std::string& panel) {
         slot = nullptr;
     }
     if (!slot) {
-        if (panel.empty()) {
+        if (auto* savings = dynamic_cast<screens::FrmEstalvis*>(&window); panel.empty() && savings) {
+            slot = paper::newComparisonWindow(
+                QCoreApplication::translate("Quotamira", "Gràfic · %1").arg(toQt(window.caption())), owner);
+            QPointer<QWidget> shown(slot);
+            savings->onRefresh = [savings, shown] {
+                if (!shown || !shown->isVisible()) return;
+                paper::setOptions(*shown, chartOptions(*savings));
+                paper::setOutOfDate(*shown, savings->grid(screens::FrmEstalvis::kPlanGrid).outOfDate());
+            };
+        } else if (panel.empty()) {
             auto* comparison = dynamic_cast<screens::FrmComparativa*>(&window);
             if (!comparison) return;
             slot = paper::newComparisonWindow(
@@ -228,6 +291,8 @@ void PaperCommands::showChart(core::Window& window, const std::string& panel) {
         if (auto* comparison = dynamic_cast<screens::FrmComparativa*>(&window);
             comparison && comparison->onRefresh)
             comparison->onRefresh();
+        if (auto* savings = dynamic_cast<screens::FrmEstalvis*>(&window); savings && savings->onRefresh)
+            savings->onRefresh();
     } else if (screens::SimulationPanel* p = findPanel(window, panel); p && p->onResult) {
         p->onResult();
     }

@@ -66,6 +66,19 @@ PrintDocument comparisonDocument(const ComparisonReport& report) {
     }
     for (const QString& sentence : report.sentences)
         document.addParagraph(sentence);
+    for (const ComparisonReport::Section& section : report.sections) {
+        PrintTable table;
+        table.headings = section.headings;
+        table.widths = {2};
+        table.wrap = true;
+        for (qsizetype c = 0; c < section.headings.size(); ++c)
+            table.alignment.append(c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+        table.rows = int(section.rows.size());
+        table.row = [rows = section.rows](int r) { return rows[r]; };
+        document.addTable(std::move(table));
+        for (const QString& sentence : section.sentences)
+            document.addParagraph(sentence);
+    }
     for (const QImage& chart : report.charts)
         document.addImage(chart);
     return document;

@@ -27,6 +27,14 @@ struct ComparisonReport {
     QList<QStringList> tableRows;
     QList<qreal> tableWidths; // relative, one per heading (empty: the first column twice the others)
     QStringList sentences;
+    // Further tables, each followed by its own sentences, before the charts (the savings window's
+    // plan under its repayment).
+    struct Section {
+        QStringList headings;
+        QList<QStringList> rows;
+        QStringList sentences;
+    };
+    QList<Section> sections;
     QList<QImage> charts; // ChartFrame::snapshot()
 };
 

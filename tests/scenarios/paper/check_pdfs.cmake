@@ -111,3 +111,23 @@ endforeach()
 if(millions LESS 2)
   message(SEND_ERROR "the scenario printed ${millions} figures over twenty millions:\n${out}")
 endif()
+
+read_pdf(estalvis)
+expect_text(estalvis
+  "Tinc diners per avançar: quin deute pago abans, i com?"
+  "Hipoteca · Import a avançar: 10000 · Després del pagament número: 13 · Comissió (%): 0,25"
+  "Sense avançar 794,83 227 180.424,84 36.774,75 "
+  "Reduint la quota 739,49 227 177.889,23 34.215,32 2.560,61 25,00 2.535,61 "
+  "Reduint el termini 794,83 208 174.723,98 31.048,89 5.725,86 25,00 5.700,86 "
+  "Reduint el termini estalvies més: 5.700,86 € nets"
+  "Import extra cada mes: 150"
+  "Hipoteca 150.000,00 2,50 % 240 151 151 "
+  "Primer el tipus més alt 151 27.055,71 187.055,71 14.854,41 "
+  "el millor ordre és «Primer el tipus més alt»"
+  "Pàgina 1 de ${pages}")
+execute_process(COMMAND pdfimages -list ${DIR}/estalvis.pdf OUTPUT_VARIABLE images)
+string(REGEX MATCHALL " image " charts "${images}")
+list(LENGTH charts chart_count)
+if(NOT chart_count EQUAL 1)
+  message(SEND_ERROR "estalvis.pdf has ${chart_count} pictures, expected the chart")
+endif()
