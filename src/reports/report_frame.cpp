@@ -12,6 +12,7 @@
 #include "screens/step2_names.h"
 #include "screens/step3_names.h"
 #include "screens/step4_names.h"
+#include "screens/stress_names.h"
 
 #include <filesystem>
 
@@ -133,6 +134,9 @@ void generateReport(core::Window& screen, const ApplicationFactory& factory, Des
     } else if (name == frmEstalvis::kWindow) {
         step = "Estalvis";
         writer = [&](Worksheet& sheet) { writeSavings(sheet, screen); };
+    } else if (name == frmEstres::kWindow) {
+        step = "Estres";
+        writer = [&](Worksheet& sheet) { writeStress(sheet, screen); };
     } else {
         // A screen without a workbook: a programming error, told like any other.
         try {

@@ -20,7 +20,8 @@
 
 namespace reports {
 
-// Creates the application for a report of the given step ("Pas1".."Pas4", "Comparativa", "Estalvis").
+// Creates the application for a report of the given step ("Pas1".."Pas4", "Comparativa", "Estalvis",
+// "Estres").
 using ApplicationFactory =
     std::function<std::unique_ptr<Application>(core::App& app, const std::string& step)>;
 
@@ -37,7 +38,8 @@ void runReport(core::App& app, const std::string& step, const SheetWriter& write
                const ApplicationFactory& factory = xlsxFactory(),
                Destination destination = Destination::Desktop);
 
-// The workbook of a screen, chosen by its name (frmPaso1..frmPaso4, frmComparativa, frmEstalvis).
+// The workbook of a screen, chosen by its name (frmPaso1..frmPaso4, frmComparativa, frmEstalvis,
+// frmEstres).
 void generateReport(core::Window& screen, const ApplicationFactory& factory = xlsxFactory(),
                     Destination destination = Destination::Desktop);
 

@@ -10,6 +10,8 @@
 #include "screens/simulations.h"
 #include "screens/step1.h"
 #include "screens/step1_names.h"
+#include "screens/stress.h"
+#include "screens/stress_names.h"
 
 #include <algorithm>
 #include <array>
@@ -239,6 +241,39 @@ void writeSavings(Worksheet& sheet, const core::Window& w) {
     row = copyTable(sheet, w.grid(FrmEstalvis::kPlanTotalsGrid), row + 1, {});
     if (!w.label(FrmEstalvis::kPlanSummary).caption().empty())
         text(sheet.cell(row, 1), w.label(FrmEstalvis::kPlanSummary).caption());
+}
+
+void writeStress(Worksheet& sheet, const core::Window& w) {
+    using screens::FrmEstres;
+    const core::Grid& g = w.grid(FrmEstres::kGrid);
+    title(sheet, "A1:" + columnName(g.columns()) + "1", w.caption());
+    sheet.row(1).set(Member::FontBold, true);
+    sheet.column(1).set(Member::ColumnWidth, 40);
+    for (int c = 2; c <= g.columns(); ++c)
+        sheet.column(c).set(Member::ColumnWidth, 16);
+    // Which current loans were taken as variable, by their captions (rows with figures only).
+    std::string variable;
+    for (int row = 0; row < screens::FrmPaso1::kRows; ++row) {
+        const core::CheckBox& box = w.checkBox(frmEstres::chkVariable(row));
+        if (!box.checked() || !box.enabled()) continue;
+        variable += (variable.empty() ? "" : ", ") + box.caption();
+    }
+    text(sheet.cell(3, 1), w.label(frmEstres::lblVariables).caption());
+    text(sheet.cell(3, 2), variable);
+    // Each new loan: its kind of rate as shown, and its years unless the rate is fixed.
+    text(sheet.cell(4, 1), w.label(frmEstres::lblTipus).caption());
+    text(sheet.cell(4, 3), w.field(frmEstres::txtAnysFixos(1)).label());
+    int row = 5;
+    for (int k = 1; k <= int(screens::kSimulations.size()); ++k, ++row) {
+        const core::Choice& kind = w.choice(frmEstres::cboTipus(k));
+        const core::Field& years = w.field(frmEstres::txtAnysFixos(k));
+        text(sheet.cell(row, 1), w.label(frmEstres::lblOpcio(k)).caption());
+        text(sheet.cell(row, 2), kind.items()[std::size_t(kind.current())]);
+        if (years.visible()) text(sheet.cell(row, 3), years.text());
+    }
+    row = 1 + copyTable(sheet, g, row + 1, FrmEstres::kPercentColumns);
+    for (const char* name : {FrmEstres::kWarning, FrmEstres::kNotes, FrmEstres::kSummary})
+        if (!w.label(name).caption().empty()) text(sheet.cell(row++, 1), w.label(name).caption());
 }
 
 } // namespace reports

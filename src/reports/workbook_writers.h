@@ -32,4 +32,9 @@ void writeComparison(Worksheet& sheet, const core::Window& frmComparativa);
 // shown (figures as numbers) and the sentence under each.
 void writeSavings(Worksheet& sheet, const core::Window& frmEstalvis);
 
+// The rate stress window (frmEstres): the choices the table was worked out with (the variable
+// current loans, each new loan's kind of rate and years at a fixed rate), then its table as shown
+// (figures as numbers) and the lines under it, each in one cell.
+void writeStress(Worksheet& sheet, const core::Window& frmEstres);
+
 } // namespace reports

@@ -105,6 +105,7 @@ FrmEstres::FrmEstres(core::App& application)
     addButton(frmEstres::cmdAjuda, calc::translate("frmEstres", "Ajuda"),
               calc::translate("frmEstres", "Ajuda de la prova de pujada de tipus"))
         .onClick = [this] { openScreenHelp(*this, "ESTRES"); };
+    addWorkbookButtons(*this, frmEstres::cmdExcell, frmEstres::cmdSaveWorkbook);
     addButton(frmEstres::cmdSortir, calc::translate("frmEstres", "Sortir"),
               calc::translate("frmEstres", "Sortida pantalla"))
         .onClick = [this] { app().hide(*this); };
@@ -116,7 +117,8 @@ FrmEstres::FrmEstres(core::App& application)
         order.push_back(frmEstres::cboTipus(k));
         order.push_back(frmEstres::txtAnysFixos(k));
     }
-    order.insert(order.end(), {frmEstres::cmdAjuda, frmEstres::cmdSortir});
+    order.insert(order.end(), {frmEstres::cmdAjuda, frmEstres::cmdExcell, frmEstres::cmdSaveWorkbook,
+                               frmEstres::cmdSortir});
     setTabOrder(order);
 }
 

@@ -124,6 +124,10 @@ QWidget* buildStress(core::Window& window, WindowManager&) {
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(commandButtonFor(window, frmEstres::cmdAjuda, top));
     bottom->addStretch(1);
+    const WorkbookButtons workbook =
+        workbookButtons(window, frmEstres::cmdExcell, frmEstres::cmdSaveWorkbook, top);
+    bottom->addWidget(workbook.open);
+    bottom->addWidget(workbook.saveAs);
     bottom->addWidget(commandButtonFor(window, frmEstres::cmdSortir, top));
     layout->addLayout(bottom);
     top->resize(std::max(width + 24, top->sizeHint().width()), top->sizeHint().height());

@@ -4,8 +4,8 @@
     read_back.py KIND FILE.xlsx [--terms N | --left N --right M] [--expect CELLS.json]
 
 KIND is pas1 (Step 1), pas2 or pas4 (Steps 2 and 4: two schedules, --left N --right M terms),
-pas3 (Step 3: one schedule, --terms N), comparativa (the comparison table) or estalvis (the savings
-window's tables). The fixed part of each sheet is checked always:
+pas3 (Step 3: one schedule, --terms N), comparativa (the comparison table), estalvis (the savings
+window's tables) or estres (the rate stress window's choices and table). The fixed part of each sheet is checked always:
 merged titles, headers and their style, alignments (the later of a row's and a column's
 setting), column widths, the rows and columns that stay empty, and that nothing lies beyond the
 sheet's columns or below the schedules. --expect names a JSON file {"cells": {"B3": "2,5", ...}}
@@ -266,9 +266,32 @@ def check_savings(ch):
     ch.nothing_beyond(8)
 
 
+STRESS_HEADERS = ["Opció", "Quota ara", "% ara (%)", "Quota +1 punt", "% +1 (%)", "Quota +2 punts", "% +2 (%)",
+                  "Quota +3 punts", "% +3 (%)", "Total a pagar +2 punts", "Cost de la pujada +2"]
+
+
+def check_stress(ch):
+    """The caption merged over the table, the choices in rows 3 to 9, the headings in row 11."""
+    ch.merged(["A1:K1"])
+    ch.value("A1", "I si pugen els tipus? La quota de cada opció amb l'Euríbor més alt")
+    ch.bold("A1")
+    ch.empty_rows([2, 10], 11)
+    ch.value("A3", "Préstecs actuals amb tipus variable (pantalla 1):")
+    ch.value("A4", "Tipus d'interès de cada préstec nou:")
+    ch.value("C4", "Anys a tipus fix")
+    for k, text in enumerate(STRESS_HEADERS):
+        ref = f"{get_column_letter(k + 1)}11"
+        ch.value(ref, text)
+        ch.header_style(ref)
+    ch.width(1, 40)
+    for col in range(2, 12):
+        ch.width(col, 16)
+    ch.nothing_beyond(11)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("kind", choices=["pas1", "pas2", "pas3", "pas4", "comparativa", "estalvis"])
+    parser.add_argument("kind", choices=["pas1", "pas2", "pas3", "pas4", "comparativa", "estalvis", "estres"])
     parser.add_argument("file")
     parser.add_argument("--terms", type=int, default=0)
     parser.add_argument("--left", type=int, default=0)
@@ -296,6 +319,8 @@ def main():
         check_comparison(ch)
     elif args.kind == "estalvis":
         check_savings(ch)
+    elif args.kind == "estres":
+        check_stress(ch)
     else:
         check_step2or4(ch, args.kind, args.left, args.right)
     ch.expectations(cells)
