@@ -1958,6 +1958,14 @@
         <source>Mixt</source>
         <translation>Mixed</translation>
     </message>
+    <message>
+        <source>Imprimeix la prova de pujada de tipus</source>
+        <translation>Print the rate rise test</translation>
+    </message>
+    <message>
+        <source>Desa la prova de pujada de tipus en un fitxer PDF</source>
+        <translation>Save the rate rise test as a PDF file</translation>
+    </message>
 </context>
 <context>
     <name>frmLinks</name>

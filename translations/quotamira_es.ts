@@ -1958,6 +1958,14 @@
         <source>Mixt</source>
         <translation>Mixto</translation>
     </message>
+    <message>
+        <source>Imprimeix la prova de pujada de tipus</source>
+        <translation>Imprime la prueba de subida de tipos</translation>
+    </message>
+    <message>
+        <source>Desa la prova de pujada de tipus en un fitxer PDF</source>
+        <translation>Guarda la prueba de subida de tipos en un archivo PDF</translation>
+    </message>
 </context>
 <context>
     <name>frmLinks</name>

@@ -5,6 +5,7 @@
 #include "calc/translate.h"
 #include "common.h"
 #include "comparison.h"
+#include "panel.h"
 #include "step1.h"
 #include "step1_names.h"
 #include "step5.h"
@@ -105,6 +106,16 @@ FrmEstres::FrmEstres(core::App& application)
     addButton(frmEstres::cmdAjuda, calc::translate("frmEstres", "Ajuda"),
               calc::translate("frmEstres", "Ajuda de la prova de pujada de tipus"))
         .onClick = [this] { openScreenHelp(*this, "ESTRES"); };
+    addButton(frmEstres::cmdPrint, calc::translate("Quotamira", kPrintCaption),
+              calc::translate("frmEstres", "Imprimeix la prova de pujada de tipus"))
+        .onClick = [this] {
+        if (app().paper) app().paper(*this, {}, core::App::PaperCommand::Print);
+    };
+    addButton(frmEstres::cmdPdf, calc::translate("Quotamira", kPdfCaption),
+              calc::translate("frmEstres", "Desa la prova de pujada de tipus en un fitxer PDF"))
+        .onClick = [this] {
+        if (app().paper) app().paper(*this, {}, core::App::PaperCommand::Pdf);
+    };
     addWorkbookButtons(*this, frmEstres::cmdExcell, frmEstres::cmdSaveWorkbook);
     addButton(frmEstres::cmdSortir, calc::translate("frmEstres", "Sortir"),
               calc::translate("frmEstres", "Sortida pantalla"))
@@ -117,8 +128,8 @@ FrmEstres::FrmEstres(core::App& application)
         order.push_back(frmEstres::cboTipus(k));
         order.push_back(frmEstres::txtAnysFixos(k));
     }
-    order.insert(order.end(), {frmEstres::cmdAjuda, frmEstres::cmdExcell, frmEstres::cmdSaveWorkbook,
-                               frmEstres::cmdSortir});
+    order.insert(order.end(), {frmEstres::cmdAjuda, frmEstres::cmdPrint, frmEstres::cmdPdf,
+                               frmEstres::cmdExcell, frmEstres::cmdSaveWorkbook, frmEstres::cmdSortir});
     setTabOrder(order);
 }
 

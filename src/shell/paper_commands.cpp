@@ -9,6 +9,8 @@
 #include "screens/comparison.h"
 #include "screens/panel.h"
 #include "screens/savings.h"
+#include "screens/step1.h"
+#include "screens/stress.h"
 #include "window_manager.h"
 
 #include <QCoreApplication>
@@ -179,6 +181,43 @@ paper::ComparisonReport savingsReport(const screens::FrmEstalvis& savings) {
     return report;
 }
 
+// The rate stress window on paper: its table as shown, the choices it was worked out with, and
+// the lines under it.
+paper::ComparisonReport stressReport(const screens::FrmEstres& stress) {
+    using screens::FrmEstres;
+    paper::ComparisonReport report;
+    report.heading = heading(toQt(stress.caption()));
+    const core::Grid& grid = stress.grid(FrmEstres::kGrid);
+    report.tableHeadings = rowOf(grid, 0);
+    report.tableWidths.append(2.5);
+    for (int c = 1; c < grid.columns(); ++c)
+        report.tableWidths.append(1.0);
+    for (int r = 1; r < grid.rows(); ++r)
+        report.tableRows.append(rowOf(grid, r));
+    QStringList variable;
+    for (int row = 0; row < screens::FrmPaso1::kRows; ++row) {
+        const core::CheckBox& box = stress.checkBox(frmEstres::chkVariable(row));
+        if (box.checked() && box.enabled()) variable.append(toQt(box.caption()));
+    }
+    report.sentences.append(toQt(stress.label(frmEstres::lblVariables).caption()) + QStringLiteral(" ") +
+                            variable.join(QStringLiteral(", ")));
+    QStringList kinds;
+    for (int k = 1; k <= int(screens::kSimulations.size()); ++k) {
+        const core::Choice& kind = stress.choice(frmEstres::cboTipus(k));
+        const core::Field& years = stress.field(frmEstres::txtAnysFixos(k));
+        QString line = toQt(stress.label(frmEstres::lblOpcio(k)).caption()) + QStringLiteral(": ") +
+                       toQt(kind.items()[std::size_t(kind.current())]);
+        if (years.visible())
+            line += QStringLiteral(" · ") + toQt(years.label()) + QStringLiteral(": ") + toQt(years.text());
+        kinds.append(line);
+    }
+    report.sentences.append(toQt(stress.label(frmEstres::lblTipus).caption()) + QStringLiteral(" ") +
+                            kinds.join(QStringLiteral("; ")));
+    for (const char* name : {FrmEstres::kWarning, FrmEstres::kNotes, FrmEstres::kSummary})
+        if (const std::string& s = stress.label(name).caption(); !s.empty()) report.sentences.append(toQt(s));
+    return report;
+}
+
 const QString& place(const paper::Report& report) {
     return std::visit([](const auto& r) -> const QString& { return r.heading.place; }, report);
 }
@@ -218,6 +257,7 @@ std::optional<paper::Report> PaperCommands::report(core::Window& window, const s
         if (auto* comparison = dynamic_cast<screens::FrmComparativa*>(&window))
             return comparisonReport(m_app, *comparison);
         if (auto* savings = dynamic_cast<screens::FrmEstalvis*>(&window)) return savingsReport(*savings);
+        if (auto* stress = dynamic_cast<screens::FrmEstres*>(&window)) return stressReport(*stress);
         return std::nullopt;
     }
     const screens::SimulationPanel* p = findPanel(window, panel);

@@ -131,3 +131,12 @@ list(LENGTH charts chart_count)
 if(NOT chart_count EQUAL 1)
   message(SEND_ERROR "estalvis.pdf has ${chart_count} pictures, expected the chart")
 endif()
+
+read_pdf(estres)
+expect_text(estres
+  "I si pugen els tipus? La quota de cada opció amb l'Euríbor més alt"
+  "Situació actual 1.094,83 — 1.169,97 — 1.248,97 — 1.331,80 — 238.906,91 +36.996,79 "
+  "Préstecs actuals amb tipus variable (pantalla 1): Hipoteca"
+  "Renovar hipoteca (pantalla 2): Variable · Anys a tipus "
+  "Préstec personal nou (pantalla 3): Fix"
+  "Pàgina 1 de ${pages}")
