@@ -5,6 +5,8 @@
 #include "screens/info_windows_names.h"
 #include "screens/menu.h"
 #include "screens/panel.h"
+#include "screens/savings_names.h"
+#include "screens/step1.h"
 #include "screens/step1_names.h"
 #include "screens/step2_names.h"
 #include "screens/step3_names.h"
@@ -17,6 +19,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace soak {
@@ -33,6 +36,13 @@ constexpr long kComparisonEvery = 40;
 // changed on some of the actions after.
 constexpr long kStressOpenAt = 20;
 constexpr long kStressChoiceAt[] = {21, 27, 33};
+// The savings window half way between a comparison and the stress window.
+constexpr long kSavingsOpenAt = 10;
+
+bool isSavingsCalculateButton(const std::string& window, const std::string& control) {
+    return window == frmEstalvis::kWindow &&
+           (control == frmEstalvis::cmdCalcular || control == frmEstalvis::cmdCalcularPla);
+}
 
 bool isPanelCalculateButton(const std::string& window, const std::string& control) {
     return screens::findSimulation(window, control) != nullptr;
@@ -42,6 +52,7 @@ bool isPanelCalculateButton(const std::string& window, const std::string& contro
 double buttonWeight(const std::string& window, const std::string& control) {
     if (isPanelCalculateButton(window, control)) return 6;
     if (window == frmPaso5::kWindow && control == frmPaso5::Image10) return 5;
+    if (isSavingsCalculateButton(window, control)) return 5;
     if (control == simulationPanel::Command9 || control == simulationPanel::Command13) return 3;
     // Workbooks cost far more than anything else a user does.
     if (control == simulationPanel::cmdExcell || control == frmComparativa::cmdExcell ||
@@ -60,7 +71,9 @@ bool isFileButton(const std::string& control) {
 // actions it had before them.
 bool isPaperButton(const std::string& control) {
     if (control == simulationPanel::cmdSaveWorkbook || control == frmPaso1::cmdSaveWorkbook ||
-        control == frmComparativa::cmdSaveWorkbook)
+        control == frmComparativa::cmdSaveWorkbook || control == frmEstalvis::cmdSaveWorkbook ||
+        control == frmEstalvis::cmdChart || control == frmEstalvis::cmdPrint ||
+        control == frmEstalvis::cmdPdf)
         return true;
     for (const screens::Simulation& s : screens::kSimulations)
         if (control == s.controls.chart || control == s.controls.print || control == s.controls.pdf)
@@ -144,8 +157,9 @@ bool isCalculateButton(const std::string& window, const std::string& control) {
 
 const std::vector<std::string>& userWindows() {
     static const std::vector<std::string> names = {
-        Form2::kWindow,    frmPaso1::kWindow, frmPaso2::kWindow,         frmPaso3::kWindow, frmPaso4::kWindow,
-        frmPaso5::kWindow, frmAyuda::kWindow, frmPresentacion2::kWindow, frmLinks::kWindow};
+        Form2::kWindow,    frmPaso1::kWindow,   frmPaso2::kWindow, frmPaso3::kWindow,
+        frmPaso4::kWindow, frmPaso5::kWindow,   frmAyuda::kWindow, frmPresentacion2::kWindow,
+        frmLinks::kWindow, frmEstalvis::kWindow};
     return names;
 }
 
@@ -157,13 +171,19 @@ Generator::Reachable Generator::reachable(shell::Application& program) const {
         core::Window* model = program.app().existing(name);
         QWidget* top = program.windows().widget(name);
         if (!model || !model->isShown() || !top || !top->isVisible()) continue;
-        std::vector<std::string> boxes, buttons;
+        std::vector<std::string> boxes, buttons, lists;
         for (const core::Control* c : model->controls()) {
             if (!c->visible()) continue;
+            // The savings window's loan; the main menu's language list stays out.
+            if (c->kind() == core::ControlKind::Choice && name == frmEstalvis::kWindow &&
+                program.windows().controlWidget(name, c->name()))
+                lists.push_back(c->name());
             if (c->kind() != core::ControlKind::Field && c->kind() != core::ControlKind::Button) continue;
             // The household file's dialogs need a file chosen: not a random click.
             if (name == Form2::kWindow && isFileButton(c->name())) continue;
             if (isPaperButton(c->name())) continue;
+            // The savings window writes no workbook yet: its button only says so.
+            if (name == frmEstalvis::kWindow && c->name() == frmEstalvis::cmdExcell) continue;
             QWidget* w = program.windows().controlWidget(name, c->name());
             if (!w || !w->isVisibleTo(top)) continue;
             (c->kind() == core::ControlKind::Field ? boxes : buttons).push_back(c->name());
@@ -171,6 +191,7 @@ Generator::Reachable Generator::reachable(shell::Application& program) const {
         r.windows.push_back(name);
         r.boxes.push_back(std::move(boxes));
         r.buttons.push_back(std::move(buttons));
+        r.lists.push_back(std::move(lists));
     }
     return r;
 }
@@ -180,7 +201,9 @@ bool Generator::stillReachable(shell::Application& program, const Action& a) con
     for (std::size_t k = 0; k < r.windows.size(); ++k) {
         if (r.windows[k] != a.window) continue;
         if (a.control.empty()) return true;
-        const auto& list = a.verb == Verb::Click ? r.buttons[k] : r.boxes[k];
+        const auto& list = a.verb == Verb::Click    ? r.buttons[k]
+                           : a.verb == Verb::Select ? r.lists[k]
+                                                    : r.boxes[k];
         return std::find(list.begin(), list.end(), a.control) != list.end();
     }
     return false;
@@ -260,6 +283,56 @@ std::optional<Action> Generator::stressChoice(shell::Application& program) {
     }
 }
 
+// The savings window's figures typed before its calculation now and then: an amount to repay,
+// the payment it follows and a fee of one's own, or an extra amount each month.
+void Generator::planSavings(const std::string& calculate) {
+    auto paste = [&](const char* box, std::string text) {
+        Action a;
+        a.verb = text.empty() ? Verb::Clear : Verb::Paste;
+        a.window = frmEstalvis::kWindow;
+        a.control = box;
+        a.text = std::move(text);
+        m_planned.push_back(std::move(a));
+    };
+    if (calculate == frmEstalvis::cmdCalcular) {
+        if (chance(0.7))
+            paste(frmEstalvis::txtImport, chance(0.8) ? std::to_string(1 + pick(60000)) : amountText());
+        if (chance(0.6))
+            paste(frmEstalvis::txtDespres, chance(0.8) ? std::to_string(pick(400)) : termsText());
+        if (chance(0.2)) paste(frmEstalvis::txtComissio, rateText());
+    } else {
+        // Random typing seldom leaves a loan that ends: now and then Step 1 gets one or two that do.
+        const core::Window* step1 = m_program ? m_program->app().existing(frmPaso1::kWindow) : nullptr;
+        for (std::size_t loans = chance(0.4) && step1 && step1->isShown() ? 1 + pick(2) : 0; loans > 0;
+             --loans) {
+            const int row = int(pick(screens::FrmPaso1::kRows));
+            const int rate = 1 + int(pick(1200)); // hundredths of a point
+            const double outstanding = double(500 + pick(150000));
+            const double instalment =
+                std::ceil(outstanding * rate / 120000 + outstanding / double(6 + pick(360)));
+            auto step1Paste = [&](int column, std::string text) {
+                Action a;
+                a.verb = Verb::Paste;
+                a.window = frmPaso1::kWindow;
+                a.control = screens::FrmPaso1::boxName(row, column);
+                a.text = std::move(text);
+                m_planned.push_back(std::move(a));
+            };
+            step1Paste(screens::FrmPaso1::Rate,
+                       std::to_string(rate / 100) + "," + std::to_string(100 + rate % 100).substr(1));
+            step1Paste(screens::FrmPaso1::Instalment, calc::EscribirImporte(instalment));
+            step1Paste(screens::FrmPaso1::Outstanding, calc::EscribirImporte(outstanding));
+        }
+        if (chance(0.7))
+            paste(frmEstalvis::txtExtra, chance(0.8) ? std::to_string(pick(1500)) : amountText());
+    }
+    Action click;
+    click.verb = Verb::Click;
+    click.window = frmEstalvis::kWindow;
+    click.control = calculate;
+    m_planned.push_back(std::move(click));
+}
+
 Action Generator::clickAction(const Reachable& r, std::size_t window) {
     const auto& buttons = r.buttons[window];
     const std::string& name = r.windows[window];
@@ -281,8 +354,11 @@ Action Generator::clickAction(const Reachable& r, std::size_t window) {
     a.control = chosen;
     if (name == Form2::kWindow && chosen == Form2::Image3)
         a.answer = chance(0.05) ? core::Reply::Yes : core::Reply::No;
-    if (isCalculateButton(name, chosen)) {
-        planCalculation(name, chosen);
+    if (isCalculateButton(name, chosen) || isSavingsCalculateButton(name, chosen)) {
+        if (isSavingsCalculateButton(name, chosen))
+            planSavings(chosen);
+        else
+            planCalculation(name, chosen);
         Action first = m_planned.front();
         m_planned.pop_front();
         return first;
@@ -310,11 +386,15 @@ Action Generator::next(shell::Application& program) {
         m_planned.push_back(load);
         return save;
     }
-    if (++m_actions % kComparisonEvery == 0 || m_actions % kComparisonEvery == kStressOpenAt) {
+    if (++m_actions % kComparisonEvery == 0 || m_actions % kComparisonEvery == kStressOpenAt ||
+        m_actions % kComparisonEvery == kSavingsOpenAt) {
         Action open;
         open.verb = Verb::Open;
         open.window = Form2::kWindow;
-        open.text = m_actions % kComparisonEvery == 0 ? frmComparativa::kWindow : frmEstres::kWindow;
+        const long at = m_actions % kComparisonEvery;
+        open.text = at == 0               ? frmComparativa::kWindow
+                    : at == kStressOpenAt ? frmEstres::kWindow
+                                          : frmEstalvis::kWindow;
         return open;
     }
     if (std::find(std::begin(kStressChoiceAt), std::end(kStressChoiceAt), m_actions % kComparisonEvery) !=
@@ -342,6 +422,22 @@ Action Generator::next(shell::Application& program) {
         return a;
     }
     const bool wantsBox = roll >= 450;
+    if (wantsBox && !r.lists[w].empty() && chance(0.15)) {
+        const core::Window* window = program.app().existing(r.windows[w]);
+        a.window = r.windows[w];
+        // Activating the window lists its loans afresh: an item is picked from what it then shows.
+        if (program.app().active() != window) {
+            a.verb = Verb::Activate;
+            return a;
+        }
+        a.verb = Verb::Select;
+        a.control = r.lists[w][pick(r.lists[w].size())];
+        const std::vector<std::string>& items = window->choice(a.control).items();
+        if (!items.empty()) {
+            a.text = items[pick(items.size())];
+            return a;
+        }
+    }
     if (wantsBox && !r.boxes[w].empty()) {
         a.window = r.windows[w];
         a.control = r.boxes[w][pick(r.boxes[w].size())];

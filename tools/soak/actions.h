@@ -68,12 +68,14 @@ private:
         std::vector<std::string> windows;              // shown
         std::vector<std::vector<std::string>> boxes;   // per shown window
         std::vector<std::vector<std::string>> buttons; // per shown window
+        std::vector<std::vector<std::string>> lists;   // per shown window: those the soak picks in
     };
 
     Reachable reachable(shell::Application& program) const;
     bool stillReachable(shell::Application& program, const Action& a) const;
     Action clickAction(const Reachable& r, std::size_t window);
     void planCalculation(const std::string& window, const std::string& calculate);
+    void planSavings(const std::string& calculate);
     // A change of one of the stress window's choices; nothing when it is not shown.
     std::optional<Action> stressChoice(shell::Application& program);
 

@@ -4,6 +4,7 @@
 #include "calc/break_even.h"
 #include "calc/errors.h"
 #include "calc/figure_text.h"
+#include "calc/repayment.h"
 #include "calc/stress.h"
 #include "calc/total_cost.h"
 #include "screens/common.h"
@@ -13,6 +14,7 @@
 #include "screens/info_windows_names.h"
 #include "screens/menu.h"
 #include "screens/panel.h"
+#include "screens/savings_names.h"
 #include "screens/step1.h"
 #include "screens/step2_names.h"
 #include "screens/step3_names.h"
@@ -79,8 +81,10 @@ bool writtenByRules(const std::string& window, const std::string& control) {
         for (int f = 0; f < FrmPaso1::kRows; ++f)
             if (control == FrmPaso1::boxName(f, FrmPaso1::Instalment)) return true;
     }
+    // The savings window's fee is the legal maximum again whenever another loan is picked.
     return (window == frmPaso2::kWindow && control == frmPaso2::txtImp) ||
-           (window == frmPaso4::kWindow && control == frmPaso4::Text2(4));
+           (window == frmPaso4::kWindow && control == frmPaso4::Text2(4)) ||
+           (window == frmEstalvis::kWindow && control == frmEstalvis::txtComissio);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1650,6 +1654,179 @@ Result stressFollowsScreens(const Check& c) {
     return {};
 }
 
+// ---------------------------------------------------------------------------------------------
+// The savings window
+
+// A loan the savings window can weigh, as the soak sees the screens: a Step 1 row with an
+// outstanding capital (boxes read as for a sum), or a panel as the soak saw its last calculation.
+struct SavingsLoanSeen {
+    std::string name; // the row's caption or the option's name
+    int row = -1;
+    int panel = -1;
+    double rate = 0, instalment = 0, outstanding = 0;
+};
+
+double step1Figure(const core::Window& step1, int row, int column) {
+    return readOrZero(step1.text(FrmPaso1::boxName(row, column)));
+}
+
+std::vector<SavingsLoanSeen> savingsLoansSeen(const Check& c, bool withPanels) {
+    std::vector<SavingsLoanSeen> loans;
+    const core::Window* step1 = c.window(frmPaso1::kWindow);
+    if (!step1) return loans;
+    for (int f = 0; f < FrmPaso1::kRows; ++f) {
+        const double outstanding = step1Figure(*step1, f, FrmPaso1::Outstanding);
+        if (!(outstanding > 0)) continue;
+        loans.push_back({screens::rowCaption(*step1, f), f, -1, step1Figure(*step1, f, FrmPaso1::Rate),
+                         step1Figure(*step1, f, FrmPaso1::Instalment), outstanding});
+    }
+    for (int k = 0; withPanels && k < kPanels; ++k) {
+        const auto& calculation = c.s.lastCalculation[std::size_t(k)];
+        if (!calculation || calculation->boxes.size() != 5 || !c.window(panel(k).window)) continue;
+        loans.push_back({screens::optionName(std::size_t(k) + 1), -1, k,
+                         calc::Redondear(readOrZero(calculation->boxes[4]), 2), calculation->q,
+                         readOrZero(calculation->boxes[2])});
+    }
+    return loans;
+}
+
+// After "Calcular" with no message, the repayment table follows from the loan picked and the
+// three boxes by the definitions: O_k on the loan's walk (a Step 1 row) or its schedule (a
+// simulation), the three ways and the fee. calc::RepayCurrentLoan and RepaySimulatedLoan are
+// checked against an independent table in their unit tests; here the question is whether the
+// window weighs the loan picked with the boxes' figures and puts each in its cell.
+Result savingsRepaymentFollowsScreens(const Check& c) {
+    if (!c.actionIs(Verb::Click, frmEstalvis::kWindow, frmEstalvis::cmdCalcular) || c.unitMessageCount() != 0)
+        return {};
+    const core::Window* w = c.window(frmEstalvis::kWindow);
+    if (!w) return {};
+    const core::Choice& list = w->choice(frmEstalvis::cboPrestec);
+    const int current = list.current();
+    const std::string picked =
+        current >= 0 && std::size_t(current) < list.items().size() ? list.items()[std::size_t(current)] : "";
+    const std::vector<SavingsLoanSeen> loans = savingsLoansSeen(c, true);
+    const auto loan = std::find_if(loans.begin(), loans.end(), [&](const SavingsLoanSeen& l) {
+        return l.name == picked || screens::outOfDateName(l.name) == picked;
+    });
+    if (loan == loans.end())
+        return Check::fail("savingsRepaymentFollowsScreens",
+                           "calculated for " + inQuotes(picked) + ", which is no loan with figures");
+    const double X = readOrZero(w->text(frmEstalvis::txtImport));
+    // Calculated without a message: a whole payment number within the loan.
+    const int k = int(std::clamp(readOrZero(w->text(frmEstalvis::txtDespres)), -1.0, 1e9));
+    const double f = readOrZero(w->text(frmEstalvis::txtComissio));
+    calc::EarlyRepayment e;
+    if (loan->panel < 0) {
+        e = calc::RepayCurrentLoan(loan->rate, loan->instalment, loan->outstanding, k, X, f);
+    } else {
+        const auto& calculation = *c.s.lastCalculation[std::size_t(loan->panel)];
+        const calc::Schedule schedule = calc::CuadroAmortizacion(
+            loan->outstanding, calc::MonthlyRate(loan->rate), calculation.q, calculation.n);
+        e = calc::RepaySimulatedLoan(schedule, loan->outstanding, loan->rate, calculation.n, calculation.q, k,
+                                     X, f);
+    }
+    if (e.error != calc::RepaymentError::None)
+        return Check::fail("savingsRepaymentFollowsScreens",
+                           "calculated without a message for " + inQuotes(picked) + ", " +
+                               inQuotes(w->text(frmEstalvis::txtImport)) + " after payment " +
+                               inQuotes(w->text(frmEstalvis::txtDespres)) + ", which has no figures");
+    const core::Grid& g = w->grid(frmEstalvis::GridAvancament);
+    const auto amount = [](double v) { return calc::WriteAmount(v); };
+    struct Way {
+        const calc::RepaymentWay& way;
+        double total;
+        std::optional<double> saved, net;
+    } const ways[] = {{e.without, e.without.payments, std::nullopt, std::nullopt},
+                      {e.lowerInstalment, e.totalLower(), e.savedLower, e.netLower},
+                      {e.shorterTerm, e.totalShorter(), e.savedShorter, e.netShorter}};
+    for (int row = 1; row <= 3; ++row) {
+        const Way& way = ways[row - 1];
+        const std::string want[] = {amount(way.way.instalment),
+                                    calc::WriteMonths(way.way.months),
+                                    amount(way.total),
+                                    amount(way.way.interest),
+                                    way.saved ? amount(*way.saved) : "",
+                                    way.saved ? amount(e.fee) : "",
+                                    way.net ? amount(*way.net) : ""};
+        for (int col = 1; col <= 7; ++col) {
+            const std::string& got = g.cell(row, col).text;
+            if (got == want[col - 1]) continue;
+            return Check::wrongText("savingsRepaymentFollowsScreens", frmEstalvis::kWindow,
+                                    std::string(frmEstalvis::GridAvancament) + "[" + std::to_string(row) +
+                                        "," + std::to_string(col) + "]",
+                                    got, "the definitions give " + inQuotes(want[col - 1]), want[col - 1]);
+        }
+    }
+    return {};
+}
+
+// After the plan's "Calcular" with no message, every cell of the two plan tables follows from
+// Step 1 and the extra amount by the plan's rules (calc::ExtraPlan, checked against an
+// independent table in its unit tests): the loans in row order, the month each ends in each plan,
+// the months until debt-free, the interest and total paid and the interest saved.
+Result savingsPlanFollowsScreens(const Check& c) {
+    if (!c.actionIs(Verb::Click, frmEstalvis::kWindow, frmEstalvis::cmdCalcularPla) ||
+        c.unitMessageCount() != 0)
+        return {};
+    const core::Window* w = c.window(frmEstalvis::kWindow);
+    if (!w) return {};
+    const std::vector<SavingsLoanSeen> loans = savingsLoansSeen(c, false);
+    std::vector<calc::PlanLoan> planLoans;
+    for (const SavingsLoanSeen& l : loans)
+        planLoans.push_back({l.rate, l.instalment, l.outstanding});
+    const double extra = readOrZero(w->text(frmEstalvis::txtExtra));
+    const calc::PlanOrder orders[] = {calc::PlanOrder::None, calc::PlanOrder::HighestRate,
+                                      calc::PlanOrder::SmallestDebt};
+    std::vector<calc::PlanResult> plans;
+    for (calc::PlanOrder order : orders)
+        plans.push_back(calc::ExtraPlan(planLoans, extra, order));
+    const std::string none(calc::kNoFigure);
+    const auto months = [&none](const std::optional<int>& m) { return m ? calc::WriteMonths(*m) : none; };
+    const auto amount = [&none](const std::optional<double>& v) { return v ? calc::WriteAmount(*v) : none; };
+    auto differs = [&](const char* grid, int row, int col, const std::string& want) -> Result {
+        const std::string& got = w->grid(grid).cell(row, col).text;
+        if (got == want) return {};
+        return Check::wrongText("savingsPlanFollowsScreens", frmEstalvis::kWindow,
+                                std::string(grid) + "[" + std::to_string(row) + "," + std::to_string(col) +
+                                    "]",
+                                got, "the plan's rules give " + inQuotes(want), want);
+    };
+
+    const int tableRows = int(loans.size()) + 2; // the headings, a loan a row, every debt
+    if (w->grid(frmEstalvis::GridPla).rows() != tableRows)
+        return Check::fail("savingsPlanFollowsScreens",
+                           "the plan has " + std::to_string(w->grid(frmEstalvis::GridPla).rows()) +
+                               " rows for " + std::to_string(loans.size()) +
+                               " loans with an outstanding capital",
+                           {"expect " + qualified(frmEstalvis::kWindow, frmEstalvis::GridPla) +
+                            " rows = " + std::to_string(tableRows)});
+    for (std::size_t l = 0; l < loans.size(); ++l) {
+        const int row = int(l) + 1;
+        const std::string want[] = {loans[l].name,
+                                    calc::WriteAmount(loans[l].outstanding),
+                                    calc::WritePercent(loans[l].rate),
+                                    months(plans[0].endMonth[l]),
+                                    months(plans[1].endMonth[l]),
+                                    months(plans[2].endMonth[l])};
+        for (int col = 0; col < 6; ++col)
+            if (Result r = differs(frmEstalvis::GridPla, row, col, want[col])) return r;
+    }
+    for (int p = 0; p < 3; ++p) {
+        if (Result r =
+                differs(frmEstalvis::GridPla, tableRows - 1, p + 3, months(plans[std::size_t(p)].months)))
+            return r;
+        const calc::PlanResult& plan = plans[std::size_t(p)];
+        std::optional<double> saved;
+        if (p > 0 && plans[0].interest && plan.interest)
+            saved = calc::NormalizarImporte(*plans[0].interest - *plan.interest);
+        const std::string want[] = {months(plan.months), amount(plan.interest), amount(plan.total),
+                                    p == 0 ? "" : amount(saved)};
+        for (int col = 1; col <= 4; ++col)
+            if (Result r = differs(frmEstalvis::GridPlaTotals, p + 1, col, want[col - 1])) return r;
+    }
+    return {};
+}
+
 std::optional<Failure> checkAll(const State& state, const Unit& unit) {
     using Invariant = Result (*)(const Check&);
     static const Invariant invariants[] = {
@@ -1676,6 +1853,8 @@ std::optional<Failure> checkAll(const State& state, const Unit& unit) {
         step4SummaryFollowsEarlierSteps,
         comparisonFollowsScreens,
         stressFollowsScreens,
+        savingsRepaymentFollowsScreens,
+        savingsPlanFollowsScreens,
         step5ShowsInstalments,
         step5PercentagesMatchInstalments,
         typedBoxesKeepUserText,
