@@ -72,6 +72,39 @@ std::string quoted(const std::string& s) {
     return calc::withArguments(calc::translate("frmComparativa", "«%1»"), {s});
 }
 
+// The Step 1 rows an option keeps paying beside its new loan.
+bool keeps(std::size_t option, std::size_t row) {
+    return keepsLoan(keptLoans(option), int(row));
+}
+
+} // namespace
+
+const std::string& rowCaption(const core::Window& step1, int row) {
+    return step1.label(FrmPaso1::kRowLabels[std::size_t(row)]).caption();
+}
+
+const SimulationPanel* panelOf(core::App& app, std::size_t option) {
+    const Simulation& s = kSimulations[option - 1];
+    core::Window* w = app.existing(s.window);
+    if (!w) return nullptr;
+    for (const SimulationPanel* p : simulationPanels(*w))
+        if (&p->simulation() == &s) return p;
+    return nullptr;
+}
+
+std::array<CurrentLoan, FrmPaso1::kRows> currentLoans(core::App& app, std::vector<std::string>& unreadable) {
+    const core::Window& step1 = app.window(frmPaso1::kWindow);
+    std::array<CurrentLoan, FrmPaso1::kRows> loans;
+    for (int row = 0; row < FrmPaso1::kRows; ++row) {
+        CurrentLoan& loan = loans[std::size_t(row)];
+        loan.rate = readStep1(step1, row, FrmPaso1::Rate, unreadable);
+        loan.instalment = readStep1(step1, row, FrmPaso1::Instalment, unreadable);
+        loan.outstanding = readStep1(step1, row, FrmPaso1::Outstanding, unreadable);
+        loan.rest = calc::RemainingPayments(loan.rate, loan.instalment, loan.outstanding);
+    }
+    return loans;
+}
+
 // For each option with expenses, when they pay back, or when it is ahead and what it costs more in
 // the end. "Ahead" counts a tie, as the break-even month does. An option ahead in several stretches
 // is told from the first month it was ahead to the last; one that catches up only with the last
@@ -126,39 +159,6 @@ std::string breakEvenSentences(const Comparison& c) {
         add(calc::translate("frmComparativa", "Per veure quan es recuperen les despeses, es resta l'import "
                                               "addicional rebut del que ha pagat i deu cada opció."));
     return text;
-}
-
-// The Step 1 rows an option keeps paying beside its new loan.
-bool keeps(std::size_t option, std::size_t row) {
-    return keepsLoan(keptLoans(option), int(row));
-}
-
-} // namespace
-
-const std::string& rowCaption(const core::Window& step1, int row) {
-    return step1.label(FrmPaso1::kRowLabels[std::size_t(row)]).caption();
-}
-
-const SimulationPanel* panelOf(core::App& app, std::size_t option) {
-    const Simulation& s = kSimulations[option - 1];
-    core::Window* w = app.existing(s.window);
-    if (!w) return nullptr;
-    for (const SimulationPanel* p : simulationPanels(*w))
-        if (&p->simulation() == &s) return p;
-    return nullptr;
-}
-
-std::array<CurrentLoan, FrmPaso1::kRows> currentLoans(core::App& app, std::vector<std::string>& unreadable) {
-    const core::Window& step1 = app.window(frmPaso1::kWindow);
-    std::array<CurrentLoan, FrmPaso1::kRows> loans;
-    for (int row = 0; row < FrmPaso1::kRows; ++row) {
-        CurrentLoan& loan = loans[std::size_t(row)];
-        loan.rate = readStep1(step1, row, FrmPaso1::Rate, unreadable);
-        loan.instalment = readStep1(step1, row, FrmPaso1::Instalment, unreadable);
-        loan.outstanding = readStep1(step1, row, FrmPaso1::Outstanding, unreadable);
-        loan.rest = calc::RemainingPayments(loan.rate, loan.instalment, loan.outstanding);
-    }
-    return loans;
 }
 
 std::string outOfDateName(const std::string& name) {

@@ -69,6 +69,10 @@ Comparison compareOptions(core::App& app);
 // Step 5's typed income, when it reads above 0.
 std::optional<double> monthlyIncome(core::App& app);
 
+// The sentences under the table on when each option with expenses pays them back, or, when it
+// does not, when it was ahead and what it costs more in the end.
+std::string breakEvenSentences(const Comparison& comparison);
+
 // The share of the income that every instalment the household pays with an option takes, in
 // percent to two decimals, as the comparison shows it; empty without a monthly figure or an income.
 std::optional<double> incomeShare(const ComparisonOption& option, const std::optional<double>& income);

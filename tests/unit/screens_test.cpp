@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <ostream>
 #include <string_view>
 #include <tuple>
 
@@ -542,5 +544,72 @@ TEST(ComparisonNotes, TheCountChoosesTheForm) {
     m.write(frmPaso2::kWindow, frmPaso2::txtPlazos2, "121");
     EXPECT_EQ(counts()[kOutOfDate], 2);
 }
+
+// The sentence under the comparison for an option with expenses, by how its position went against
+// things as they are. The gaps are in cents, as the break-even month keeps them.
+struct BreakEvenSentenceCase {
+    const char* name;
+    double expenses;
+    double additional;
+    std::optional<calc::BreakEven> breakEven;
+    const char* sentence;
+};
+
+std::ostream& operator<<(std::ostream& os, const BreakEvenSentenceCase& c) {
+    return os << c.name;
+}
+
+class BreakEvenSentenceTest : public ::testing::TestWithParam<BreakEvenSentenceCase> {};
+
+TEST_P(BreakEvenSentenceTest, SaysWhenItPaysBackOrWhenItWasAhead) {
+    const BreakEvenSentenceCase& c = GetParam();
+    screens::Comparison comparison;
+    screens::ComparisonOption& renewal = comparison.options[1];
+    renewal.name = "Renovar hipoteca (pantalla 2)";
+    renewal.calculated = true;
+    renewal.expenses = c.expenses;
+    renewal.additional = c.additional;
+    renewal.breakEven = c.breakEven;
+    EXPECT_EQ(screens::breakEvenSentences(comparison), c.sentence);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BreakEvenSentenceTest,
+    ::testing::Values(
+        BreakEvenSentenceCase{"PaysBack", 600, 0, calc::BreakEven{31, {{31, 240}}, 240, -10000},
+                              "«Renovar hipoteca (pantalla 2)» recupera les despeses al mes 31."},
+        // A loan of one month that pays back pays back in it: nothing "at the very end" to tell.
+        BreakEvenSentenceCase{"OneMonthLoan", 600, 0, calc::BreakEven{1, {{1, 1}}, 1, 0},
+                              "«Renovar hipoteca (pantalla 2)» recupera les despeses al mes 1."},
+        BreakEvenSentenceCase{
+            "OnlyWithTheLastPayment", 600, 0, calc::BreakEven{240, {{5, 9}, {240, 240}}, 240, 0},
+            "«Renovar hipoteca (pantalla 2)» només recupera les despeses al final, al mes 240, "
+            "amb l'últim pagament."},
+        BreakEvenSentenceCase{
+            "AheadForAWhile", 600, 0, calc::BreakEven{std::nullopt, {{11, 52}}, 300, 3323126},
+            "«Renovar hipoteca (pantalla 2)» va per davant dels mesos 11 a 52, però en total "
+            "costa 33.231,26 € més."},
+        BreakEvenSentenceCase{
+            "AheadForOneMonth", 600, 0, calc::BreakEven{std::nullopt, {{7, 7}}, 300, 150},
+            "«Renovar hipoteca (pantalla 2)» va per davant només al mes 7, però en total costa "
+            "1,50 € més."},
+        BreakEvenSentenceCase{
+            "AheadInSeveralStretches", 600, 0, calc::BreakEven{std::nullopt, {{3, 5}, {9, 20}}, 300, 1000},
+            "«Renovar hipoteca (pantalla 2)» va per davant a estones entre els mesos 3 i 20, però "
+            "en total costa 10,00 € més."},
+        BreakEvenSentenceCase{
+            "NeverAhead", 600, 0, calc::BreakEven{std::nullopt, {}, 200, 523816},
+            "«Renovar hipoteca (pantalla 2)» no va mai per davant de la situació actual, i en "
+            "total costa 5.238,16 € més."},
+        BreakEvenSentenceCase{
+            "AdditionalAmountSaysItIsTakenOff", 600, 1000, calc::BreakEven{12, {{12, 60}}, 60, -5},
+            "«Renovar hipoteca (pantalla 2)» recupera les despeses al mes 12. Per veure quan es "
+            "recuperen les despeses, es resta l'import addicional rebut del que ha pagat i deu "
+            "cada opció."},
+        BreakEvenSentenceCase{"NoExpensesNoSentence", 0, 0, calc::BreakEven{1, {{1, 60}}, 60, -5}, ""},
+        BreakEvenSentenceCase{"ExpensesBelowHalfACent", 0.004, 0, calc::BreakEven{1, {{1, 60}}, 60, -5}, ""},
+        // A loan it keeps is never repaid: nothing to compare, and the notes say why.
+        BreakEvenSentenceCase{"NoPositions", 600, 0, std::nullopt, ""}),
+    [](const ::testing::TestParamInfo<BreakEvenSentenceCase>& p) { return std::string(p.param.name); });
 
 } // namespace
