@@ -1260,6 +1260,42 @@
         <source>L&apos;opció %1 de la pantalla %2 no pot valer %3.</source>
         <translation>Choice %1 of window %2 cannot be %3.</translation>
     </message>
+    <message>
+        <source>Gràfic de la pujada de tipus</source>
+        <translation>Rate rise chart</translation>
+    </message>
+    <message>
+        <source>Quota mensual de cada opció segons la pujada</source>
+        <translation>Each option&apos;s monthly instalment by the rise</translation>
+    </message>
+    <message>
+        <source>Quota mensual segons la pujada</source>
+        <translation>Monthly instalment by the rise</translation>
+    </message>
+    <message>
+        <source>Pujada (punts)</source>
+        <translation>Rise (points)</translation>
+    </message>
+    <message>
+        <source>Quota mensual (€)</source>
+        <translation>Monthly instalment (€)</translation>
+    </message>
+    <message>
+        <source>%1: %2 €</source>
+        <translation>%1: %2 €</translation>
+    </message>
+    <message>
+        <source>%1 % dels ingressos</source>
+        <translation>%1 % of the income</translation>
+    </message>
+    <message>
+        <source>Encara no hi ha cap opció calculada.</source>
+        <translation>No option has been worked out yet.</translation>
+    </message>
+    <message>
+        <source>Quota mensual ara i amb +1, +2 i +3 punts. %1.</source>
+        <translation>Monthly instalment now and with +1, +2 and +3 points. %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmAyuda</name>
@@ -1965,6 +2001,10 @@
     <message>
         <source>Desa la prova de pujada de tipus en un fitxer PDF</source>
         <translation>Save the rate rise test as a PDF file</translation>
+    </message>
+    <message>
+        <source>Gràfic de la quota de cada opció segons la pujada</source>
+        <translation>Chart of each option&apos;s instalment by the rise</translation>
     </message>
 </context>
 <context>

@@ -1260,6 +1260,42 @@
         <source>L&apos;opció %1 de la pantalla %2 no pot valer %3.</source>
         <translation>La opción %1 de la pantalla %2 no puede valer %3.</translation>
     </message>
+    <message>
+        <source>Gràfic de la pujada de tipus</source>
+        <translation>Gráfico de la subida de tipos</translation>
+    </message>
+    <message>
+        <source>Quota mensual de cada opció segons la pujada</source>
+        <translation>Cuota mensual de cada opción según la subida</translation>
+    </message>
+    <message>
+        <source>Quota mensual segons la pujada</source>
+        <translation>Cuota mensual según la subida</translation>
+    </message>
+    <message>
+        <source>Pujada (punts)</source>
+        <translation>Subida (puntos)</translation>
+    </message>
+    <message>
+        <source>Quota mensual (€)</source>
+        <translation>Cuota mensual (€)</translation>
+    </message>
+    <message>
+        <source>%1: %2 €</source>
+        <translation>%1: %2 €</translation>
+    </message>
+    <message>
+        <source>%1 % dels ingressos</source>
+        <translation>%1 % de los ingresos</translation>
+    </message>
+    <message>
+        <source>Encara no hi ha cap opció calculada.</source>
+        <translation>Todavía no hay ninguna opción calculada.</translation>
+    </message>
+    <message>
+        <source>Quota mensual ara i amb +1, +2 i +3 punts. %1.</source>
+        <translation>Cuota mensual ahora y con +1, +2 y +3 puntos. %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmAyuda</name>
@@ -1965,6 +2001,10 @@
     <message>
         <source>Desa la prova de pujada de tipus en un fitxer PDF</source>
         <translation>Guarda la prueba de subida de tipos en un archivo PDF</translation>
+    </message>
+    <message>
+        <source>Gràfic de la quota de cada opció segons la pujada</source>
+        <translation>Gráfico de la cuota de cada opción según la subida</translation>
     </message>
 </context>
 <context>

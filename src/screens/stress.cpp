@@ -106,6 +106,11 @@ FrmEstres::FrmEstres(core::App& application)
     addButton(frmEstres::cmdAjuda, calc::translate("frmEstres", "Ajuda"),
               calc::translate("frmEstres", "Ajuda de la prova de pujada de tipus"))
         .onClick = [this] { openScreenHelp(*this, "ESTRES"); };
+    addButton(frmEstres::cmdChart, calc::translate("Quotamira", kChartCaption),
+              calc::translate("frmEstres", "Gràfic de la quota de cada opció segons la pujada"))
+        .onClick = [this] {
+        if (app().paper) app().paper(*this, {}, core::App::PaperCommand::Chart);
+    };
     addButton(frmEstres::cmdPrint, calc::translate("Quotamira", kPrintCaption),
               calc::translate("frmEstres", "Imprimeix la prova de pujada de tipus"))
         .onClick = [this] {
@@ -128,8 +133,9 @@ FrmEstres::FrmEstres(core::App& application)
         order.push_back(frmEstres::cboTipus(k));
         order.push_back(frmEstres::txtAnysFixos(k));
     }
-    order.insert(order.end(), {frmEstres::cmdAjuda, frmEstres::cmdPrint, frmEstres::cmdPdf,
-                               frmEstres::cmdExcell, frmEstres::cmdSaveWorkbook, frmEstres::cmdSortir});
+    order.insert(order.end(),
+                 {frmEstres::cmdAjuda, frmEstres::cmdChart, frmEstres::cmdPrint, frmEstres::cmdPdf,
+                  frmEstres::cmdExcell, frmEstres::cmdSaveWorkbook, frmEstres::cmdSortir});
     setTabOrder(order);
 }
 

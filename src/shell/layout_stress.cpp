@@ -124,7 +124,8 @@ QWidget* buildStress(core::Window& window, WindowManager&) {
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(commandButtonFor(window, frmEstres::cmdAjuda, top));
     bottom->addStretch(1);
-    bottom->addLayout(paperButtons(window, {frmEstres::cmdPrint, frmEstres::cmdPdf}, {}, top));
+    bottom->addLayout(
+        paperButtons(window, {frmEstres::cmdChart, frmEstres::cmdPrint, frmEstres::cmdPdf}, {}, top));
     const WorkbookButtons workbook =
         workbookButtons(window, frmEstres::cmdExcell, frmEstres::cmdSaveWorkbook, top);
     bottom->addWidget(workbook.open);

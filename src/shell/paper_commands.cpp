@@ -181,6 +181,17 @@ paper::ComparisonReport savingsReport(const screens::FrmEstalvis& savings) {
     return report;
 }
 
+// The rate stress window's chart: each calculated option's instalment under each rise, and the
+// income its 30 % and 40 % are drawn from.
+paper::StressChartData stressChart(const screens::FrmEstres& stress) {
+    paper::StressChartData data;
+    const screens::StressTable& shown = stress.shown();
+    data.income = shown.income;
+    for (const screens::StressedOption& o : shown.options)
+        if (o.calculated) data.options.push_back({toQt(o.name), o.monthly});
+    return data;
+}
+
 // The rate stress window on paper: its table as shown, the choices it was worked out with, and
 // the lines under it.
 paper::ComparisonReport stressReport(const screens::FrmEstres& stress) {
@@ -215,6 +226,7 @@ paper::ComparisonReport stressReport(const screens::FrmEstres& stress) {
                             kinds.join(QStringLiteral("; ")));
     for (const char* name : {FrmEstres::kWarning, FrmEstres::kNotes, FrmEstres::kSummary})
         if (const std::string& s = stress.label(name).caption(); !s.empty()) report.sentences.append(toQt(s));
+    report.charts = {paper::stressPicture(stressChart(stress))};
     return report;
 }
 
@@ -236,6 +248,7 @@ PaperCommands::~PaperCommands() {
         if (auto* comparison = dynamic_cast<screens::FrmComparativa*>(window))
             comparison->onRefresh = nullptr;
         if (auto* savings = dynamic_cast<screens::FrmEstalvis*>(window)) savings->onRefresh = nullptr;
+        if (auto* stress = dynamic_cast<screens::FrmEstres*>(window)) stress->onRefresh = nullptr;
         for (screens::SimulationPanel* panel : screens::simulationPanels(*window))
             panel->onResult = nullptr;
     }
@@ -287,7 +300,14 @@ void PaperCommands::showChart(core::Window& window, const std::string& panel) {
         slot = nullptr;
     }
     if (!slot) {
-        if (auto* savings = dynamic_cast<screens::FrmEstalvis*>(&window); panel.empty() && savings) {
+        if (auto* stress = dynamic_cast<screens::FrmEstres*>(&window); panel.empty() && stress) {
+            slot = paper::newStressWindow(
+                QCoreApplication::translate("Quotamira", "Gràfic · %1").arg(toQt(window.caption())), owner);
+            QPointer<QWidget> shown(slot);
+            stress->onRefresh = [stress, shown] {
+                if (shown && shown->isVisible()) paper::setStress(*shown, stressChart(*stress));
+            };
+        } else if (auto* savings = dynamic_cast<screens::FrmEstalvis*>(&window); panel.empty() && savings) {
             slot = paper::newComparisonWindow(
                 QCoreApplication::translate("Quotamira", "Gràfic · %1").arg(toQt(window.caption())), owner);
             QPointer<QWidget> shown(slot);
@@ -333,6 +353,8 @@ void PaperCommands::showChart(core::Window& window, const std::string& panel) {
             comparison->onRefresh();
         if (auto* savings = dynamic_cast<screens::FrmEstalvis*>(&window); savings && savings->onRefresh)
             savings->onRefresh();
+        if (auto* stress = dynamic_cast<screens::FrmEstres*>(&window); stress && stress->onRefresh)
+            stress->onRefresh();
     } else if (screens::SimulationPanel* p = findPanel(window, panel); p && p->onResult) {
         p->onResult();
     }

@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,6 +19,17 @@ struct Schedule;
 namespace shell::paper {
 
 // One option of the comparison's chart.
+// One option of the rate stress chart: its monthly instalment now and with +1, +2 and +3 points
+// (none where it cannot be given).
+struct StressLine {
+    QString name;
+    std::array<std::optional<double>, 4> monthly;
+};
+struct StressChartData {
+    std::vector<StressLine> options;
+    std::optional<double> income; // Step 5's, when there is one: its 30 % and 40 % are drawn
+};
+
 struct ComparisonOption {
     QString name;                 // as the comparison names it ("Situació actual", ...)
     std::vector<double> balances; // debt still owed: balances[0] today, balances[k] after k months

@@ -3,6 +3,7 @@
 #include "chart_window.h"
 #include "comparison_chart.h"
 #include "schedule_chart.h"
+#include "stress_chart.h"
 
 #include <QCoreApplication>
 #include <QLayout>
@@ -32,6 +33,14 @@ QWidget* newComparisonWindow(const QString& title, QWidget* owner) {
     return new ChartWindow(title, new ComparisonChart, owner);
 }
 
+QWidget* newStressWindow(const QString& title, QWidget* owner) {
+    return new ChartWindow(title, new StressChart, owner);
+}
+
+void setStress(QWidget& chartWindow, StressChartData data) {
+    if (auto* chart = chartOf<StressChart>(chartWindow)) chart->setStress(std::move(data));
+}
+
 void present(QWidget& chartWindow) {
     if (auto* window = qobject_cast<ChartWindow*>(&chartWindow)) window->present();
 }
@@ -53,22 +62,35 @@ void setOptions(QWidget& chartWindow, std::vector<ComparisonOption> options) {
     if (auto* chart = chartOf<ComparisonChart>(chartWindow)) chart->setOptions(std::move(options));
 }
 
-QImage comparisonPicture(std::vector<ComparisonOption> options) {
-    ComparisonChart chart;
+namespace {
+
+// A chart drawn off the screen as a picture for paper.
+template <class Chart, class Data, class Set> QImage pictureOf(Data data, Set set) {
+    Chart chart;
     chart.setAttribute(Qt::WA_DontShowOnScreen);
     // The proportions of an A4 page across, less its margins and running heading: the picture
     // prints across the page, the charts side by side over the legend.
     chart.resize(1300, 800);
-    chart.setOptions(std::move(options));
+    (chart.*set)(std::move(data));
     chart.show();
     // The charts lay themselves out from posted events; no user input is handled meanwhile.
     for (int k = 0; k < 3; ++k) {
         if (chart.layout()) chart.layout()->activate();
         QCoreApplication::sendPostedEvents();
     }
-    QImage picture = chart.snapshot(2.0);
+    QImage image = chart.snapshot(2.0);
     chart.hide();
-    return picture;
+    return image;
+}
+
+} // namespace
+
+QImage comparisonPicture(std::vector<ComparisonOption> options) {
+    return pictureOf<ComparisonChart>(std::move(options), &ComparisonChart::setOptions);
+}
+
+QImage stressPicture(StressChartData data) {
+    return pictureOf<StressChart>(std::move(data), &StressChart::setStress);
 }
 
 PrintOutcome print(const Report& report, QWidget* parent) {

@@ -27,6 +27,7 @@ using Report = std::variant<ScheduleReport, ComparisonReport>;
 // with its owner.
 QWidget* newScheduleWindow(const QString& title, QWidget* owner);
 QWidget* newComparisonWindow(const QString& title, QWidget* owner);
+QWidget* newStressWindow(const QString& title, QWidget* owner);
 // Shows a chart window (centred over its owner the first time), raised and active, inside the
 // screen.
 void present(QWidget& chartWindow);
@@ -39,6 +40,9 @@ bool isOutOfDate(const QWidget& chartWindow);
 void setOptions(QWidget& chartWindow, std::vector<ComparisonOption> options);
 // The comparison's charts as a picture for paper, drawn off the screen at a page's proportions.
 QImage comparisonPicture(std::vector<ComparisonOption> options);
+// The rate stress window's chart drawn from these options and income; the same as a picture.
+void setStress(QWidget& chartWindow, StressChartData data);
+QImage stressPicture(StressChartData data);
 
 // The report as a document: through the desktop's print dialog, or into a PDF at fileName,
 // each with a cancellable progress dialog over parent.

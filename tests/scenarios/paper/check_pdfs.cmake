@@ -140,3 +140,9 @@ expect_text(estres
   "Renovar hipoteca (pantalla 2): Variable · Anys a tipus "
   "Préstec personal nou (pantalla 3): Fix"
   "Pàgina 1 de ${pages}")
+execute_process(COMMAND pdfimages -list ${DIR}/estres.pdf OUTPUT_VARIABLE images)
+string(REGEX MATCHALL " image " charts "${images}")
+list(LENGTH charts chart_count)
+if(NOT chart_count EQUAL 1)
+  message(SEND_ERROR "estres.pdf has ${chart_count} pictures, expected the chart")
+endif()
