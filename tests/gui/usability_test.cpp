@@ -12,6 +12,7 @@
 #include "screens/step3_names.h"
 #include "screens/step4_names.h"
 #include "screens/step5_names.h"
+#include "screens/stress_names.h"
 #include "shell/application.h"
 #include "shell/binder.h"
 #include "shell/grid_model.h"
@@ -117,11 +118,12 @@ double paintedContrast(QWidget* label) {
     return best;
 }
 
-// Every window a screen reader walks, the per-screen help and the comparison included.
+// Every window a screen reader walks, the per-screen help, the comparison and the rate stress
+// window included.
 constexpr const char* kWalkedWindows[] = {Form2::kWindow,      frmPresentacion2::kWindow, frmPaso1::kWindow,
                                           frmPaso2::kWindow,   frmPaso3::kWindow,         frmPaso4::kWindow,
                                           frmPaso5::kWindow,   frmAyuda::kWindow,         frmLinks::kWindow,
-                                          frmMonitor::kWindow, frmComparativa::kWindow};
+                                          frmMonitor::kWindow, frmComparativa::kWindow,   frmEstres::kWindow};
 
 } // namespace
 
