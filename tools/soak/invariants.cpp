@@ -732,18 +732,34 @@ std::map<std::string, std::string> householdView(core::App& app) {
             }
         }
     }
+    // The stress window's choices belong to the household too: which loans are variable, each new
+    // loan's kind of rate and its years box as typed. Its table follows from the screens.
+    if (const core::Window* w = app.existing(frmEstres::kWindow)) {
+        const std::string prefix = std::string(frmEstres::kWindow) + ".";
+        for (const core::Control* control : w->controls()) {
+            if (control->kind() == core::ControlKind::CheckBox)
+                view[prefix + control->name() + " checked"] =
+                    static_cast<const core::CheckBox*>(control)->checked() ? "yes" : "no";
+            if (control->kind() == core::ControlKind::Choice) {
+                const auto* list = static_cast<const core::Choice*>(control);
+                view[prefix + control->name()] = list->items().at(std::size_t(list->current()));
+            }
+        }
+        for (int k = 1; k <= kPanels; ++k)
+            view[prefix + frmEstres::txtAnysFixos(k)] = w->text(frmEstres::txtAnysFixos(k));
+    }
     for (const Panel& p : kSimulations)
         view[p.sharedName] = calc::EscribirImporte(app.module1().*p.shared);
     return view;
 }
 
 // Saved and opened again, the household shows every figure as it did: every box, label, grid cell,
-// shared value and out-of-date mark.
+// shared value and out-of-date mark, and the stress window's choices.
 Result reopenedHouseholdIsTheSame(const Check& c) {
     if (c.u.action.verb != Verb::Load || !c.s.saved) return {};
     const std::map<std::string, std::string> now = householdView(c.app);
     auto differs = [](const std::string& key, const std::string& saved, const std::string& got) {
-        const bool mark = key.ends_with(" struck");
+        const bool mark = key.ends_with(" struck") || key.ends_with(" checked");
         return Check::fail("reopenedHouseholdIsTheSame",
                            key + " showed " + inQuotes(saved) + " when saved, now " + inQuotes(got),
                            {key.find('.') == std::string::npos ? "expect shared " + key + " = " + saved
