@@ -67,9 +67,10 @@ void Choice::setCurrent(int index) {
     if (onChange) window().app().trap(onChange);
 }
 
-void Choice::setItems(std::vector<std::string> items, int current) {
+void Choice::setItems(std::vector<std::string> items, std::vector<std::string> keys, int current) {
     if (current < 0 || std::size_t(current) >= items.size())
         throw std::out_of_range("choice item"); // untranslated: programmer's error
+    m_keys = std::move(keys);
     if (items == m_items && current == m_current) return;
     m_items = std::move(items);
     m_current = current;

@@ -184,9 +184,10 @@ public:
     int current() const { return m_current; }
     // An index outside the items is refused with an error; the same item again changes nothing.
     void setCurrent(int index);
-    // A list whose items follow other windows' figures: new items and the one shown, without
-    // onChange (the caller knows whether what is picked changed). An index outside is refused.
-    void setItems(std::vector<std::string> items, int current);
+    // A list whose items follow other windows' figures: new items with their keys (as many, or
+    // none) and the one shown, without onChange (the caller knows whether what is picked changed).
+    // An index outside the items is refused.
+    void setItems(std::vector<std::string> items, std::vector<std::string> keys, int current);
 
     std::function<void()> onChange;
 

@@ -9,6 +9,8 @@
 #include "calc/amounts.h"
 #include "calc/loan.h"
 #include "calc/translate.h"
+#include "savings.h"
+#include "savings_names.h"
 #include "step1_names.h"
 #include "step2_names.h"
 #include "step3_names.h"
@@ -32,7 +34,7 @@ constexpr const char* kSteps[] = {frmPaso1::kWindow, frmPaso2::kWindow, frmPaso3
 // The windows whose own choices (check boxes, lists, boxes) belong to the household, all kept in
 // the file's choices (an older reader ignores them). They are not destroyed on opening a
 // household: they go back to a new household's choices, then the saved ones.
-constexpr const char* kChoiceWindows[] = {frmEstres::kWindow};
+constexpr const char* kChoiceWindows[] = {frmEstres::kWindow, frmEstalvis::kWindow};
 
 constexpr const char* kYes = "yes"; // untranslated: a file's word
 constexpr const char* kNo = "no";   // untranslated: a file's word
@@ -160,6 +162,11 @@ household::HouseholdSchema householdSchema(core::App& app) {
         auto& choices = schema.choices[name];
         for (const core::Control* c : w->controls())
             if (auto values = choiceValues(*c)) choices[c->name()] = std::move(*values);
+        // The savings window lists the loans the screens hold: any of them may be kept.
+        if (dynamic_cast<const FrmEstalvis*>(w.get())) {
+            const std::vector<std::string> loans = FrmEstalvis::possibleLoans();
+            choices[FrmEstalvis::kLoanChoice] = {loans.begin(), loans.end()};
+        }
     }
     for (const char* name : kSteps) {
         // A window made only to be looked at: never registered, so no load action runs.
@@ -340,8 +347,11 @@ std::string restoreHousehold(core::App& app, const household::Household& h) {
         if (!w) w = &app.window(name);
         auto* stress = dynamic_cast<FrmEstres*>(w);
         if (stress) stress->setChoices(defaultStressChoices());
+        auto* savings = dynamic_cast<FrmEstalvis*>(w);
+        if (savings) savings->reset();
         writeChoices(*w, textsOf(h.choices, name));
         if (stress) stress->refresh();
+        if (savings) savings->restored();
     }
     // An open comparison shows the household opened, not what it showed of the windows as they
     // were being rebuilt (one of them destroyed made it the active window).

@@ -222,7 +222,7 @@ void FrmEstalvis::listLoans() {
         items.push_back(calc::translate("frmEstalvis", "Cap préstec amb xifres"));
         m_keys.emplace_back();
     }
-    choice(kLoanChoice).setItems(std::move(items), current);
+    choice(kLoanChoice).setItems(std::move(items), m_keys, current);
     // Another loan than before (the one chosen went away): its own fee.
     if (chosenLoan() != chosen) {
         m_feeTyped = false;
@@ -230,6 +230,45 @@ void FrmEstalvis::listLoans() {
     } else if (field(frmEstalvis::txtComissio).text().empty()) {
         prefillFee();
     }
+}
+
+std::vector<std::string> FrmEstalvis::possibleLoans() {
+    std::vector<std::string> keys{std::string()};
+    for (int row = 0; row < FrmPaso1::kRows; ++row)
+        keys.push_back(household::panelKey(frmPaso1::kWindow, FrmPaso1::boxName(row, FrmPaso1::Outstanding)));
+    for (const Simulation& s : kSimulations)
+        keys.push_back(household::panelKey(s.window, s.controls.calculate));
+    return keys;
+}
+
+void FrmEstalvis::reset() {
+    for (const char* box : kBoxes)
+        field(box).setText({});
+    field(frmEstalvis::txtDespres).setText("0");
+    m_repaymentInputs.reset();
+    m_planInputs.reset();
+    m_plan.reset();
+    m_planExtra = 0;
+    listLoans();
+    if (!m_loans.empty()) choice(kLoanChoice).setCurrent(0);
+    m_feeTyped = false;
+    prefillFee();
+    writeRepaymentHeadings();
+    writePlanHeadings();
+    label(kRepaymentSummary).setCaption({});
+    label(kPlanSummary).setCaption({});
+    markOutOfDate();
+}
+
+void FrmEstalvis::restored() {
+    const std::string kept = text(frmEstalvis::txtComissio);
+    m_feeTyped = false;
+    prefillFee();
+    m_feeTyped = kept != text(frmEstalvis::txtComissio);
+    if (m_feeTyped) field(frmEstalvis::txtComissio).setText(kept);
+    // The figures come back from the boxes, as the calculate buttons would give them.
+    if (!text(frmEstalvis::txtImport).empty()) app().trap([this] { calculateRepayment(); });
+    if (!text(frmEstalvis::txtExtra).empty()) app().trap([this] { calculatePlan(); });
 }
 
 void FrmEstalvis::loanChanged() {

@@ -53,6 +53,15 @@ public:
     void calculateRepayment();
     void calculatePlan();
 
+    // Every loan the list may name (chosenLoan), whatever the screens hold now: what a household
+    // file may keep of the list.
+    static std::vector<std::string> possibleLoans();
+    // A new household's window: empty boxes, nothing calculated, the legal fee.
+    void reset();
+    // After a household's boxes and loan were written back: the fee counts as typed when it is
+    // not the legal maximum, and what the boxes allow is worked out again.
+    void restored();
+
     // The figures behind the grids as last calculated (chart, print, workbook).
     const std::optional<HouseholdPlan>& plan() const { return m_plan; }
     double planExtra() const { return m_planExtra; }

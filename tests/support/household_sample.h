@@ -3,6 +3,7 @@
 #pragma once
 
 #include "household/household.h"
+#include "screens/savings_names.h"
 #include "screens/step1_names.h"
 #include "screens/step2_names.h"
 #include "screens/step3_names.h"
@@ -57,6 +58,19 @@ inline household::HouseholdSchema screensSchema() {
         stress[frmEstres::cboTipus(k)] = {"fixed", "variable", "mixed"};
         stress[frmEstres::txtAnysFixos(k)] = {}; // any text
     }
+    auto& savings = s.choices[frmEstalvis::kWindow];
+    for (const char* box :
+         {frmEstalvis::txtImport, frmEstalvis::txtDespres, frmEstalvis::txtComissio, frmEstalvis::txtExtra})
+        savings[box] = {}; // any text
+    // The loan by its Step 1 row's outstanding box or its panel; none when the list had none.
+    savings[frmEstalvis::cboPrestec] = {"",
+                                        household::panelKey(frmPaso2::kWindow, frmPaso2::Image9),
+                                        household::panelKey(frmPaso2::kWindow, frmPaso2::Image10),
+                                        household::panelKey(frmPaso3::kWindow, frmPaso3::Image10),
+                                        household::panelKey(frmPaso4::kWindow, frmPaso4::Image9),
+                                        household::panelKey(frmPaso4::kWindow, frmPaso4::Image10)};
+    for (const auto& row : frmPaso1::kRowBoxes)
+        savings[frmEstalvis::cboPrestec].insert(household::panelKey(frmPaso1::kWindow, row[6]));
     return s;
 }
 
@@ -96,6 +110,12 @@ inline household::Household fullHousehold(const household::HouseholdSchema& sche
     stress[frmEstres::cboTipus(2)] = "mixed";
     stress[frmEstres::txtAnysFixos(2)] = "15";
     stress[frmEstres::txtAnysFixos(4)] = "4 anys"; // unusable, kept as typed
+    auto& savings = h.choices[frmEstalvis::kWindow];
+    savings[frmEstalvis::cboPrestec] = household::panelKey(frmPaso1::kWindow, frmPaso1::Text14);
+    savings[frmEstalvis::txtImport] = "10.000";
+    savings[frmEstalvis::txtDespres] = "13";
+    savings[frmEstalvis::txtComissio] = "0,5";
+    savings[frmEstalvis::txtExtra] = "cent"; // unreadable, kept as typed
     return h;
 }
 

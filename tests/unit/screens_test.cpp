@@ -481,6 +481,7 @@ TEST(HouseholdSchema, TheSampleCopyIsWhatTheScreensGive) {
     EXPECT_EQ(copy.boxes, screensOwn.boxes);
     EXPECT_EQ(copy.panels, screensOwn.panels);
     EXPECT_EQ(copy.percentageFigures, screensOwn.percentageFigures);
+    EXPECT_EQ(copy.choices, screensOwn.choices);
 }
 
 // --- the comparison's notes ----------------------------------------------------------------
