@@ -4,21 +4,22 @@
 # catches the fault again.
 #   cmake -DSOAK=... -DRUNNER=... -DOUT=... -P check_planted_fault.cmake
 # The shrink's time is only a bound: it stops once the scenario is minimal, and a sanitizer build
-# needs several times longer to get there.
+# needs several times longer to get there. The seed is one whose actions reach the fault early:
+# shrinking a failure found after a long run costs minutes.
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 execute_process(
-  COMMAND "${SOAK}" --seed 12 --actions 3000 --plant-fault stale-total --out "${OUT}" --shrink-seconds 600
+  COMMAND "${SOAK}" --seed 11 --actions 3000 --plant-fault stale-total --out "${OUT}" --shrink-seconds 600
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 message("${output}${errors}")
 if(NOT status EQUAL 1)
   message(FATAL_ERROR "quotamira-soak with a planted fault gave exit status ${status}, expected 1")
 endif()
-if(NOT output MATCHES "seed 12, action [0-9]+: invariant step1TotalsMatchColumns failed")
+if(NOT output MATCHES "seed 11, action [0-9]+: invariant step1TotalsMatchColumns failed")
   message(FATAL_ERROR "the failure does not name the seed, the action and the invariant")
 endif()
 
-file(GLOB written "${OUT}/soak-seed12-action*.scn")
+file(GLOB written "${OUT}/soak-seed11-action*.scn")
 list(LENGTH written count)
 if(NOT count EQUAL 1)
   message(FATAL_ERROR "expected one scenario written into ${OUT}, found ${count}")
