@@ -1296,6 +1296,10 @@
         <source>Quota mensual ara i amb +1, +2 i +3 punts. %1.</source>
         <translation>Cuota mensual ahora y con +1, +2 y +3 puntos. %1.</translation>
     </message>
+    <message>
+        <source>«%1»</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>frmAyuda</name>
@@ -1353,10 +1357,6 @@
     <message>
         <source>%1, %2 (&quot;%3&quot;)</source>
         <translation>%1, %2 (&quot;%3&quot;)</translation>
-    </message>
-    <message>
-        <source>«%1»</source>
-        <translation>«%1»</translation>
     </message>
     <message>
         <source>%1 (desfasada)</source>
@@ -1643,10 +1643,6 @@
         <translation>Primero la deuda más pequeña</translation>
     </message>
     <message>
-        <source>«%1»</source>
-        <translation>«%1»</translation>
-    </message>
-    <message>
         <source>Tinc diners per avançar: quin deute pago abans, i com?</source>
         <translation>Tengo dinero para adelantar: ¿qué deuda pago antes, y cómo?</translation>
     </message>
@@ -1887,10 +1883,6 @@
     <message>
         <source>Cost de la pujada +2</source>
         <translation>Coste de la subida +2</translation>
-    </message>
-    <message>
-        <source>«%1»</source>
-        <translation>«%1»</translation>
     </message>
     <message>
         <source>I si pugen els tipus? La quota de cada opció amb l&apos;Euríbor més alt</source>

@@ -62,4 +62,12 @@ void openScreenHelp(core::Window& screen, const std::string& marker) {
     screen.app().screenHelp(screen, frmMonitor::kWindow, marker);
 }
 
+double cents(double v) {
+    return calc::Redondear(v, 2);
+}
+
+std::string quoted(const std::string& name) {
+    return calc::withArguments(calc::translate("Quotamira", "«%1»"), {name});
+}
+
 } // namespace screens

@@ -14,6 +14,13 @@ namespace screens {
 // Colours of the program (0xRRGGBB).
 inline constexpr std::uint32_t kOrange = core::rgb(255, 192, 128);
 inline constexpr std::uint32_t kYellow = core::rgb(255, 255, 128);
+// An option's name in a table when its figures are from before a change of its boxes.
+inline constexpr std::uint32_t kOutOfDateColour = core::rgb(0xD8, 0xD8, 0xD8);
+
+// A figure to the cent, as the tables compare what they show.
+double cents(double v);
+// A name quoted in a sentence under a table: «Hipoteca».
+std::string quoted(const std::string& name);
 
 // A box read for a sum: empty is 0; text that is not a number counts 0 (the box shows itself
 // marked until it reads again), so typing never stops on a message.

@@ -32,7 +32,6 @@ constexpr const char* kHeadings[FrmComparativa::kColumns] = {
     QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "Cost anual efectiu"),
     QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "% sobre ingressos"),
     QUOTAMIRA_TRANSLATE_NOOP("frmComparativa", "Recupera el cost al mes")};
-constexpr std::uint32_t kOutOfDateColour = core::rgb(0xD8, 0xD8, 0xD8);
 
 // A box read as its screen reads it for a sum; an unreadable one counts 0 and is named.
 double readStep1(const core::Window& step1, int row, int column, std::vector<std::string>& unreadable) {
@@ -63,14 +62,6 @@ struct Sum {
         if (months) months = std::max(*months, p->months);
     }
 };
-
-double cents(double v) {
-    return calc::Redondear(v, 2);
-}
-
-std::string quoted(const std::string& s) {
-    return calc::withArguments(calc::translate("frmComparativa", "«%1»"), {s});
-}
 
 // The Step 1 rows an option keeps paying beside its new loan.
 bool keeps(std::size_t option, std::size_t row) {

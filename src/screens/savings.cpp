@@ -53,16 +53,8 @@ std::string translated(const char* text) {
     return calc::translate("frmEstalvis", text);
 }
 
-double cents(double v) {
-    return calc::Redondear(v, 2);
-}
-
 std::string amount(double v) {
     return calc::WriteAmount(v);
-}
-
-std::string quoted(const std::string& s) {
-    return calc::withArguments(calc::translate("frmEstalvis", "«%1»"), {s});
 }
 
 std::string keyOf(const SavingsLoan& loan) {

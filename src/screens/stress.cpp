@@ -28,18 +28,9 @@ constexpr const char* kHeadings[FrmEstres::kColumns] = {
     QUOTAMIRA_TRANSLATE_NOOP("frmEstres", "% +3"),
     QUOTAMIRA_TRANSLATE_NOOP("frmEstres", "Total a pagar +2 punts"),
     QUOTAMIRA_TRANSLATE_NOOP("frmEstres", "Cost de la pujada +2")};
-constexpr std::uint32_t kOutOfDateColour = core::rgb(0xD8, 0xD8, 0xD8);
 // A years box that cannot be used: the colour the program marks a wrong box with.
 constexpr std::uint32_t kWrongBox = core::rgb(0xFF, 0xD0, 0xD0);
 constexpr int kRise = 2; // the rise the totals are given for
-
-double cents(double v) {
-    return calc::Redondear(v, 2);
-}
-
-std::string quoted(const std::string& s) {
-    return calc::withArguments(calc::translate("frmEstres", "«%1»"), {s});
-}
 
 // The bands in order, from the colours Step 5 paints them with: 0 green, 1 yellow, 2 red.
 int bandRank(double share) {

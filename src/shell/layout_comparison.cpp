@@ -116,17 +116,9 @@ QWidget* buildComparison(core::Window& window, WindowManager&) {
     layout->addWidget(table);
 
     for (const char* name : {screens::FrmComparativa::kNotes, screens::FrmComparativa::kSummary,
-                             screens::FrmComparativa::kBreakEven}) {
-        QLabel* l = wrapped(labelFor(window, name, top));
-        l->setTextFormat(Qt::PlainText);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (std::string_view(name) == screens::FrmComparativa::kSummary) {
-            QFont f = l->font();
-            f.setBold(true);
-            l->setFont(f);
-        }
-        layout->addWidget(l);
-    }
+                             screens::FrmComparativa::kBreakEven})
+        layout->addWidget(
+            linesUnderTable(window, name, top, std::string_view(name) == screens::FrmComparativa::kSummary));
     layout->addStretch(1);
 
     auto* bottom = new QHBoxLayout;

@@ -57,6 +57,18 @@ QLabel* wrapped(QLabel* label) {
     return label;
 }
 
+QLabel* linesUnderTable(const core::Window& window, const char* name, QWidget* parent, bool bold) {
+    QLabel* l = wrapped(labelFor(window, name, parent));
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
 void keepPlaceWhenHidden(QWidget* w) {
     QSizePolicy p = w->sizePolicy();
     p.setRetainSizeWhenHidden(true);

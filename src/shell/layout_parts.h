@@ -50,6 +50,9 @@ QLabel* fieldCaption(const core::Window& window, const std::string& box, QWidget
 // Word wrap that never lets the window squeeze the label below the lines its text needs at its
 // width (a window's minimum size does not count wrapped lines on its own).
 QLabel* wrapped(QLabel* label);
+// The lines under a table, a model label as plain wrapped text; the summary a household reads
+// first in bold.
+QLabel* linesUnderTable(const core::Window& window, const char* name, QWidget* parent, bool bold);
 // The same for any widget whose height follows its width (heightForWidth).
 void keepTallEnough(QWidget* w);
 // A small note under a caption ("(ve de la pantalla 1)").

@@ -88,13 +88,7 @@ FittedTable* tableFor(const core::Window& window, const char* name, QWidget* par
 }
 
 QLabel* sentence(const core::Window& window, const char* name, QWidget* parent) {
-    QLabel* l = wrapped(labelFor(window, name, parent));
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
+    return linesUnderTable(window, name, parent, true);
 }
 
 // A box with its caption above it, in a row of the grid.

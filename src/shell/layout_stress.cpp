@@ -108,17 +108,8 @@ QWidget* buildStress(core::Window& window, WindowManager&) {
     table->resize(width, height);
     layout->addWidget(table);
 
-    for (const char* name : {FrmEstres::kNotes, FrmEstres::kSummary}) {
-        QLabel* l = wrapped(labelFor(window, name, top));
-        l->setTextFormat(Qt::PlainText);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (std::string_view(name) == FrmEstres::kSummary) {
-            QFont f = l->font();
-            f.setBold(true);
-            l->setFont(f);
-        }
-        layout->addWidget(l);
-    }
+    for (const char* name : {FrmEstres::kNotes, FrmEstres::kSummary})
+        layout->addWidget(linesUnderTable(window, name, top, std::string_view(name) == FrmEstres::kSummary));
     layout->addStretch(1);
 
     auto* bottom = new QHBoxLayout;
