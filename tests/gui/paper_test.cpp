@@ -9,6 +9,7 @@
 #include "shell/paper/documents.h"
 #include "shell/paper/module.h"
 #include "shell/paper/schedule_chart.h"
+#include "shell/paper/stress_chart.h"
 
 #include <QApplication>
 #include <QBarSet>
@@ -111,6 +112,35 @@ class PaperTest : public QObject {
 
 private slots:
     // --- schedule chart ------------------------------------------------------------------------
+
+    // The stress chart's legend names every option and both income lines whole, however long,
+    // each beside its line's own pen; the income's lines are drawn apart from the options'.
+    void stressChartLegendNamesEveryLineWhole() {
+        StressChart chart;
+        StressChartData data;
+        for (const char* name : {"Situació actual", "Reagrupar amb hipoteca nova (pantalla 4)"})
+            data.options.push_back({QString::fromUtf8(name), {1000.0, 1100.0, 1200.0, 1300.0}});
+        data.income = 3000;
+        chart.setStress(data);
+        chart.resize(860, 640);
+        QWidget* legend = chart.findChild<QWidget*>(QStringLiteral("legend"));
+        QVERIFY(legend);
+        QStringList names;
+        for (QLabel* l : legend->findChildren<QLabel*>())
+            names.append(l->text());
+        QCOMPARE(names,
+                 QStringList({QStringLiteral("Situació actual"),
+                              QStringLiteral("Reagrupar amb hipoteca nova (pantalla 4)"),
+                              QStringLiteral("30 % dels ingressos"), QStringLiteral("40 % dels ingressos")}));
+        const QList<QLineSeries*> lines = chart.lines();
+        QCOMPARE(lines.size(), 4);
+        for (QLineSeries* option : lines.mid(0, 2))
+            for (QLineSeries* income : lines.mid(2))
+                QVERIFY(option->pen().color() != income->pen().color());
+        // Set again: one legend, not two.
+        chart.setStress(data);
+        QCOMPARE(chart.findChildren<QWidget*>(QStringLiteral("legend")).size(), 1);
+    }
 
     void scheduleChartShowsTheSchedule() {
         ScheduleChart chart;

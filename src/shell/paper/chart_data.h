@@ -18,7 +18,6 @@ struct Schedule;
 
 namespace shell::paper {
 
-// One option of the comparison's chart.
 // One option of the rate stress chart: its monthly instalment now and with +1, +2 and +3 points
 // (none where it cannot be given).
 struct StressLine {
@@ -30,6 +29,7 @@ struct StressChartData {
     std::optional<double> income; // Step 5's, when there is one: its 30 % and 40 % are drawn
 };
 
+// One option of the comparison's chart.
 struct ComparisonOption {
     QString name;                 // as the comparison names it ("Situació actual", ...)
     std::vector<double> balances; // debt still owed: balances[0] today, balances[k] after k months

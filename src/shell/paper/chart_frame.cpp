@@ -8,6 +8,7 @@
 #include <QChartView>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLegend>
 #include <QPainter>
@@ -20,6 +21,32 @@
 #include <iterator>
 
 namespace shell::paper {
+
+namespace {
+
+// A stretch of a line as the chart draws it, beside its name in the legend.
+class LineSample : public QWidget {
+public:
+    LineSample(const QPen& pen, QWidget* parent)
+        : QWidget(parent)
+        , m_pen(pen) {
+        setFixedSize(40, 14);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(m_pen);
+        painter.drawLine(QPointF(2, height() / 2.0), QPointF(width() - 2, height() / 2.0));
+    }
+
+private:
+    QPen m_pen;
+};
+
+} // namespace
 
 namespace {
 
@@ -81,6 +108,32 @@ QChart* ChartFrame::addChart(const QString& accessibleName) {
 
 void ChartFrame::addBelowCharts(QWidget* widget) {
     m_layout->addWidget(widget);
+}
+
+QList<QLabel*> ChartFrame::setLineLegend(const QList<std::pair<QPen, QString>>& entries, int columns) {
+    delete m_legend;
+    m_legend = new QWidget(this);
+    m_legend->setObjectName(QStringLiteral("legend"));
+    auto* grid = new QGridLayout(m_legend);
+    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(2);
+    QList<QLabel*> labels;
+    for (int k = 0; k < entries.size(); ++k) {
+        auto* entry = new QLabel(entries[k].second, m_legend);
+        entry->setWordWrap(true);
+        entry->setTextFormat(Qt::PlainText);
+        entry->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        entry->setMinimumWidth(entry->fontMetrics().averageCharWidth() * 12);
+        const int row = k / columns, column = 2 * (k % columns);
+        grid->addWidget(new LineSample(entries[k].first, m_legend), row, column, Qt::AlignTop);
+        grid->addWidget(entry, row, column + 1);
+        grid->setColumnStretch(column + 1, 1);
+        labels.append(entry);
+    }
+    m_legend->setVisible(!entries.isEmpty());
+    addBelowCharts(m_legend);
+    return labels;
 }
 
 void ChartFrame::setSummary(const QString& summary) {

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QPen>
 #include <QString>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 class QChart;
@@ -43,6 +46,10 @@ protected:
     QChart* addChart(const QString& accessibleName);
     // A widget under the charts (a legend of our own), in the frame and in its snapshot.
     void addBelowCharts(QWidget* widget);
+    // A legend of our own under the charts, in `columns` columns: each line's stretch beside its
+    // name, which wraps where the chart's own legend would cut it to a few letters. Replaces the
+    // entries shown before; returns the names' labels in order.
+    QList<QLabel*> setLineLegend(const QList<std::pair<QPen, QString>>& entries, int columns = 2);
     void setSummary(const QString& summary);
     // Pixels across the plot area of `chart`, in device pixels: the budget for a line's points.
     int plotPixels(const QChart* chart) const;
@@ -75,6 +82,7 @@ private:
     void updateDescription();
 
     QVBoxLayout* m_layout;
+    QWidget* m_legend = nullptr;
     QBoxLayout* m_charts;
     QLabel* m_banner;
     std::vector<QChartView*> m_views;

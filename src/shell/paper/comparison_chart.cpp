@@ -23,28 +23,6 @@ namespace shell::paper {
 
 namespace {
 
-// A stretch of a line as the chart draws it, beside its name in the legend.
-class LineSample : public QWidget {
-public:
-    LineSample(const QPen& pen, QWidget* parent)
-        : QWidget(parent)
-        , m_pen(pen) {
-        setFixedSize(40, 14);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(m_pen);
-        painter.drawLine(QPointF(2, height() / 2.0), QPointF(width() - 2, height() / 2.0));
-    }
-
-private:
-    QPen m_pen;
-};
-
 // Pixels between a bar's figure and the bar's end or base.
 constexpr qreal kFigureGap = 4;
 
@@ -59,17 +37,10 @@ ComparisonChart::ComparisonChart(QWidget* parent)
     , m_bars(new QHorizontalBarSeries)
     , m_totals(new QBarSet(QCoreApplication::translate("Quotamira", "Total a pagar")))
     , m_optionAxis(new QBarCategoryAxis)
-    , m_totalAxis(new QCategoryAxis)
-    , m_legend(new QWidget(this))
-    , m_legendGrid(new QGridLayout(m_legend)) {
+    , m_totalAxis(new QCategoryAxis) {
     m_debtChart->setTitle(QCoreApplication::translate("Quotamira", "Deute pendent mes a mes"));
     // The chart's own legend cuts long names to a few letters: ours wraps them.
     m_debtChart->legend()->setVisible(false);
-    m_legend->setObjectName(QStringLiteral("legend"));
-    m_legendGrid->setContentsMargins(4, 2, 4, 2);
-    m_legendGrid->setHorizontalSpacing(8);
-    m_legendGrid->setVerticalSpacing(2);
-    addBelowCharts(m_legend);
     m_debtChart->addAxis(m_monthAxis, Qt::AlignBottom);
     m_debtChart->addAxis(m_debtAxis, Qt::AlignLeft);
     m_monthAxis->setLabelFormat(QStringLiteral("%i"));
@@ -196,40 +167,26 @@ void ComparisonChart::placeBarFigures() {
 }
 
 void ComparisonChart::rebuildLegend() {
-    for (QLabel* entry : m_entries)
-        delete entry;
-    m_entries.clear();
-    for (QWidget* sample : m_legend->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        delete sample;
-    const int columns = 2;
+    QList<std::pair<QPen, QString>> entries;
     for (std::size_t k = 0; k < m_options.size(); ++k) {
         const ComparisonOption& option = m_options[k];
         const QString total = QString::fromStdString(calc::WriteAmount(option.totalToPay));
-        auto* entry =
-            new QLabel(int(k) == m_cheapest
-                           ? QCoreApplication::translate("Quotamira", "%1. %2: %3 € en total, la més barata")
-                                 .arg(k + 1)
-                                 .arg(option.name, total)
-                           : QCoreApplication::translate("Quotamira", "%1. %2: %3 € en total")
-                                 .arg(k + 1)
-                                 .arg(option.name, total),
-                       m_legend);
-        entry->setWordWrap(true);
-        entry->setTextFormat(Qt::PlainText);
-        entry->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (int(k) == m_cheapest) {
-            QFont bold = entry->font();
-            bold.setBold(true);
-            entry->setFont(bold);
-        }
-        const int row = int(k) / columns, column = 2 * (int(k) % columns);
-        m_legendGrid->addWidget(new LineSample(linePen(int(k)), m_legend), row, column, Qt::AlignTop);
-        entry->setMinimumWidth(entry->fontMetrics().averageCharWidth() * 12);
-        m_legendGrid->addWidget(entry, row, column + 1);
-        m_legendGrid->setColumnStretch(column + 1, 1);
-        m_entries.append(entry);
+        entries.append({linePen(int(k)),
+                        int(k) == m_cheapest
+                            ? QCoreApplication::translate("Quotamira", "%1. %2: %3 € en total, la més barata")
+                                  .arg(k + 1)
+                                  .arg(option.name, total)
+                            : QCoreApplication::translate("Quotamira", "%1. %2: %3 € en total")
+                                  .arg(k + 1)
+                                  .arg(option.name, total)});
     }
-    m_legend->setVisible(!m_options.empty());
+    m_entries = setLineLegend(entries);
+    if (m_cheapest >= 0 && m_cheapest < m_entries.size()) {
+        QLabel* entry = m_entries[m_cheapest];
+        QFont bold = entry->font();
+        bold.setBold(true);
+        entry->setFont(bold);
+    }
 }
 
 void ComparisonChart::restyleSeries() {

@@ -56,8 +56,6 @@ private:
     QCategoryAxis* m_totalAxis;
     QList<QLineSeries*> m_lines;
     QList<QGraphicsSimpleTextItem*> m_figures;
-    QWidget* m_legend;
-    QGridLayout* m_legendGrid;
     QList<QLabel*> m_entries;
     std::vector<ComparisonOption> m_options;
     int m_cheapest = -1;

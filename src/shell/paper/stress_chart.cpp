@@ -20,7 +20,8 @@ StressChart::StressChart(QWidget* parent)
     , m_riseAxis(new QValueAxis)
     , m_amountAxis(new QCategoryAxis) {
     m_chart->setTitle(QCoreApplication::translate("Quotamira", "Quota mensual segons la pujada"));
-    m_chart->legend()->setAlignment(Qt::AlignBottom);
+    // The chart's own legend cuts long names to a few letters: ours wraps them.
+    m_chart->legend()->setVisible(false);
     m_chart->addAxis(m_riseAxis, Qt::AlignBottom);
     m_chart->addAxis(m_amountAxis, Qt::AlignLeft);
     m_riseAxis->setRange(0, 3);
@@ -75,6 +76,10 @@ void StressChart::setStress(StressChartData stress) {
     }
     setAmountTicks(*m_amountAxis, low, high);
     restyleSeries();
+    QList<std::pair<QPen, QString>> legend;
+    for (QLineSeries* line : m_lines)
+        legend.append({line->pen(), line->name()});
+    setLineLegend(legend);
     setSummary(
         m_data.options.empty()
             ? QCoreApplication::translate("Quotamira", "Encara no hi ha cap opció calculada.")
@@ -83,9 +88,19 @@ void StressChart::setStress(StressChartData stress) {
     setOutOfDate(false);
 }
 
+QPen StressChart::incomePen(int k) {
+    // Where Step 5's bands change: drawn in the colours of the bands they open, thin, so that
+    // they read as levels and not as one more option.
+    QPen pen(k == 0 ? QColor(0xB0, 0x8C, 0x00) : QColor(0xD0, 0x00, 0x00));
+    pen.setWidthF(1.5);
+    pen.setStyle(Qt::DashLine);
+    return pen;
+}
+
 void StressChart::restyleSeries() {
+    const qsizetype options = qsizetype(m_data.options.size());
     for (qsizetype k = 0; k < m_lines.size(); ++k)
-        m_lines[k]->setPen(linePen(int(k)));
+        m_lines[k]->setPen(k < options ? linePen(int(k)) : incomePen(int(k - options)));
 }
 
 } // namespace shell::paper

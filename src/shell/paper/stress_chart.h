@@ -26,6 +26,9 @@ protected:
     void restyleSeries() override;
 
 private:
+    // The pen of the income's 30 % (k = 0) or 40 % (k = 1) line.
+    static QPen incomePen(int k);
+
     QChart* m_chart;
     QValueAxis* m_riseAxis;
     QCategoryAxis* m_amountAxis;
