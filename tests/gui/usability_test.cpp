@@ -6,6 +6,7 @@
 #include "screens/info_windows_names.h"
 #include "screens/menu_names.h"
 #include "screens/panel.h"
+#include "screens/savings_names.h"
 #include "screens/simulations.h"
 #include "screens/step1_names.h"
 #include "screens/step2_names.h"
@@ -118,12 +119,13 @@ double paintedContrast(QWidget* label) {
     return best;
 }
 
-// Every window a screen reader walks, the per-screen help, the comparison and the rate stress
-// window included.
+// Every window a screen reader walks, the per-screen help, the comparison, the rate stress window
+// and the savings window included.
 constexpr const char* kWalkedWindows[] = {Form2::kWindow,      frmPresentacion2::kWindow, frmPaso1::kWindow,
                                           frmPaso2::kWindow,   frmPaso3::kWindow,         frmPaso4::kWindow,
                                           frmPaso5::kWindow,   frmAyuda::kWindow,         frmLinks::kWindow,
-                                          frmMonitor::kWindow, frmComparativa::kWindow,   frmEstres::kWindow};
+                                          frmMonitor::kWindow, frmComparativa::kWindow,   frmEstres::kWindow,
+                                          frmEstalvis::kWindow};
 
 } // namespace
 
