@@ -53,6 +53,19 @@ std::string translated(const char* text) {
     return calc::translate("frmEstalvis", text);
 }
 
+// A table's headings and its rows by name, every figure still empty.
+template <std::size_t Columns, std::size_t Rows>
+std::vector<core::Cell> namedRows(const char* const (&headings)[Columns], const char* const (&rows)[Rows]) {
+    std::vector<core::Cell> cells;
+    for (const char* h : headings)
+        cells.push_back({translated(h), kOrange});
+    for (const char* row : rows) {
+        cells.push_back({translated(row), kYellow});
+        cells.insert(cells.end(), Columns - 1, core::Cell{});
+    }
+    return cells;
+}
+
 std::string amount(double v) {
     return calc::WriteAmount(v);
 }
@@ -309,15 +322,7 @@ void FrmEstalvis::markOutOfDate() {
 }
 
 void FrmEstalvis::writeRepaymentHeadings() {
-    std::vector<core::Cell> cells;
-    for (const char* h : kRepaymentHeadings)
-        cells.push_back({translated(h), kOrange});
-    for (const char* way : kWays) {
-        cells.push_back({translated(way), kYellow});
-        for (int c = 1; c < kRepaymentColumns; ++c)
-            cells.push_back({});
-    }
-    grid(kRepaymentGrid).fill(kRepaymentColumns, std::move(cells));
+    grid(kRepaymentGrid).fill(kRepaymentColumns, namedRows(kRepaymentHeadings, kWays));
 }
 
 void FrmEstalvis::writePlanHeadings() {
@@ -337,15 +342,7 @@ void FrmEstalvis::writePlanHeadings() {
         cells.push_back({});
     grid(kPlanGrid).fill(kPlanColumns, std::move(cells));
 
-    std::vector<core::Cell> totals;
-    for (const char* h : kPlanTotalsHeadings)
-        totals.push_back({translated(h), kOrange});
-    for (const char* p : kPlans) {
-        totals.push_back({translated(p), kYellow});
-        for (int c = 1; c < kPlanTotalsColumns; ++c)
-            totals.push_back({});
-    }
-    grid(kPlanTotalsGrid).fill(kPlanTotalsColumns, std::move(totals));
+    grid(kPlanTotalsGrid).fill(kPlanTotalsColumns, namedRows(kPlanTotalsHeadings, kPlans));
 }
 
 void FrmEstalvis::calculateRepayment() {
