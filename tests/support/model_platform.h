@@ -96,13 +96,15 @@ struct ModelApp {
     void click(const std::string& window, const std::string& name) {
         app.userClicks(app.window(window).button(name));
     }
-    // A Step 1 row's rate, instalment and outstanding capital, as a user types them.
+    // A Step 1 row's rate, instalment and outstanding capital, and its terms when given, as a
+    // user types them.
     void currentLoan(int row, const std::string& rate, const std::string& instalment,
-                     const std::string& outstanding) {
+                     const std::string& outstanding, const std::string& terms = {}) {
         using screens::FrmPaso1;
         write(frmPaso1::kWindow, FrmPaso1::boxName(row, FrmPaso1::Rate), rate);
         write(frmPaso1::kWindow, FrmPaso1::boxName(row, FrmPaso1::Instalment), instalment);
         write(frmPaso1::kWindow, FrmPaso1::boxName(row, FrmPaso1::Outstanding), outstanding);
+        if (!terms.empty()) write(frmPaso1::kWindow, FrmPaso1::boxName(row, FrmPaso1::Terms), terms);
     }
     // The comparison's option k (1 to 5) calculated on its panel from a base amount, terms and rate.
     void simulate(std::size_t option, const std::string& base, const std::string& terms,

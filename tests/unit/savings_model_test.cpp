@@ -31,30 +31,13 @@ using screens::FrmPaso1;
 struct SavingsModelTest : ::testing::Test {
     ModelApp m;
 
-    void currentLoan(int row, const char* rate, const char* instalment, const char* outstanding,
-                     const char* terms) {
-        m.write(frmPaso1::kWindow, FrmPaso1::boxName(row, FrmPaso1::Rate), rate);
-        m.write(frmPaso1::kWindow, FrmPaso1::boxName(row, FrmPaso1::Instalment), instalment);
-        m.write(frmPaso1::kWindow, FrmPaso1::boxName(row, FrmPaso1::Outstanding), outstanding);
-        m.write(frmPaso1::kWindow, FrmPaso1::boxName(row, FrmPaso1::Terms), terms);
-    }
-    void simulate(const char* window, const char* base, const char* terms, const char* rate,
-                  std::array<const char*, 4> boxes) {
-        m.app.open(window);
-        m.write(window, boxes[0], base);
-        m.write(window, boxes[1], terms);
-        m.write(window, boxes[2], rate);
-        m.click(window, boxes[3]);
-    }
     void SetUp() override {
-        currentLoan(0, "4", "600", "100000", "274");
-        currentLoan(1, "3", "200", "8.000", "60");
-        currentLoan(2, "2", "50", "1500", "");
-        currentLoan(3, "5", "90", "", "24");
-        simulate(frmPaso2::kWindow, "150000", "240", "2,5",
-                 {frmPaso2::txtImp, frmPaso2::txtPlazos, frmPaso2::txtInt, frmPaso2::Image9});
-        simulate(frmPaso3::kWindow, "8000", "36", "7,5",
-                 {frmPaso3::txtImp2, frmPaso3::txtPlazos2, frmPaso3::txtInt2, frmPaso3::Image10});
+        m.currentLoan(0, "4", "600", "100000", "274");
+        m.currentLoan(1, "3", "200", "8.000", "60");
+        m.currentLoan(2, "2", "50", "1500");
+        m.currentLoan(3, "5", "90", "", "24");
+        m.simulate(1, "150000", "240", "2,5"); // the renewal, Step 2's first panel
+        m.simulate(3, "8000", "36", "7,5");    // the new personal loan, Step 3
         ASSERT_TRUE(m.platform.messages.empty());
     }
     const std::string& caption(int row) { return screens::rowCaption(m.app.window(frmPaso1::kWindow), row); }
